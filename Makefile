@@ -1,0 +1,87 @@
+# ORBINA Q385 — build, run and test. `make run` and `make test` do all the set-up
+# on a fresh Debian 12 machine (packages are installed when missing).
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc)
+CTEST_JOBS ?= 3
+FUZZ_SECONDS ?= 60
+
+DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libegl-dev libxkbcommon-dev \
+  libcli11-dev nlohmann-json3-dev libfmt-dev \
+  fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig \
+  clang libclang-rt-14-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build run test test-unit test-asan tsan fuzz clean screenshots
+
+all: build
+
+deps:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/src/gui/q385 ] && [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/src/gui/q385 --sim; \
+	elif [ -x $(BUILD)/src/cli/q385ctl ]; then \
+	  echo "No display: running the command line against the built-in simulated controller."; \
+	  $(BUILD)/src/cli/q385ctl --sim info && $(BUILD)/src/cli/q385ctl --sim monitor -n 16; \
+	  echo; echo "To open the window, run on a desktop: $(BUILD)/src/gui/q385 --sim"; \
+	  echo "or without a desktop: QT_QPA_PLATFORM=offscreen $(BUILD)/src/gui/q385 --screenshots shots"; \
+	else \
+	  $(BUILD)/tests/unit_tests --gtest_brief=1; \
+	fi
+
+test-unit: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(CTEST_JOBS) --timeout 300
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_SANITIZE=ON -DQ385_GUI=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600
+
+test: test-unit test-asan
+
+# ThreadSanitizer over the thread, transaction and live-diagnostics tests.
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON -DQ385_GUI=OFF
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j 2 --timeout 600 -R '(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag)'
+
+# libFuzzer targets, each for FUZZ_SECONDS.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_FUZZ=ON -DQ385_GUI=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@set -e; for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
+	  [ -x "$$f" ] || continue; echo "== $$f ($(FUZZ_SECONDS) s)"; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$(basename $$f); \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$(basename $$f); \
+	done
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/gui/q385 --screenshots shots --all-languages
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
