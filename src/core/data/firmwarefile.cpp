@@ -1,5 +1,6 @@
 #include "data/firmwarefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -217,8 +218,9 @@ bool CFirmwareFile::makeImageFile(std::span<const uint8_t> image, uint16_t versi
     put32(head + kOffLength, length);
     put16(head + kOffVersion, version);
     put16(head + kOffMark, formatMark);
-    std::memcpy(head + kOffFreeText, freeText.data(), freeText.size());
-    std::memcpy(head + kOffFamily, familyName.data(), familyName.size());
+    // An empty view may carry a null pointer, which memcpy must not see.
+    std::copy(freeText.begin(), freeText.end(), head + kOffFreeText);
+    std::copy(familyName.begin(), familyName.end(), head + kOffFamily);
 
     uint8_t* payload = plain.data() + kHeaderSize;
     std::memcpy(payload, image.data(), kFillerOffset);
