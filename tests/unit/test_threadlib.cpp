@@ -321,6 +321,7 @@ TEST(Thread, SecondCreateIsRefused) {
     CSThread t;
     t.create();
     expectThreadError([&] { t.create(); }, threadlib::kErrCreate, "CThread::create()");
+    t.join();
 }
 
 TEST(Thread, SleepWaitsAboutTheGivenTime) {
