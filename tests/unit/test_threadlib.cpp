@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -258,6 +259,7 @@ TEST(ThreadLPGManager, ProgramEndWithAThreadStillRunningIsPromptAndFlushesOutput
     std::fgets(buf, sizeof buf, f);
     std::fclose(f);
     std::remove(path.c_str());
+    unsetenv("Q385_TEST_END_FILE");
     EXPECT_STREQ(buf, "printed before the end");
 }
 
