@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +32,18 @@ TEST(RawRulesRounding, HalfAwayFromZeroAtEveryPrecision) {
         EXPECT_DOUBLE_EQ(round1(c.x), c.to1);
         EXPECT_DOUBLE_EQ(round2(c.x), c.to2);
     }
+}
+
+TEST(RawRulesRounding, SmallNegativesRoundToPlainZero) {
+    char text[16];
+    for (double x : {-0.3, -0.04, -0.0})
+        EXPECT_FALSE(std::signbit(roundInt(x))) << x;
+    for (double x : {-0.04, -0.004, -0.0})
+        EXPECT_FALSE(std::signbit(round1(x))) << x;
+    for (double x : {-0.004, -0.0})
+        EXPECT_FALSE(std::signbit(round2(x))) << x;
+    std::snprintf(text, sizeof text, "%.0f", temperatureFromRaw(temperatureToRaw(-0.3, 2), 2));
+    EXPECT_STRNE(text, "-0");
 }
 
 TEST(RawRulesRounding, SymmetricAboutZero) {

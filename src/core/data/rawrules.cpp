@@ -19,7 +19,8 @@ double roundToStep(double x, double scale) {
         return x;
     double scaled = x * scale;
     double r = std::trunc(scaled + std::copysign(0.5 + kHalfSlack, scaled));
-    return r / scale;
+    // + 0.0 turns a negative zero into zero, so that "%.0f" never shows "-0".
+    return r / scale + 0.0;
 }
 
 int64_t truncRaw(double x) {
