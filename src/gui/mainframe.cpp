@@ -383,18 +383,31 @@ void CMainFrame::refreshTexts() {
         a->setChecked(kLanguageItems[i].language == uiLanguage());
     }
     int set = toolBarSetForLanguage(uiLanguage());
-    // One font for all captions: the largest in which every one of them fits.
+    // One font for all captions: the largest in which every one of them fits. Scripts
+    // with tall lines (Thai) may take some height from the pictures.
     QFont captionFont = font();
     captionFont.setPixelSize(screenScale().fontPixelSize(-12));
-    int common = captionFont.pixelSize();
-    for (int i = 0; i < kToolBarButtons; ++i) {
-        QString caption = QString::fromStdString(toolBarCaption(set, i));
-        m_toolButtons[i]->setCaption(caption);
-        common = qMin(common, fitFont(captionFont, m_toolButtons[i]->captionBox(), caption, true).pixelSize());
+    for (int i = 0; i < kToolBarButtons; ++i)
+        m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
+    int bestShare = 56, bestSize = 0;
+    for (int share : {56, 50, 44, 38}) {
+        int common = captionFont.pixelSize();
+        for (CPictureButton* b : m_toolButtons) {
+            b->setPictureShare(share);
+            common = qMin(common, fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize());
+        }
+        if (common > bestSize) {
+            bestSize = common;
+            bestShare = share;
+        }
+        if (common >= 9)
+            break;
     }
-    captionFont.setPixelSize(common);
-    for (CPictureButton* b : m_toolButtons)
+    captionFont.setPixelSize(bestSize);
+    for (CPictureButton* b : m_toolButtons) {
+        b->setPictureShare(bestShare);
         b->setFont(captionFont);
+    }
     if (m_view)
         m_view->refreshView();
     m_bottomView->resetDisplay();
@@ -444,6 +457,7 @@ void CMainFrame::onRefreshTick() {
         pollErrorWord();
     m_bottomView->setConnectionState(m_device.isConnected());
     updatePressedStates();
+    updateTitle();
 }
 
 void CMainFrame::pollErrorWord() {

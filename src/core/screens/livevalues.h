@@ -26,7 +26,6 @@ struct SLiveValues {
     double intakeVacuumKPa = 0.0;
     // One pair per cylinder: the reading with the larger petrol time.
     std::array<SCylinderTimes, kMaxCylinders> cylinders{};
-    int injCount = 0;             // m_devInfo.m_injCount as the device reports it
     uint32_t sequence = 0;        // sample number, to tell a new sample from the last one
 };
 

@@ -2,33 +2,35 @@
 
 namespace {
 
+// Soft hyphens (U+00AD) and zero-width spaces (U+200B, Thai has no spaces) mark
+// where a caption may break when the button is narrow.
 // Rows: button positions; columns: Polish, English, Russian, Italian, German,
 // Thai, Turkish, Spanish, Portuguese.
 const char* const kCaptions[kToolBarButtons][kToolBarSets] = {
-    {"Ustawienia", "Settings", "Настройки", "Impostazioni", "Einstellungen", "ตั้งค่า",
-     "Ayarlar", "Ajustes", "Configurações"},
+    {"Ustawienia", "Settings", "Настройки", "Imposta\u00ADzioni", "Einstel\u00ADlungen", "ตั้งค่า",
+     "Ayarlar", "Ajustes", "Configu\u00ADrações"},
     {"Wyświetlacz", "Display", "Дисплей", "Display", "Anzeige", "แสดงผล", "Gösterge",
      "Pantalla", "Mostrador"},
-    {"Autokalibracja", "Auto-calibration", "Автокалибровка", "Autocalibrazione",
-     "Autokalibrierung", "ปรับเทียบอัตโนมัติ", "Otomatik kalibrasyon", "Autocalibración",
-     "Autocalibração"},
+    {"Auto\u00ADkalibracja", "Auto-calibration", "Авто\u00ADкалибровка", "Auto\u00ADcalibrazione",
+     "Auto\u00ADkalibrierung", "ปรับเทียบ\u200Bอัตโนมัติ", "Otomatik kalibras\u00ADyon", "Auto\u00ADcalibración",
+     "Auto\u00ADcalibração"},
     {"Tworzenie mapy", "Map creation", "Создание карты", "Creazione mappa", "Kennfeld erstellen",
-     "สร้างแผนที่", "Harita oluşturma", "Crear mapa", "Criar mapa"},
+     "สร้าง\u200Bแผนที่", "Harita oluşturma", "Crear mapa", "Criar mapa"},
     {"Korekty", "Corrections", "Коррекции", "Correzioni", "Korrekturen", "ค่าแก้ไข",
-     "Düzeltmeler", "Correcciones", "Correções"},
+     "Düzeltmeler", "Correc\u00ADciones", "Correções"},
     {"Korekta mapy", "Map correction", "Коррекция карты", "Correzione mappa",
-     "Kennfeldkorrektur", "แก้ไขแผนที่", "Harita düzeltme", "Corrección del mapa",
+     "Kennfeld\u00ADkorrektur", "แก้ไข\u200Bแผนที่", "Harita düzeltme", "Corrección del mapa",
      "Correção do mapa"},
-    {"Czujnik paliwa", "Fuel sensor", "Датчик уровня", "Sensore livello", "Füllstandsgeber",
-     "เซ็นเซอร์ระดับเชื้อเพลิง", "Yakıt sensörü", "Sensor de nivel", "Sensor de nível"},
+    {"Czujnik paliwa", "Fuel sensor", "Датчик уровня", "Sensore livello", "Füllstands\u00ADgeber",
+     "เซ็นเซอร์\u200Bระดับ\u200Bเชื้อเพลิง", "Yakıt sensörü", "Sensor de nivel", "Sensor de nível"},
     {"Kody błędów", "Error codes", "Коды ошибок", "Codici errore", "Fehlercodes",
-     "รหัสข้อผิดพลาด", "Hata kodları", "Códigos de error", "Códigos de erro"},
+     "รหัส\u200Bข้อผิดพลาด", "Hata kodları", "Códigos de error", "Códigos de erro"},
     {"Serwis", "Service", "Сервис", "Assistenza", "Service", "บริการ", "Servis", "Servicio",
      "Serviço"},
-    {"Informacje", "Information", "Информация", "Informazioni", "Information", "ข้อมูล",
+    {"Informacje", "Information", "Информация", "Informa\u00ADzioni", "Information", "ข้อมูล",
      "Bilgi", "Información", "Informação"},
     {"Ustawienia fabryczne", "Factory settings", "Заводские настройки",
-     "Impostazioni di fabbrica", "Werkseinstellungen", "ค่าจากโรงงาน", "Fabrika ayarları",
+     "Imposta\u00ADzioni di fabbrica", "Werks\u00ADeinstellungen", "ค่าจาก\u200Bโรงงาน", "Fabrika ayarları",
      "Ajustes de fábrica", "Config. de fábrica"},
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -21,15 +22,27 @@ int pixelSizeOf(const QFont& f) {
 bool textFits(const QFont& font, const QSize& box, const QString& text, bool wrap) {
     if (text.isEmpty())
         return true;
-    QFontMetrics fm(font);
-    QRect need = fm.boundingRect(QRect(0, 0, box.width(), 100000), flagsFor(wrap), text);
-    if (wrap && text.contains(QLatin1Char(' '))) {
-        // A single word longer than the box wraps nowhere: check every word too.
-        for (const QString& w : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (fm.horizontalAdvance(w) > box.width())
-                return false;
+    // Laid out as drawText lays it out: a word longer than the box overflows its
+    // line, which counts as not fitting.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    bool fits = true;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(box.width());
+        if (line.naturalTextWidth() > box.width() + 0.5)
+            fits = false;
+        // The line's own height: glyphs from a fallback font (Thai, Chinese) are taller.
+        height += line.height();
     }
-    return need.width() <= box.width() && need.height() <= box.height();
+    layout.endLayout();
+    return fits && height <= box.height() + 0.5;
 }
 
 QFont fitFont(const QFont& base, const QSize& box, const QString& text, bool wrap) {

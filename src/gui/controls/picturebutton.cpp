@@ -23,8 +23,13 @@ QSize CPictureButton::sizeHint() const {
     return QSize(s.scaleX(m_designSize.width()), s.scaleY(m_designSize.height()));
 }
 
+void CPictureButton::setPictureShare(int percent) {
+    m_pictureShare = percent;
+    update();
+}
+
 QSize CPictureButton::captionBox() const {
-    int pictureH = height() * 56 / 100;
+    int pictureH = height() * m_pictureShare / 100;
     return QSize(width() - 6, height() - pictureH - 3);
 }
 
@@ -60,7 +65,7 @@ void CPictureButton::paintEvent(QPaintEvent*) {
         p.drawLine(r.topRight(), r.bottomRight());
     }
     // Picture in the upper part, caption in the lower.
-    int pictureH = height() * 56 / 100;
+    int pictureH = height() * m_pictureShare / 100;
     int side = qMin(pictureH - 4, width() - 8);
     QRectF pic((width() - side) / 2.0 + (down ? 1 : 0), 3 + (down ? 1 : 0), side, side);
     m_svg->render(&p, pic);

@@ -15,6 +15,9 @@ public:
     void setDesignSize(const QSize& size) { m_designSize = size; updateGeometry(); }
     // Where the caption goes (the tool bar gives all captions one common font).
     QSize captionBox() const;
+    // Part of the height (percent) the picture takes; the caption has the rest.
+    void setPictureShare(int percent);
+    int pictureShare() const { return m_pictureShare; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -25,4 +28,5 @@ private:
     QSvgRenderer* m_svg;
     QSize m_designSize{88, 72};
     bool m_hover = false;
+    int m_pictureShare = 56;
 };
