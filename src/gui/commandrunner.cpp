@@ -107,6 +107,8 @@ bool CCommandRunner::runErased(const QString& waitText, const std::function<void
     qApp->removeEventFilter(this);
     m_running.store(false);
     ++m_completed;
+    if (m_finished)
+        m_finished();
     if (error)
         std::rethrow_exception(error);
     return true;

@@ -48,6 +48,8 @@ public:
 
     // Number of commands run to the end (for the tests).
     int completedCount() const { return m_completed; }
+    // Called on the UI thread after every command (the frame closes then if asked to).
+    void setFinishedHook(std::function<void()> hook) { m_finished = std::move(hook); }
 
 private:
     bool runErased(const QString& waitText, const std::function<void()>& work);
@@ -58,6 +60,7 @@ private:
     std::atomic<bool> m_running{false};
     int m_waitDelayMs = 250;
     int m_completed = 0;
+    std::function<void()> m_finished;
 };
 
 // Work that runs on a thread of its own without holding off the user (reconnection,

@@ -134,6 +134,10 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_host.setMainWindow(this);
     m_runner = new CCommandRunner(host, this, this);
+    m_runner->setFinishedHook([this] {
+        if (m_closePending)
+            QTimer::singleShot(0, this, [this] { close(); });
+    });
     m_errPollTask = new CBackgroundTask(this);
     m_reconnectTask = new CBackgroundTask(this);
     m_refreshTimer = new QTimer(this);
@@ -542,6 +546,7 @@ void CMainFrame::showAbout() {
 void CMainFrame::closeEvent(QCloseEvent* e) {
     // A command in flight owns the link: the window closes when it is done.
     if (m_runner->isRunning()) {
+        m_closePending = true;
         e->ignore();
         return;
     }

@@ -125,4 +125,5 @@ private:
     CTickCountdown m_errScreenCountdown{40};
     int m_viewSerial = 0;
     bool m_started = false;
+    bool m_closePending = false;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QProgressDialog>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -208,4 +210,67 @@ TEST(ThreadUiHost, DeviceEventsFromAnotherThreadArriveOnTheUiThread) {
     EXPECT_EQ(connection, (std::vector<bool>{true, false}));
     EXPECT_EQ(fault, std::vector<bool>{true});
     EXPECT_TRUE(onUiThread);
+}
+
+TEST_F(ThreadCommandRunner, ClosingDuringACommandWaitsForItsEnd) {
+    bool closedDuring = false;
+    QTimer::singleShot(100, [&] {
+        frame->close();
+        closedDuring = !frame->isVisible();
+    });
+    frame->runner().run(QString(), [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    EXPECT_FALSE(closedDuring);
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !frame->isVisible(); }, 2000));
+}
+
+TEST_F(ThreadCommandRunner, ForwardsProgressAndFileChoiceFromTheWorker) {
+    std::vector<int> seen;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (host.progressDialog() && host.progressDialog()->isVisible())
+            if (seen.empty() || seen.back() != host.progressDialog()->value())
+                seen.push_back(host.progressDialog()->value());
+    });
+    probe.start();
+    frame->runner().run(QString(), [&] {
+        host.progressBegin("Aktualizowanie firmware sterownika...", 4);
+        for (int i = 1; i <= 4; ++i) {
+            host.progressStep(i);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        host.progressEnd();
+    });
+    probe.stop();
+    ASSERT_NE(host.progressDialog(), nullptr);
+    EXPECT_EQ(host.progressDialog()->maximum(), 4);
+    EXPECT_EQ(host.progressDialog()->labelText(), QStringLiteral("Aktualizowanie firmware sterownika..."));
+    EXPECT_FALSE(host.progressDialog()->isVisible());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 4);
+
+    // The file dialog opens on the UI thread with the filter and suffix; cancelled here.
+    QString filterSeen;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filterSeen = dlg->nameFilters().join(QStringLiteral(";;"));
+            dlg->reject();
+        }
+    });
+    closer.start();
+    std::optional<std::optional<std::string>> chosen = frame->runner().run(QString(), [&] {
+        SFileChoice c;
+        c.title = "Zapisz ustawienia";
+        c.filter = "Settings (*.ssf)|*.ssf||";
+        c.defaultExt = "ssf";
+        c.save = true;
+        return host.chooseFile(c);
+    });
+    closer.stop();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_FALSE(chosen->has_value());
+    EXPECT_EQ(filterSeen, QStringLiteral("Settings (*.ssf)"));
 }
