@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "byte_order_table.h"
 #include "link/frame.h"
 
 TEST(Frame, GoldenRequestFrame) {
@@ -20,4 +22,42 @@ TEST(Frame, GoldenRequestFrame) {
 TEST(Frame, ChecksumWrapsModulo65536) {
     std::vector<uint8_t> bytes(300, 0xFF);
     EXPECT_EQ(frameChecksum(bytes.data(), bytes.size()), (300 * 255 + 1) % 65536);
+}
+
+// Every row of both byte-order tables, over a whole buffer: the listed fields
+// are reversed and nothing else moves.
+namespace {
+
+void checkTable(const std::vector<SByteOrderRow>& rows, void (*convert)(uint8_t*, uint8_t)) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(rowName(row));
+        std::vector<uint8_t> before = distinctBytes(kFrameBufferSize);
+        std::vector<uint8_t> buf = before;
+        convert(buf.data(), row.command);
+        EXPECT_EQ(buf, swapFields(before, row));
+        // A swap is its own inverse.
+        convert(buf.data(), row.command);
+        EXPECT_EQ(buf, before);
+    }
+}
+
+}  // namespace
+
+TEST(Frame, RequestByteOrderTable) { checkTable(requestByteOrderTable(), toDeviceOrder); }
+
+TEST(Frame, ReplyByteOrderTable) { checkTable(replyByteOrderTable(), fromDeviceOrder); }
+
+TEST(Frame, EveryCommandCodeSwapsOnlyItsListedFields) {
+    // Commands outside the tables leave the payload alone in both directions.
+    std::vector<int> listed = {1, 2, 3, 5, 8, 12, 15, 26, 28, 29};
+    for (int c = 0; c < 256; ++c) {
+        if (std::find(listed.begin(), listed.end(), c) != listed.end())
+            continue;
+        const std::vector<uint8_t> original = distinctBytes(kFrameBufferSize);
+        std::vector<uint8_t> request = original, reply = original;
+        toDeviceOrder(request.data(), static_cast<uint8_t>(c));
+        fromDeviceOrder(reply.data(), static_cast<uint8_t>(c));
+        EXPECT_EQ(request, original) << "command " << c;
+        EXPECT_EQ(reply, original) << "command " << c;
+    }
 }

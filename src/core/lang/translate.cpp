@@ -1,4 +1,20 @@
 #include "lang/translate.h"
 
-// Replaced by the dictionary of the language subsystem.
-std::string translateMessage(std::string_view polish) { return std::string(polish); }
+#include "lang/catalogue.h"
+#include "lang/langfile.h"
+#include "lang/language.h"
+
+std::string translateMessage(std::string_view polish) {
+    int language = currentLanguage();
+    // Portuguese and Chinese show their file's text as it is written.
+    if (CLangFile* file = languageFile(language))
+        return file->translate(polish);
+    std::string text(polish);
+    if (language != kPolish) {
+        // Missing translations and unsupported language numbers show Polish:
+        // an error message must always reach the user.
+        if (auto t = messageTranslation(language, polish))
+            text = std::string(*t);
+    }
+    return applyFuelName(std::move(text));
+}

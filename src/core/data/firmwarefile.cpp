@@ -1,0 +1,296 @@
+#include "data/firmwarefile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kOffLength = 0;
+constexpr size_t kOffVersion = 4;
+constexpr size_t kOffMark = 6;
+constexpr size_t kOffFreeText = 8;
+constexpr size_t kOffFamily = 19;
+constexpr size_t kFamilyField = 19;
+constexpr size_t kOffCheck = 38;
+
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+void put16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+void put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Zero-terminated text inside a fixed field; a field without a terminator ends
+// with the field.
+std::string fieldText(const uint8_t* p, size_t field) {
+    size_t n = 0;
+    while (n < field && p[n] != 0)
+        ++n;
+    return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+// Reads up to `want` bytes; false on a read error.
+bool readUpTo(int fd, uint8_t* out, size_t want, size_t& got) {
+    got = 0;
+    while (got < want) {
+        ssize_t n = ::read(fd, out + got, want - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const uint8_t* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+void setError(std::string* error, std::string text) {
+    if (error)
+        *error = std::move(text);
+}
+
+}  // namespace
+
+CFirmwareFile::CFirmwareFile() = default;
+
+void CFirmwareFile::clear() {
+    m_data.clear();
+    m_data.shrink_to_fit();
+    m_size = 0;
+    m_pages = 0;
+    m_valid = false;
+    m_header = SFirmwareHeader{};
+}
+
+bool CFirmwareFile::fail(EStatus status) {
+    // Keep what the header said (useful to describe the file), drop the rest.
+    SFirmwareHeader header = m_header;
+    clear();
+    m_header = std::move(header);
+    m_status = status;
+    return false;
+}
+
+uint16_t CFirmwareFile::checkValue(std::span<const uint8_t, kHeaderSize> header,
+                                   std::span<const uint8_t> payload) {
+    // Only the low 16 bits of the length bound the summed part of the payload.
+    size_t counted = le32(header.data() + kOffLength) & 0xFFFFu;
+    if (counted > payload.size())
+        counted = payload.size();
+    uint16_t payloadSum = 1;
+    for (size_t i = 0; i < counted; ++i)
+        payloadSum = static_cast<uint16_t>(payloadSum + payload[i]);
+    uint16_t headerSum = 1;
+    for (size_t i = 0; i < kHeaderSize; ++i)
+        if (i != kOffCheck && i != kOffCheck + 1)
+            headerSum = static_cast<uint16_t>(headerSum + header[i]);
+    return static_cast<uint16_t>(payloadSum + headerSum);
+}
+
+bool CFirmwareFile::read(std::span<const uint8_t> file, uint16_t& version,
+                         std::string& familyName, uint16_t& formatMark) {
+    clear();
+    if (file.size() < kHeaderSize)
+        return fail(EStatus::ShortHeader);
+
+    uint8_t head[kHeaderSize];
+    for (size_t i = 0; i < kHeaderSize; ++i)
+        head[i] = unscrambleByte(file[i]);
+    m_header.payloadLength = le32(head + kOffLength);
+    m_header.version = le16(head + kOffVersion);
+    m_header.formatMark = le16(head + kOffMark);
+    m_header.freeText = fieldText(head + kOffFreeText, kFreeTextSize);
+    m_header.familyName = fieldText(head + kOffFamily, kFamilyField);
+    m_header.storedCheck = le16(head + kOffCheck);
+
+    const uint32_t length = m_header.payloadLength;
+    const size_t available = file.size() - kHeaderSize;
+    const size_t want = length < kCapacity ? length : kCapacity;
+    const size_t got = available < want ? available : want;
+    if (length > kCapacity)
+        return fail(EStatus::TooLong);
+    if (got < length)
+        return fail(EStatus::ShortPayload);
+    if (got < kMinPayload)
+        return fail(EStatus::TooShort);
+
+    // Unscramble the payload into a full-capacity buffer; the tail stays zero.
+    std::vector<uint8_t> payload(kCapacity, 0);
+    for (size_t i = 0; i < got; ++i)
+        payload[i] = unscrambleByte(file[kHeaderSize + i]);
+
+    m_header.computedCheck =
+        checkValue(std::span<const uint8_t, kHeaderSize>(head, kHeaderSize),
+                   std::span<const uint8_t>(payload.data(), got));
+    if (m_header.computedCheck != m_header.storedCheck)
+        return fail(EStatus::BadCheckValue);
+
+    // Drop the filler: payload 8380.. moves down to image offset 8320; the bytes
+    // freed at the end are cleared so nothing of the payload lingers past the image.
+    const size_t image = got - kFillerSize;
+    std::memmove(payload.data() + kFillerOffset, payload.data() + kFillerOffset + kFillerSize,
+                 got - kFillerOffset - kFillerSize);
+    std::memset(payload.data() + image, 0, kFillerSize);
+
+    m_data = std::move(payload);
+    m_size = static_cast<uint32_t>(image);
+    m_pages = (m_size + kPageSize - 1) / kPageSize;
+    m_valid = true;
+    m_status = EStatus::Ok;
+    version = m_header.version;
+    familyName = m_header.familyName;
+    formatMark = m_header.formatMark;
+    return true;
+}
+
+bool CFirmwareFile::read(const std::string& path, uint16_t& version, std::string& familyName,
+                         uint16_t& formatMark) {
+    clear();
+    // Non-blocking open so that a FIFO or device named by mistake cannot hang us;
+    // only regular files are read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return fail(EStatus::CannotOpen);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(EStatus::CannotOpen);
+    }
+    // Nothing past header + capacity can matter: a longer announcement is refused.
+    std::vector<uint8_t> bytes(kHeaderSize + kCapacity);
+    size_t got = 0;
+    bool ok = readUpTo(fd, bytes.data(), bytes.size(), got);
+    ::close(fd);
+    if (!ok)
+        return fail(EStatus::CannotOpen);
+    bytes.resize(got);
+    return read(std::span<const uint8_t>(bytes), version, familyName, formatMark);
+}
+
+bool CFirmwareFile::makeImageFile(std::span<const uint8_t> image, uint16_t version,
+                                  std::string_view familyName, std::vector<uint8_t>& out,
+                                  uint16_t formatMark, std::string_view freeText,
+                                  std::string* error) {
+    if (image.size() < kMinImageSize || image.size() > kMaxImageSize) {
+        setError(error, "Nieprawidłowy rozmiar obrazu firmware");
+        return false;
+    }
+    if (familyName.size() > kFamilyNameMax || familyName.find('\0') != std::string_view::npos) {
+        setError(error, "Nieprawidłowa nazwa rodziny urządzeń");
+        return false;
+    }
+    if (freeText.size() > kFreeTextSize || freeText.find('\0') != std::string_view::npos) {
+        setError(error, "Nieprawidłowy opis pliku firmware");
+        return false;
+    }
+
+    const uint32_t length = static_cast<uint32_t>(image.size() + kFillerSize);
+    std::vector<uint8_t> plain(kHeaderSize + length, 0);
+    uint8_t* head = plain.data();
+    put32(head + kOffLength, length);
+    put16(head + kOffVersion, version);
+    put16(head + kOffMark, formatMark);
+    // An empty view may carry a null pointer, which memcpy must not see.
+    std::copy(freeText.begin(), freeText.end(), head + kOffFreeText);
+    std::copy(familyName.begin(), familyName.end(), head + kOffFamily);
+
+    uint8_t* payload = plain.data() + kHeaderSize;
+    std::memcpy(payload, image.data(), kFillerOffset);
+    // The filler stays zero.
+    std::memcpy(payload + kFillerOffset + kFillerSize, image.data() + kFillerOffset,
+                image.size() - kFillerOffset);
+
+    put16(head + kOffCheck,
+          checkValue(std::span<const uint8_t, kHeaderSize>(head, kHeaderSize),
+                     std::span<const uint8_t>(payload, length)));
+
+    out.resize(plain.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        out[i] = scrambleByte(plain[i]);
+    return true;
+}
+
+bool CFirmwareFile::write(const std::string& path, std::span<const uint8_t> image,
+                          uint16_t version, std::string_view familyName, uint16_t formatMark,
+                          std::string_view freeText, std::string* error) {
+    std::vector<uint8_t> bytes;
+    if (!makeImageFile(image, version, familyName, bytes, formatMark, freeText, error))
+        return false;
+
+    // Temporary file in the same directory, so the rename cannot cross file systems.
+    std::string tmpl = path + ".XXXXXX";
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" +
+                            std::strerror(errno) + ")");
+        return false;
+    }
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, 0644) == 0 &&
+              ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" +
+                            std::strerror(savedErrno) + ")");
+        return false;
+    }
+    return true;
+}
+
+const char* firmwareStatusText(CFirmwareFile::EStatus status) {
+    switch (status) {
+    case CFirmwareFile::EStatus::Empty:
+        return "Nie wczytano pliku firmware";
+    case CFirmwareFile::EStatus::Ok:
+        return "Plik firmware jest poprawny";
+    case CFirmwareFile::EStatus::CannotOpen:
+        return "Nie można otworzyć pliku firmware";
+    case CFirmwareFile::EStatus::ShortHeader:
+        return "Plik firmware jest za krótki (niepełny nagłówek)";
+    case CFirmwareFile::EStatus::TooLong:
+        return "Zapowiedziana długość danych przekracza 90112 bajtów";
+    case CFirmwareFile::EStatus::ShortPayload:
+        return "Plik firmware zawiera mniej danych niż zapowiada nagłówek";
+    case CFirmwareFile::EStatus::TooShort:
+        return "Plik firmware zawiera za mało danych";
+    case CFirmwareFile::EStatus::BadCheckValue:
+        return "Błędna suma kontrolna pliku firmware";
+    }
+    return "";
+}

@@ -1,0 +1,591 @@
+// English texts: the translation of every message and of every window control.
+//
+// Rules: keep format strings (%d, %.1f, 0x ...), leading and trailing spaces,
+// line breaks (\n, \r\n), units (ms, kPa, °C, V, km/h, cm3), and product and
+// part names (ORBINA, AEB1050, EEPROM, CAN, RPM, ThreadLib, errLast) as they are.
+// Write the gas as "LPG" (or "GPL") wherever the Polish text says LPG: a CNG
+// installation shows "CNG" in its place. A text may stay equal to the Polish
+// one only where the test lists it as an exception (tests/unit/test_lang_catalogue.cpp).
+// Messages are keyed by the msg:: constants of messages.def, controls by table
+// and control id (controls.def); a new catalogue entry needs a line here too.
+
+#include "lang/catalogue.h"
+
+namespace {
+
+using namespace msg;
+using T = ETextTable;
+
+constexpr SMessageText kMessages[] = {
+    // pl: Błąd krytyczny.
+    {kCriticalError, "Critical error."},
+    // pl: BRAK POŁĄCZENIA
+    {kNoConnection, "NO CONNECTION"},
+    // pl: Nawiązanie połączenia z urządzeniem...
+    {kConnecting, "Connecting to the controller..."},
+    // pl: Wczytywanie ustawień z urządzenia...
+    {kReadingDeviceSettings, "Reading the settings from the controller..."},
+    // pl: Nie powiodło się odczytanie wersji urządzenia!
+    {kVersionReadFailed, "Could not read the controller version!"},
+    // pl: Nie powiodło się wczytanie ustawień urządzenia!
+    {kSettingsReadFailed, "Could not read the controller settings!"},
+    // pl: Nie powiodło się ustawienie urządzenia!
+    {kDeviceSetupFailed, "Could not set up the controller!"},
+    // pl: Czy chcesz przywrócić ustawienia fabryczne?
+    {kFactoryResetQuestion, "Do you want to restore the factory settings?"},
+    // pl: Przełączenie na benzynę...
+    {kSwitchingToPetrol, "Switching to petrol..."},
+    // pl: Resetowanie sterownika LPG...
+    {kResettingController, "Resetting the LPG controller..."},
+    // pl: Nie powiodło się przełączenie na LPG!
+    {kSwitchToLpgFailed, "Could not switch to LPG!"},
+    // pl: Nie powiodło się przełączenie na benzynę!
+    {kSwitchToPetrolFailed, "Could not switch to petrol!"},
+    // pl: Nie powiodło się przełączenie w tryb AUTO!
+    {kSwitchToAutoFailed, "Could not switch to AUTO mode!"},
+    // pl: Nie powiodło się wpisanie ustawień do urządzenia!
+    {kSettingsWriteFailed, "Could not write the settings to the controller!"},
+    // pl: Nie powiodło się zresetowanie urządzenia!
+    {kResetFailed, "Could not reset the controller!"},
+    // pl: SAVE AS
+    {kSaveAs, "Save As"},
+    // pl: OPEN
+    {kOpen, "Open"},
+    // pl: Settings file (*.ssf)|*.ssf|
+    {kSettingsFileFilter, "Settings file (*.ssf)|*.ssf|"},
+    // pl: Firmware (*.img)|*.img|
+    {kFirmwareFileFilter, "Firmware (*.img)|*.img|"},
+    // pl: Nie można wpisać ustawień do pliku z danymi samochodu
+    {kSettingsFileWriteFailed, "Cannot write the settings to the vehicle data file"},
+    // pl: Wczytywanie ustawień z pliku
+    {kLoadingSettingsFromFile, "Loading the settings from the file"},
+    // pl: Aktualizowanie firmware sterownika...
+    {kUpdatingFirmware, "Updating the controller firmware..."},
+    // pl: Nie powiodło się zaprogramowanie urządzenia!
+    {kProgrammingFailed, "Could not program the controller!"},
+    // pl: Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?
+    {kOlderFirmwareQuestion, "The controller has newer firmware than the firmware file.\nDo you want to program the controller with the older version?"},
+    // pl: Błąd z poza zdefiniowanego zakresu
+    {kErrOutOfRange, "Error outside the defined range"},
+    // pl: Operacja nie zaimplementowana
+    {kErrNotImplemented, "Operation not implemented"},
+    // pl: Błąd czasu wykonania
+    {kErrRunTime, "Run-time error"},
+    // pl: COM port error - can't open.
+    {kErrComOpen, "COM port error - can't open."},
+    // pl: COM port error - can't read/write.
+    {kErrComReadWrite, "COM port error - can't read/write."},
+    // pl: Błąd biblioteki ThreadLib.
+    {kErrThreadLib, "ThreadLib library error."},
+    // pl: Nie można utworzyć wątku.
+    {kErrThreadCreate, "Cannot create a thread."},
+    // pl: Language not supported
+    {kErrLangNotSupported, "Language not supported"},
+    // pl: Can't find language text
+    {kErrLangTextMissing, "Can't find language text"},
+    // pl: Przekroczyłeś dozwolony zakres.
+    {kErrRangeExceeded, "You have gone beyond the permitted range."},
+    // pl: Nie udało się dynamicznie przydzielić pamięci.
+    {kErrNoMemory, "Could not allocate memory."},
+    // pl: Operacja nie zaimplementowana.
+    {kErrNotImplementedDot, "Operation not implemented."},
+    // pl: Operacja zaimplementowana częściowo.
+    {kErrPartlyImplemented, "Operation only partly implemented."},
+    // pl: Błąd, errLast nie jest błędem.
+    {kErrLastNotError, "Error: errLast is not an error."},
+    // pl: Transmisja
+    {kGroupTransmission, "Transmission"},
+    // pl: Nieznana komenda
+    {kTxUnknownCommand, "Unknown command"},
+    // pl: Nieznana ramka
+    {kTxUnknownFrame, "Unknown frame"},
+    // pl: Błędny nagłówek ramki
+    {kTxBadHeader, "Bad frame header"},
+    // pl: Błąd CRC ramki
+    {kTxBadCrc, "Frame CRC error"},
+    // pl: Błąd inny niż transmisji
+    {kTxOtherError, "Error other than transmission"},
+    // pl: Wtryskiwacze
+    {kGroupInjectors, "Injectors"},
+    // pl: Czujniki
+    {kGroupSensors, "Sensors"},
+    // pl: Błąd zapisu do pamięci EEPROM
+    {kEepromWriteError, "EEPROM write error"},
+    // pl: Błąd odczytu z pamięci EEPROM
+    {kEepromReadError, "EEPROM read error"},
+    // pl: Błąd ustawienia adresu pamięci EEPROM
+    {kEepromAddressError, "EEPROM address error"},
+    // pl: Błąd zapisu struktury do pamięci EEPROM
+    {kEepromStructWriteError, "EEPROM structure write error"},
+    // pl: Błąd odczytu struktury z pamięci EEPROM
+    {kEepromStructReadError, "EEPROM structure read error"},
+    // pl: Błędny typ struktury pamięci EEPROM
+    {kEepromStructTypeError, "Wrong EEPROM structure type"},
+    // pl: Błąd sumy kontrolnej w pamięci EEPROM
+    {kEepromChecksumError, "EEPROM checksum error"},
+    // pl: Błąd wtryskiwacza LPG 1 - Przekroczenie prądu
+    {kInjector1Overcurrent, "LPG injector 1 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 2 - Przekroczenie prądu
+    {kInjector2Overcurrent, "LPG injector 2 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 3 - Przekroczenie prądu
+    {kInjector3Overcurrent, "LPG injector 3 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 4 - Przekroczenie prądu
+    {kInjector4Overcurrent, "LPG injector 4 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 5 - Przekroczenie prądu
+    {kInjector5Overcurrent, "LPG injector 5 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 6 - Przekroczenie prądu
+    {kInjector6Overcurrent, "LPG injector 6 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 7 - Przekroczenie prądu
+    {kInjector7Overcurrent, "LPG injector 7 fault - overcurrent"},
+    // pl: Błąd wtryskiwacza LPG 8 - Przekroczenie prądu
+    {kInjector8Overcurrent, "LPG injector 8 fault - overcurrent"},
+    // pl: Brak sygnału RPM
+    {kNoRpmSignal, "No RPM signal"},
+    // pl: Błąd czujnika ciśnienia
+    {kPressureSensorError, "Pressure sensor fault"},
+    // pl: Błąd czujnika temperatury LPG
+    {kLpgTempSensorError, "LPG temperature sensor fault"},
+    // pl: Błąd czujnika temperatury ogrzewacza LPG
+    {kHeaterTempSensorError, "LPG reducer temperature sensor fault"},
+    // pl: Błąd - niskie napięcie zasilania sterownika.
+    {kLowSupplyVoltage, "Error - controller supply voltage low."},
+    // pl: Błąd czujnika temperatury wewnętrznej sterownika
+    {kInternalTempSensorError, "Controller internal temperature sensor fault"},
+    // pl: Błąd magistrali CAN
+    {kCanBusError, "CAN bus error"},
+    // pl:  lub
+    {kOr, " or"},
+    // pl: \r\n        Nierozpoznany kod błędu = 0x
+    {kUnknownErrorCode, "\r\n        Unrecognised error code = 0x"},
+    // pl: Nie można wczytać błędów urządzenia
+    {kErrorCodesReadFailed, "Cannot read the controller error codes"},
+    // pl: Nie można skasować błędów urządzenia
+    {kErrorCodesClearFailed, "Cannot clear the controller error codes"},
+    // pl: Ustal stabilne obroty
+    {kHoldSteadyRpm, "Hold the engine at a steady speed"},
+    // pl: Autokalibracja zakończona
+    {kAutoCalibrationDone, "Auto-calibration finished"},
+    // pl: Błąd - Nie powiodło się wczytanie ustawień z urządzenia!
+    {kCalibReadFailed, "Error - Could not read the settings from the controller!"},
+    // pl: Błąd - Nie powiodło się wpisanie ustawień do urządzenia!
+    {kCalibWriteFailed, "Error - Could not write the settings to the controller!"},
+    // pl: Błąd - Nie można przełączyć na benzynę!
+    {kCalibPetrolSwitchFailed, "Error - Cannot switch to petrol!"},
+    // pl: Błąd - Nie można przełączyć na LPG!
+    {kCalibLpgSwitchFailed, "Error - Cannot switch to LPG!"},
+    // pl: Błąd - Nie można pobrać czasu wtr. benzynowego!
+    {kCalibPetrolTimeFailed, "Error - Cannot read the petrol injection time!"},
+    // pl: Wyliczono zbyt małą poprawkę.
+    {kCorrectionTooSmall, "The calculated correction is too small."},
+    // pl: Poprawki powinny być z zakresu od 0.5ms do 2.5ms.
+    {kCorrectionRange, "Corrections should be between 0.5ms and 2.5ms."},
+    // pl: Należy zmienić wtryskiwacze na mniejsze.
+    {kUseSmallerInjectors, "Change the injectors for smaller ones."},
+    // pl: Należy zmienić wtryskiwacze na większe.
+    {kUseLargerInjectors, "Change the injectors for larger ones."},
+    // pl: Wyliczona poprawka: 
+    {kComputedCorrection, "Calculated correction: "},
+    // pl:  ms
+    {kMsSuffix, " ms"},
+    // pl:  nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.
+    {kOutsideRecommendedRange, " is outside the recommended range of 0.5ms to 2.5ms."},
+    // pl: Błąd procedury autoustawiania. Wszystkie wartości średnie zostały odrzucone
+    {kAllAveragesRejected, "Auto-calibration error. All the average values were rejected"},
+    // pl: Błąd wykonania procedury autoustawiania
+    {kAutoSetupError, "Auto-calibration procedure error"},
+    // pl: Wprowadź dodatnią liczbę
+    {kEnterPositiveNumber, "Enter a positive number"},
+    // pl: Nie powiodło się wpisanie mapy wtrysków do urządzenia!
+    {kMapWriteFailed, "Could not write the injection map to the controller!"},
+    // pl: Mapa wtrysków
+    {kInjectionMapTitle, "Injection map"},
+    // pl: Podciśnienie [kPa]
+    {kVacuumAxis, "Vacuum [kPa]"},
+    // pl: Błąd dodatkowego czujnika podciśnienia!\nMożliwe że jest niepodłączony.
+    {kVacuumSensorError, "Additional vacuum (MAP) sensor error!\nIt may not be connected."},
+    // pl: Benzyna
+    {kPetrol, "Petrol"},
+    // pl: LPG
+    {kLpg, "LPG"},
+    // pl: Poprawki
+    {kCorrections, "Corrections"},
+    // pl: Poprawki [%] dla czasów wtrysków
+    {kTimeCorrectionsTitle, "Corrections [%] by injection time"},
+    // pl: Błąd komunikacji
+    {kCommunicationError, "Communication error"},
+    // pl: BENZYNA
+    {kPetrolCaps, "PETROL"},
+    // pl: BŁĄD
+    {kFault, "FAULT"},
+    // pl: 1 cewka na 1 cylinder
+    {kCoilPer1Cylinder, "1 coil per cylinder"},
+    // pl: 1 cewka na 2 cylindry
+    {kCoilPer2Cylinders, "1 coil per 2 cylinders"},
+    // pl: 1 cewka na 3 cylindry
+    {kCoilPer3Cylinders, "1 coil per 3 cylinders"},
+    // pl: 1 cewka na 4 cylindry
+    {kCoilPer4Cylinders, "1 coil per 4 cylinders"},
+    // pl: 1 cewka na 5 cylindrów
+    {kCoilPer5Cylinders, "1 coil per 5 cylinders"},
+    // pl: 1 cewka na 6 cylindrów
+    {kCoilPer6Cylinders, "1 coil per 6 cylinders"},
+    // pl: 1 cewka na 8 cylindrów
+    {kCoilPer8Cylinders, "1 coil per 8 cylinders"},
+    // pl: Normalna
+    {kBuzzerNormal, "Normal"},
+    // pl: Rozszerzona
+    {kBuzzerExtended, "Extended"},
+    // pl: Pełna sekwencja
+    {kFullSequential, "Fully sequential"},
+    // pl: Półsekwencja
+    {kHalfSequential, "Semi-sequential"},
+    // pl: Niesekwencja
+    {kNonSequential, "Non-sequential"},
+    // pl: Czujnik ORBINA/AEB1050
+    {kSensorOrbinaAeb1050, "ORBINA/AEB1050 sender"},
+    // pl: Czujnik 90 ohm
+    {kSensor90Ohm, "90 ohm sender"},
+    // pl: Czujnik rezerwy
+    {kSensorReserve, "Reserve sender"},
+    // pl: Inny - wysoka rezystancja
+    {kSensorOtherHigh, "Other - high resistance"},
+    // pl: Inny - niska rezystancja
+    {kSensorOtherLow, "Other - low resistance"},
+    // pl: Napięciowy - CNG
+    {kSensorVoltageCng, "Voltage output - CNG"},
+    // pl: Nieprawidłowe wartości.
+    {kInvalidValues, "Invalid values."},
+    // pl: Powinny być wprowadzone w porządku rosnącym lub malejącym.
+    {kValuesMustBeOrdered, "They must be entered in ascending or descending order."},
+    // pl: Wersja sterownika
+    {kFirmwareVersion, "Controller version"},
+    // pl: Ilość wtryskiwaczy
+    {kInjectorCount, "Number of injectors"},
+    // pl: Data produkcji
+    {kProductionDate, "Production date"},
+    // pl: Czas pracy - benzyna
+    {kPetrolWorkTime, "Running time - petrol"},
+    // pl: Czas pracy - LPG
+    {kLpgWorkTime, "Running time - LPG"},
+    // pl: Wyłączony
+    {kInspectionOff, "Off"},
+    // pl: RPM x 1000
+    {kRpmDial, "RPM x 1000"},
+    // pl: T. LPG [C]
+    {kGasTempDial, "LPG temp. [C]"},
+    // pl: Ciśnienie [kPa]
+    {kPressureDial, "Pressure [kPa]"},
+};
+
+constexpr SControlText kControls[] = {
+    // CMainMenuTexts
+    // pl: Plik
+    {T::MainMenu, MainMenuId::kFileMenu, "File"},
+    // pl: Język
+    {T::MainMenu, MainMenuId::kLanguageMenu, "Language"},
+    // pl: Dokumentacja
+    {T::MainMenu, MainMenuId::kDocumentationMenu, "Documentation"},
+    // pl: O programie
+    {T::MainMenu, MainMenuId::kAboutMenu, "About"},
+    // pl: Wczytaj ustawienia z pliku...
+    {T::MainMenu, MainMenuId::kLoadSettings, "Load settings from file..."},
+    // pl: Zapisz ustawienia do pliku...
+    {T::MainMenu, MainMenuId::kSaveSettings, "Save settings to file..."},
+    // pl: Wyjście
+    {T::MainMenu, MainMenuId::kExit, "Exit"},
+    // pl: Polski
+    {T::MainMenu, MainMenuId::kPolish, "Polish"},
+    // pl: Rosyjski
+    {T::MainMenu, MainMenuId::kRussian, "Russian"},
+    // pl: Angielski
+    {T::MainMenu, MainMenuId::kEnglish, "English"},
+    // pl: Niemiecki
+    {T::MainMenu, MainMenuId::kGerman, "German"},
+    // pl: Włoski
+    {T::MainMenu, MainMenuId::kItalian, "Italian"},
+    // pl: Tajski
+    {T::MainMenu, MainMenuId::kThai, "Thai"},
+    // pl: Turecki
+    {T::MainMenu, MainMenuId::kTurkish, "Turkish"},
+    // pl: Hiszpański
+    {T::MainMenu, MainMenuId::kSpanish, "Spanish"},
+    // pl: Portugalski
+    {T::MainMenu, MainMenuId::kPortuguese, "Portuguese"},
+    // pl: Chiński
+    {T::MainMenu, MainMenuId::kChinese, "Chinese"},
+    // pl: Dokumentacja...
+    {T::MainMenu, MainMenuId::kDocumentation, "Documentation..."},
+    // pl: O programie...
+    {T::MainMenu, MainMenuId::kAbout, "About..."},
+    // pl: Ustawienia
+    {T::MainMenu, MainMenuId::kToolSettings, "Settings"},
+    // pl: Wyświetlacz
+    {T::MainMenu, MainMenuId::kToolDisplay, "Display"},
+    // pl: Autokalibracja
+    {T::MainMenu, MainMenuId::kToolAutoSetup, "Auto-calibration"},
+    // pl: Tworzenie mapy
+    {T::MainMenu, MainMenuId::kToolMapCreate, "Map creation"},
+    // pl: Poprawki
+    {T::MainMenu, MainMenuId::kToolCorrections, "Corrections"},
+    // pl: Korekta mapy
+    {T::MainMenu, MainMenuId::kToolMapCorrection, "Map correction"},
+    // pl: Czujnik poziomu
+    {T::MainMenu, MainMenuId::kToolFuelSensor, "Level sender"},
+    // pl: Kody błędów
+    {T::MainMenu, MainMenuId::kToolErrorCodes, "Error codes"},
+    // pl: Serwis
+    {T::MainMenu, MainMenuId::kToolService, "Service tools"},
+    // pl: Informacje
+    {T::MainMenu, MainMenuId::kToolDeviceInfo, "Information"},
+    // pl: Ustawienia fabryczne
+    {T::MainMenu, MainMenuId::kToolFactorySettings, "Factory settings"},
+
+    // CLPGBarTexts
+    // pl: Błąd komunikacji
+    {T::LPGBar, LPGBarId::kLinkStatus, "Communication error"},
+    // pl: BENZYNA
+    {T::LPGBar, LPGBarId::kFuelState, "PETROL"},
+    // pl: BŁĄD
+    {T::LPGBar, LPGBarId::kDeviceFault, "FAULT"},
+    // pl: Czas benz.
+    {T::LPGBar, LPGBarId::kPetrolTimeCaption, "Petrol time"},
+    // pl: Czas LPG
+    {T::LPGBar, LPGBarId::kLpgTimeCaption, "LPG time"},
+    // pl: RPM
+    {T::LPGBar, LPGBarId::kRpmCaption, "RPM"},
+    // pl: Ciśnienie
+    {T::LPGBar, LPGBarId::kPressureCaption, "Pressure"},
+    // pl: T. gazu
+    {T::LPGBar, LPGBarId::kGasTempCaption, "Gas temp."},
+    // pl: T. reduktora
+    {T::LPGBar, LPGBarId::kReducerTempCaption, "Reducer temp."},
+    // pl: Napięcie
+    {T::LPGBar, LPGBarId::kVoltageCaption, "Voltage"},
+    // pl: Podciśnienie
+    {T::LPGBar, LPGBarId::kVacuumCaption, "Vacuum"},
+    // pl: BENZYNA
+    {T::LPGBar, LPGBarId::kPetrolButton, "PETROL"},
+    // pl: AUTOMAT
+    {T::LPGBar, LPGBarId::kAutoButton, "AUTO"},
+    // pl: LPG
+    {T::LPGBar, LPGBarId::kLpgButton, "LPG"},
+
+    // CSettingsTexts
+    // pl: Typ paliwa
+    {T::Settings, SettingsId::kFuelType, "Fuel type"},
+    // pl: Obroty przełączania
+    {T::Settings, SettingsId::kSwitchRpm, "Changeover RPM"},
+    // pl: Sygnał obrotów
+    {T::Settings, SettingsId::kRpmSignal, "RPM signal"},
+    // pl: Temperatura przełączania [°C]
+    {T::Settings, SettingsId::kSwitchTemperature, "Changeover temperature [°C]"},
+    // pl: Opóżnienie przełączania [sek]
+    {T::Settings, SettingsId::kSwitchDelay, "Changeover delay [s]"},
+    // pl: Sekwencyjne przełączanie cylindrów [sek]
+    {T::Settings, SettingsId::kSequentialSwitch, "Sequential cylinder changeover [s]"},
+    // pl: Ciśnienie przełączania na benzynę [kPa]
+    {T::Settings, SettingsId::kPetrolSwitchPressure, "Pressure for changeover to petrol [kPa]"},
+    // pl: Wtryskiwacze LPG
+    {T::Settings, SettingsId::kLpgInjectors, "LPG injectors"},
+    // pl: Rozgrzewanie wtryskiwaczy LPG
+    {T::Settings, SettingsId::kInjectorWarming, "LPG injector warm-up"},
+    // pl: Czas rozgrzewania wtryskiwaczy [sek]
+    {T::Settings, SettingsId::kWarmingTime, "Injector warm-up time [s]"},
+    // pl: Typ czujnika ciśnienia
+    {T::Settings, SettingsId::kPressureSensorType, "Pressure sensor type"},
+    // pl: Cz. temp. reduktora
+    {T::Settings, SettingsId::kReducerTempSensor, "Reducer temp. sensor"},
+    // pl: Cz. temp. gazu
+    {T::Settings, SettingsId::kGasTempSensor, "Gas temp. sensor"},
+    // pl: Sygnalizacja buzera
+    {T::Settings, SettingsId::kBuzzer, "Buzzer signalling"},
+    // pl: Typ sondy Lambda
+    {T::Settings, SettingsId::kLambdaType, "Lambda sensor type"},
+    // pl: Ciśnienie reduktora [kPa]
+    {T::Settings, SettingsId::kReducerPressure, "Reducer pressure [kPa]"},
+    // pl: Uśrednianie ciśnienia [sek]
+    {T::Settings, SettingsId::kPressureAveraging, "Pressure averaging [s]"},
+    // pl: Minimalny czas wtrysku LPG [ms]
+    {T::Settings, SettingsId::kMinLpgTime, "Minimum LPG injection time [ms]"},
+    // pl: Ignorowanie impulsów benzynowych poniżej  [ms]
+    {T::Settings, SettingsId::kIgnorePetrolPulses, "Ignore petrol pulses shorter than [ms]"},
+    // pl: Typ sterowania wtrysku benzynowego
+    {T::Settings, SettingsId::kPetrolInjectionMode, "Petrol injection mode"},
+    // pl: Wtryskiwacze benzynowe załączane sygnałem +12 V
+    {T::Settings, SettingsId::kPetrolInjectors12V, "Petrol injectors switched by +12 V"},
+    // pl: Obsługa wtrysku ciągłego benzyny
+    {T::Settings, SettingsId::kContinuousInjection, "Continuous petrol injection"},
+    // pl: Maks. obroty
+    {T::Settings, SettingsId::kMaxRpm, "Max. RPM"},
+    // pl: Min. obroty gazu
+    {T::Settings, SettingsId::kMinGasRpm, "Min. RPM on gas"},
+    // pl: Obsługa cut-off na benzynie
+    {T::Settings, SettingsId::kPetrolCutOff, "Cut-off handling on petrol"},
+    // pl: Ciśnienie przy cut-off [kPa]
+    {T::Settings, SettingsId::kCutOffPressure, "Cut-off pressure [kPa]"},
+    // pl: Powrót na gaz [sek]
+    {T::Settings, SettingsId::kReturnToGas, "Return to gas [s]"},
+    // pl: Ustawienia zaawansowane
+    {T::Settings, SettingsId::kAdvanced, "Advanced settings"},
+
+    // CAutoSetupTexts
+    // pl: Start
+    {T::AutoSetup, AutoSetupId::kStart, "Start"},
+    // pl: Stop
+    {T::AutoSetup, AutoSetupId::kStop, "Stop"},
+    // pl: Poprawka (ms)
+    {T::AutoSetup, AutoSetupId::kCorrectionLabel, "Correction (ms)"},
+
+    // CMapCreateTexts
+    // pl: Podciśnienie [kPa]
+    {T::MapCreate, MapCreateId::kVacuumLabel, "Vacuum [kPa]"},
+    // pl: Jazda
+    {T::MapCreate, MapCreateId::kDrive, "Drive"},
+    // pl: Stop
+    {T::MapCreate, MapCreateId::kStop, "Stop"},
+    // pl: Policz korekty
+    {T::MapCreate, MapCreateId::kComputeCorrections, "Calculate corrections"},
+
+    // CMapTexts
+    // pl: Czas benz.
+    {T::Map, MapId::kPetrolTimeCaption, "Petrol time"},
+    // pl: Benzyna
+    {T::Map, MapId::kSwitchFuel, "Petrol"},
+    // pl: Poprawki
+    {T::Map, MapId::kCorrectionsMenu, "Corrections"},
+    // pl: Dodaj...
+    {T::Map, MapId::kAdd, "Add..."},
+    // pl: Odejmij...
+    {T::Map, MapId::kSubtract, "Subtract..."},
+    // pl: Wstaw..
+    {T::Map, MapId::kSet, "Set.."},
+    // pl: Kasuj
+    {T::Map, MapId::kClear, "Clear"},
+
+    // CErrCodesTexts
+    // pl: Wczytaj
+    {T::ErrCodes, ErrCodesId::kRead, "Read"},
+    // pl: Kasuj
+    {T::ErrCodes, ErrCodesId::kClear, "Clear"},
+
+    // CFuelSensorTexts
+    // pl: Wskazanie
+    {T::FuelSensor, FuelSensorId::kReadingLabel, "Reading"},
+    // pl: Typ czujnika
+    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, "Sender type"},
+    // pl: Kalibracja
+    {T::FuelSensor, FuelSensorId::kCalibrationGroup, "Calibration"},
+    // pl: Wpisz
+    {T::FuelSensor, FuelSensorId::kWrite, "Write"},
+
+    // CDevInfoTexts
+    // pl: Przegląd
+    {T::DevInfo, DevInfoId::kInspectionGroup, "Service"},
+    // pl: Czas jazdy pozostały do przeglądu
+    {T::DevInfo, DevInfoId::kRemainingLabel, "Driving time left until the service"},
+    // pl: Ustaw
+    {T::DevInfo, DevInfoId::kSetInspection, "Set"},
+    // pl: Kasuj dane montażowe
+    {T::DevInfo, DevInfoId::kClearMountData, "Clear installation data"},
+    // pl: Zmień dane montażowe
+    {T::DevInfo, DevInfoId::kChangeMountData, "Change installation data"},
+    // pl: Aktualizacja sterownika...
+    {T::DevInfo, DevInfoId::kUpdateFirmware, "Controller update..."},
+
+    // CServiceToolsTexts
+    // pl: Przełączanie wybranego wtryskiwacza na zasilanie benzyną
+    {T::ServiceTools, ServiceToolsId::kInjectorGroup, "Switching the selected injector to petrol"},
+
+    // CServiceSetTexts
+    // pl: Następny przegląd
+    {T::ServiceSet, ServiceSetId::kCaption, "Next service"},
+    // pl: OK
+    {T::ServiceSet, ServiceSetId::kOk, "OK"},
+    // pl: Anuluj
+    {T::ServiceSet, ServiceSetId::kCancel, "Cancel"},
+    // pl: Przegląd za:
+    {T::ServiceSet, ServiceSetId::kInspectionIn, "Service in:"},
+    // pl: Uwaga: obliczony czas zakłada średnią prędkość 50 km/h
+    {T::ServiceSet, ServiceSetId::kNote, "Note: the calculated time assumes an average speed of 50 km/h"},
+
+    // CNoConnectionDlgTexts
+    // pl: BRAK POŁĄCZENIA
+    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, "NO CONNECTION"},
+    // pl: OK
+    {T::NoConnectionDlg, NoConnectionDlgId::kOk, "OK"},
+    // pl: Nie można nawiązać połączenia z urządzeniem.
+    {T::NoConnectionDlg, NoConnectionDlgId::kText, "Cannot connect to the controller."},
+
+    // CMountDataDlgTexts
+    // pl: Dane montażu
+    {T::MountDataDlg, MountDataDlgId::kCaption, "Installation data"},
+    // pl: OK
+    {T::MountDataDlg, MountDataDlgId::kOk, "OK"},
+    // pl: Anuluj
+    {T::MountDataDlg, MountDataDlgId::kCancel, "Cancel"},
+    // pl: Data montażu
+    {T::MountDataDlg, MountDataDlgId::kMountDate, "Installation date"},
+    // pl: Nazwa zakładu montującego (max. 8 znaków)
+    {T::MountDataDlg, MountDataDlgId::kServiceName, "Installer's name (max. 8 characters)"},
+    // pl: Rozmiar wtryskiwaczy LPG [mm]
+    {T::MountDataDlg, MountDataDlgId::kInjectorSize, "LPG injector nozzle size [mm]"},
+    // pl: Pojemność silnika [cm3]
+    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, "Engine capacity [cm3]"},
+
+    // CPasswdDlgTexts
+    // pl: ORBINA Q385  -  Podaj hasło
+    {T::PasswdDlg, PasswdDlgId::kCaption, "ORBINA Q385  -  Enter password"},
+    // pl: OK
+    {T::PasswdDlg, PasswdDlgId::kOk, "OK"},
+    // pl: Anuluj
+    {T::PasswdDlg, PasswdDlgId::kCancel, "Cancel"},
+    // pl: Podaj hasło:
+    {T::PasswdDlg, PasswdDlgId::kPrompt, "Enter password:"},
+
+    // CMapAddDlgTexts
+    // pl: Dodaj...
+    {T::MapAddDlg, MapAddDlgId::kCaption, "Add..."},
+    // pl: OK
+    {T::MapAddDlg, MapAddDlgId::kOk, "OK"},
+    // pl: Anuluj
+    {T::MapAddDlg, MapAddDlgId::kCancel, "Cancel"},
+    // pl: Dodaj:
+    {T::MapAddDlg, MapAddDlgId::kLabel, "Add:"},
+
+    // CMapSubbDlgTexts
+    // pl: Odejmij...
+    {T::MapSubbDlg, MapSubbDlgId::kCaption, "Subtract..."},
+    // pl: OK
+    {T::MapSubbDlg, MapSubbDlgId::kOk, "OK"},
+    // pl: Anuluj
+    {T::MapSubbDlg, MapSubbDlgId::kCancel, "Cancel"},
+    // pl: Odejmij:
+    {T::MapSubbDlg, MapSubbDlgId::kLabel, "Subtract:"},
+
+    // CMapSetDlgTexts
+    // pl: Wstaw...
+    {T::MapSetDlg, MapSetDlgId::kCaption, "Set..."},
+    // pl: OK
+    {T::MapSetDlg, MapSetDlgId::kOk, "OK"},
+    // pl: Anuluj
+    {T::MapSetDlg, MapSetDlgId::kCancel, "Cancel"},
+    // pl: Wstaw:
+    {T::MapSetDlg, MapSetDlgId::kLabel, "Set:"},
+
+    // CMainCorrDlgTexts
+    // pl: Poprawka główna
+    {T::MainCorrDlg, MainCorrDlgId::kCaption, "Main correction"},
+    // pl: OK
+    {T::MainCorrDlg, MainCorrDlgId::kOk, "OK"},
+    // pl: Anuluj
+    {T::MainCorrDlg, MainCorrDlgId::kCancel, "Cancel"},
+    // pl: Poprawka (ms)
+    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, "Correction (ms)"},
+};
+
+}  // namespace
+
+const SLanguageTexts& englishTexts() {
+    static const SLanguageTexts texts{kMessages, kControls};
+    return texts;
+}

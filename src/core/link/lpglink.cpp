@@ -1,0 +1,66 @@
+#include "link/lpglink.h"
+
+#include <cstring>
+
+bool CLPGLink::transact(uint8_t* buf, uint8_t& length, uint8_t& command) {
+    return run(buf, length, command, true);
+}
+
+uint8_t CLPGLink::transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command) {
+    return run(buf, length, command, false) ? 0 : 2;
+}
+
+bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
+    CMutexGuard guard(&m_linkMutex);
+
+    // The checksum is a plain byte sum, so it is taken before the byte swap.
+    const uint16_t sum = frameChecksum(length, command, buf);
+    toDeviceOrder(buf, command);
+
+    uint8_t tx[kBufferSize];
+    std::memset(tx, 0, sizeof tx);
+    tx[0] = kSync1;
+    tx[1] = kSync2;
+    tx[2] = length;
+    tx[3] = command;
+    std::memcpy(tx + 4, buf, length);
+    tx[4 + length] = static_cast<uint8_t>(sum >> 8);
+    tx[5 + length] = static_cast<uint8_t>(sum & 0xFF);
+
+    m_port.purgeIn();
+    m_port.write(tx, length + kFrameOverhead);
+
+    uint8_t header[4] = {0, 0, 0, 0};
+    if (m_port.clearCommError() != 0)
+        return false;
+    if (m_port.read(header, sizeof header) < sizeof header)
+        return false;
+    // No resynchronisation: a reply that does not start with the sync bytes fails.
+    if (header[0] != kSync1 || header[1] != kSync2)
+        return false;
+
+    const size_t n = size_t(header[2]) + 2;  // payload and checksum
+    std::memset(buf, 0, kBufferSize);
+    if (m_port.clearCommError() != 0)
+        return false;
+    size_t got = m_port.read(buf, n);
+    if (got < n && secondRead) {
+        threadlib::sleep(m_remainderPauseMs);
+        got += m_port.read(buf + got, n - got);
+    }
+    // A reply still short is refused here rather than by a checksum taken from
+    // the wrong bytes, which could match by chance.
+    if (got < n)
+        return false;
+
+    const uint16_t received = static_cast<uint16_t>((buf[n - 2] << 8) | buf[n - 1]);
+    if (received != frameChecksum(header[2], header[3], buf))
+        return false;
+    fromDeviceOrder(buf, header[3]);
+    if (m_port.clearCommError() != 0)
+        return false;
+    // Only a successful transaction hands back the reply's length and command.
+    length = header[2];
+    command = header[3];
+    return true;
+}

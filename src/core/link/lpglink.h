@@ -1,0 +1,59 @@
+#pragma once
+// The frame transaction: one request frame out, one reply frame back, as one
+// indivisible step under the link mutex, so the user-interface thread and the
+// live-diagnostics thread never interleave their bytes on the wire.
+//
+// The device object (CLPGDevice) derives from this and adds the commands; the
+// commands make the retries, the transaction never does.
+//
+// No heap allocation per transaction: the frame is built in a fixed buffer and
+// the caller supplies the 410-byte payload buffer.
+
+#include <cstdint>
+
+#include "link/frame.h"
+#include "link/serialport.h"
+#include "msglib/threadlib.h"
+
+class CLPGLink {
+public:
+    // Size of every payload buffer handed to the transaction.
+    static constexpr size_t kBufferSize = kFrameBufferSize;
+    // Pause before the one extra read of a reply that came in short.
+    static constexpr uint32_t kRemainderPauseMs = 50;
+
+    CLPGLink() = default;
+    virtual ~CLPGLink() = default;
+    CLPGLink(const CLPGLink&) = delete;
+    CLPGLink& operator=(const CLPGLink&) = delete;
+
+    // Sends the request in buf (length payload bytes, command) and receives the
+    // reply into buf. buf must hold kBufferSize bytes; it is left in wire order
+    // for the request and cleared before the reply is read. On true, length and
+    // command hold the reply's and buf the reply payload in host order followed
+    // by the two checksum bytes. On false, length and command keep the request
+    // values and buf is undefined. The reply command is not compared with the
+    // request's: the caller does that. Port failures raise CRSError.
+    bool transact(uint8_t* buf, uint8_t& length, uint8_t& command);
+    // The same steps without the second read for a reply that came in short:
+    // 0 on success, 2 on failure.
+    uint8_t transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command);
+
+    CSerialPort& port() { return m_port; }
+    const CSerialPort& port() const { return m_port; }
+
+    // Test use only: shortens the pause before the second read (with a short
+    // read time-out set through port().setTimeout(), this keeps a fuzzer from
+    // crawling). The product always runs with kRemainderPauseMs.
+    void setRemainderPauseForTest(uint32_t ms) { m_remainderPauseMs = ms; }
+
+protected:
+    CSerialPort m_port;
+    // Held through every transaction; taken only there.
+    CMutex m_linkMutex;
+
+private:
+    bool run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead);
+
+    uint32_t m_remainderPauseMs = kRemainderPauseMs;
+};

@@ -1,0 +1,407 @@
+#include "link/serialport.h"
+
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <chrono>
+#include <sstream>
+
+#include "platform/portcatalogue.h"
+
+namespace {
+
+const char* const kModule = "serialport";
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until the deadline, rounded up so a poll never wakes early
+// and spins on a fraction of a millisecond.
+int msLeft(Clock::time_point deadline) {
+    auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero())
+        return 0;
+    auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return ms > 0x7fffffff ? 0x7fffffff : static_cast<int>(ms);
+}
+
+bool speedOf(uint32_t baud, speed_t& out) {
+    switch (baud) {
+    case 1200: out = B1200; return true;
+    case 2400: out = B2400; return true;
+    case 4800: out = B4800; return true;
+    case 9600: out = B9600; return true;
+    case 19200: out = B19200; return true;
+    case 38400: out = B38400; return true;
+    case 57600: out = B57600; return true;
+    case 115200: out = B115200; return true;
+    case 230400: out = B230400; return true;
+    default: return false;
+    }
+}
+
+uint32_t baudOf(speed_t s) {
+    switch (s) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    case B230400: return 230400;
+    default: return 0;
+    }
+}
+
+// Modem-control ioctls fail on pseudo-terminals and some adapters; the line
+// works without them, so those failures are not errors.
+bool modemControlUnsupported(int err) { return err == ENOTTY || err == EINVAL; }
+
+}  // namespace
+
+CSerialPort::~CSerialPort() { close(); }
+
+std::string CSerialPort::openMessage(const std::string& label, int err) {
+    std::ostringstream s;
+    s << "CSerialPort::open(" << label << ") - GetLastError()=" << err;
+    if (err == EACCES)
+        s << "\n" << kAccessHint;
+    return s.str();
+}
+
+void CSerialPort::open(int n) {
+    std::string path = portCatalogue().path(n);
+    doOpen(path, std::to_string(n), n);
+}
+
+void CSerialPort::openPath(const std::string& path) { doOpen(path, path, 0); }
+
+void CSerialPort::doOpen(const std::string& path, const std::string& label, int number) {
+    close();
+    m_lastOpenHint.clear();
+    int fd = -1;
+    auto fail = [&](int err) {
+        if (fd >= 0) {
+            ::ioctl(fd, TIOCNXCL);
+            ::close(fd);
+        }
+        m_fd = -1;
+        if (err == EACCES)
+            m_lastOpenHint = kAccessHint;
+        raise(5, openMessage(label, err), __LINE__, kModule);
+    };
+
+    if (path.empty())
+        fail(ENOENT);
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fail(errno);
+    if (!::isatty(fd))
+        fail(ENOTTY);
+    // The lock is what refuses a second opener running as root.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        fail(errno);
+    if (::ioctl(fd, TIOCEXCL) != 0)
+        fail(errno);
+
+    m_fd = fd;
+    SSerialState state = lineSettings();
+    if (int err = applyState(state)) {
+        m_fd = -1;
+        fail(err);
+    }
+    m_state = state;
+    m_timeouts = lineTimeouts(SSerialTimeouts{});
+    m_portNumber = number;
+    m_path = path;
+    snapshotCounters();
+}
+
+void CSerialPort::close() {
+    if (m_fd < 0)
+        return;
+    // Exclusive mode lives on the tty, not on our descriptor: give it back.
+    ::ioctl(m_fd, TIOCNXCL);
+    ::close(m_fd);
+    m_fd = -1;
+    m_haveCounters = false;
+}
+
+SSerialState CSerialPort::lineSettings() { return SSerialState{}; }
+
+SSerialTimeouts CSerialPort::lineTimeouts(const SSerialTimeouts& current) {
+    SSerialTimeouts t = current;
+    t.readIntervalTimeout = 0;
+    t.readTotalMultiplier = 1;
+    t.readTotalConstant = 1000;
+    return t;
+}
+
+void CSerialPort::applyLineSettings() {
+    setState(lineSettings());
+    setTimeout(lineTimeouts(getTimeout()));
+}
+
+int CSerialPort::applyState(const SSerialState& s) {
+    termios tio{};
+    if (::tcgetattr(m_fd, &tio) != 0)
+        return errno;
+    speed_t speed;
+    if (!speedOf(s.baudRate, speed))
+        return EINVAL;
+    if (s.byteSize < 5 || s.byteSize > 8 || (s.stopBits != 1 && s.stopBits != 2))
+        return EINVAL;
+
+    // Raw bytes: no echo, no line editing, no signals, no translation.
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS | HUPCL);
+    static const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
+    tio.c_cflag |= sizes[s.byteSize - 5] | CLOCAL | CREAD;
+    if (s.parity != SSerialState::EParity::None) {
+        tio.c_cflag |= PARENB;
+        if (s.parity == SSerialState::EParity::Odd)
+            tio.c_cflag |= PARODD;
+    }
+    if (s.stopBits == 2)
+        tio.c_cflag |= CSTOPB;
+    if (s.outxCtsFlow || s.rtsControl == SSerialState::ELineControl::Handshake)
+        tio.c_cflag |= CRTSCTS;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | IGNPAR | PARMRK | ISTRIP);
+    if (s.outX)
+        tio.c_iflag |= IXON;
+    if (s.inX)
+        tio.c_iflag |= IXOFF;
+    if (s.parityCheck)
+        tio.c_iflag |= INPCK;
+    tio.c_cc[VSTART] = s.xonChar;
+    tio.c_cc[VSTOP] = s.xoffChar;
+    // Reads are timed by poll(); the descriptor is non-blocking.
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    if (::tcsetattr(m_fd, TCSANOW, &tio) != 0)
+        return errno;
+
+    int lines = 0, set = 0;
+    (s.dtrControl == SSerialState::ELineControl::Enabled ? set : lines) |= TIOCM_DTR;
+    (s.rtsControl == SSerialState::ELineControl::Enabled ? set : lines) |= TIOCM_RTS;
+    if (lines && ::ioctl(m_fd, TIOCMBIC, &lines) != 0 && !modemControlUnsupported(errno))
+        return errno;
+    if (set && ::ioctl(m_fd, TIOCMBIS, &set) != 0 && !modemControlUnsupported(errno))
+        return errno;
+    return 0;
+}
+
+SSerialState CSerialPort::getState() {
+    if (m_fd < 0)
+        raiseWithMask("getState", EBADF, __LINE__);
+    termios tio{};
+    if (::tcgetattr(m_fd, &tio) != 0)
+        raiseWithMask("getState", errno, __LINE__);
+    // Start from what was set, then take what the tty reports.
+    SSerialState s = m_state;
+    s.baudRate = baudOf(::cfgetospeed(&tio));
+    switch (tio.c_cflag & CSIZE) {
+    case CS5: s.byteSize = 5; break;
+    case CS6: s.byteSize = 6; break;
+    case CS7: s.byteSize = 7; break;
+    default: s.byteSize = 8; break;
+    }
+    s.parity = !(tio.c_cflag & PARENB) ? SSerialState::EParity::None
+               : (tio.c_cflag & PARODD) ? SSerialState::EParity::Odd
+                                        : SSerialState::EParity::Even;
+    s.stopBits = (tio.c_cflag & CSTOPB) ? 2 : 1;
+    s.outxCtsFlow = (tio.c_cflag & CRTSCTS) != 0;
+    s.outX = (tio.c_iflag & IXON) != 0;
+    s.inX = (tio.c_iflag & IXOFF) != 0;
+    s.parityCheck = (tio.c_iflag & INPCK) != 0;
+    s.xonChar = tio.c_cc[VSTART];
+    s.xoffChar = tio.c_cc[VSTOP];
+    int lines = 0;
+    if (::ioctl(m_fd, TIOCMGET, &lines) == 0) {
+        if (s.dtrControl != SSerialState::ELineControl::Handshake)
+            s.dtrControl = (lines & TIOCM_DTR) ? SSerialState::ELineControl::Enabled
+                                               : SSerialState::ELineControl::Disabled;
+        if (s.rtsControl != SSerialState::ELineControl::Handshake)
+            s.rtsControl = (lines & TIOCM_RTS) ? SSerialState::ELineControl::Enabled
+                                               : SSerialState::ELineControl::Disabled;
+    }
+    return s;
+}
+
+void CSerialPort::setState(const SSerialState& state) {
+    if (m_fd < 0)
+        raiseWithMask("setState", EBADF, __LINE__);
+    if (int err = applyState(state))
+        raiseWithMask("setState", err, __LINE__);
+    m_state = state;
+}
+
+SSerialTimeouts CSerialPort::getTimeout() {
+    if (m_fd < 0)
+        raiseWithMask("getTimeout", EBADF, __LINE__);
+    return m_timeouts;
+}
+
+void CSerialPort::setTimeout(const SSerialTimeouts& timeouts) {
+    if (m_fd < 0)
+        raiseWithMask("setTimeout", EBADF, __LINE__);
+    m_timeouts = timeouts;
+}
+
+size_t CSerialPort::read(void* buffer, size_t count) {
+    if (m_fd < 0)
+        raiseIo("read", EBADF, __LINE__);
+    if (count == 0)
+        return 0;
+    auto* p = static_cast<uint8_t*>(buffer);
+    uint64_t totalMs = uint64_t(m_timeouts.readTotalConstant) +
+                       uint64_t(m_timeouts.readTotalMultiplier) * count;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(totalMs);
+    size_t got = 0;
+    while (got < count) {
+        ssize_t r = ::read(m_fd, p + got, count - got);
+        if (r > 0) {
+            got += static_cast<size_t>(r);
+            continue;
+        }
+        // With VMIN 1 an empty non-blocking tty gives EAGAIN; 0 or EIO means the
+        // line is gone (clearCommError() reports it), so stop waiting.
+        if (r == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno == EIO)
+            break;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            raiseIo("read", errno, __LINE__);
+        int wait = msLeft(deadline);
+        if (wait <= 0)
+            break;
+        pollfd pfd{m_fd, POLLIN, 0};
+        int pr = ::poll(&pfd, 1, wait);
+        if (pr < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseIo("read", errno, __LINE__);
+        }
+        if (pr == 0)
+            continue;  // the deadline check above ends the loop
+        if (!(pfd.revents & POLLIN) && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)))
+            break;
+    }
+    return got;
+}
+
+size_t CSerialPort::write(const void* buffer, size_t count) {
+    if (m_fd < 0)
+        raiseIo("write", EBADF, __LINE__);
+    const auto* p = static_cast<const uint8_t*>(buffer);
+    uint64_t totalMs = uint64_t(m_timeouts.writeTotalConstant) +
+                       uint64_t(m_timeouts.writeTotalMultiplier) * count;
+    const bool limited = totalMs != 0;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(totalMs);
+    for (size_t i = 0; i < count;) {
+        ssize_t r = ::write(m_fd, p + i, 1);
+        if (r == 1) {
+            ++i;
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            raiseIo("write", errno, __LINE__);
+        // The transmit queue is full: wait for room, within the write time-out.
+        int wait = limited ? msLeft(deadline) : -1;
+        if (limited && wait <= 0)
+            raiseIo("write", ETIMEDOUT, __LINE__);
+        pollfd pfd{m_fd, POLLOUT, 0};
+        int pr = ::poll(&pfd, 1, wait);
+        if (pr < 0 && errno != EINTR)
+            raiseIo("write", errno, __LINE__);
+        if (pr > 0 && !(pfd.revents & POLLOUT) && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)))
+            raiseIo("write", EIO, __LINE__);
+    }
+    return count;
+}
+
+void CSerialPort::purgeIn() {
+    if (m_fd < 0)
+        raiseWithMask("purgeIn", EBADF, __LINE__);
+    if (::tcflush(m_fd, TCIFLUSH) != 0)
+        raiseWithMask("purgeIn", errno, __LINE__);
+}
+
+void CSerialPort::purgeOut() {
+    if (m_fd < 0)
+        raiseWithMask("purgeOut", EBADF, __LINE__);
+    if (::tcflush(m_fd, TCOFLUSH) != 0)
+        raiseWithMask("purgeOut", errno, __LINE__);
+}
+
+uint32_t CSerialPort::clearCommError() {
+    if (m_fd < 0)
+        return EBADF;
+    pollfd pfd{m_fd, 0, 0};
+    if (::poll(&pfd, 1, 0) > 0) {
+        if (pfd.revents & POLLNVAL)
+            return EBADF;
+        if (pfd.revents & (POLLHUP | POLLERR))
+            return EIO;
+    }
+    serial_icounter_struct ic{};
+    if (::ioctl(m_fd, TIOCGICOUNT, &ic) != 0)
+        return errno == EIO ? EIO : 0;  // no counters (pseudo-terminal): no line errors
+    uint32_t mask = 0;
+    if (m_haveCounters) {
+        if (ic.buf_overrun != m_bufOverrunCount)
+            mask |= kRxOver;
+        if (ic.overrun != m_overrunCount)
+            mask |= kOverrun;
+        if (ic.parity != m_parityCount)
+            mask |= kRxParity;
+        if (ic.frame != m_frameCount)
+            mask |= kFrame;
+        if (ic.brk != m_breakCount)
+            mask |= kBreak;
+    }
+    m_haveCounters = true;
+    m_frameCount = ic.frame;
+    m_overrunCount = ic.overrun;
+    m_parityCount = ic.parity;
+    m_breakCount = ic.brk;
+    m_bufOverrunCount = ic.buf_overrun;
+    return mask;
+}
+
+void CSerialPort::snapshotCounters() {
+    m_haveCounters = false;
+    clearCommError();
+}
+
+void CSerialPort::raiseIo(const char* method, int err, uint32_t line) {
+    std::ostringstream s;
+    s << "CSerialPort::" << method << "() - GetLastError()=" << err;
+    raise(6, s.str(), line, kModule);
+    std::abort();  // raise() never returns; an override that did would be a fault
+}
+
+void CSerialPort::raiseWithMask(const char* method, int err, uint32_t line) {
+    uint32_t mask = clearCommError();
+    std::ostringstream s;
+    s << "CSerialPort::" << method << "() \n GetLastError() = " << err
+      << "\n clearCommError() = " << mask;
+    raise(6, s.str(), line, kModule);
+    std::abort();  // raise() never returns; an override that did would be a fault
+}

@@ -1,0 +1,161 @@
+#pragma once
+// One serial port to the controller: a thin, blocking wrapper of a POSIX tty.
+//
+// Every failing system call raises a CRSError (code 5 while opening, 6 after
+// that) whose message names the method and the errno value; only
+// clearCommError() returns a code instead of raising.
+//
+// Opening is exclusive: TIOCEXCL keeps other users out, and an flock() keeps out
+// a second opener even when it runs as root (TIOCEXCL does not stop root).
+// Reads wait at most readTotalConstant + readTotalMultiplier x count ms in total
+// (poll() against a deadline, not VMIN/VTIME) and return what has arrived.
+//
+// No lock of its own: reads and writes happen inside the link transaction,
+// which holds the link mutex.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "errors/ierror.h"
+
+// The line settings, our stand-in for the device-control block. Fields the tty
+// layer has no use for are kept so that getState() returns what was set.
+struct SSerialState {
+    enum class EParity : uint8_t { None, Odd, Even };
+    enum class ELineControl : uint8_t { Disabled, Enabled, Handshake };
+
+    uint32_t baudRate = 38400;
+    uint8_t byteSize = 8;           // 5..8
+    EParity parity = EParity::None;
+    uint8_t stopBits = 1;           // 1 or 2
+    bool binary = true;
+    bool parityCheck = false;
+    bool outxCtsFlow = false;
+    bool outxDsrFlow = false;
+    ELineControl dtrControl = ELineControl::Disabled;
+    bool dsrSensitivity = false;
+    bool txContinueOnXoff = true;
+    bool outX = false;              // XON/XOFF output flow control
+    bool inX = false;               // XON/XOFF input flow control
+    bool errorReplace = false;
+    bool nullStrip = false;
+    ELineControl rtsControl = ELineControl::Disabled;
+    bool abortOnError = true;
+    uint16_t xonLimit = 2048;
+    uint16_t xoffLimit = 512;
+    uint8_t xonChar = 0x11;
+    uint8_t xoffChar = 0x13;
+    uint8_t errorChar = 0;
+    uint8_t eofChar = 0;
+    uint8_t evtChar = 0;
+
+    bool operator==(const SSerialState&) const = default;
+};
+
+// Time-outs in milliseconds. A read of n bytes waits at most
+// readTotalConstant + readTotalMultiplier * n in total (both 0: only what is
+// already waiting). The interval time-out is kept but not used. Writes wait at
+// most writeTotalConstant + writeTotalMultiplier * n for room in the transmit
+// queue (both 0: no limit).
+struct SSerialTimeouts {
+    uint32_t readIntervalTimeout = 0;
+    uint32_t readTotalMultiplier = 1;
+    uint32_t readTotalConstant = 1000;
+    uint32_t writeTotalMultiplier = 1;
+    uint32_t writeTotalConstant = 2000;
+
+    bool operator==(const SSerialTimeouts&) const = default;
+};
+
+class CSerialPort : public IErrorHelper<CRSError> {
+public:
+    // Bits of the clearCommError() mask for line errors counted by the driver.
+    static constexpr uint32_t kRxOver = 0x0001;    // receive buffer overrun
+    static constexpr uint32_t kOverrun = 0x0002;   // UART overrun
+    static constexpr uint32_t kRxParity = 0x0004;  // parity error
+    static constexpr uint32_t kFrame = 0x0008;     // framing error
+    static constexpr uint32_t kBreak = 0x0010;     // break received
+
+    // The hint shown when the system refuses us the device (EACCES); a message
+    // key, translate it before showing.
+    static constexpr const char* kAccessHint =
+        "Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout "
+        "(sudo usermod -aG dialout $USER) i zaloguj się ponownie.";
+
+    CSerialPort() = default;
+    // Closes the port: a leaked descriptor would keep the device locked.
+    ~CSerialPort() override;
+    CSerialPort(const CSerialPort&) = delete;
+    CSerialPort& operator=(const CSerialPort&) = delete;
+
+    // Opens COM n, the n-th entry of the port catalogue (1-based), with the
+    // line settings of lineSettings() and the time-outs of lineTimeouts().
+    // A port already open is closed first. Raises code 5 on failure and leaves
+    // the port closed; a number beyond the catalogue fails with ENOENT.
+    void open(int n);
+    // The same for a device path (the port number becomes 0).
+    void openPath(const std::string& path);
+    void close();
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The descriptor, -1 while closed.
+    int handle() const { return m_fd; }
+    // The number given to the last successful open(n); 0 after openPath().
+    int portNumber() const { return m_portNumber; }
+    // The device path of the last successful open.
+    const std::string& path() const { return m_path; }
+    // Message key of a hint for the user about the last failed open (the dialout
+    // group after EACCES), empty when there is none. Cleared by a successful open.
+    const std::string& lastOpenHint() const { return m_lastOpenHint; }
+
+    SSerialState getState();
+    void setState(const SSerialState& state);
+    SSerialTimeouts getTimeout();
+    void setTimeout(const SSerialTimeouts& timeouts);
+
+    // The controller's line: 38400 baud 8N1, no flow control, DTR and RTS off.
+    static SSerialState lineSettings();
+    // Read time-outs of the controller's line on top of the given ones:
+    // no interval time-out, 1000 ms + 1 ms per byte; write time-outs kept.
+    static SSerialTimeouts lineTimeouts(const SSerialTimeouts& current);
+    // setState(lineSettings()) and setTimeout(lineTimeouts(getTimeout())).
+    void applyLineSettings();
+
+    // Reads up to count bytes; returns how many arrived within the read time-out.
+    // A line that hangs up ends the wait early with what has arrived.
+    size_t read(void* buffer, size_t count);
+    // Writes count bytes, one write call per byte, in order; returns count.
+    size_t write(const void* buffer, size_t count);
+
+    void purgeIn();
+    void purgeOut();
+
+    // 0 when the line is fine; otherwise the line-error bits above, or an errno
+    // value when the line cannot be asked (EBADF when closed, EIO when the
+    // device or the other end of a pseudo-terminal is gone). Never raises.
+    uint32_t clearCommError();
+
+    // Message of a failed open as raised (label is the number or the path);
+    // EACCES adds the dialout hint.
+    static std::string openMessage(const std::string& label, int err);
+
+private:
+    void doOpen(const std::string& path, const std::string& label, int number);
+    [[noreturn]] void raiseIo(const char* method, int err, uint32_t line);
+    [[noreturn]] void raiseWithMask(const char* method, int err, uint32_t line);
+    // Applies the termios part of a state; returns 0 or errno.
+    int applyState(const SSerialState& state);
+    void snapshotCounters();
+
+    int m_fd = -1;
+    int m_portNumber = 0;
+    std::string m_path;
+    std::string m_lastOpenHint;
+    SSerialState m_state;
+    SSerialTimeouts m_timeouts;
+    // Driver line-error counters at the last clearCommError().
+    bool m_haveCounters = false;
+    int m_frameCount = 0, m_overrunCount = 0, m_parityCount = 0, m_breakCount = 0,
+        m_bufOverrunCount = 0;
+};

@@ -1,0 +1,88 @@
+#include "platform/directories.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProductDir = "orbina-q385";
+
+std::string withSlash(std::string path) {
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+// XDG base directory variables count only when set to an absolute path.
+std::string xdgOr(const char* variable, const char* fallbackUnderHome) {
+    const char* v = std::getenv(variable);
+    if (v && v[0] == '/')
+        return v;
+    return homeDirectory() + "/" + fallbackUnderHome;
+}
+
+}  // namespace
+
+std::string homeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    struct passwd pw;
+    struct passwd* found = nullptr;
+    char buf[4096];
+    if (getpwuid_r(getuid(), &pw, buf, sizeof buf, &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return found->pw_dir;
+    return ".";
+}
+
+std::string configHome() {
+    return xdgOr("XDG_CONFIG_HOME", ".config");
+}
+
+std::string dataHome() {
+    return xdgOr("XDG_DATA_HOME", ".local/share");
+}
+
+std::string settingsDirectory() {
+    const std::string dir = dataHome() + "/" + kProductDir + "/Settings/";
+    std::error_code ec;
+    fs::create_directories(dir, ec);  // failure ignored: dialogs then start elsewhere
+    return dir;
+}
+
+std::string executableDirectory() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        return {};
+    return withSlash(exe.parent_path().string());
+}
+
+std::vector<std::string> resourceCandidates(std::string_view name) {
+    std::vector<std::string> out;
+    const std::string exeDir = executableDirectory();
+    if (!exeDir.empty()) {
+        out.push_back(withSlash(exeDir + std::string(name)));
+        const fs::path shared = fs::path(exeDir + "../share/" + kProductDir) / std::string(name);
+        out.push_back(withSlash(shared.lexically_normal().string()));
+    }
+#ifdef Q385_SOURCE_DIR
+    out.push_back(withSlash(std::string(Q385_SOURCE_DIR) + "/share/" + std::string(name)));
+#endif
+    return out;
+}
+
+std::string resourceDirectory(std::string_view name) {
+    const std::vector<std::string> candidates = resourceCandidates(name);
+    for (const std::string& c : candidates) {
+        std::error_code ec;
+        if (fs::is_directory(c, ec))
+            return c;
+    }
+    return candidates.empty() ? withSlash(std::string(name)) : candidates.front();
+}

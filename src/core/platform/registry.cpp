@@ -1,0 +1,326 @@
+#include "platform/registry.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/directories.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLastPort = "Last RS nr";
+constexpr const char* kMountServiceName = "Mount Service Name";
+// Nothing sensible is this large; a bigger file is treated as unreadable.
+constexpr off_t kMaxFileSize = 1 << 20;
+
+// One writer at a time inside the process; other processes are kept out by
+// the lock file.
+std::mutex g_writeLock;
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool readWhole(const std::string& path, std::string& out) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+        ::close(fd);
+        return false;
+    }
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            out.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, static_cast<size_t>(n));
+        if (out.size() > static_cast<size_t>(kMaxFileSize)) {
+            ::close(fd);
+            out.clear();
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A section header's name, or nothing when the line is not a header.
+std::optional<std::string_view> sectionOf(std::string_view line) {
+    line = trim(line);
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']')
+        return std::nullopt;
+    return trim(line.substr(1, line.size() - 2));
+}
+
+bool isComment(std::string_view line) {
+    line = trim(line);
+    return !line.empty() && (line.front() == ';' || line.front() == '#');
+}
+
+// Name of an entry line, or nothing.
+std::optional<std::string_view> entryName(std::string_view line) {
+    if (isComment(line) || sectionOf(line))
+        return std::nullopt;
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(0, eq));
+}
+
+std::string_view entryValue(std::string_view line) {
+    return line.substr(line.find('=') + 1);
+}
+
+bool usableName(std::string_view name) {
+    if (trim(name).empty() || trim(name) != name)
+        return false;
+    if (name.front() == '[' || name.front() == ';' || name.front() == '#')
+        return false;
+    return name.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+// Same-directory temp file, written and flushed to disk, then renamed over the
+// store. The directory is synced so the rename itself survives a power cut.
+bool replaceFile(const std::string& storePath, const std::string& content,
+                 const CRegistryStore::CommitHook& beforeCommit) {
+    // A store that is a link (kept with the user's dotfiles) stays a link.
+    std::string path = storePath;
+    std::error_code ec;
+    if (fs::is_symlink(storePath, ec)) {
+        fs::path real = fs::weakly_canonical(storePath, ec);
+        if (!ec)
+            path = real.string();
+    }
+    const fs::path target(path);
+    const std::string dir = target.parent_path().empty() ? "." : target.parent_path().string();
+    std::string tmp = dir + "/." + target.filename().string() + ".tmp-XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, content) && fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && beforeCommit)
+        beforeCommit(tmp);
+    if (ok)
+        ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string escapeRegistryValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescapeRegistryValue(std::string_view stored) {
+    std::string out;
+    out.reserve(stored.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        char c = stored[i];
+        if (c == '\\' && i + 1 < stored.size()) {
+            char n = stored[i + 1];
+            if (n == '\\' || n == 'n' || n == 'r') {
+                out += n == 'n' ? '\n' : n == 'r' ? '\r' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+CRegistryStore::CRegistryStore(std::string filePath) : m_path(std::move(filePath)) {}
+
+std::string CRegistryStore::defaultPath() {
+    return configHome() + "/orbina-q385/registry.ini";
+}
+
+std::optional<std::string> CRegistryStore::getString(std::string_view name) const {
+    std::string text;
+    if (!readWhole(m_path, text))
+        return std::nullopt;
+    bool inSection = false;
+    for (const std::string& line : splitLines(text)) {
+        if (auto section = sectionOf(line)) {
+            inSection = *section == kSection;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (auto n = entryName(line); n && *n == name)
+            return unescapeRegistryValue(entryValue(line));
+    }
+    return std::nullopt;
+}
+
+bool CRegistryStore::setString(std::string_view name, std::string_view value) {
+    if (!usableName(name))
+        return false;
+    std::lock_guard lock(g_writeLock);
+
+    const fs::path target(m_path);
+    std::error_code ec;
+    if (!target.parent_path().empty())
+        fs::create_directories(target.parent_path(), ec);
+
+    // Read-modify-write under a lock file, so two running programs do not lose
+    // each other's value. Without the lock the write still happens.
+    int lockFd = ::open((m_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd >= 0) {
+        while (flock(lockFd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+
+    std::string text;
+    readWhole(m_path, text);  // unreadable: start from an empty store
+    std::vector<std::string> lines = splitLines(text);
+    const std::string entry = std::string(name) + "=" + escapeRegistryValue(value);
+
+    // Locate the section and, inside it, the entry (later duplicates go).
+    long sectionAt = -1, sectionEnd = -1, entryAt = -1;
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size();) {
+        if (auto section = sectionOf(lines[i])) {
+            if (inSection)
+                break;
+            inSection = *section == kSection;
+            if (inSection)
+                sectionAt = sectionEnd = static_cast<long>(i);
+            ++i;
+            continue;
+        }
+        if (inSection) {
+            auto n = entryName(lines[i]);
+            if (n && *n == name) {
+                if (entryAt < 0) {
+                    entryAt = static_cast<long>(i);
+                } else {
+                    lines.erase(lines.begin() + static_cast<long>(i));
+                    continue;
+                }
+            }
+            if (!trim(lines[i]).empty())
+                sectionEnd = static_cast<long>(i);
+        }
+        ++i;
+    }
+
+    if (entryAt >= 0) {
+        lines[static_cast<size_t>(entryAt)] = entry;
+    } else if (sectionAt >= 0) {
+        lines.insert(lines.begin() + sectionEnd + 1, entry);
+    } else {
+        if (!lines.empty() && !trim(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back(std::string("[") + kSection + "]");
+        lines.push_back(entry);
+    }
+
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    const bool ok = replaceFile(m_path, out, m_beforeCommit);
+
+    if (lockFd >= 0)
+        ::close(lockFd);  // releases the lock
+    return ok;
+}
+
+int getLastPort() {
+    const std::optional<std::string> v = CRegistryStore().getString(kLastPort);
+    if (!v)
+        return 0;
+    std::string_view s = trim(*v);
+    int port = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), port);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || port < 0)
+        return 0;
+    return port;
+}
+
+void setLastPort(int port) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", port);
+    CRegistryStore().setString(kLastPort, text);
+}
+
+std::string getMountServiceName() {
+    return CRegistryStore().getString(kMountServiceName).value_or(std::string());
+}
+
+void setMountServiceName(const std::string& name) {
+    CRegistryStore().setString(kMountServiceName, name);
+}

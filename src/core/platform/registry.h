@@ -1,0 +1,55 @@
+#pragma once
+// The per-user store of the program's two remembered values (the "registry"):
+// $XDG_CONFIG_HOME/orbina-q385/registry.ini, section [Software\ORBINA Q385],
+// one `name=value` line per value. A missing or unreadable file reads as
+// empty. Every write replaces the file atomically (temp file in the same
+// directory, fsync, rename), so a crash leaves either the old or the new file.
+//
+// Values are text. Line ends and backslashes inside a value are stored as
+// \n, \r and \\ so that no value can break the file; a backslash before any
+// other character is kept as it is.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CRegistryStore {
+public:
+    static constexpr const char* kSection = "Software\\ORBINA Q385";
+
+    explicit CRegistryStore(std::string filePath = defaultPath());
+
+    // $XDG_CONFIG_HOME/orbina-q385/registry.ini (default ~/.config/...).
+    static std::string defaultPath();
+    const std::string& path() const { return m_path; }
+
+    // The value, or nothing when the file, the section or the value is missing.
+    std::optional<std::string> getString(std::string_view name) const;
+    // Stores the value, keeping everything else in the file. False when the
+    // name is unusable (empty, '=', line end, '[' first) or the file could not
+    // be replaced; the old file is then left as it was.
+    bool setString(std::string_view name, std::string_view value);
+
+    // Test seam: runs after the temp file is complete and before it replaces
+    // the store, with the temp file's path.
+    using CommitHook = std::function<void(const std::string& tempPath)>;
+    void setBeforeCommitHook(CommitHook hook) { m_beforeCommit = std::move(hook); }
+
+private:
+    std::string m_path;
+    CommitHook m_beforeCommit;
+};
+
+std::string escapeRegistryValue(std::string_view value);
+std::string unescapeRegistryValue(std::string_view stored);
+
+// The remembered values, in the store at its default place.
+// "Last RS nr": the port number of the last good connection; 0 (no
+// preference) when missing, empty or not a whole non-negative number.
+int getLastPort();
+void setLastPort(int port);  // written with "%d"; a write failure is ignored
+// "Mount Service Name": the workshop name offered for installation data;
+// empty when missing (an empty value counts as missing).
+std::string getMountServiceName();
+void setMountServiceName(const std::string& name);  // a write failure is ignored
