@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <string>
 
 #include <poll.h>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+
+#include "data/rawrules.h"
 
 #include "simcontroller.h"
 
@@ -95,7 +98,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 255))
         ->default_val(24);
     app.add_flag("--no-diag", noDiag, "Report a controller without live diagnostics");
-    app.add_option("--serial", options.serial, "Serial number (plain: up to 15 characters)")
+    app.add_option("--serial", options.serial,
+                   "Serial number: plain, up to 15 characters starting with three letters and a digit; "
+                   "enciphered, up to 16 characters")
         ->type_name("TEXT")
         ->default_val(options.serial);
     app.add_flag("--enciphered-serial", options.encipheredSerial,
@@ -146,6 +151,15 @@ int main(int argc, char** argv) {
         options.seed = s;
     }
     options.diagnostics = !noDiag;
+    if (!options.encipheredSerial && options.serial.size() <= 15) {
+        uint8_t raw[kSerialBytes] = {};
+        std::copy(options.serial.begin(), options.serial.end(), raw);
+        if (!serialIsPlainText(raw))
+            std::fprintf(stderr,
+                         "q385-sim: note: the program reads a serial that does not start with three letters "
+                         "and a digit as an enciphered one; \"%s\" will not show as typed\n",
+                         options.serial.c_str());
+    }
     options.onError = [](const std::string& text) { std::fprintf(stderr, "q385-sim: %s\n", text.c_str()); };
 
     // Signals are taken by the main loop alone; the I/O thread inherits the mask.

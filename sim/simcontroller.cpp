@@ -91,10 +91,12 @@ SSimIdentity CSimController::makeIdentity() const {
     id.productionDays = *days;
     auto serial = o.encipheredSerial ? simEncipheredSerial(o.serial) : simPlainSerial(o.serial);
     if (!serial) {
-        if (o.encipheredSerial && o.serial.size() <= 16)
-            throw CSimError("enciphered serial numbers need the block cipher, which this build does not have");
-        throw CSimError(o.encipheredSerial ? "an enciphered serial number has at most 16 characters"
-                                           : "a plain serial number has at most 15 characters");
+        if (!o.encipheredSerial)
+            throw CSimError("a plain serial number has at most 15 characters");
+        if (o.serial.empty() || o.serial.size() > 16)
+            throw CSimError("an enciphered serial number has 1 to 16 characters");
+        throw CSimError("the serial number \"" + o.serial +
+                        "\" enciphers to bytes the program would misread; choose another one");
     }
     id.serialBytes = *serial;
     return id;

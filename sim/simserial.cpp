@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "data/cipher.h"
+#include "data/rawrules.h"
+
 std::optional<std::array<uint8_t, 16>> simPlainSerial(const std::string& text) {
     if (text.size() > 15)
         return std::nullopt;
@@ -12,10 +15,16 @@ std::optional<std::array<uint8_t, 16>> simPlainSerial(const std::string& text) {
 }
 
 std::optional<std::array<uint8_t, 16>> simEncipheredSerial(const std::string& text) {
-    // The block cipher lives in the data layer (CCipher); until it is part of
-    // the build there is nothing to encipher with.
-    (void)text;
-    return std::nullopt;
+    if (text.empty() || text.size() > 16)
+        return std::nullopt;
+    CCipher cipher;
+    auto bytes = cipher.encryptText(text, kSerialKeyText);
+    // The PC reads the enciphered bytes only up to the first zero, and takes them
+    // as plain text when they happen to look like a plain serial; a serial whose
+    // enciphered form would be misread cannot be reported this way.
+    if (serialFromRaw(bytes.data()) != text)
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<uint16_t> simDayCount(const std::string& date) {

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <random>
 
+#include "data/cipher.h"
+#include "data/rawrules.h"
 #include "sim_test_fixture.h"
 
 using namespace std::chrono_literals;
@@ -46,6 +48,34 @@ TEST_F(SimProtocol, DeviceInformationBlock) {
     EXPECT_EQ(std::string(p.begin() + 12, p.begin() + 18), "ABC123");
     EXPECT_TRUE(std::all_of(p.begin() + 18, p.begin() + 28, [](uint8_t b) { return b == 0; }));
     EXPECT_EQ(p[28], 6);
+}
+
+TEST_F(SimProtocol, EncipheredSerialDeciphersWithTheFixedKey) {
+    SSimOptions o;
+    o.serial = "ob001";
+    o.encipheredSerial = true;
+    startSim(o);
+    auto r = m_client->query(13);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->payload.size(), 30u);
+    Bytes serial(r->payload.begin() + 12, r->payload.begin() + 28);
+    EXPECT_NE(Bytes(serial.begin(), serial.begin() + 5), (Bytes{'o', 'b', '0', '0', '1'}));
+    CCipher cipher;
+    EXPECT_EQ(cipher.decryptText(serial.data(), kSerialKeyText), "ob001");
+}
+
+TEST_F(SimProtocol, SerialOptionsOutOfReachAreRefused) {
+    struct {
+        const char* serial;
+        bool enciphered;
+    } cases[] = {{"ABC1234567890123", false}, {"ABCDEFGHIJKLMNOPQ", true}, {"", true}};
+    for (const auto& c : cases) {
+        SSimOptions o;
+        o.serial = c.serial;
+        o.encipheredSerial = c.enciphered;
+        CSimController sim(o);
+        EXPECT_THROW(sim.start(), CSimError) << c.serial;
+    }
 }
 
 TEST_F(SimProtocol, StatisticsCountRunningTime) {
