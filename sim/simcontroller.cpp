@@ -148,9 +148,20 @@ std::string CSimController::start() {
         m_started = now;
         m_pty = std::move(pty);
     }
-    // A fresh state file is written at once, so a fitter sees where it lives.
-    if (!m_options.statePath.empty())
-        saveState();
+    // The state file is written at once: a path that cannot be written is
+    // better found now than when the first setting is lost.
+    if (!m_options.statePath.empty()) {
+        try {
+            writeStateFile();
+        } catch (const CSimStateError& e) {
+            if (!m_options.linkPath.empty())
+                ::unlink(m_options.linkPath.c_str());
+            std::lock_guard lock(m_mutex);
+            m_pty.reset();
+            m_device.reset();
+            throw CSimError(e.what());
+        }
+    }
     m_stopRequested = false;
     m_running = true;
     m_thread = std::thread([this] { loop(); });
@@ -279,6 +290,14 @@ void CSimController::saveIfDue(TClock::time_point now, bool force) {
 }
 
 void CSimController::saveState() {
+    try {
+        writeStateFile();
+    } catch (const CSimStateError& e) {
+        reportError(e.what());
+    }
+}
+
+void CSimController::writeStateFile() {
     if (m_options.statePath.empty())
         return;
     std::lock_guard saveLock(m_saveMutex);
@@ -292,11 +311,7 @@ void CSimController::saveState() {
         m_dirtySince.reset();
         j = simStateToJson(m_device->persistent(), m_device->identity());
     }
-    try {
-        simSaveStateFile(m_options.statePath, j);
-    } catch (const CSimStateError& e) {
-        reportError(e.what());
-    }
+    simSaveStateFile(m_options.statePath, j);
 }
 
 // ---- control ----------------------------------------------------------------

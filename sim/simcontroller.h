@@ -130,6 +130,7 @@ private:
     void loop();
     void serve(const struct SSimFrame& frame);
     void saveIfDue(TClock::time_point now, bool force);
+    void writeStateFile();  // throws CSimStateError
     void reportError(const std::string& text) const;
     SSimIdentity makeIdentity() const;
 

@@ -124,6 +124,16 @@ TEST_F(SimState, ChangesAreSavedWhileRunning) {
     EXPECT_EQ(files, 1u);
 }
 
+TEST_F(SimState, UnwritableStatePathIsRefusedAtStart) {
+    SSimOptions o;
+    o.statePath = (m_dir.path / "no-such-directory" / "car.json").string();
+    o.linkPath = (m_dir.path / "ttyQ385").string();
+    CSimController sim(o);
+    EXPECT_THROW(sim.start(), CSimError);
+    EXPECT_FALSE(sim.running());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(o.linkPath))) << "no link left to a closed port";
+}
+
 struct SBadStateCase {
     const char* what;
     std::string text;
