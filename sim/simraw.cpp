@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+
+#include "data/tempertable.h"
 
 namespace simraw {
 
@@ -13,33 +14,6 @@ long roundHalfAway(double v) { return std::lround(v); }
 uint8_t clampByte(double v) {
     long r = roundHalfAway(v);
     return static_cast<uint8_t>(std::clamp<long>(r, 0, 255));
-}
-
-// Known points of the four sensor curves; the rows between them are taken on
-// straight lines, which is close enough for plausible readings.
-struct SCurvePoint {
-    int row;
-    double c[4];
-};
-constexpr SCurvePoint kCurve[] = {
-    {0, {209, 203, 203, 255}},   {15, {141, 106, 93, 96}},  {30, {104, 81, 70, 57}},
-    {60, {71, 57, 47, 31}},      {90, {53, 42, 33, 17}},    {120, {40, 30, 21, 6}},
-    {150, {28, 19, 11, -4}},     {180, {16, 8, 1, -13}},    {210, {2, -5, -12, -25}},
-    {240, {-19, -25, -30, -39}}, {255, {-36, -40, -41, -47}},
-};
-
-double curve(int row, int column) {
-    column = std::clamp(column, 0, 3);
-    row = std::clamp(row, 0, 255);
-    for (size_t i = 1; i < std::size(kCurve); ++i) {
-        const auto& a = kCurve[i - 1];
-        const auto& b = kCurve[i];
-        if (row <= b.row) {
-            double t = static_cast<double>(row - a.row) / (b.row - a.row);
-            return a.c[column] + t * (b.c[column] - a.c[column]);
-        }
-    }
-    return kCurve[std::size(kCurve) - 1].c[column];
 }
 
 }  // namespace
@@ -79,13 +53,12 @@ uint8_t quarterTicks(double seconds) { return clampByte(seconds * 1000.0 / 25.0)
 uint8_t halfUnits(double value) { return clampByte(2.0 * value); }
 
 uint8_t temperatureRaw(double celsius, int column) {
-    for (int r = 0; r < 256; ++r)
-        if (celsius >= curve(r, column))
-            return static_cast<uint8_t>(r);
-    return 0;
+    return temperTableRow(celsius, static_cast<unsigned>(std::clamp(column, 0, 3)));
 }
 
-double temperatureCelsius(uint8_t raw, int column) { return curve(raw, column); }
+double temperatureCelsius(uint8_t raw, int column) {
+    return temperTableValue(raw, static_cast<unsigned>(std::clamp(column, 0, 3)));
+}
 
 int16_t correctionRaw(double ms) {
     return static_cast<int16_t>(std::clamp<long>(roundHalfAway(ms / 0.004), -32768, 32767));

@@ -2,7 +2,8 @@
 // Raw-value rules of the controller, as the simulated controller needs them to
 // lay out its factory blocks and to report live values. The PC side has its own
 // codecs; these are deliberately small and independent of them, so that the
-// simulator checks the PC's encoding rather than echoing it.
+// simulator checks the PC's encoding rather than echoing it. Only the sensors'
+// temperature curve is shared: it belongs to the sensors, not to either side.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,7 @@ uint8_t manifoldRaw(double kpa, bool absoluteSensor);
 uint8_t quarterTicks(double seconds);
 uint8_t halfUnits(double value);
 // Temperature sensor reading for a temperature in degrees C in sensor column
-// 0..3: the first row of the table at or below the temperature, 0 when colder
-// than the last row.
+// 0..3, on the sensors' own curves (the controller and the PC share them).
 uint8_t temperatureRaw(double celsius, int column);
 double temperatureCelsius(uint8_t raw, int column);
 // Main correction (ms) as the controller keeps it: a signed count of 0.004 ms.
