@@ -6,29 +6,39 @@
 #include <QVBoxLayout>
 
 #include "controls/svgpicture.h"
+#include "errors/ierror.h"
+#include "lang/texttables.h"
 #include "platform/uihost.h"
-#include "screenscale.h"
+#include "qtscale.h"
+#include "lang/messages.h"
 #include "uitext.h"
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
-    const CScreenScale& s = screenScale();
-    setWindowTitle(uiText("O programie"));
+    const CScreenInfo& s = screenInfo();
+    // The title is the menu's own "O programie" (Polish should the table lack it).
+    QString title = QString::fromUtf8("O programie");
+    try {
+        title = QString::fromStdString(CMainMenuTexts().text(MainMenuId::kAboutMenu));
+    } catch (IError* e) {
+        delete e;
+    }
+    setWindowTitle(title);
     auto* logo = new CSvgPicture(QStringLiteral(":/pictures/logo.svg"), this);
     logo->setFixedSize(s.scaleX(96), s.scaleY(96));
 
     auto* name = new QLabel(QString::fromUtf8(kMessageTitle), this);
     QFont big = font();
-    big.setPixelSize(s.fontPixelSize(-22));
+    big.setPixelSize(scaledFontPixels(-22));
     big.setBold(true);
     name->setFont(big);
-    auto* version = new QLabel(uiText("Wersja") + QStringLiteral(" " Q385_VERSION_TEXT), this);
+    auto* version = new QLabel(uiText(msg::kVersion) + QStringLiteral(" " Q385_VERSION_TEXT), this);
     auto* what = new QLabel(
-        uiText("Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu LPG/CNG."),
+        uiText(msg::kAboutProgram),
         this);
     what->setWordWrap(true);
     what->setMinimumWidth(s.scaleX(320));
 
-    auto* ok = new QPushButton(uiText("OK"), this);
+    auto* ok = new QPushButton(uiText(msg::kOk), this);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

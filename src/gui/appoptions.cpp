@@ -3,7 +3,36 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "mainframe.h"
 #include "uitext.h"
+
+namespace {
+
+const struct {
+    const char* name;
+    int command;
+} kViews[] = {
+    {"settings", kCmdSettings},       {"display", kCmdDisplay},     {"autosetup", kCmdAutoSetup},
+    {"mapcreate", kCmdMapCreate},     {"corrections", kCmdCorr},    {"mapcorrection", kCmdMapCorr},
+    {"fuelsensor", kCmdFuelSensor},   {"errcodes", kCmdErrCodes},   {"service", kCmdServiceTools},
+    {"devinfo", kCmdDevInfo},
+};
+
+}  // namespace
+
+int viewCommandFromName(const QString& name) {
+    for (const auto& v : kViews)
+        if (name.trimmed().compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0)
+            return v.command;
+    return 0;
+}
+
+QStringList viewNames() {
+    QStringList r;
+    for (const auto& v : kViews)
+        r << QLatin1String(v.name);
+    return r;
+}
 
 SAppOptions parseAppOptions(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -23,7 +52,10 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                              QStringLiteral("DIR"));
     QCommandLineOption all(QStringLiteral("all-languages"),
                            QStringLiteral("With --screenshots: render in every language."));
-    parser.addOptions({sim, port, demo, lang, shots, all});
+    QCommandLineOption view(QStringLiteral("view"),
+                            QStringLiteral("Screen to open once started: %1.").arg(viewNames().join(QStringLiteral(", "))),
+                            QStringLiteral("NAME"));
+    parser.addOptions({sim, port, demo, lang, view, shots, all});
     parser.process(arguments);
 
     SAppOptions o;
@@ -36,6 +68,14 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
             o.ok = false;
             o.error = QStringLiteral("Unknown language code: %1 (use pl, en, ru, it, de, th, tr, es, pt or zh)")
                           .arg(parser.value(lang));
+        }
+    }
+    if (parser.isSet(view)) {
+        o.startCommand = viewCommandFromName(parser.value(view));
+        if (o.startCommand == 0) {
+            o.ok = false;
+            o.error = QStringLiteral("Unknown screen: %1 (use %2)")
+                          .arg(parser.value(view), viewNames().join(QStringLiteral(", ")));
         }
     }
     o.screenshotDir = parser.value(shots);

@@ -9,6 +9,7 @@ struct SAppOptions {
     QStringList ports;         // --port PATH, repeatable, in the order given
     bool demo = false;         // start in demonstration mode
     int language = -1;         // --lang CODE; -1: from the locale
+    int startCommand = 0;      // --view NAME: the tool-bar command run once connected; 0 none
     QString screenshotDir;     // --screenshots DIR: render every screen and exit
     bool allLanguages = false; // with --screenshots: every language
     bool ok = true;
@@ -17,3 +18,8 @@ struct SAppOptions {
 
 // Parses the arguments (argv[0] first); --help and --version exit as usual.
 SAppOptions parseAppOptions(const QStringList& arguments);
+
+// The screen names --view knows ("display", "errcodes" ...), with their tool-bar
+// command; 0 for an unknown name.
+int viewCommandFromName(const QString& name);
+QStringList viewNames();

@@ -9,7 +9,7 @@
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
-#include "screenscale.h"
+#include "qtscale.h"
 #include "uitext.h"
 
 namespace {
@@ -89,12 +89,13 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
     scaleForm();
     // The value fields use a font of their own, 20 pixels high at the design size.
     QFont valueFont = font();
-    valueFont.setPixelSize(screenScale().fontPixelSize(-20));
+    valueFont.setPixelSize(scaledFontPixels(-20));
     for (CColorStatic* v : m_values)
         v->setFont(valueFont);
     m_fuel->setFont(bold);
     m_fault->setFont(bold);
-    applyLook(m_link, linkStatusLook(false), uiText(linkStatusLook(false).text));
+    retranslate();
+    applyLook(m_link, linkStatusLook(false), m_linkDownText);
     applyLook(m_fault, deviceFaultLook(false), QString());
 }
 
@@ -109,32 +110,52 @@ void CBottomView::applyLook(CColorStatic* field, const SFieldLook& look, const Q
 }
 
 void CBottomView::applyFuel(EFuelShown fuel) {
-    SFieldLook look = fuelLook(fuel);
-    applyLook(m_fuel, look, uiText(look.text));
+    applyLook(m_fuel, fuelLook(fuel), fuel == EFuelShown::LPG ? m_lpgText : m_petrolText);
+}
+
+bool CBottomView::hasChild(int32_t id) const {
+    return id >= LPGBarId::kLinkStatus && id <= LPGBarId::kLpgButton;
+}
+
+void CBottomView::setChildText(int32_t id, const std::string& text) {
+    QString t = QString::fromStdString(text);
+    switch (id) {
+    case LPGBarId::kLinkStatus: m_linkDownText = t; return;
+    case LPGBarId::kFuelState: m_petrolText = t; return;
+    case LPGBarId::kDeviceFault: m_faultText = t; return;
+    case LPGBarId::kPetrolButton:
+    case LPGBarId::kAutoButton:
+    case LPGBarId::kLpgButton: {
+        int i = id - LPGBarId::kPetrolButton;
+        setFittedButtonText(m_buttons[i], t, font());
+        // The fuel field says "LPG" in the words of the LPG button.
+        if (id == LPGBarId::kLpgButton)
+            m_lpgText = t;
+        return;
+    }
+    default: break;
+    }
+    if (id >= LPGBarId::kPetrolTimeCaption && id <= LPGBarId::kVacuumCaption)
+        m_captions[id - LPGBarId::kPetrolTimeCaption]->setText(t);
 }
 
 void CBottomView::retranslate() {
-    for (int i = 0; i < kStripValueCount; ++i) {
-        const SStripValueSpec& s = stripValueSpec(static_cast<EStripValue>(i));
-        m_captions[i]->setText(uiText(s.caption));
-        m_units[i]->setText(QString::fromUtf8(s.unit));
-    }
-    QFont f = font();
-    for (int i = 0; i < 3; ++i)
-        setFittedButtonText(m_buttons[i], uiText(fuelButtonCaption(static_cast<EFuelButton>(i))), f);
+    runUiWork(m_host, [this] { m_texts.applyTexts(*this); });
+    for (int i = 0; i < kStripValueCount; ++i)
+        m_units[i]->setText(QString::fromUtf8(stripValueSpec(static_cast<EStripValue>(i)).unit));
 }
 
 void CBottomView::resetDisplay() {
     retranslate();
     if (!m_device.isConnected()) {
         m_linkUp = false;
-        applyLook(m_link, linkStatusLook(false), uiText(linkStatusLook(false).text));
+        applyLook(m_link, linkStatusLook(false), m_linkDownText);
     }
     applyFuel(EFuelShown::Petrol);
     for (int i = 0; i < kStripValueCount; ++i)
         m_values[i]->setText(uiText(stripValueSpec(static_cast<EStripValue>(i)).placeholder));
     if (m_faultPresent)
-        applyLook(m_fault, deviceFaultLook(true), uiText(deviceFaultLook(true).text));
+        applyLook(m_fault, deviceFaultLook(true), m_faultText);
 }
 
 void CBottomView::refreshFromSample() {
@@ -153,7 +174,7 @@ void CBottomView::setConnectionState(bool linkUp) {
     m_linkUp = linkUp;
     SFieldLook look = linkStatusLook(linkUp);
     // Up: the port in use, so the fitter knows which one answered.
-    QString text = linkUp ? QString::fromStdString(m_device.portDescription()) : uiText(look.text);
+    QString text = linkUp ? QString::fromStdString(m_device.portDescription()) : m_linkDownText;
     applyLook(m_link, look, text);
     m_link->setToolTip(linkUp ? text : QString());
 }
@@ -161,7 +182,7 @@ void CBottomView::setConnectionState(bool linkUp) {
 void CBottomView::setDeviceErrorState(bool faultPresent) {
     m_faultPresent = faultPresent;
     SFieldLook look = deviceFaultLook(faultPresent);
-    applyLook(m_fault, look, faultPresent ? uiText(look.text) : QString());
+    applyLook(m_fault, look, faultPresent ? m_faultText : QString());
 }
 
 void CBottomView::showPetrol() { applyFuel(EFuelShown::Petrol); }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "lang/texttables.h"
 #include "scaledform.h"
 #include "screens/stripformat.h"
 
@@ -13,7 +14,7 @@ class IDeviceActions;
 class CCommandRunner;
 class CQtUiHost;
 
-class CBottomView : public CScaledForm {
+class CBottomView : public CScaledForm, private ILangWindow {
 public:
     CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHost& host,
                 QWidget* parent = nullptr);
@@ -53,6 +54,10 @@ private:
     void applyLook(CColorStatic* field, const SFieldLook& look, const QString& text);
     void applyFuel(EFuelShown fuel);
     void retranslate();
+    // The strip's text table sets its texts through these (ids of CLPGBarTexts).
+    bool hasChild(int32_t id) const override;
+    void setChildText(int32_t id, const std::string& text) override;
+    void setCaption(const std::string&) override {}
 
     IDeviceActions& m_device;
     CCommandRunner& m_runner;
@@ -64,6 +69,9 @@ private:
     std::array<CColorStatic*, kStripValueCount> m_captions{};
     std::array<CColorStatic*, kStripValueCount> m_units{};
     std::array<CColorStatic*, kStripValueCount> m_values{};
+    CLPGBarTexts m_texts;
+    // Texts of the current language that the fields show by state.
+    QString m_linkDownText, m_petrolText, m_lpgText, m_faultText;
     bool m_linkUp = false;
     bool m_faultPresent = false;
 };

@@ -9,6 +9,7 @@
 
 #include "errors/ierror.h"
 #include "qtuihost.h"
+#include "lang/messages.h"
 #include "uitext.h"
 
 namespace {
@@ -82,7 +83,7 @@ bool CCommandRunner::runErased(const QString& waitText, const std::function<void
     bool waitShown = false;
     QTimer delay;
     delay.setSingleShot(true);
-    QString text = waitText.isEmpty() ? uiText("Proszę czekać...") : waitText;
+    QString text = waitText.isEmpty() ? uiText(msg::kPleaseWait) : waitText;
     QObject::connect(&delay, &QTimer::timeout, &delay, [&] {
         if (!done.load()) {
             m_host.pushWait(text);

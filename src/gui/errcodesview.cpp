@@ -10,7 +10,8 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/gaugegeometry.h"
-#include "screenscale.h"
+#include "qtscale.h"
+#include "lang/messages.h"
 #include "uitext.h"
 
 CErrCodesView::CErrCodesView(const SViewContext& ctx, QWidget* parent)
@@ -28,9 +29,15 @@ CErrCodesView::CErrCodesView(const SViewContext& ctx, QWidget* parent)
 
 QString CErrCodesView::shownText() const { return m_text->toPlainText(); }
 
+bool CErrCodesView::hasChild(int32_t id) const { return id == ErrCodesId::kRead || id == ErrCodesId::kClear; }
+
+void CErrCodesView::setChildText(int32_t id, const std::string& text) {
+    setFittedButtonText(id == ErrCodesId::kRead ? m_read : m_clear, QString::fromStdString(text), font());
+}
+
 void CErrCodesView::refreshView() {
-    setFittedButtonText(m_read, uiText("Wczytaj"), font());
-    setFittedButtonText(m_clear, uiText("Kasuj"), font());
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
     bool up = m_ctx.device && m_ctx.device->isConnected();
     m_read->setEnabled(up);
     m_clear->setEnabled(up);
@@ -54,7 +61,7 @@ void CErrCodesView::onReadErrors() {
         if (!ok)
             return;
         if (!*ok) {
-            m_ctx.host->messageBox(uiText("Nie można wczytać błędów urządzenia").toStdString(),
+            m_ctx.host->messageBox(uiText(msg::kErrorCodesReadFailed).toStdString(),
                                    EMsgIcon::None, EMsgButtons::Ok);
             return;
         }
@@ -75,7 +82,7 @@ void CErrCodesView::onClearErrors() {
         if (!ok)
             return;
         if (!*ok)
-            m_ctx.host->messageBox(uiText("Nie można skasować błędów urządzenia").toStdString(),
+            m_ctx.host->messageBox(uiText(msg::kErrorCodesClearFailed).toStdString(),
                                    EMsgIcon::None, EMsgButtons::Ok);
         m_text->clear();
     });

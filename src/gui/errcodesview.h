@@ -2,12 +2,13 @@
 // The error-code screen: the controller's fault word as text, read again with
 // "Wczytaj" (and every 40 ticks), cleared with "Kasuj".
 
+#include "lang/texttables.h"
 #include "mainmenuview.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class CErrCodesView : public CMainMenuView {
+class CErrCodesView : public CMainMenuView, private ILangWindow {
 public:
     CErrCodesView(const SViewContext& ctx, QWidget* parent = nullptr);
     void refreshView() override;
@@ -21,6 +22,11 @@ public:
     QPushButton* clearButton() const { return m_clear; }
 
 private:
+    bool hasChild(int32_t id) const override;
+    void setChildText(int32_t id, const std::string& text) override;
+    void setCaption(const std::string&) override {}
+
+    CErrCodesTexts m_texts;
     QPlainTextEdit* m_text;
     QPushButton* m_read;
     QPushButton* m_clear;

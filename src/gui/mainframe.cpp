@@ -30,8 +30,11 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/toolbarcaptions.h"
-#include "screenscale.h"
+#include "qtscale.h"
+#include "lang/messages.h"
 #include "uitext.h"
+#include "lang/language.h"
+#include "lang/texttables.h"
 
 namespace {
 
@@ -56,22 +59,42 @@ const SToolButtonDef kToolButtons[kToolBarButtons] = {
     {kCmdFactorySettings, EViewKind::Main, false, "factory"},
 };
 
-// Language menu in its order: text, language number.
+// Language menu in its order: language number, command id, flag picture.
 struct SLanguageItem {
-    const char* text;
     int language;
+    int command;
     const char* flag;  // nullptr: no flag picture
 };
 const SLanguageItem kLanguageItems[kLanguageCount] = {
-    {"Polski", 0, "pl"},     {"Rosyjski", 2, "ru"},   {"Angielski", 1, "en"},
-    {"Niemiecki", 4, "de"},  {"Włoski", 3, "it"},     {"Tajski", 5, "th"},
-    {"Turecki", 6, "tr"},    {"Hiszpański", 7, nullptr}, {"Portugalski", 8, nullptr},
-    {"Chiński", 9, nullptr},
+    {kPolish, MainMenuId::kPolish, "pl"},   {kRussian, MainMenuId::kRussian, "ru"},
+    {kEnglish, MainMenuId::kEnglish, "en"}, {kGerman, MainMenuId::kGerman, "de"},
+    {kItalian, MainMenuId::kItalian, "it"}, {kThai, MainMenuId::kThai, "th"},
+    {kTurkish, MainMenuId::kTurkish, "tr"}, {kSpanish, MainMenuId::kSpanish, nullptr},
+    {kPortuguese, MainMenuId::kPortuguese, nullptr}, {kChinese, MainMenuId::kChinese, nullptr},
 };
-const int kLanguageCommands[kLanguageCount] = {32772, 32773, 32774, 32776, 32775,
-                                               32793, 32796, 32801, 32802, 32803};
 
-const char* const kMenuTitles[4] = {"Plik", "Język", "Dokumentacja", "O programie"};
+// The menu bar as the main menu's text table sees it: four menus, items by
+// position with their command ids (0 for a separator).
+class CMenuBarTexts : public ILangMenu {
+public:
+    explicit CMenuBarTexts(const std::array<QMenu*, 4>& menus) : m_menus(menus) {}
+    int menuCount() const override { return static_cast<int>(m_menus.size()); }
+    void setMenuText(int position, const std::string& text) override {
+        m_menus[position]->setTitle(QString::fromStdString(text));
+    }
+    int itemCount(int position) const override { return static_cast<int>(m_menus[position]->actions().size()); }
+    int32_t itemId(int position, int item) const override {
+        QAction* a = m_menus[position]->actions().value(item);
+        return a && !a->isSeparator() ? a->data().toInt() : 0;
+    }
+    void setItemText(int position, int item, const std::string& text) override {
+        if (QAction* a = m_menus[position]->actions().value(item))
+            a->setText(QString::fromStdString(text));
+    }
+
+private:
+    const std::array<QMenu*, 4>& m_menus;
+};
 
 // A flag as a pair of pictures: plain, and with a tick for the current language.
 QIcon flagIcon(const char* code) {
@@ -124,7 +147,7 @@ QString documentationDirectory() {
 int languageCommandId(int language) {
     for (int i = 0; i < kLanguageCount; ++i)
         if (kLanguageItems[i].language == language)
-            return kLanguageCommands[i];
+            return kLanguageItems[i].command;
     return 0;
 }
 
@@ -147,9 +170,9 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     QObject::connect(m_refreshTimer, &QTimer::timeout, this, [this] { onRefreshTick(); });
     QObject::connect(m_reconnectTimer, &QTimer::timeout, this, [this] { onReconnectTimer(); });
 
-    const CScreenScale& s = screenScale();
+    const CScreenInfo& s = screenInfo();
     QFont appFont = font();
-    appFont.setPixelSize(s.fontPixelSize(-13));
+    appFont.setPixelSize(scaledFontPixels(-13));
     setFont(appFont);
 
     buildMenu();
@@ -200,6 +223,7 @@ void CMainFrame::buildMenu() {
     for (int i = 0; i < 4; ++i)
         m_menus[i] = bar->addMenu(QString());
 
+    // Items carry their command id: the text table and the tests find them by it.
     auto add = [this](QMenu* menu, int id) {
         QAction* a = menu->addAction(QString());
         a->setData(id);
@@ -216,13 +240,13 @@ void CMainFrame::buildMenu() {
         const SLanguageItem& item = kLanguageItems[i];
         QAction* a = m_menus[1]->addAction(QString());
         a->setCheckable(true);
-        a->setData(kLanguageCommands[i]);
+        a->setData(item.command);
         if (item.flag)
             a->setIcon(flagIcon(item.flag));
         int language = item.language;
         QObject::connect(a, &QAction::triggered, this, [this, language] { onLanguage(language); });
         m_langActions[language] = a;
-        m_commandActions[kLanguageCommands[i]] = a;
+        m_commandActions[item.command] = a;
     }
     add(m_menus[2], kCmdDocumentation);
     add(m_menus[3], kCmdAbout);
@@ -237,7 +261,7 @@ void CMainFrame::buildToolBar() {
     m_toolBar->layout()->setSpacing(1);
     m_toolBar->layout()->setContentsMargins(2, 1, 2, 1);
     QFont captionFont = font();
-    captionFont.setPixelSize(screenScale().fontPixelSize(-12));
+    captionFont.setPixelSize(scaledFontPixels(-12));
     for (int i = 0; i < kToolBarButtons; ++i) {
         auto* b = new CPictureButton(
             QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kToolButtons[i].picture)), m_toolBar);
@@ -296,7 +320,7 @@ void CMainFrame::switchView(EViewKind kind) {
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
-    v->setGeometry(0, 0, width(), screenScale().scaleY(540));
+    v->setGeometry(0, 0, width(), screenInfo().scaleY(540));
     m_view = v;
     ++m_viewSerial;
     v->initialUpdate();
@@ -354,7 +378,7 @@ void CMainFrame::onCommand(int id) {
     case kCmdAbout: showAbout(); break;
     default:
         for (int i = 0; i < kLanguageCount; ++i)
-            if (kLanguageCommands[i] == id)
+            if (kLanguageItems[i].command == id)
                 onLanguage(kLanguageItems[i].language);
         break;
     }
@@ -374,42 +398,52 @@ void CMainFrame::onLanguage(int language) {
 }
 
 void CMainFrame::refreshTexts() {
-    for (int i = 0; i < 4; ++i)
-        m_menus[i]->setTitle(uiText(kMenuTitles[i]));
-    m_commandActions[kCmdLoadSettings]->setText(uiText("Wczytaj ustawienia z pliku..."));
-    m_commandActions[kCmdSaveSettings]->setText(uiText("Zapisz ustawienia do pliku..."));
-    m_commandActions[kCmdExit]->setText(uiText("Wyjście"));
-    m_commandActions[kCmdDocumentation]->setText(uiText("Dokumentacja..."));
-    m_commandActions[kCmdAbout]->setText(uiText("O programie..."));
-    for (int i = 0; i < kLanguageCount; ++i) {
-        QAction* a = m_langActions[kLanguageItems[i].language];
-        a->setText(uiText(kLanguageItems[i].text));
-        a->setChecked(kLanguageItems[i].language == uiLanguage());
-    }
+    m_cngShown = cngSwitch();
+    runUiWork(m_host, [this] {
+        CMenuBarTexts menu(m_menus);
+        m_menuTexts.applyTexts(menu);
+    });
+    for (int i = 0; i < kLanguageCount; ++i)
+        m_langActions[kLanguageItems[i].language]->setChecked(kLanguageItems[i].language == uiLanguage());
     int set = toolBarSetForLanguage(uiLanguage());
     // One font for all captions: the largest in which every one of them fits. Scripts
     // with tall lines (Thai) may take some height from the pictures.
     QFont captionFont = font();
-    captionFont.setPixelSize(screenScale().fontPixelSize(-12));
+    captionFont.setPixelSize(scaledFontPixels(-12));
     for (int i = 0; i < kToolBarButtons; ++i)
         m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
+    // A caption that only fits in a small font may break its long words between
+    // syllables instead.
+    constexpr int kReadable = 9;
     int bestShare = 56, bestSize = 0;
+    std::array<bool, kToolBarButtons> bestHints{};
     for (int share : {56, 50, 44, 38}) {
         int common = captionFont.pixelSize();
-        for (CPictureButton* b : m_toolButtons) {
+        std::array<bool, kToolBarButtons> hints{};
+        for (int i = 0; i < kToolBarButtons; ++i) {
+            CPictureButton* b = m_toolButtons[i];
             b->setPictureShare(share);
-            common = qMin(common, fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize());
+            int plain = fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize();
+            if (plain < kReadable) {
+                int hinted = fitFont(captionFont, b->captionBox(), withBreakHints(b->caption()), true).pixelSize();
+                hints[i] = hinted > plain;
+                plain = qMax(plain, hinted);
+            }
+            common = qMin(common, plain);
         }
         if (common > bestSize) {
             bestSize = common;
             bestShare = share;
+            bestHints = hints;
         }
-        if (common >= 9)
+        if (common >= kReadable)
             break;
     }
     captionFont.setPixelSize(bestSize);
-    for (CPictureButton* b : m_toolButtons) {
+    for (int i = 0; i < kToolBarButtons; ++i) {
+        CPictureButton* b = m_toolButtons[i];
         b->setPictureShare(bestShare);
+        b->setBreakHints(bestHints[i]);
         b->setFont(captionFont);
     }
     if (m_view)
@@ -432,7 +466,7 @@ void CMainFrame::startConnection() {
     m_started = true;
     bool up = false;
     runUiWork(m_host, [&] {
-        std::optional<bool> r = m_runner->run(uiText("Nawiązanie połączenia z urządzeniem..."),
+        std::optional<bool> r = m_runner->run(uiText(msg::kConnecting),
                                               [this] { return m_device.startUp(); });
         up = r.value_or(false);
     });
@@ -454,6 +488,9 @@ bool CMainFrame::reconnectPending() const {
 }
 
 void CMainFrame::onRefreshTick() {
+    // The fuel name follows the installation (LPG or CNG) read from the controller.
+    if (cngSwitch() != m_cngShown)
+        refreshTexts();
     m_bottomView->refreshFromSample();
     if (m_view)
         m_view->onTimerTick();
@@ -505,7 +542,7 @@ void CMainFrame::factorySettings() {
     if (!canLeaveView())
         return;
     EMsgResult answer = m_host.messageBox(
-        uiText("Czy chcesz przywrócić ustawienia fabryczne?").toStdString(), EMsgIcon::Question,
+        uiText(msg::kFactoryResetQuestion).toStdString(), EMsgIcon::Question,
         EMsgButtons::YesNo);
     if (answer != EMsgResult::Yes)
         return;
@@ -534,7 +571,7 @@ void CMainFrame::openDocumentation() {
     QString manual = dir + QStringLiteral("/index.html");
     QString target = QFileInfo(manual).isFile() ? manual : dir;
     if (dir.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
-        m_host.messageBox(uiText("Nie można otworzyć dokumentacji.").toStdString(), EMsgIcon::Warning,
+        m_host.messageBox(uiText(msg::kCannotOpenDocumentation).toStdString(), EMsgIcon::Warning,
                           EMsgButtons::Ok);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
 
@@ -107,6 +108,7 @@ private:
 
     IDeviceActions& m_device;
     CQtUiHost& m_host;
+    CMainMenuTexts m_menuTexts;
     CCommandRunner* m_runner;
     CBackgroundTask* m_errPollTask;
     CBackgroundTask* m_reconnectTask;
@@ -126,4 +128,5 @@ private:
     int m_viewSerial = 0;
     bool m_started = false;
     bool m_closePending = false;
+    bool m_cngShown = false;  // the fuel name the texts were last made with
 };

@@ -9,6 +9,7 @@
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "lang/messages.h"
 #include "uitext.h"
 
 CMainView::CMainView(const SViewContext& ctx, QWidget* parent)
@@ -25,7 +26,7 @@ CMainView::CMainView(const SViewContext& ctx, QWidget* parent)
 void CMainView::refreshView() {
     QFont f = font();
     f.setBold(true);
-    setFittedButtonText(m_demo, uiText("DEMO"), f);
+    setFittedButtonText(m_demo, uiText(msg::kDemo), f);
     m_demo->setVisible(!(m_ctx.device && m_ctx.device->isConnected()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/colorstatic.h"
 #include "screens/toolbarcaptions.h"
+#include "lang/messages.h"
 #include "uitext.h"
 
 int toolBarPositionOf(EViewKind kind) {
@@ -42,7 +43,7 @@ QString CPlaceholderView::message() const { return m_title->text() + QLatin1Char
 void CPlaceholderView::refreshView() {
     std::string name = toolBarCaption(toolBarSetForLanguage(uiLanguage()), toolBarPositionOf(kind()));
     m_title->setText(QString::fromStdString(name));
-    m_note->setText(uiText("Ten ekran nie jest jeszcze zbudowany."));
+    m_note->setText(uiText(msg::kScreenNotBuilt));
     QFont f = m_note->font();
     m_note->setFont(f);
 }

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "screenscale.h"
+#include "qtscale.h"
+#include "lang/messages.h"
 #include "uitext.h"
 #include "waitdialog.h"
 
@@ -59,30 +60,30 @@ QMessageBox* CQtUiHost::buildMessageBox(QWidget* owner, const QString& text, EMs
     case EMsgIcon::Error: box->setIcon(QMessageBox::Critical); break;
     case EMsgIcon::Question: box->setIcon(QMessageBox::Question); break;
     }
-    auto add = [box](QMessageBox::StandardButton b, const char* polish) {
+    auto add = [box](QMessageBox::StandardButton b, std::string_view polish) {
         box->addButton(b)->setText(uiText(polish));
     };
     switch (buttons) {
     case EMsgButtons::Ok:
-        add(QMessageBox::Ok, "OK");
+        add(QMessageBox::Ok, msg::kOk);
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
         break;
     case EMsgButtons::YesNo:
-        add(QMessageBox::Yes, "Tak");
-        add(QMessageBox::No, "Nie");
+        add(QMessageBox::Yes, msg::kYes);
+        add(QMessageBox::No, msg::kNo);
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::No);
         break;
     case EMsgButtons::YesNoDefaultNo:
-        add(QMessageBox::Yes, "Tak");
-        add(QMessageBox::No, "Nie");
+        add(QMessageBox::Yes, msg::kYes);
+        add(QMessageBox::No, msg::kNo);
         box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);
         break;
     case EMsgButtons::OkCancel:
-        add(QMessageBox::Ok, "OK");
-        add(QMessageBox::Cancel, "Anuluj");
+        add(QMessageBox::Ok, msg::kOk);
+        add(QMessageBox::Cancel, msg::kCancel);
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Cancel);
         break;
@@ -267,7 +268,7 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
             m_progress->setAutoClose(false);
             m_progress->setAutoReset(false);
             m_progress->setMinimumDuration(0);
-            m_progress->setMinimumWidth(screenScale().scaleX(420));
+            m_progress->setMinimumWidth(screenInfo().scaleX(420));
         }
         m_progress->setLabelText(t);
         m_progress->setRange(0, total > 0 ? total : 0);

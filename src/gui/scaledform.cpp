@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screenscale.h"
+#include "qtscale.h"
 
 CScaledForm::CScaledForm(double dluX, double dluY, QWidget* parent)
     : QWidget(parent), m_dluX(dluX), m_dluY(dluY) {}
@@ -19,21 +19,21 @@ void CScaledForm::place(QWidget* child, const QRect& designRect) {
     for (auto& p : m_placed)
         if (p.child == child) {
             p.design = designRect;
-            child->setGeometry(screenScale().scaleRect(designRect));
+            child->setGeometry(scaledRect(designRect));
             return;
         }
     m_placed.push_back({child, designRect});
-    child->setGeometry(screenScale().scaleRect(designRect));
+    child->setGeometry(scaledRect(designRect));
 }
 
 void CScaledForm::setDesignFontHeight(int height) { m_fontHeight = height; }
 
 void CScaledForm::scaleForm() {
     QFont f = font();
-    f.setPixelSize(screenScale().fontPixelSize(m_fontHeight));
+    f.setPixelSize(scaledFontPixels(m_fontHeight));
     setFont(f);
     for (auto& p : m_placed)
-        p.child->setGeometry(screenScale().scaleRect(p.design));
+        p.child->setGeometry(scaledRect(p.design));
 }
 
 QRect CScaledForm::placedRect(const QWidget* child) const {

@@ -13,8 +13,9 @@
 #include "errcodesview.h"
 #include "mainframe.h"
 #include "qtuihost.h"
-#include "screenscale.h"
+#include "qtscale.h"
 #include "standindevice.h"
+#include "lang/messages.h"
 #include "uitext.h"
 #include "waitdialog.h"
 
@@ -127,19 +128,19 @@ void shootLanguage(SShooter& s, int width, int height) {
     about.hide();
 
     std::unique_ptr<QMessageBox> error(CQtUiHost::buildMessageBox(
-        &frame, uiText("Nie powiodło się przełączenie na LPG!"), EMsgIcon::Error, EMsgButtons::Ok));
+        &frame, uiText(msg::kSwitchToLpgFailed), EMsgIcon::Error, EMsgButtons::Ok));
     error->show();
     s.shoot(error.get(), QStringLiteral("message-error"));
     error->hide();
 
     std::unique_ptr<QMessageBox> question(CQtUiHost::buildMessageBox(
-        &frame, uiText("Czy chcesz przywrócić ustawienia fabryczne?"), EMsgIcon::Question,
+        &frame, uiText(msg::kFactoryResetQuestion), EMsgIcon::Question,
         EMsgButtons::YesNo));
     question->show();
     s.shoot(question.get(), QStringLiteral("message-question"));
     question->hide();
 
-    host.pushWait(uiText("Nawiązanie połączenia z urządzeniem..."));
+    host.pushWait(uiText(msg::kConnecting));
     s.shoot(host.waitDialog(), QStringLiteral("wait"));
     host.popWait();
 
@@ -157,7 +158,7 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
     int before = uiLanguage();
     const QSize sizes[] = {QSize(1024, 746), QSize(800, 580)};
     for (QSize size : sizes) {
-        screenScale().init(size.width(), size.height(), size.width(), size.height());
+        screenInfo().init(size.width(), size.height(), size.width(), size.height());
         for (int lang : languages) {
             setUiLanguage(lang);
             s.suffix = QStringLiteral("%1_%2x%3").arg(uiLanguageCode(lang)).arg(size.width()).arg(size.height());

@@ -1,29 +1,27 @@
 #pragma once
 // Texts of the window. Every text is written in Polish in the source and passes
-// through the translation before it is shown.
+// through the program's translation (translateMessage) before it is shown. The
+// current language is the language system's own: one number for the window, the
+// core's messages and the window tables.
 
 #include <QString>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
-QString uiText(const char* polish);
-QString uiText(const std::string& polish);
+#include "lang/language.h"
+
+QString uiText(std::string_view polish);
+inline QString uiText(const char* polish) { return uiText(std::string_view(polish ? polish : "")); }
+inline QString uiText(const std::string& polish) { return uiText(std::string_view(polish)); }
 
 // The current language number 0..9 (Polish, English, Russian, Italian, German,
-// Thai, Turkish, Spanish, Portuguese, Chinese).
-int uiLanguage();
+// Thai, Turkish, Spanish, Portuguese, Chinese): the language system's.
+inline int uiLanguage() { return currentLanguage(); }
+// Numbers outside 0..9 are ignored.
 void setUiLanguage(int language);
-
-// Replaces the translation (nothing restores the message dictionary).
-using TUiTranslator = std::function<std::string(std::string_view)>;
-void setUiTranslator(TUiTranslator translator);
 
 // Short codes used on the command line and in file names ("pl", "en", ...).
 QString uiLanguageCode(int language);
-// -1 when the code is not one of ours.
+// The number of a code ("th") or an English language name ("Thai"); -1 when unknown.
 int uiLanguageFromCode(const QString& code);
-// Language from the locale variables (LC_ALL, LC_MESSAGES, LANG); English otherwise.
-int languageFromEnvironment();
-inline constexpr int kLanguageCount = 10;

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "controls/fittext.h"
-#include "screenscale.h"
+#include "qtscale.h"
 
 CWaitDialog::CWaitDialog(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -25,10 +25,10 @@ void CWaitDialog::setText(const QString& text) {
 }
 
 void CWaitDialog::popUp() {
-    const CScreenScale& s = screenScale();
+    const CScreenInfo& s = screenInfo();
     resize(s.scaleX(420), s.scaleY(110));
     QFont f = font();
-    f.setPixelSize(s.fontPixelSize(-15));
+    f.setPixelSize(scaledFontPixels(-15));
     setFont(f);
     QRect area;
     if (parentWidget() && parentWidget()->isVisible())

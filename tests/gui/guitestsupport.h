@@ -17,7 +17,7 @@
 
 #include "lang/translate.h"
 #include "screens/deviceactions.h"
-#include "screenscale.h"
+#include "qtscale.h"
 #include "uitext.h"
 
 // Runs the event loop until the condition holds or the time is up.
@@ -160,7 +160,7 @@ private:
 
 // Every test starts at the design size, in Polish, with the real translation.
 inline void resetGuiState() {
-    screenScale().init(1024, 746, 1024, 746);
+    screenInfo().init(1024, 746, 1024, 746);
     setUiLanguage(0);
-    setUiTranslator([](std::string_view s) { return translateMessage(s); });
+    setCngSwitch(false);
 }

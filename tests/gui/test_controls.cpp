@@ -25,29 +25,33 @@ TEST(GuiScale, ScreenSizeAndScalingRules) {
         {900, 700, 900, 670, 900, 670},
     };
     for (auto c : sizes) {
-        CScreenScale s;
-        s.init(c.sw, c.sh, c.ww, c.wh);
-        EXPECT_EQ(s.width(), c.w) << c.sw << "x" << c.sh;
-        EXPECT_EQ(s.height(), c.h) << c.sw << "x" << c.sh;
+        screenInfo().init(c.sw, c.sh, c.ww, c.wh);
+        EXPECT_EQ(screenInfo().width(), c.w) << c.sw << "x" << c.sh;
+        EXPECT_EQ(screenInfo().height(), c.h) << c.sw << "x" << c.sh;
     }
 
-    CScreenScale s;
-    s.init(800, 600, 800, 570);
-    ASSERT_TRUE(s.isScaled());
-    EXPECT_EQ(s.scaleX(512), 400);
-    EXPECT_EQ(s.scaleFontHeight(-13), -10);
-    EXPECT_EQ(s.scaleFontHeight(-20), -16);  // -15.55 -> -16, even
-    EXPECT_EQ(s.scaleFontHeight(24), 18);    // 18.66 -> 19 -> 18
-    EXPECT_EQ(s.scaleY(-10), -10);           // the scaled -8 is not smaller
-    EXPECT_EQ(s.scaleY(540), 420);
-    EXPECT_EQ(s.scaleY(95), 74);
-    EXPECT_EQ(s.scaleRect(QRect(512, 373, 100, 100)), QRect(400, 290, 78, 78));
+    // The Qt adapters go through the same program-wide screen.
+    screenInfo().init(800, 600, 800, 570);
+    ASSERT_TRUE(screenInfo().isScaled());
+    EXPECT_EQ(screenInfo().scaleX(512), 400);
+    EXPECT_EQ(scaledFontPixels(-13), 10);
+    EXPECT_EQ(scaledFontPixels(-20), 16);  // -15.55 -> -16, even
+    EXPECT_EQ(scaledFontPixels(24), 18);   // 18.66 -> 19 -> 18
+    EXPECT_EQ(scaledFontPixels(-6), 6);    // never below a readable size
+    EXPECT_EQ(screenInfo().scaleY(-10), -10);  // the scaled -8 is not smaller
+    EXPECT_EQ(screenInfo().scaleY(540), 420);
+    EXPECT_EQ(screenInfo().scaleY(95), 74);
+    // Right and bottom are the exclusive edges: 612 -> 478, 473 -> 368.
+    EXPECT_EQ(scaledRect(QRect(512, 373, 100, 100)), QRect(400, 290, 78, 78));
+    EXPECT_EQ(toQRect(toSRect(QRect(3, 4, 50, 60))), QRect(3, 4, 50, 60));
+    EXPECT_EQ(toSRect(QRect(3, 4, 50, 60)), (SRect{3, 4, 53, 64}));
 
-    CScreenScale design;
-    design.init(1920, 1080, 1920, 1040);
-    EXPECT_FALSE(design.isScaled());
-    EXPECT_EQ(design.scaleX(512), 512);
-    EXPECT_EQ(design.scaleFontHeight(-13), -13);
+    screenInfo().init(1920, 1080, 1920, 1040);
+    EXPECT_FALSE(screenInfo().isScaled());
+    EXPECT_EQ(screenInfo().scaleX(512), 512);
+    EXPECT_EQ(scaledFontPixels(-13), 13);
+    EXPECT_EQ(scaledRect(QRect(512, 373, 100, 100)), QRect(512, 373, 100, 100));
+    resetGuiState();
 }
 
 TEST(GuiClock, RangesMarksAndCaptions) {
@@ -251,5 +255,27 @@ TEST(GuiHost, AnsweredBoxesReturnTheButtonChosen) {
     for (auto c : cases) {
         CBoxAnswerer answerer(c.click);
         EXPECT_EQ(host.messageBox("Pytanie", EMsgIcon::Question, c.buttons), c.result);
+    }
+}
+
+TEST(GuiFitText, BreakHintsSplitLongWordsBetweenSyllables) {
+    const QChar sh(0x00AD);
+    struct Case {
+        const char* text;
+        const char* hinted;  // '|' marks a soft hyphen
+    } cases[] = {
+        {"Werkseinstellungen", "Werkseinstel|lun|gen"},
+        {"Autokalibracja", "Auto|ka|li|bracja"},
+        {"Автокалибровка", "Авто|ка|ли|бровка"},
+        {"Autokalibrierung", "Auto|ka|li|brie|rung"},
+        {"Kody błędów", "Kody błędów"},          // short words stay whole
+        {"Ustawienia fabryczne", "Usta|wie|nia fabryczne"},  // "fa" is too short a piece
+        {"ปรับจูนอัตโนมัติ", "ปรับจูนอัตโนมัติ"},  // Thai is broken by Qt itself
+        {"Schaltschrank", "Schaltschrank"},      // no vowel-led split, "ch" kept
+    };
+    for (auto c : cases) {
+        QString expected = QString::fromUtf8(c.hinted);
+        expected.replace(QLatin1Char('|'), sh);
+        EXPECT_EQ(withBreakHints(QString::fromUtf8(c.text)), expected) << c.text;
     }
 }

@@ -14,6 +14,8 @@
 #include "displayview.h"
 #include "errcodesview.h"
 #include "guitestsupport.h"
+#include "lang/catalogue.h"
+#include "lang/messages.h"
 #include "mainframe.h"
 #include "mainview.h"
 #include "placeholderview.h"
@@ -215,51 +217,104 @@ TEST_F(GuiFrame, ErrorWordIsPolledOnEveryTwentiethTick) {
 }
 
 TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
-    // Every language gets its own visible marker.
-    setUiTranslator([](std::string_view s) {
-        int n = uiLanguage();
-        return n == 0 ? std::string(s) : "[" + std::to_string(n) + "]" + std::string(s);
-    });
     device.connected = false;
     frame->onCommand(kCmdSettings);
     frame->refreshTexts();
     EXPECT_EQ(frame->topMenu(0)->title(), QStringLiteral("Plik"));
 
-    frame->languageAction(1)->trigger();
-    EXPECT_EQ(uiLanguage(), 1);
+    // English from the menu: menu, tool bar, strip and the screen follow.
+    frame->languageAction(kEnglish)->trigger();
+    EXPECT_EQ(uiLanguage(), kEnglish);
+    EXPECT_EQ(currentLanguage(), kEnglish);  // one language for the window and the core
     EXPECT_EQ(device.languageChanges.load(), 1);
-    EXPECT_EQ(frame->topMenu(0)->title(), QStringLiteral("[1]Plik"));
-    EXPECT_EQ(frame->topMenu(1)->title(), QString::fromUtf8("[1]Język"));
-    EXPECT_EQ(frame->commandAction(kCmdExit)->text(), QString::fromUtf8("[1]Wyjście"));
-    EXPECT_EQ(frame->languageAction(4)->text(), QStringLiteral("[1]Niemiecki"));
-    EXPECT_TRUE(frame->languageAction(1)->isChecked());
-    EXPECT_FALSE(frame->languageAction(0)->isChecked());
+    EXPECT_EQ(frame->topMenu(0)->title(), QStringLiteral("File"));
+    EXPECT_EQ(frame->topMenu(1)->title(), QStringLiteral("Language"));
+    EXPECT_EQ(frame->commandAction(kCmdExit)->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(frame->languageAction(kGerman)->text(), QStringLiteral("German"));
+    EXPECT_EQ(frame->languageAction(kRussian)->text(), QStringLiteral("Russian"));
+    EXPECT_TRUE(frame->languageAction(kEnglish)->isChecked());
+    EXPECT_FALSE(frame->languageAction(kPolish)->isChecked());
     EXPECT_EQ(frame->toolButton(0)->caption(), QStringLiteral("Settings"));
     CBottomView* strip = frame->bottomView();
-    EXPECT_EQ(strip->captionText(EStripValue::PetrolTime), QStringLiteral("[1]Czas benz."));
-    EXPECT_EQ(strip->linkText(), QString::fromUtf8("[1]Błąd komunikacji"));
-    EXPECT_EQ(strip->fuelText(), QStringLiteral("[1]BENZYNA"));
-    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("[1]0000"));
+    EXPECT_EQ(strip->captionText(EStripValue::PetrolTime), QString::fromStdString(std::string(
+        *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kPetrolTimeCaption))));
+    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
+    EXPECT_EQ(strip->fuelText(), uiText(msg::kPetrolCaps));
+    EXPECT_NE(strip->fuelText(), QStringLiteral("BENZYNA"));
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
+    EXPECT_EQ(strip->fuelButton(EFuelButton::Auto)->text(), QString::fromStdString(std::string(
+        *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kAutoButton))));
     auto* view = dynamic_cast<CPlaceholderView*>(frame->activeView());
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->message().startsWith(QStringLiteral("Settings\n[1]")));
+    EXPECT_EQ(view->message(), QStringLiteral("Settings\nThis screen is not built yet."));
 
     // The current language again: nothing happens.
-    frame->onLanguage(1);
+    frame->onLanguage(kEnglish);
     EXPECT_EQ(device.languageChanges.load(), 1);
 
-    // Chinese keeps the English tool-bar set.
-    frame->onCommand(languageCommandId(9));
-    EXPECT_EQ(uiLanguage(), 9);
+    // Thai: every menu text changes script.
+    frame->languageAction(kThai)->trigger();
+    EXPECT_EQ(frame->topMenu(0)->title(), QString::fromStdString(std::string(
+        *controlTranslation(kThai, ETextTable::MainMenu, MainMenuId::kFileMenu))));
+    EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromStdString(std::string(
+        *controlTranslation(kThai, ETextTable::MainMenu, MainMenuId::kToolErrorCodes))));
+
+    // Chinese: menu from the language file, the English tool-bar set.
+    frame->onCommand(languageCommandId(kChinese));
+    EXPECT_EQ(uiLanguage(), kChinese);
     EXPECT_EQ(frame->toolButton(7)->caption(), QStringLiteral("Error codes"));
-    EXPECT_EQ(frame->topMenu(3)->title(), QStringLiteral("[9]O programie"));
+    EXPECT_EQ(frame->topMenu(3)->title(), QString::fromUtf8("关于"));
+    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
 
     // Polish is applied again even when current.
-    frame->onLanguage(0);
+    frame->onLanguage(kPolish);
     int changes = device.languageChanges.load();
-    frame->onLanguage(0);
+    frame->onLanguage(kPolish);
     EXPECT_EQ(device.languageChanges.load(), changes + 1);
     EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromUtf8("Kody błędów"));
+    EXPECT_EQ(frame->topMenu(2)->title(), QStringLiteral("Dokumentacja"));
+}
+
+TEST_F(GuiFrame, LanguageItemsCarryTheirOwnCommandIds) {
+    // Each language item has the command id of its own language, so the text
+    // table names it right: Russian is 32774, English 32773, German 32775, Italian 32776.
+    const struct {
+        int language, id;
+        const char* polish;
+    } cases[] = {{kPolish, 32772, "Polski"},   {kEnglish, 32773, "Angielski"},
+                 {kRussian, 32774, "Rosyjski"}, {kGerman, 32775, "Niemiecki"},
+                 {kItalian, 32776, "Włoski"},   {kThai, 32793, "Tajski"},
+                 {kTurkish, 32796, "Turecki"},  {kSpanish, 32801, "Hiszpański"},
+                 {kPortuguese, 32802, "Portugalski"}, {kChinese, 32803, "Chiński"}};
+    frame->onLanguage(kPolish);
+    for (auto c : cases) {
+        EXPECT_EQ(languageCommandId(c.language), c.id) << c.polish;
+        EXPECT_EQ(frame->languageAction(c.language)->data().toInt(), c.id) << c.polish;
+        EXPECT_EQ(frame->languageAction(c.language)->text(), QString::fromUtf8(c.polish));
+        EXPECT_EQ(frame->commandAction(c.id), frame->languageAction(c.language)) << c.polish;
+    }
+    // Choosing by command id picks that language.
+    frame->onCommand(32774);
+    EXPECT_EQ(uiLanguage(), kRussian);
+    frame->onCommand(32776);
+    EXPECT_EQ(uiLanguage(), kItalian);
+}
+
+TEST_F(GuiFrame, CngInstallationRetranslatesAtTheNextTick) {
+    device.connected = false;
+    frame->onLanguage(kPolish);
+    EXPECT_EQ(frame->bottomView()->fuelButton(EFuelButton::LPG)->text(), QStringLiteral("LPG"));
+    EXPECT_EQ(frame->bottomView()->captionText(EStripValue::LpgTime), QStringLiteral("Czas LPG"));
+    // The document reads a CNG installation from the controller.
+    setCngSwitch(true);
+    frame->onRefreshTick();
+    EXPECT_EQ(frame->bottomView()->fuelButton(EFuelButton::LPG)->text(), QStringLiteral("CNG"));
+    EXPECT_EQ(frame->bottomView()->captionText(EStripValue::LpgTime), QStringLiteral("Czas CNG"));
+    setCngSwitch(false);
+    frame->onRefreshTick();
+    EXPECT_EQ(frame->bottomView()->captionText(EStripValue::LpgTime), QStringLiteral("Czas LPG"));
 }
 
 TEST_F(GuiFrame, LanguageSwitchWhileConnectedKeepsTheLinkShown) {
@@ -342,7 +397,7 @@ TEST(GuiLayout, CaptionsFitWithoutBottomingOutAtTheSmallScreen) {
     // still fits in a readable font.
     for (QSize size : {QSize(1024, 746), QSize(800, 580)}) {
         resetGuiState();
-        screenScale().init(size.width(), size.height(), size.width(), size.height());
+        screenInfo().init(size.width(), size.height(), size.width(), size.height());
         CScriptedDevice device;
         CQtUiHost host;
         CMainFrame frame(device, host);
@@ -353,12 +408,16 @@ TEST(GuiLayout, CaptionsFitWithoutBottomingOutAtTheSmallScreen) {
             EXPECT_GE(b->font().pixelSize(), 8) << "language " << lang << " at " << size.width();
             for (int i = 0; i < kToolBarButtons; ++i) {
                 CPictureButton* t = frame.toolButton(i);
-                EXPECT_TRUE(textFits(t->font(), t->captionBox(), t->caption(), true))
+                // What is drawn: the caption, with break hints where it needs them.
+                EXPECT_TRUE(textFits(t->font(), t->captionBox(), t->text(), true))
                     << t->caption().toStdString() << " at " << size.width();
+                QString drawn = t->text();
+                drawn.remove(QChar(0x00AD));
+                EXPECT_EQ(drawn, t->caption());
             }
         }
-        EXPECT_EQ(frame.upperPaneHeight(), screenScale().scaleY(540));
-        EXPECT_GE(frame.lowerPaneHeight(), screenScale().scaleY(95));
+        EXPECT_EQ(frame.upperPaneHeight(), screenInfo().scaleY(540));
+        EXPECT_GE(frame.lowerPaneHeight(), screenInfo().scaleY(95));
         EXPECT_LE(frame.upperPaneHeight() + frame.lowerPaneHeight() + frame.menuBar()->height(),
                   size.height());
     }

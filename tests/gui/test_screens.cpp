@@ -90,12 +90,12 @@ TEST_F(GuiScreens, DashboardWithNoInjectorCountShowsEightEmptyCells) {
 TEST_F(GuiScreens, DashboardLaysOutThreeDialsAndTheBars) {
     for (QSize size : {QSize(1024, 746), QSize(800, 580)}) {
         frame.reset();
-        screenScale().init(size.width(), size.height(), size.width(), size.height());
+        screenInfo().init(size.width(), size.height(), size.width(), size.height());
         frame = std::make_unique<CMainFrame>(device, host);
         frame->show();
         frame->onCommand(kCmdDisplay);
         CAnalogDisplay* d = displayView()->display();
-        int side = std::min(screenScale().scaleX(280), screenScale().scaleY(280));
+        int side = std::min(screenInfo().scaleX(280), screenInfo().scaleY(280));
         QRect r = d->rpmClock()->geometry(), t = d->temprClock()->geometry(), p = d->pressClock()->geometry();
         EXPECT_EQ(r.size(), QSize(side, side));
         EXPECT_EQ(t.left(), r.left() + side);

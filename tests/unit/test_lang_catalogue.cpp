@@ -64,6 +64,7 @@ const std::map<std::string_view, std::set<int>> kSameAsPolish = {
     {" ms", {}},
     {"Start", {}},
     {"Stop", {}},
+    {"DEMO", {}},
     {"Firmware (*.img)|*.img|", {}},
     // Texts the program already holds in English.
     {"Settings file (*.ssf)|*.ssf|", {kEnglish}},

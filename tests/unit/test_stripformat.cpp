@@ -142,11 +142,22 @@ TEST(ToolBarCaptions, SetsFollowTheLanguageAndChineseUsesEnglish) {
     for (auto c : cases)
         EXPECT_EQ(toolBarSetForLanguage(c.language), c.set) << c.language;
     EXPECT_EQ(toolBarCaption(0, 7), "Kody błędów");
+    EXPECT_EQ(toolBarCaption(0, 4), "Poprawki");
     EXPECT_EQ(toolBarCaption(1, 1), "Display");
     EXPECT_EQ(toolBarCaption(toolBarSetForLanguage(9), 0), "Settings");
+    EXPECT_EQ(toolBarCaption(8, 7), "Códigos de erro");  // from the Portuguese file
     EXPECT_EQ(toolBarCaption(9, 0), "");
     EXPECT_EQ(toolBarCaption(0, 11), "");
     for (int s = 0; s < kToolBarSets; ++s)
-        for (int p = 0; p < kToolBarButtons; ++p)
+        for (int p = 0; p < kToolBarButtons; ++p) {
             EXPECT_FALSE(toolBarCaption(s, p).empty()) << s << " " << p;
+            if (s > 0)
+                EXPECT_NE(toolBarCaption(s, p), toolBarCaption(0, p)) << s << " " << p;
+        }
+    // Positions carry the command ids of the frame, in tool-bar order.
+    const int32_t ids[kToolBarButtons] = {32777, 32778, 32782, 32780, 32781, 32800,
+                                          32783, 32784, 32785, 32786, 32787};
+    for (int p = 0; p < kToolBarButtons; ++p)
+        EXPECT_EQ(toolBarCommandId(p), ids[p]) << p;
+    EXPECT_EQ(toolBarCommandId(11), 0);
 }

@@ -414,6 +414,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Druck [kPa]"},
+    // pl: Proszę czekać...
+    // en: Please wait...
+    {kPleaseWait, "Bitte warten..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    // en: This screen is not built yet.
+    {kScreenNotBuilt, "Diese Seite ist noch nicht fertig."},
+    // pl: Nie można otworzyć dokumentacji.
+    // en: Cannot open the documentation.
+    {kCannotOpenDocumentation, "Die Dokumentation kann nicht geöffnet werden."},
+    // pl: Tak
+    // en: Yes
+    {kYes, "Ja"},
+    // pl: Nie
+    // en: No
+    {kNo, "Nein"},
+    // pl: Anuluj
+    // en: Cancel
+    {kCancel, "Abbrechen"},
+    // pl: OK
+    // en: OK
+    {kOk, "OK"},
+    // pl: Wersja
+    // en: Version
+    {kVersion, "Version"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    // en: Configuration and diagnostic program for the sequential gas injection controller.
+    {kAboutProgram, "Programm zur Einstellung und Diagnose des Steuergeräts der sequentiellen Gaseinblasung."},
+    // pl: DEMO
+    // en: DEMO
+    {kDemo, "DEMO"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    // en: Cannot start the built-in simulated controller.
+    {kSimulatorStartFailed, "Das eingebaute simulierte Steuergerät kann nicht gestartet werden."},
 };
 
 constexpr SControlText kControls[] = {

@@ -275,6 +275,28 @@ constexpr SMessageText kMessages[] = {
     {kGasTempDial, "LPG temp. [C]"},
     // pl: Ciśnienie [kPa]
     {kPressureDial, "Pressure [kPa]"},
+    // pl: Proszę czekać...
+    {kPleaseWait, "Please wait..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    {kScreenNotBuilt, "This screen is not built yet."},
+    // pl: Nie można otworzyć dokumentacji.
+    {kCannotOpenDocumentation, "Cannot open the documentation."},
+    // pl: Tak
+    {kYes, "Yes"},
+    // pl: Nie
+    {kNo, "No"},
+    // pl: Anuluj
+    {kCancel, "Cancel"},
+    // pl: OK
+    {kOk, "OK"},
+    // pl: Wersja
+    {kVersion, "Version"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    {kAboutProgram, "Configuration and diagnostic program for the sequential gas injection controller."},
+    // pl: DEMO
+    {kDemo, "DEMO"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    {kSimulatorStartFailed, "Cannot start the built-in simulated controller."},
 };
 
 constexpr SControlText kControls[] = {

@@ -417,6 +417,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Presión [kPa]"},
+    // pl: Proszę czekać...
+    // en: Please wait...
+    {kPleaseWait, "Espere, por favor..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    // en: This screen is not built yet.
+    {kScreenNotBuilt, "Esta pantalla aún no está disponible."},
+    // pl: Nie można otworzyć dokumentacji.
+    // en: Cannot open the documentation.
+    {kCannotOpenDocumentation, "No se puede abrir la documentación."},
+    // pl: Tak
+    // en: Yes
+    {kYes, "Sí"},
+    // pl: Nie
+    // en: No
+    {kNo, "No"},
+    // pl: Anuluj
+    // en: Cancel
+    {kCancel, "Cancelar"},
+    // pl: OK
+    // en: OK
+    {kOk, "Aceptar"},
+    // pl: Wersja
+    // en: Version
+    {kVersion, "Versión"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    // en: Configuration and diagnostic program for the sequential gas injection controller.
+    {kAboutProgram, "Programa de configuración y diagnóstico de la centralita de inyección secuencial de gas."},
+    // pl: DEMO
+    // en: DEMO
+    {kDemo, "DEMO"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    // en: Cannot start the built-in simulated controller.
+    {kSimulatorStartFailed, "No se puede iniciar la centralita simulada integrada."},
 };
 
 constexpr SControlText kControls[] = {

@@ -414,6 +414,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Pressione [kPa]"},
+    // pl: Proszę czekać...
+    // en: Please wait...
+    {kPleaseWait, "Attendere prego..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    // en: This screen is not built yet.
+    {kScreenNotBuilt, "Questa schermata non è ancora disponibile."},
+    // pl: Nie można otworzyć dokumentacji.
+    // en: Cannot open the documentation.
+    {kCannotOpenDocumentation, "Impossibile aprire la documentazione."},
+    // pl: Tak
+    // en: Yes
+    {kYes, "Sì"},
+    // pl: Nie
+    // en: No
+    {kNo, "No"},
+    // pl: Anuluj
+    // en: Cancel
+    {kCancel, "Annulla"},
+    // pl: OK
+    // en: OK
+    {kOk, "OK"},
+    // pl: Wersja
+    // en: Version
+    {kVersion, "Versione"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    // en: Configuration and diagnostic program for the sequential gas injection controller.
+    {kAboutProgram, "Programma di configurazione e diagnosi della centralina di iniezione sequenziale del gas."},
+    // pl: DEMO
+    // en: DEMO
+    {kDemo, "DEMO"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    // en: Cannot start the built-in simulated controller.
+    {kSimulatorStartFailed, "Impossibile avviare la centralina simulata integrata."},
 };
 
 constexpr SControlText kControls[] = {

@@ -414,6 +414,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Давление [kPa]"},
+    // pl: Proszę czekać...
+    // en: Please wait...
+    {kPleaseWait, "Пожалуйста, подождите..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    // en: This screen is not built yet.
+    {kScreenNotBuilt, "Этот экран ещё не готов."},
+    // pl: Nie można otworzyć dokumentacji.
+    // en: Cannot open the documentation.
+    {kCannotOpenDocumentation, "Не удаётся открыть документацию."},
+    // pl: Tak
+    // en: Yes
+    {kYes, "Да"},
+    // pl: Nie
+    // en: No
+    {kNo, "Нет"},
+    // pl: Anuluj
+    // en: Cancel
+    {kCancel, "Отмена"},
+    // pl: OK
+    // en: OK
+    {kOk, "OK"},
+    // pl: Wersja
+    // en: Version
+    {kVersion, "Версия"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    // en: Configuration and diagnostic program for the sequential gas injection controller.
+    {kAboutProgram, "Программа настройки и диагностики контроллера последовательного впрыска газа."},
+    // pl: DEMO
+    // en: DEMO
+    {kDemo, "ДЕМО"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    // en: Cannot start the built-in simulated controller.
+    {kSimulatorStartFailed, "Не удаётся запустить встроенный симулятор контроллера."},
 };
 
 constexpr SControlText kControls[] = {

@@ -415,6 +415,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "แรงดัน [kPa]"},
+    // pl: Proszę czekać...
+    // en: Please wait...
+    {kPleaseWait, "กรุณารอสักครู่..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    // en: This screen is not built yet.
+    {kScreenNotBuilt, "หน้าจอนี้ยังไม่พร้อมใช้งาน"},
+    // pl: Nie można otworzyć dokumentacji.
+    // en: Cannot open the documentation.
+    {kCannotOpenDocumentation, "ไม่สามารถเปิดเอกสารคู่มือได้"},
+    // pl: Tak
+    // en: Yes
+    {kYes, "ใช่"},
+    // pl: Nie
+    // en: No
+    {kNo, "ไม่ใช่"},
+    // pl: Anuluj
+    // en: Cancel
+    {kCancel, "ยกเลิก"},
+    // pl: OK
+    // en: OK
+    {kOk, "ตกลง"},
+    // pl: Wersja
+    // en: Version
+    {kVersion, "เวอร์ชัน"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    // en: Configuration and diagnostic program for the sequential gas injection controller.
+    {kAboutProgram, "โปรแกรมสำหรับตั้งค่าและวินิจฉัยกล่อง ECU ระบบหัวฉีดแก๊สแบบซีเควนเชียล"},
+    // pl: DEMO
+    // en: DEMO
+    {kDemo, "สาธิต"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    // en: Cannot start the built-in simulated controller.
+    {kSimulatorStartFailed, "ไม่สามารถเริ่มกล่อง ECU จำลองในตัวได้"},
 };
 
 constexpr SControlText kControls[] = {

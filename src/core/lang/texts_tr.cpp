@@ -416,6 +416,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Basınç [kPa]"},
+    // pl: Proszę czekać...
+    // en: Please wait...
+    {kPleaseWait, "Lütfen bekleyin..."},
+    // pl: Ten ekran nie jest jeszcze zbudowany.
+    // en: This screen is not built yet.
+    {kScreenNotBuilt, "Bu ekran henüz hazır değil."},
+    // pl: Nie można otworzyć dokumentacji.
+    // en: Cannot open the documentation.
+    {kCannotOpenDocumentation, "Belgeler açılamıyor."},
+    // pl: Tak
+    // en: Yes
+    {kYes, "Evet"},
+    // pl: Nie
+    // en: No
+    {kNo, "Hayır"},
+    // pl: Anuluj
+    // en: Cancel
+    {kCancel, "İptal"},
+    // pl: OK
+    // en: OK
+    {kOk, "Tamam"},
+    // pl: Wersja
+    // en: Version
+    {kVersion, "Sürüm"},
+    // pl: Program do konfiguracji i diagnostyki sterownika sekwencyjnego wtrysku gazu.
+    // en: Configuration and diagnostic program for the sequential gas injection controller.
+    {kAboutProgram, "Sıralı gaz enjeksiyon beyni için ayar ve arıza teşhis programı."},
+    // pl: DEMO
+    // en: DEMO
+    {kDemo, "DEMO"},
+    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
+    // en: Cannot start the built-in simulated controller.
+    {kSimulatorStartFailed, "Dahili simüle beyin başlatılamıyor."},
 };
 
 constexpr SControlText kControls[] = {

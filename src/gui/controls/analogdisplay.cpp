@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "screenscale.h"
+#include "qtscale.h"
 
 CAnalogDisplay::CAnalogDisplay(QWidget* parent)
     : QWidget(parent), m_rpm(new CRPMClock(this)), m_tempr(new CTemprLPGClock(this)),
@@ -11,7 +11,7 @@ CAnalogDisplay::CAnalogDisplay(QWidget* parent)
 }
 
 void CAnalogDisplay::layoutDisplay(int cellCount) {
-    const CScreenScale& s = screenScale();
+    const CScreenInfo& s = screenInfo();
     int side = qMin(s.scaleX(280), s.scaleY(280));
     int left = qMax(0, (width() - 3 * side) / 2);
     CClock* dials[3] = {m_rpm, m_tempr, m_press};

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/fittext.h"
-#include "screenscale.h"
+#include "qtscale.h"
 #include "screens/stripformat.h"
 
 namespace {
@@ -20,7 +20,7 @@ CBarDisplayBase::CBarDisplayBase(int gap, int topMargin, int bottomMargin, int v
       m_perCell(valuesPerCell) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont f = font();
-    f.setPixelSize(screenScale().fontPixelSize(-24));
+    f.setPixelSize(scaledFontPixels(-24));
     setFont(f);
     setCellCount(8);
 }
@@ -46,8 +46,8 @@ double CBarDisplayBase::cellValue(int cell, int which) const {
 }
 
 QRect CBarDisplayBase::barArea() const {
-    int top = screenScale().scaleY(m_top);
-    int bottom = height() - screenScale().scaleY(m_bottom);
+    int top = screenInfo().scaleY(m_top);
+    int bottom = height() - screenInfo().scaleY(m_bottom);
     return QRect(0, top, width(), qMax(0, bottom - top));
 }
 
@@ -62,7 +62,7 @@ int CBarDisplayBase::barTopFor(double v) const {
 }
 
 void CBarDisplayBase::layoutCells() {
-    m_cells = barCells(0, width(), cellCount(), screenScale().scaleX(m_gap));
+    m_cells = barCells(0, width(), cellCount(), screenInfo().scaleX(m_gap));
 }
 
 void CBarDisplayBase::resizeEvent(QResizeEvent*) { layoutCells(); }

@@ -17,7 +17,74 @@ int pixelSizeOf(const QFont& f) {
     return QFontMetrics(f).height() * 3 / 4 + 1;
 }
 
+bool isVowel(QChar c) {
+    static const QString vowels = QString::fromUtf8(
+        "aeiouyàáâãäåæèéêëìíîïòóôõöøùúûüýÿąęıœ"
+        "аеёиоуыэюяіїє");
+    return vowels.contains(c.toLower());
+}
+
+bool isConsonant(QChar c) { return c.isLetter() && !isVowel(c); }
+
+// Letter pairs that spell one sound and are never split.
+bool isDigraph(QChar a, QChar b) {
+    static const char* const pairs[] = {"ch", "ck", "cz", "dz", "gn", "ph", "qu", "rz", "sh", "sz", "th"};
+    QString p = QString(a).toLower() + QString(b).toLower();
+    for (const char* d : pairs)
+        if (p == QLatin1String(d))
+            return true;
+    return false;
+}
+
+// A stop or f followed by r or l begins a syllable together ("ka-li-bra-cja").
+bool isOnsetCluster(QChar a, QChar b) {
+    static const QString first = QString::fromUtf8("bcdfgkptvбвгдкптф");
+    static const QString second = QString::fromUtf8("rlрл");
+    return first.contains(a.toLower()) && second.contains(b.toLower());
+}
+
+constexpr int kMinHintedWord = 8;
+constexpr int kMinPiece = 3;
+
 }  // namespace
+
+QString withBreakHints(const QString& text) {
+    const QChar softHyphen(0x00AD);
+    QString out;
+    int i = 0;
+    while (i < text.size()) {
+        if (!text[i].isLetter()) {
+            out += text[i++];
+            continue;
+        }
+        int start = i;
+        while (i < text.size() && text[i].isLetter())
+            ++i;
+        QString w = text.mid(start, i - start);
+        // Words of scripts without the vowels above (Thai, Chinese) are left to Qt.
+        bool known = false;
+        for (QChar c : w)
+            known = known || isVowel(c);
+        if (w.size() < kMinHintedWord || !known) {
+            out += w;
+            continue;
+        }
+        for (int k = 0; k < w.size(); ++k) {
+            if (k >= kMinPiece && w.size() - k >= kMinPiece) {
+                bool vcv = isVowel(w[k - 1]) && isConsonant(w[k]) && isVowel(w[k + 1]);
+                bool vccv = isVowel(w[k - 2]) && isConsonant(w[k - 1]) && isConsonant(w[k]) &&
+                            isVowel(w[k + 1]) && !isDigraph(w[k - 1], w[k]) &&
+                            !isOnsetCluster(w[k - 1], w[k]);
+                bool vOnset = k + 2 < w.size() && isVowel(w[k - 1]) && isOnsetCluster(w[k], w[k + 1]) &&
+                              isVowel(w[k + 2]);
+                if (vcv || vccv || vOnset)
+                    out += softHyphen;
+            }
+            out += w[k];
+        }
+    }
+    return out;
+}
 
 bool textFits(const QFont& font, const QSize& box, const QString& text, bool wrap) {
     if (text.isEmpty())

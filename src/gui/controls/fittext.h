@@ -16,5 +16,9 @@ QFont fitFont(const QFont& base, const QSize& box, const QString& text, bool wra
 void drawFittedText(QPainter& p, const QRect& r, const QString& text, int alignment, bool wrap);
 // Sets the text of a push button and shrinks its font so that it fits the button.
 void setFittedButtonText(QAbstractButton* button, const QString& text, const QFont& base);
+// The text with soft hyphens where its long words may break between syllables (a
+// vowel before a consonant and a vowel, or between two consonants between vowels,
+// never two letters from an end). For captions that must wrap in narrow boxes.
+QString withBreakHints(const QString& text);
 // True when the text fits the box in the font (used by the tests of the layouts).
 bool textFits(const QFont& font, const QSize& box, const QString& text, bool wrap);

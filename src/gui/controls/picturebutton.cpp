@@ -4,7 +4,7 @@
 #include <QSvgRenderer>
 
 #include "controls/fittext.h"
-#include "screenscale.h"
+#include "qtscale.h"
 
 CPictureButton::CPictureButton(const QString& svgResource, QWidget* parent)
     : QAbstractButton(parent), m_svg(new QSvgRenderer(svgResource, this)) {
@@ -13,13 +13,19 @@ CPictureButton::CPictureButton(const QString& svgResource, QWidget* parent)
 }
 
 void CPictureButton::setCaption(const QString& caption) {
-    setText(caption);
+    m_caption = caption;
+    setText(m_breakHints ? withBreakHints(caption) : caption);
     setToolTip(caption);
     update();
 }
 
+void CPictureButton::setBreakHints(bool on) {
+    m_breakHints = on;
+    setCaption(m_caption);
+}
+
 QSize CPictureButton::sizeHint() const {
-    const CScreenScale& s = screenScale();
+    const CScreenInfo& s = screenInfo();
     return QSize(s.scaleX(m_designSize.width()), s.scaleY(m_designSize.height()));
 }
 

@@ -10,7 +10,11 @@ class CPictureButton : public QAbstractButton {
 public:
     CPictureButton(const QString& svgResource, QWidget* parent = nullptr);
     void setCaption(const QString& caption);
-    QString caption() const { return text(); }
+    QString caption() const { return m_caption; }
+    // Lets long words of the caption break between syllables (the text drawn,
+    // text(), then carries soft hyphens).
+    void setBreakHints(bool on);
+    bool breakHints() const { return m_breakHints; }
     QSize sizeHint() const override;
     void setDesignSize(const QSize& size) { m_designSize = size; updateGeometry(); }
     // Where the caption goes (the tool bar gives all captions one common font).
@@ -28,5 +32,7 @@ private:
     QSvgRenderer* m_svg;
     QSize m_designSize{88, 72};
     bool m_hover = false;
+    bool m_breakHints = false;
+    QString m_caption;
     int m_pictureShare = 56;
 };

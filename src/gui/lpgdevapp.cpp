@@ -1,0 +1,97 @@
+#include "lpgdevapp.h"
+
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "lang/language.h"
+#include "mainframe.h"
+#include "platform/directories.h"
+#include "platform/userlocale.h"
+#include "qtscale.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "screenshots.h"
+#include "standindevice.h"
+#include "uitext.h"
+
+CLPGDevApp::CLPGDevApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("q385"));
+    setApplicationVersion(QStringLiteral(Q385_VERSION_TEXT));
+    setStyle(QStringLiteral("Fusion"));
+}
+
+CLPGDevApp::~CLPGDevApp() {
+    // The frame goes before the device it shows, the device before the host it reports to.
+    m_frame.reset();
+    m_device.reset();
+    m_host.reset();
+}
+
+bool CLPGDevApp::initInstance() {
+    m_options = parseAppOptions(arguments());
+    if (!m_options.ok) {
+        std::fprintf(stderr, "q385: %s\n", qPrintable(m_options.error));
+        m_exitCode = 2;
+        return false;
+    }
+    // Portuguese and Chinese come from the language files shipped with the program.
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    if (m_options.language >= 0)
+        setCurrentLanguage(m_options.language);
+    else
+        defaultLanguage(userLanguageId());
+
+    if (!m_options.screenshotDir.isEmpty())
+        return renderPictures();
+
+    initScreenInfo(primaryScreen());
+    m_host = std::make_unique<CQtUiHost>();
+    startDevice();
+    m_frame = std::make_unique<CMainFrame>(*m_device, *m_host);
+    m_frame->resize(screenInfo().width(), screenInfo().height());
+    m_frame->move(0, 0);
+    m_frame->show();
+
+    // The connection starts once the window is on the screen.
+    QTimer::singleShot(0, m_frame.get(), [this] {
+        if (m_options.demo) {
+            m_device->startDemo();
+            m_frame->refreshTexts();
+            m_frame->startRefreshTimer();
+        } else {
+            m_frame->startConnection();
+        }
+        if (m_options.startCommand)
+            m_frame->onCommand(m_options.startCommand);
+    });
+    return true;
+}
+
+void CLPGDevApp::startDevice() {
+    CStandInDevice::SOptions devOpt;
+    devOpt.sim = m_options.sim;
+    for (const QString& p : m_options.ports)
+        devOpt.ports.push_back(p.toStdString());
+    m_device = std::make_unique<CStandInDevice>(*m_host, devOpt);
+}
+
+bool CLPGDevApp::renderPictures() {
+    QList<int> languages;
+    if (m_options.allLanguages)
+        for (int i = 0; i < kLanguageCount; ++i)
+            languages << i;
+    else
+        languages << uiLanguage();
+    QStringList files = renderScreenshots(m_options.screenshotDir, languages);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "q385: no pictures written to %s\n", qPrintable(m_options.screenshotDir));
+        m_exitCode = 1;
+        return false;
+    }
+    std::printf("%lld pictures written to %s\n", static_cast<long long>(files.size()),
+                qPrintable(m_options.screenshotDir));
+    m_exitCode = 0;
+    return false;
+}

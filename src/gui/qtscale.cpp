@@ -1,0 +1,23 @@
+#include "qtscale.h"
+
+#include <QScreen>
+
+#include <cstdlib>
+
+SRect toSRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+QRect toQRect(const SRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+QRect scaledRect(const QRect& designRect) { return toQRect(screenInfo().scaleRect(toSRect(designRect))); }
+
+int scaledFontPixels(int designHeight) {
+    int s = std::abs(screenInfo().scaleFontHeight(designHeight));
+    return s < 6 ? 6 : s;
+}
+
+void initScreenInfo(const QScreen* screen) {
+    if (!screen)
+        return;
+    QRect full = screen->geometry(), work = screen->availableGeometry();
+    screenInfo().init(full.width(), full.height(), work.width(), work.height());
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The Qt side of screen scaling. The arithmetic lives in the core's CScreenInfo
+// (measured once at start-up); these helpers only turn Qt rectangles and font
+// sizes into its terms and back.
+
+#include <QRect>
+
+#include "app/screeninfo.h"
+
+class QScreen;
+
+// The program-wide screen.
+inline CScreenInfo& screenInfo() { return CScreenInfo::instance(); }
+
+// A Qt rectangle as the core sees one: right and bottom are the exclusive edges.
+SRect toSRect(const QRect& r);
+QRect toQRect(const SRect& r);
+// A rectangle of the 1024 x 746 design, scaled to the screen.
+QRect scaledRect(const QRect& designRect);
+// Pixel size of a font designed with character height h (negative, as fonts are
+// given, or positive); never below 6 so that a text stays readable.
+int scaledFontPixels(int designHeight);
+// Measures the screen: its available geometry (the desktop less panels) is the
+// work area.
+void initScreenInfo(const QScreen* screen);
