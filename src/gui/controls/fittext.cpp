@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
+
+#include <memory>
 
 namespace {
 
 constexpr int kMinPixelSize = 7;
 
-int flagsFor(bool wrap) { return wrap ? Qt::TextWordWrap : Qt::TextSingleLine; }
 
 int pixelSizeOf(const QFont& f) {
     if (f.pixelSize() > 0)
@@ -86,30 +90,64 @@ QString withBreakHints(const QString& text) {
     return out;
 }
 
+namespace {
+
+// A text laid out in a box width, with where its glyphs really are. Scripts such
+// as Thai come in fonts whose line spacing leaves room for stacked marks far above
+// what a short label uses; measuring the ink lets such a label be as large as a
+// Latin one in the same field.
+struct SLaidOut {
+    std::unique_ptr<QTextLayout> layout;
+    bool widthFits = true;
+    QRectF ink;         // union of the glyph outlines, layout coordinates
+    qreal lineHeight = 0;  // the lines as the font spaces them
+};
+
+SLaidOut layOut(const QFont& font, int width, const QString& text, bool wrap, Qt::Alignment align) {
+    SLaidOut r;
+    r.layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setAlignment(align & Qt::AlignHorizontal_Mask);
+    r.layout->setTextOption(option);
+    qreal y = 0;
+    r.layout->beginLayout();
+    for (;;) {
+        QTextLine line = r.layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        // A word longer than the box overflows its line, which counts as not fitting.
+        if (line.naturalTextWidth() > width + 0.5)
+            r.widthFits = false;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    r.layout->endLayout();
+    r.lineHeight = y;
+    for (const QGlyphRun& run : r.layout->glyphRuns()) {
+        QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            QRectF g = raw.pathForGlyph(glyphs[i]).boundingRect();
+            if (!g.isEmpty())
+                r.ink |= g.translated(positions[i]);
+        }
+    }
+    if (r.ink.isEmpty())
+        r.ink = QRectF(0, 0, 0, y);
+    return r;
+}
+
+bool fits(const SLaidOut& l, const QSize& box) { return l.widthFits && l.ink.height() <= box.height() + 0.5; }
+
+}  // namespace
+
 bool textFits(const QFont& font, const QSize& box, const QString& text, bool wrap) {
     if (text.isEmpty())
         return true;
-    // Laid out as drawText lays it out: a word longer than the box overflows its
-    // line, which counts as not fitting.
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    qreal height = 0;
-    bool fits = true;
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(box.width());
-        if (line.naturalTextWidth() > box.width() + 0.5)
-            fits = false;
-        // The line's own height: glyphs from a fallback font (Thai, Chinese) are taller.
-        height += line.height();
-    }
-    layout.endLayout();
-    return fits && height <= box.height() + 0.5;
+    return fits(layOut(font, box.width(), text, wrap, Qt::AlignLeft), box);
 }
 
 QFont fitFont(const QFont& base, const QSize& box, const QString& text, bool wrap) {
@@ -126,19 +164,39 @@ QFont fitFont(const QFont& base, const QSize& box, const QString& text, bool wra
 void drawFittedText(QPainter& p, const QRect& r, const QString& text, int alignment, bool wrap) {
     if (text.isEmpty() || r.isEmpty())
         return;
-    QFont old = p.font();
-    p.setFont(fitFont(old, r.size(), text, wrap));
-    p.drawText(r, alignment | flagsFor(wrap), text);
-    p.setFont(old);
+    QFont f = fitFont(p.font(), r.size(), text, wrap);
+    SLaidOut l = layOut(f, r.width(), text, wrap, Qt::Alignment(alignment));
+    // The glyphs, not the line spacing, are placed in the box.
+    qreal top;
+    if (alignment & Qt::AlignTop)
+        top = r.top() - l.ink.top();
+    else if (alignment & Qt::AlignBottom)
+        top = r.top() + r.height() - l.ink.bottom();
+    else
+        top = r.top() + (r.height() - l.ink.height()) / 2.0 - l.ink.top();
+    l.layout->draw(&p, QPointF(r.left(), top));
 }
 
 void setFittedButtonText(QAbstractButton* button, const QString& text, const QFont& base) {
     button->setText(text);
     // Room the style keeps around a button's label.
     QSize box(button->width() - 8, button->height() - 4);
-    if (box.width() <= 0 || box.height() <= 0) {
+    if (box.width() <= 0 || box.height() <= 0 || text.isEmpty()) {
         button->setFont(base);
         return;
     }
-    button->setFont(fitFont(base, box, text, false));
+    // The style centres the line box; the glyphs must stay inside the button.
+    QFont f = base;
+    int size = pixelSizeOf(base);
+    for (;; --size) {
+        f.setPixelSize(size);
+        if (size <= kMinPixelSize)
+            break;
+        SLaidOut l = layOut(f, box.width(), text, false, Qt::AlignHCenter);
+        qreal lineTop = (button->height() - l.lineHeight) / 2.0;
+        if (l.widthFits && lineTop + l.ink.top() >= 1 && lineTop + l.ink.bottom() <= button->height() - 1)
+            break;
+    }
+    button->setFont(f);
 }
+
