@@ -75,7 +75,7 @@ public:
         if (f.command == 5) {
             const uint16_t address = static_cast<uint16_t>((f.payload.at(0) << 8) | f.payload.at(1));
             std::copy(f.payload.begin() + 2, f.payload.end(), m_memory.begin() + address);
-            if (address == corruptAddress)
+            if (address == m_corruptAddress)
                 m_memory[address + 31] ^= 1;
             return ack();
         }
@@ -101,7 +101,10 @@ public:
     }
 
     // A chunk written at this address is kept with one bit of its last byte flipped.
-    int corruptAddress = -1;
+    void setCorruptAddress(int address) {
+        std::lock_guard lock(m_mutex);
+        m_corruptAddress = address;
+    }
 
 private:
     struct SBlock {
@@ -116,6 +119,7 @@ private:
     std::mutex m_mutex;
     std::map<uint8_t, Bytes> m_blocks;
     Bytes m_memory;
+    int m_corruptAddress = -1;
 };
 
 }  // namespace devtest

@@ -513,10 +513,11 @@ TEST_F(DiagThreadFixture, DiagCounterLeftAtElevenEndsANewThreadAtItsFirstFailure
     EXPECT_EQ(host.linkLostCount, 1);
 
     // Unless a sample arrives first: that starts the count afresh.
+    auto plan2 = std::make_shared<SPlan>();
+    plan2->plan = "SF";
+    plan2->sample = sampleB();
+    controller.setResponder([plan2](const SRequestFrame& f) { return (*plan2)(f); });
     controller.clearReceived();
-    plan->next = 0;
-    plan->plan = "SF";
-    plan->sample = sampleB();
     dev.setConnected(true);
     dev.setDiagFailureCount(11);
     ASSERT_TRUE(dev.startLiveView());

@@ -421,6 +421,8 @@ protected:
         DeviceCommandTest::SetUp();
         controller.setResponder([this](const SRequestFrame& f) { return keeper.answer(f); });
     }
+    // The keeper goes before the base's controller: stop answering first.
+    void TearDown() override { controller.stop(); }
     CBlockKeeper keeper;
 };
 
@@ -463,7 +465,7 @@ TEST_F(DeviceMapTest, MapImageWriteIsVerifiedByReadingBackItsLastChunk) {
     EXPECT_EQ(got.back().raw, queryFrame(11, 576));
 
     // A controller that keeps the last chunk wrong fails the verification.
-    keeper.corruptAddress = 576;
+    keeper.setCorruptAddress(576);
     EXPECT_FALSE(dev.writeInjMapTable());
 }
 
