@@ -65,6 +65,8 @@ Bytes sampleA() {
     d.setLpgDifference(4, 60000);   // + 1500 ms
     d.setPetrolTicks(5, 41);
     d.setLpgDifference(5, 7);
+    d.setPetrolTicks(6, 1);         // cylinder 4: 0.025 ms shows 0.03,
+    d.setLpgDifference(6, 1);       // and the gas time 0.03 + 0.025 shows 0.06
     d.setByte(8, 255);              // 240 kPa
     d.setByte(10, 10);              // relative sensor: 101 - 0
     d.setByte(3, 60);               // gas sensor column 3, row 60: 31 °C
@@ -74,7 +76,7 @@ Bytes sampleA() {
     return Bytes(d.data(), d.data() + CDiag::kSampleSize);
 }
 const char* const kLineA =
-    "3\t1200\t3.00\t4.00\t5.00\t-133.35\t1.03\t1501.03\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"
+    "3\t1200\t3.00\t4.00\t5.00\t-133.35\t1.03\t1501.03\t0.03\t0.06\t0.00\t0.00\t0.00\t0.00\t"
     "0.00\t0.00\t0.00\t0.00\t240\t101\t31\t42\t1.0\t4.0\n";
 
 // Everything zero but the fuel state: engine stopped (period 0 shows 0 rpm),

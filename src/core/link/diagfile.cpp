@@ -93,8 +93,10 @@ std::string CDiagFile::formatLine(const CDiag& s, const SDiagSettings& settings)
     double times[2 * CDiag::kCylinders];
     for (int i = 0; i < CDiag::kCylinders; ++i) {
         const int k = s.cylinderReading(i);
+        // The gas time builds on the petrol time as shown, as everywhere else
+        // the program shows the pair.
         times[2 * i] = round2(s.petrolTimeMs(k));
-        times[2 * i + 1] = round2(s.lpgTimeMs(k));
+        times[2 * i + 1] = round2(times[2 * i] + lpgDifferenceTicks(s.lpgDifference(k)) * 0.025);
     }
     const double lambda2 = settings.lambdaSecond ? s.lambda2Voltage() : 0.0;
     char buf[512];
