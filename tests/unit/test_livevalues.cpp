@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "screens/gaugegeometry.h"
+#include "data/rawrules.h"
+#include "link/diagdata.h"
 #include "screens/livevalues.h"
 
 TEST(LiveValues, PetrolTimeRoundsHalfAwayToTwoDecimals) {
@@ -134,4 +136,58 @@ TEST(GaugeGeometry, CountdownFiresOnEveryPeriodthTick) {
         if (c.tick())
             fired.push_back(tick);
     EXPECT_EQ(fired, (std::vector<int>{20, 40, 60}));
+}
+
+TEST(LiveValues, FromSampleWithTheSettingsColumnsAndFlags) {
+    CDiag d;
+    d.setByte(0, 3);                 // on gas
+    d.setByte(2, 90);                // reducer temperature raw
+    d.setByte(3, 140);               // gas temperature raw
+    d.setByte(5, 200);               // supply
+    d.setByte(8, 128);               // gas pressure
+    d.setByte(10, 100);              // manifold
+    d.setEnginePeriod(2000);         // 2400 rpm
+    d.setPetrolTicks(0, 123);        // 3.075 -> 3.08 ms
+    d.setLpgDifference(0, 60001);    // -5534 units
+    d.setPetrolTicks(2, 100);        // cylinder 2: the second reading is larger
+    d.setLpgDifference(2, 10);
+    d.setPetrolTicks(3, 120);
+    d.setLpgDifference(3, 40);
+    d.setSequence(77);
+
+    SDiagSettings s;
+    s.engineColumn = 1;
+    s.gasColumn = 3;
+    s.advancedFlags = 0x10;  // absolute manifold sensor
+    SLiveValues v = liveValuesFromSample(d, s);
+    EXPECT_EQ(v.fuelState, 3);
+    EXPECT_DOUBLE_EQ(v.petrolTimeMs, 3.08);
+    EXPECT_DOUBLE_EQ(v.lpgTimeMs, -135.27);
+    EXPECT_DOUBLE_EQ(v.rpm, 2400.0);
+    EXPECT_NEAR(v.gasPressureKPa, (128 * 5.0 / 255 / 5 - 0.04) / 0.004, 1e-9);
+    EXPECT_NEAR(v.supplyVolts, 200 * 5.0 / 255 * 6, 1e-9);
+    EXPECT_NEAR(v.intakeVacuumKPa, (100 / 255.0 + 0.00842) / 0.002421, 1e-9);
+    // Each temperature from its own byte and its own column of the table.
+    EXPECT_DOUBLE_EQ(v.reducerTemprC, temperatureFromRaw(90, 1));
+    EXPECT_DOUBLE_EQ(v.gasTemprC, temperatureFromRaw(140, 3));
+    EXPECT_NE(temperatureFromRaw(90, 1), temperatureFromRaw(90, 3));
+    EXPECT_DOUBLE_EQ(v.cylinders[0].petrolMs, 3.08);
+    EXPECT_DOUBLE_EQ(v.cylinders[1].petrolMs, 3.0);
+    EXPECT_DOUBLE_EQ(v.cylinders[1].lpgMs, 4.0);
+    EXPECT_DOUBLE_EQ(v.cylinders[2].petrolMs, 0.0);
+    EXPECT_EQ(v.sequence, 77u);
+
+    // The relative sensor reads vacuum below 101 kPa (whole kPa of the pressure rule).
+    s.advancedFlags = 0x00;
+    v = liveValuesFromSample(d, s);
+    EXPECT_DOUBLE_EQ(v.intakeVacuumKPa, 101.0 - 88.0);
+    // A manifold byte whose pressure is 0 shows 101.
+    d.setByte(10, 0);
+    EXPECT_DOUBLE_EQ(liveValuesFromSample(d, s).intakeVacuumKPa, 101.0);
+
+    // Below 100 rpm, and a standing engine, show 0.
+    for (uint16_t period : {uint16_t(48001), uint16_t(0)}) {
+        d.setEnginePeriod(period);
+        EXPECT_DOUBLE_EQ(liveValuesFromSample(d, s).rpm, 0.0) << period;
+    }
 }

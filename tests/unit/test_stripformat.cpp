@@ -151,8 +151,9 @@ TEST(ToolBarCaptions, SetsFollowTheLanguageAndChineseUsesEnglish) {
     for (int s = 0; s < kToolBarSets; ++s)
         for (int p = 0; p < kToolBarButtons; ++p) {
             EXPECT_FALSE(toolBarCaption(s, p).empty()) << s << " " << p;
-            if (s > 0)
+            if (s > 0) {
                 EXPECT_NE(toolBarCaption(s, p), toolBarCaption(0, p)) << s << " " << p;
+            }
         }
     // Positions carry the command ids of the frame, in tool-bar order.
     const int32_t ids[kToolBarButtons] = {32777, 32778, 32782, 32780, 32781, 32800,

@@ -1,38 +1,18 @@
 #include "screens/livevalues.h"
 
-#include <cmath>
+#include "data/rawrules.h"
+#include "link/diagdata.h"
 
-namespace {
+double petrolTimeMsFromRaw(uint16_t raw) { return round2(injectionTimeMs(raw)); }
 
-// Works in thousandths of a millisecond so that the half-way cases (x.xx5) round
-// exactly as the rule says instead of as the binary fraction happens to fall.
-double roundThousandthsToHundredths(int64_t thousandths) {
-    int64_t mag = thousandths < 0 ? -thousandths : thousandths;
-    int64_t hundredths = (mag + 5) / 10;
-    return static_cast<double>(thousandths < 0 ? -hundredths : hundredths) / 100.0;
-}
-
-int64_t toThousandths(double ms) { return std::llround(ms * 1000.0); }
-
-}  // namespace
-
-double petrolTimeMsFromRaw(uint16_t raw) {
-    return roundThousandthsToHundredths(static_cast<int64_t>(raw) * 25);
-}
-
-int32_t lpgDifferenceUnits(uint16_t word) {
-    return word > 60000 ? -static_cast<int32_t>(65535 - word) : static_cast<int32_t>(word);
-}
+int32_t lpgDifferenceUnits(uint16_t word) { return lpgDifferenceTicks(word); }
 
 double lpgTimeMs(double petrolMs, uint16_t differenceWord) {
-    int64_t t = toThousandths(petrolMs) + static_cast<int64_t>(lpgDifferenceUnits(differenceWord)) * 25;
-    return roundThousandthsToHundredths(t);
+    return round2(petrolMs + lpgDifferenceTicks(differenceWord) * 0.025);
 }
 
 double engineRpmFromPeriod(uint16_t period) {
-    if (period == 0)
-        return 0.0;
-    double rpm = 4800000.0 / period;
+    double rpm = engineSpeedRpm(period);
     return rpm < 100.0 ? 0.0 : rpm;
 }
 
@@ -48,6 +28,25 @@ SCylinderTimes cylinderTimes(uint16_t petrol0, uint16_t diff0, uint16_t petrol1,
         r.lpgMs = lpgTimeMs(p0, diff0);
     }
     return r;
+}
+
+SLiveValues liveValuesFromSample(const CDiag& d, const SDiagSettings& s) {
+    SLiveValues v;
+    v.fuelState = d.fuelState();
+    // The strip shows the first reading of cylinder 1.
+    v.petrolTimeMs = petrolTimeMsFromRaw(d.petrolTicks(0));
+    v.lpgTimeMs = lpgTimeMs(v.petrolTimeMs, d.lpgDifference(0));
+    v.rpm = engineRpmFromPeriod(d.enginePeriod());
+    v.gasPressureKPa = d.gasPressureKpa();
+    v.gasTemprC = d.gasTemperature(s);
+    v.reducerTemprC = d.engineTemperature(s);
+    v.supplyVolts = d.supplyVoltage();
+    v.intakeVacuumKPa = d.manifoldKpa(s);
+    for (int i = 0; i < kMaxCylinders; ++i)
+        v.cylinders[i] = cylinderTimes(d.petrolTicks(2 * i), d.lpgDifference(2 * i), d.petrolTicks(2 * i + 1),
+                                       d.lpgDifference(2 * i + 1));
+    v.sequence = d.sequence();
+    return v;
 }
 
 int barCellCount(int injCount) {

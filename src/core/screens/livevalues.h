@@ -1,11 +1,13 @@
 #pragma once
 // The live values the bottom strip and the dashboard show, in physical units,
-// taken from the newest live sample. The sample store and the sensor tables live
-// below this floor; whoever owns them fills this plain record, so the screens
-// never see raw bytes.
+// taken from the newest live sample. liveValuesFromSample makes them from a
+// sample with the data layer's rules, so the screens never see raw bytes.
 
 #include <array>
 #include <cstdint>
+
+class CDiag;
+struct SDiagSettings;
 
 inline constexpr int kMaxCylinders = 8;
 
@@ -28,6 +30,11 @@ struct SLiveValues {
     std::array<SCylinderTimes, kMaxCylinders> cylinders{};
     uint32_t sequence = 0;        // sample number, to tell a new sample from the last one
 };
+
+// Everything the strip and the dashboard show of one sample. The temperature
+// columns and the manifold sensor kind come from the settings copy (the sensors
+// setup and m_advancedFlags of the record).
+SLiveValues liveValuesFromSample(const CDiag& sample, const SDiagSettings& settings);
 
 // Raw-value rules used to fill SLiveValues (times in units of 25 us).
 
