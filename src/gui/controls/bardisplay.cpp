@@ -1,5 +1,6 @@
 #include "controls/bardisplay.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "controls/fittext.h"
@@ -95,7 +96,7 @@ bool CBarDisplayBase::setCellValues(int cell, const std::vector<double>& values)
     return true;
 }
 
-void CBarDisplayBase::paintEvent(QPaintEvent*) {
+void CBarDisplayBase::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(rect(), toColor(stripcolors::kFormBackground));
     // Inside frame of width 1, its bottom 2 pixels above the client bottom.
@@ -103,8 +104,10 @@ void CBarDisplayBase::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, width() - 1, height() - 3));
     p.setFont(font());
+    // Only the cells the update touches (a new value repaints its own cell).
     for (int i = 0; i < cellCount() && i < static_cast<int>(m_cells.size()); ++i)
-        paintCell(p, i);
+        if (e->region().intersects(QRect(m_cells[i].left, 0, m_cells[i].width, height())))
+            paintCell(p, i);
 }
 
 CInjTimesBarDisplay::CInjTimesBarDisplay(QWidget* parent) : CBarDisplayBase(15, 5, 60, 2, parent) {}

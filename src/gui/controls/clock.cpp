@@ -1,5 +1,7 @@
 #include "controls/clock.h"
 
+#include "lang/language.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -73,8 +75,7 @@ QPointF CClock::needleTip() const {
     return toQt(dialPoint(fromQt(centre()), radius() - 16.0 * scale(), valueAngle(m_value)));
 }
 
-void CClock::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void CClock::paintFace(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(192, 192, 192));
     const double k = scale();
@@ -136,7 +137,38 @@ void CClock::paintEvent(QPaintEvent*) {
     double capTop = c.y() + R * std::cos(a0) - 4 * k;
     QRectF capBox(c.x() - gapHalfWidth, capTop, 2 * gapHalfWidth, c.y() + R - capTop - 4 * k);
     drawFittedText(p, capBox.toRect(), caption(), Qt::AlignCenter, true);
+}
 
+QString CClock::faceKey() const {
+    return QStringLiteral("%1x%2@%3|%4|%5|%6|%7|%8")
+        .arg(width())
+        .arg(height())
+        .arg(devicePixelRatioF())
+        .arg(currentLanguage())
+        .arg(cngSwitch() ? 1 : 0)
+        .arg(m_gapDepth)
+        .arg(m_marks.size())
+        .arg(QLatin1String(m_captionKey));
+}
+
+void CClock::paintEvent(QPaintEvent*) {
+    QString key = faceKey();
+    if (key != m_faceKey || m_face.isNull()) {
+        qreal dpr = devicePixelRatioF();
+        m_face = QPixmap(size() * dpr);
+        m_face.setDevicePixelRatio(dpr);
+        m_face.fill(QColor(192, 192, 192));
+        QPainter fp(&m_face);
+        paintFace(fp);
+        m_faceKey = key;
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_face);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double k = scale();
+    if (radius() <= 0)
+        return;
+    const QPointF c = centre();
     // Needle and hub.
     p.setPen(QPen(kDialRed, 8 * k, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, needleTip());

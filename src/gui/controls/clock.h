@@ -2,6 +2,7 @@
 // Round dial gauges of the dashboard. A dial runs clockwise from the bottom, leaving
 // a gap at the bottom for its caption; the needle points at the current value.
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -44,6 +45,10 @@ protected:
 
 private:
     double scale() const;  // pens and fonts relative to the 280-pixel design dial
+    // Face, scale, labels and caption: drawn once per size and language, since
+    // only the needle moves with the live values.
+    void paintFace(QPainter& p);
+    QString faceKey() const;
 
     double m_min = 0.0, m_max = 100.0;
     double m_value = 0.0;
@@ -51,6 +56,8 @@ private:
     std::vector<SMark> m_marks;
     const char* m_captionKey = "";
     int m_repaints = 0;
+    QPixmap m_face;
+    QString m_faceKey;
 };
 
 class CRPMClock : public CClock {

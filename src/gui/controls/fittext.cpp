@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
@@ -130,7 +131,7 @@ SLaidOut layOut(const QFont& font, int width, const QString& text, bool wrap, Qt
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            QRectF g = raw.pathForGlyph(glyphs[i]).boundingRect();
+            QRectF g = raw.boundingRect(glyphs[i]);
             if (!g.isEmpty())
                 r.ink |= g.translated(positions[i]);
         }
@@ -151,13 +152,26 @@ bool textFits(const QFont& font, const QSize& box, const QString& text, bool wra
 }
 
 QFont fitFont(const QFont& base, const QSize& box, const QString& text, bool wrap) {
+    // Live values repaint several times a second with a handful of texts: the
+    // answer for a font, box and text is kept instead of laid out again.
+    static QHash<QString, int> known;
+    QString key = base.key() + QLatin1Char('|') + QString::number(box.width()) + QLatin1Char('x') +
+                  QString::number(box.height()) + (wrap ? QLatin1String("|w|") : QLatin1String("|s|")) + text;
     QFont f = base;
+    auto it = known.constFind(key);
+    if (it != known.constEnd()) {
+        f.setPixelSize(it.value());
+        return f;
+    }
     int size = pixelSizeOf(base);
     f.setPixelSize(size);
     while (size > kMinPixelSize && !textFits(f, box, text, wrap)) {
         --size;
         f.setPixelSize(size);
     }
+    if (known.size() > 4000)
+        known.clear();
+    known.insert(key, size);
     return f;
 }
 

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# CPU use of the q385 window over a minute on the dashboard while the simulated
+# controller streams live samples (about eight a second).
+#
+#   bench/gui_cpu.sh [SECONDS]          q385 on Qt's offscreen platform, q385-sim as
+#                                       its own process on a pseudo-terminal
+#   IN_PROCESS=1 bench/gui_cpu.sh       q385 --sim instead (the figure then
+#                                       includes the simulator's own thread)
+#
+# Reads utime + stime of the q385 process from /proc/PID/stat before and after
+# the measured stretch and prints the share of one core. The goal is below 2 %.
+# BUILD points at the build directory (default: build).
+set -euo pipefail
+
+SECONDS_TO_MEASURE="${1:-60}"
+WARMUP="${WARMUP:-8}"
+GOAL="${GOAL:-2.0}"
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${BUILD:-$ROOT/build}"
+Q385="$BUILD/src/gui/q385"
+SIM="$BUILD/sim/q385-sim"
+for p in "$Q385" "$SIM"; do
+    [ -x "$p" ] || { echo "missing $p: build it first (cmake --build build --target q385 q385-sim)" >&2; exit 2; }
+done
+
+WORK="$(mktemp -d)"
+SIM_PID=""
+Q_PID=""
+cleanup() {
+    [ -n "$Q_PID" ] && kill "$Q_PID" 2>/dev/null || true
+    [ -n "$SIM_PID" ] && kill "$SIM_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+export QT_QPA_PLATFORM=offscreen
+# Settings and the remembered port of this run stay out of the user's own.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+
+if [ "${IN_PROCESS:-0}" = 1 ]; then
+    "$Q385" --sim --view display --lang en >"$WORK/q385.log" 2>&1 &
+    Q_PID=$!
+    MODE="q385 --sim (simulator in the same process)"
+else
+    mkfifo "$WORK/ctl"
+    "$SIM" --quit-on-eof <"$WORK/ctl" >"$WORK/sim.log" 2>&1 &
+    SIM_PID=$!
+    exec 9>"$WORK/ctl"   # keeps the simulator's control line open
+    for _ in $(seq 50); do
+        grep -q '^PORT ' "$WORK/sim.log" 2>/dev/null && break
+        sleep 0.1
+    done
+    PORT="$(sed -n 's/^PORT //p' "$WORK/sim.log" | head -n1)"
+    [ -n "$PORT" ] || { echo "the simulator did not start:" >&2; cat "$WORK/sim.log" >&2; exit 1; }
+    "$Q385" --port "$PORT" --view display --lang en >"$WORK/q385.log" 2>&1 &
+    Q_PID=$!
+    MODE="q385 --port $PORT (q385-sim as its own process)"
+fi
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$Q_PID/stat"; }
+
+sleep "$WARMUP"
+kill -0 "$Q_PID" 2>/dev/null || { echo "q385 ended early:" >&2; cat "$WORK/q385.log" >&2; exit 1; }
+HZ="$(getconf CLK_TCK)"
+T0="$(ticks)"
+START_NS="$(date +%s%N)"
+sleep "$SECONDS_TO_MEASURE"
+T1="$(ticks)"
+END_NS="$(date +%s%N)"
+kill -0 "$Q_PID" 2>/dev/null || { echo "q385 ended during the run:" >&2; cat "$WORK/q385.log" >&2; exit 1; }
+
+awk -v t0="$T0" -v t1="$T1" -v hz="$HZ" -v s="$START_NS" -v e="$END_NS" -v goal="$GOAL" -v mode="$MODE" 'BEGIN {
+    wall = (e - s) / 1e9; cpu = (t1 - t0) / hz; pct = 100 * cpu / wall;
+    printf "mode:     %s, dashboard\n", mode;
+    printf "measured: %.1f s wall, %.2f s CPU (user + system)\n", wall, cpu;
+    printf "CPU use:  %.2f %% of one core (goal below %.1f %%): %s\n", pct, goal, (pct < goal ? "OK" : "ABOVE GOAL");
+    exit (pct < goal ? 0 : 1);
+}'
