@@ -65,6 +65,8 @@ bool CCommandRunner::runErased(const QString& waitText, const std::function<void
             popup->close();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_beforeRun)
+        m_beforeRun();
 
     QEventLoop loop;
     std::exception_ptr error;

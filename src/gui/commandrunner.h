@@ -50,6 +50,10 @@ public:
     int completedCount() const { return m_completed; }
     // Called on the UI thread after every command (the frame closes then if asked to).
     void setFinishedHook(std::function<void()> hook) { m_finished = std::move(hook); }
+    // Called on the UI thread before a command starts, with input already held off:
+    // the frame waits there for its own background work on the device to end, so
+    // that a command never runs beside a reconnection.
+    void setBeforeRunHook(std::function<void()> hook) { m_beforeRun = std::move(hook); }
 
 private:
     bool runErased(const QString& waitText, const std::function<void()>& work);
@@ -61,6 +65,7 @@ private:
     int m_waitDelayMs = 250;
     int m_completed = 0;
     std::function<void()> m_finished;
+    std::function<void()> m_beforeRun;
 };
 
 // Work that runs on a thread of its own without holding off the user (reconnection,

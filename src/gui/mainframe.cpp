@@ -163,6 +163,10 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     });
     m_errPollTask = new CBackgroundTask(this);
     m_reconnectTask = new CBackgroundTask(this);
+    m_runner->setBeforeRunHook([this] {
+        m_reconnectTask->waitDone();
+        m_errPollTask->waitDone();
+    });
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setInterval(300);
     m_reconnectTimer = new QTimer(this);
@@ -525,6 +529,11 @@ void CMainFrame::onReconnectTimer() {
     m_bottomView->setConnectionState(m_device.isConnected());
     if (m_device.isConnected())
         return;
+    // The user's command owns the device meanwhile: try again after it.
+    if (m_runner->isRunning()) {
+        startReconnectTimer(1000);
+        return;
+    }
     m_reconnectTask->start([this] { return m_device.reconnect(); },
                            [this](bool ok) {
                                bool up = ok && m_device.isConnected();
