@@ -196,6 +196,8 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     setCentralWidget(central);
 
     QObject::connect(&host, &CQtUiHost::linkLostEvent, this, [this] { onLinkLost(); });
+    // Live samples flow: the strip and the screen refresh from the store.
+    QObject::connect(&host, &CQtUiHost::diagnosticsStartedEvent, this, [this] { startRefreshTimer(); });
     QObject::connect(&host, &CQtUiHost::connectionEvent, this, [this](bool up) {
         m_bottomView->setConnectionState(up);
         if (m_view)
@@ -483,7 +485,10 @@ void CMainFrame::startConnection() {
         startReconnectTimer(5000);
 }
 
-void CMainFrame::startRefreshTimer() { m_refreshTimer->start(); }
+void CMainFrame::startRefreshTimer() {
+    if (!m_refreshTimer->isActive())
+        m_refreshTimer->start();
+}
 
 void CMainFrame::startReconnectTimer(int ms) { m_reconnectTimer->start(ms); }
 

@@ -239,6 +239,14 @@ void CQtUiHost::linkLost() {
     QMetaObject::invokeMethod(this, [this] { emit linkLostEvent(); }, Qt::QueuedConnection);
 }
 
+void CQtUiHost::diagnosticsStarted() {
+    if (onUiThread()) {
+        emit diagnosticsStartedEvent();
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this] { emit diagnosticsStartedEvent(); }, Qt::QueuedConnection);
+}
+
 void CQtUiHost::setConnectionIndicator(bool connected) {
     if (onUiThread()) {
         emit connectionEvent(connected);

@@ -44,6 +44,7 @@ public:
     void pumpEvents() override;
     std::optional<std::string> chooseFile(const SFileChoice& choice) override;
     void linkLost() override;
+    void diagnosticsStarted() override;
     void setConnectionIndicator(bool connected) override;
     void setDeviceFault(bool fault) override;
     void progressBegin(const std::string& text, int total) override;
@@ -73,6 +74,7 @@ public:
 
 signals:
     void linkLostEvent();
+    void diagnosticsStartedEvent();
     void connectionEvent(bool connected);
     void deviceFaultEvent(bool fault);
 
