@@ -59,6 +59,10 @@ constexpr SMessageText kMessages[] = {
     {kSettingsFileWriteFailed, "Cannot write the settings to the vehicle data file"},
     // pl: Wczytywanie ustawień z pliku
     {kLoadingSettingsFromFile, "Loading the settings from the file"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    {kSettingsFileReadFailed, "Cannot read the settings file"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    {kNotSettingsFile, "The chosen file is not a complete settings file"},
     // pl: Aktualizowanie firmware sterownika...
     {kUpdatingFirmware, "Updating the controller firmware..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
