@@ -1,10 +1,17 @@
 // Spanish texts: the translation of every message and of every window control.
 //
-// TO FILL: every entry below still has an empty text (""), which the program
-// treats as missing (a message then shows in Polish; a window control raises
-// "Can't find language text"). Replace each "" with the translation, as a fitter
-// in a Spanish-speaking country would read it: the trade's own words. Each
-// entry shows the Polish key (pl) and the English translation (en) above it.
+// Every entry holds its translation, written as a fitter in a Spanish-speaking
+// country would read it: the trade's own words. An empty text ("") would count
+// as missing (a message then shows in Polish; a window control raises "Can't
+// find language text"). Each entry shows the Polish key (pl) and the English
+// translation (en) above it.
+//
+// Terms used throughout: controller = centralita, reducer = reductor,
+// injector = inyector, map = mapa, correction = corrección, changeover =
+// conmutación, petrol = gasolina, vacuum = vacío, service = revisión; the gas is
+// written "LPG" (never "GLP", which a CNG installation could not replace),
+// injection times are "Ti" on the status strip. Words chosen to read right in
+// Spain and in Latin America.
 //
 // Rules: keep format strings (%d, %.1f, 0x ...), leading and trailing spaces,
 // line breaks (\n, \r\n), units (ms, kPa, °C, V, km/h, cm3), and product and
@@ -25,831 +32,831 @@ using T = ETextTable;
 constexpr SMessageText kMessages[] = {
     // pl: Błąd krytyczny.
     // en: Critical error.
-    {kCriticalError, ""},
+    {kCriticalError, "Error crítico."},
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {kNoConnection, ""},
+    {kNoConnection, "SIN CONEXIÓN"},
     // pl: Nawiązanie połączenia z urządzeniem...
     // en: Connecting to the controller...
-    {kConnecting, ""},
+    {kConnecting, "Conectando con la centralita..."},
     // pl: Wczytywanie ustawień z urządzenia...
     // en: Reading the settings from the controller...
-    {kReadingDeviceSettings, ""},
+    {kReadingDeviceSettings, "Leyendo los ajustes de la centralita..."},
     // pl: Nie powiodło się odczytanie wersji urządzenia!
     // en: Could not read the controller version!
-    {kVersionReadFailed, ""},
+    {kVersionReadFailed, "¡No se pudo leer la versión de la centralita!"},
     // pl: Nie powiodło się wczytanie ustawień urządzenia!
     // en: Could not read the controller settings!
-    {kSettingsReadFailed, ""},
+    {kSettingsReadFailed, "¡No se pudieron leer los ajustes de la centralita!"},
     // pl: Nie powiodło się ustawienie urządzenia!
     // en: Could not set up the controller!
-    {kDeviceSetupFailed, ""},
+    {kDeviceSetupFailed, "¡No se pudo configurar la centralita!"},
     // pl: Czy chcesz przywrócić ustawienia fabryczne?
     // en: Do you want to restore the factory settings?
-    {kFactoryResetQuestion, ""},
+    {kFactoryResetQuestion, "¿Desea restaurar los ajustes de fábrica?"},
     // pl: Przełączenie na benzynę...
     // en: Switching to petrol...
-    {kSwitchingToPetrol, ""},
+    {kSwitchingToPetrol, "Conmutando a gasolina..."},
     // pl: Resetowanie sterownika LPG...
     // en: Resetting the LPG controller...
-    {kResettingController, ""},
+    {kResettingController, "Reiniciando la centralita de LPG..."},
     // pl: Nie powiodło się przełączenie na LPG!
     // en: Could not switch to LPG!
-    {kSwitchToLpgFailed, ""},
+    {kSwitchToLpgFailed, "¡No se pudo conmutar a LPG!"},
     // pl: Nie powiodło się przełączenie na benzynę!
     // en: Could not switch to petrol!
-    {kSwitchToPetrolFailed, ""},
+    {kSwitchToPetrolFailed, "¡No se pudo conmutar a gasolina!"},
     // pl: Nie powiodło się przełączenie w tryb AUTO!
     // en: Could not switch to AUTO mode!
-    {kSwitchToAutoFailed, ""},
+    {kSwitchToAutoFailed, "¡No se pudo pasar a modo AUTO!"},
     // pl: Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Could not write the settings to the controller!
-    {kSettingsWriteFailed, ""},
+    {kSettingsWriteFailed, "¡No se pudieron escribir los ajustes en la centralita!"},
     // pl: Nie powiodło się zresetowanie urządzenia!
     // en: Could not reset the controller!
-    {kResetFailed, ""},
+    {kResetFailed, "¡No se pudo reiniciar la centralita!"},
     // pl: SAVE AS
     // en: Save As
-    {kSaveAs, ""},
+    {kSaveAs, "GUARDAR COMO"},
     // pl: OPEN
     // en: Open
-    {kOpen, ""},
+    {kOpen, "ABRIR"},
     // pl: Settings file (*.ssf)|*.ssf|
     // en: Settings file (*.ssf)|*.ssf|
-    {kSettingsFileFilter, ""},
+    {kSettingsFileFilter, "Archivo de ajustes (*.ssf)|*.ssf|"},
     // pl: Firmware (*.img)|*.img|
     // en: Firmware (*.img)|*.img|
-    {kFirmwareFileFilter, ""},
+    {kFirmwareFileFilter, "Firmware (*.img)|*.img|"},
     // pl: Nie można wpisać ustawień do pliku z danymi samochodu
     // en: Cannot write the settings to the vehicle data file
-    {kSettingsFileWriteFailed, ""},
+    {kSettingsFileWriteFailed, "No se pueden escribir los ajustes en el archivo de datos del vehículo"},
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
-    {kLoadingSettingsFromFile, ""},
+    {kLoadingSettingsFromFile, "Cargando los ajustes desde el archivo"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
-    {kUpdatingFirmware, ""},
+    {kUpdatingFirmware, "Actualizando el firmware de la centralita..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
     // en: Could not program the controller!
-    {kProgrammingFailed, ""},
+    {kProgrammingFailed, "¡No se pudo programar la centralita!"},
     // pl: Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?
     // en: The controller has newer firmware than the firmware file.\nDo you want to program the controller with the older version?
-    {kOlderFirmwareQuestion, ""},
+    {kOlderFirmwareQuestion, "La versión de la centralita es más reciente que la del archivo de firmware.\n¿Desea programar la centralita con la versión anterior?"},
     // pl: Błąd z poza zdefiniowanego zakresu
     // en: Error outside the defined range
-    {kErrOutOfRange, ""},
+    {kErrOutOfRange, "Error fuera del rango definido"},
     // pl: Operacja nie zaimplementowana
     // en: Operation not implemented
-    {kErrNotImplemented, ""},
+    {kErrNotImplemented, "Operación no implementada"},
     // pl: Błąd czasu wykonania
     // en: Run-time error
-    {kErrRunTime, ""},
+    {kErrRunTime, "Error en tiempo de ejecución"},
     // pl: COM port error - can't open.
     // en: COM port error - can't open.
-    {kErrComOpen, ""},
+    {kErrComOpen, "Error del puerto COM - no se puede abrir."},
     // pl: COM port error - can't read/write.
     // en: COM port error - can't read/write.
-    {kErrComReadWrite, ""},
+    {kErrComReadWrite, "Error del puerto COM - no se puede leer/escribir."},
     // pl: Błąd biblioteki ThreadLib.
     // en: ThreadLib library error.
-    {kErrThreadLib, ""},
+    {kErrThreadLib, "Error de la biblioteca ThreadLib."},
     // pl: Nie można utworzyć wątku.
     // en: Cannot create a thread.
-    {kErrThreadCreate, ""},
+    {kErrThreadCreate, "No se puede crear el hilo."},
     // pl: Language not supported
     // en: Language not supported
-    {kErrLangNotSupported, ""},
+    {kErrLangNotSupported, "Idioma no soportado"},
     // pl: Can't find language text
     // en: Can't find language text
-    {kErrLangTextMissing, ""},
+    {kErrLangTextMissing, "No se encuentra el texto del idioma"},
     // pl: Przekroczyłeś dozwolony zakres.
     // en: You have gone beyond the permitted range.
-    {kErrRangeExceeded, ""},
+    {kErrRangeExceeded, "Ha superado el rango permitido."},
     // pl: Nie udało się dynamicznie przydzielić pamięci.
     // en: Could not allocate memory.
-    {kErrNoMemory, ""},
+    {kErrNoMemory, "No se pudo asignar memoria."},
     // pl: Operacja nie zaimplementowana.
     // en: Operation not implemented.
-    {kErrNotImplementedDot, ""},
+    {kErrNotImplementedDot, "Operación no implementada."},
     // pl: Operacja zaimplementowana częściowo.
     // en: Operation only partly implemented.
-    {kErrPartlyImplemented, ""},
+    {kErrPartlyImplemented, "Operación implementada parcialmente."},
     // pl: Błąd, errLast nie jest błędem.
     // en: Error: errLast is not an error.
-    {kErrLastNotError, ""},
+    {kErrLastNotError, "Error: errLast no es un error."},
     // pl: Transmisja
     // en: Transmission
-    {kGroupTransmission, ""},
+    {kGroupTransmission, "Transmisión"},
     // pl: Nieznana komenda
     // en: Unknown command
-    {kTxUnknownCommand, ""},
+    {kTxUnknownCommand, "Comando desconocido"},
     // pl: Nieznana ramka
     // en: Unknown frame
-    {kTxUnknownFrame, ""},
+    {kTxUnknownFrame, "Trama desconocida"},
     // pl: Błędny nagłówek ramki
     // en: Bad frame header
-    {kTxBadHeader, ""},
+    {kTxBadHeader, "Cabecera de trama incorrecta"},
     // pl: Błąd CRC ramki
     // en: Frame CRC error
-    {kTxBadCrc, ""},
+    {kTxBadCrc, "Error de CRC de la trama"},
     // pl: Błąd inny niż transmisji
     // en: Error other than transmission
-    {kTxOtherError, ""},
+    {kTxOtherError, "Error distinto de transmisión"},
     // pl: Wtryskiwacze
     // en: Injectors
-    {kGroupInjectors, ""},
+    {kGroupInjectors, "Inyectores"},
     // pl: Czujniki
     // en: Sensors
-    {kGroupSensors, ""},
+    {kGroupSensors, "Sensores"},
     // pl: Błąd zapisu do pamięci EEPROM
     // en: EEPROM write error
-    {kEepromWriteError, ""},
+    {kEepromWriteError, "Error de escritura en la memoria EEPROM"},
     // pl: Błąd odczytu z pamięci EEPROM
     // en: EEPROM read error
-    {kEepromReadError, ""},
+    {kEepromReadError, "Error de lectura de la memoria EEPROM"},
     // pl: Błąd ustawienia adresu pamięci EEPROM
     // en: EEPROM address error
-    {kEepromAddressError, ""},
+    {kEepromAddressError, "Error al fijar la dirección de la memoria EEPROM"},
     // pl: Błąd zapisu struktury do pamięci EEPROM
     // en: EEPROM structure write error
-    {kEepromStructWriteError, ""},
+    {kEepromStructWriteError, "Error de escritura de estructura en la memoria EEPROM"},
     // pl: Błąd odczytu struktury z pamięci EEPROM
     // en: EEPROM structure read error
-    {kEepromStructReadError, ""},
+    {kEepromStructReadError, "Error de lectura de estructura de la memoria EEPROM"},
     // pl: Błędny typ struktury pamięci EEPROM
     // en: Wrong EEPROM structure type
-    {kEepromStructTypeError, ""},
+    {kEepromStructTypeError, "Tipo de estructura incorrecto en la memoria EEPROM"},
     // pl: Błąd sumy kontrolnej w pamięci EEPROM
     // en: EEPROM checksum error
-    {kEepromChecksumError, ""},
+    {kEepromChecksumError, "Error de suma de control en la memoria EEPROM"},
     // pl: Błąd wtryskiwacza LPG 1 - Przekroczenie prądu
     // en: LPG injector 1 fault - overcurrent
-    {kInjector1Overcurrent, ""},
+    {kInjector1Overcurrent, "Error del inyector LPG 1 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 2 - Przekroczenie prądu
     // en: LPG injector 2 fault - overcurrent
-    {kInjector2Overcurrent, ""},
+    {kInjector2Overcurrent, "Error del inyector LPG 2 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 3 - Przekroczenie prądu
     // en: LPG injector 3 fault - overcurrent
-    {kInjector3Overcurrent, ""},
+    {kInjector3Overcurrent, "Error del inyector LPG 3 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 4 - Przekroczenie prądu
     // en: LPG injector 4 fault - overcurrent
-    {kInjector4Overcurrent, ""},
+    {kInjector4Overcurrent, "Error del inyector LPG 4 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 5 - Przekroczenie prądu
     // en: LPG injector 5 fault - overcurrent
-    {kInjector5Overcurrent, ""},
+    {kInjector5Overcurrent, "Error del inyector LPG 5 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 6 - Przekroczenie prądu
     // en: LPG injector 6 fault - overcurrent
-    {kInjector6Overcurrent, ""},
+    {kInjector6Overcurrent, "Error del inyector LPG 6 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 7 - Przekroczenie prądu
     // en: LPG injector 7 fault - overcurrent
-    {kInjector7Overcurrent, ""},
+    {kInjector7Overcurrent, "Error del inyector LPG 7 - sobrecorriente"},
     // pl: Błąd wtryskiwacza LPG 8 - Przekroczenie prądu
     // en: LPG injector 8 fault - overcurrent
-    {kInjector8Overcurrent, ""},
+    {kInjector8Overcurrent, "Error del inyector LPG 8 - sobrecorriente"},
     // pl: Brak sygnału RPM
     // en: No RPM signal
-    {kNoRpmSignal, ""},
+    {kNoRpmSignal, "Sin señal de RPM"},
     // pl: Błąd czujnika ciśnienia
     // en: Pressure sensor fault
-    {kPressureSensorError, ""},
+    {kPressureSensorError, "Error del sensor de presión"},
     // pl: Błąd czujnika temperatury LPG
     // en: LPG temperature sensor fault
-    {kLpgTempSensorError, ""},
+    {kLpgTempSensorError, "Error del sensor de temperatura del LPG"},
     // pl: Błąd czujnika temperatury ogrzewacza LPG
     // en: Reducer temperature sensor fault
-    {kHeaterTempSensorError, ""},
+    {kHeaterTempSensorError, "Error del sensor de temperatura del reductor de LPG"},
     // pl: Błąd - niskie napięcie zasilania sterownika.
     // en: Error - controller supply voltage low.
-    {kLowSupplyVoltage, ""},
+    {kLowSupplyVoltage, "Error - voltaje de alimentación de la centralita bajo."},
     // pl: Błąd czujnika temperatury wewnętrznej sterownika
     // en: Controller internal temperature sensor fault
-    {kInternalTempSensorError, ""},
+    {kInternalTempSensorError, "Error del sensor de temperatura interna de la centralita"},
     // pl: Błąd magistrali CAN
     // en: CAN bus error
-    {kCanBusError, ""},
+    {kCanBusError, "Error del bus CAN"},
     // pl:  lub
     // en:  or
-    {kOr, ""},
+    {kOr, " o"},
     // pl: \r\n        Nierozpoznany kod błędu = 0x
     // en: \r\n        Unrecognised error code = 0x
-    {kUnknownErrorCode, ""},
+    {kUnknownErrorCode, "\r\n        Código de error desconocido = 0x"},
     // pl: Nie można wczytać błędów urządzenia
     // en: Cannot read the controller error codes
-    {kErrorCodesReadFailed, ""},
+    {kErrorCodesReadFailed, "No se pueden leer los códigos de error de la centralita"},
     // pl: Nie można skasować błędów urządzenia
     // en: Cannot clear the controller error codes
-    {kErrorCodesClearFailed, ""},
+    {kErrorCodesClearFailed, "No se pueden borrar los códigos de error de la centralita"},
     // pl: Ustal stabilne obroty
     // en: Hold the engine at a steady speed
-    {kHoldSteadyRpm, ""},
+    {kHoldSteadyRpm, "Mantenga las RPM estables"},
     // pl: Autokalibracja zakończona
     // en: Auto-calibration finished
-    {kAutoCalibrationDone, ""},
+    {kAutoCalibrationDone, "Autocalibración finalizada"},
     // pl: Błąd - Nie powiodło się wczytanie ustawień z urządzenia!
     // en: Error - Could not read the settings from the controller!
-    {kCalibReadFailed, ""},
+    {kCalibReadFailed, "Error - ¡No se pudieron leer los ajustes de la centralita!"},
     // pl: Błąd - Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Error - Could not write the settings to the controller!
-    {kCalibWriteFailed, ""},
+    {kCalibWriteFailed, "Error - ¡No se pudieron escribir los ajustes en la centralita!"},
     // pl: Błąd - Nie można przełączyć na benzynę!
     // en: Error - Cannot switch to petrol!
-    {kCalibPetrolSwitchFailed, ""},
+    {kCalibPetrolSwitchFailed, "Error - ¡No se puede conmutar a gasolina!"},
     // pl: Błąd - Nie można przełączyć na LPG!
     // en: Error - Cannot switch to LPG!
-    {kCalibLpgSwitchFailed, ""},
+    {kCalibLpgSwitchFailed, "Error - ¡No se puede conmutar a LPG!"},
     // pl: Błąd - Nie można pobrać czasu wtr. benzynowego!
     // en: Error - Cannot read the petrol injection time!
-    {kCalibPetrolTimeFailed, ""},
+    {kCalibPetrolTimeFailed, "Error - ¡No se puede leer el tiempo de inyección de gasolina!"},
     // pl: Wyliczono zbyt małą poprawkę.
     // en: The calculated correction is too small.
-    {kCorrectionTooSmall, ""},
+    {kCorrectionTooSmall, "La corrección calculada es demasiado pequeña."},
     // pl: Poprawki powinny być z zakresu od 0.5ms do 2.5ms.
     // en: Corrections should be between 0.5ms and 2.5ms.
-    {kCorrectionRange, ""},
+    {kCorrectionRange, "Las correcciones deben estar entre 0.5ms y 2.5ms."},
     // pl: Należy zmienić wtryskiwacze na mniejsze.
     // en: Change the injectors for smaller ones.
-    {kUseSmallerInjectors, ""},
+    {kUseSmallerInjectors, "Hay que cambiar los inyectores por otros más pequeños."},
     // pl: Należy zmienić wtryskiwacze na większe.
     // en: Change the injectors for larger ones.
-    {kUseLargerInjectors, ""},
+    {kUseLargerInjectors, "Hay que cambiar los inyectores por otros más grandes."},
     // pl: Wyliczona poprawka: 
     // en: Calculated correction: 
-    {kComputedCorrection, ""},
+    {kComputedCorrection, "Corrección calculada: "},
     // pl:  ms
     // en:  ms
-    {kMsSuffix, ""},
+    {kMsSuffix, " ms"},
     // pl:  nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.
     // en:  is outside the recommended range of 0.5ms to 2.5ms.
-    {kOutsideRecommendedRange, ""},
+    {kOutsideRecommendedRange, " está fuera del rango recomendado de 0.5ms a 2.5ms."},
     // pl: Błąd procedury autoustawiania. Wszystkie wartości średnie zostały odrzucone
     // en: Auto-calibration error. All the average values were rejected
-    {kAllAveragesRejected, ""},
+    {kAllAveragesRejected, "Error del procedimiento de autoajuste. Se rechazaron todos los valores medios"},
     // pl: Błąd wykonania procedury autoustawiania
     // en: Auto-calibration procedure error
-    {kAutoSetupError, ""},
+    {kAutoSetupError, "Error al ejecutar el procedimiento de autoajuste"},
     // pl: Wprowadź dodatnią liczbę
     // en: Enter a positive number
-    {kEnterPositiveNumber, ""},
+    {kEnterPositiveNumber, "Introduzca un número positivo"},
     // pl: Nie powiodło się wpisanie mapy wtrysków do urządzenia!
     // en: Could not write the injection map to the controller!
-    {kMapWriteFailed, ""},
+    {kMapWriteFailed, "¡No se pudo escribir el mapa de inyección en la centralita!"},
     // pl: Mapa wtrysków
     // en: Injection map
-    {kInjectionMapTitle, ""},
+    {kInjectionMapTitle, "Mapa de inyección"},
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {kVacuumAxis, ""},
+    {kVacuumAxis, "Vacío [kPa]"},
     // pl: Błąd dodatkowego czujnika podciśnienia!\nMożliwe że jest niepodłączony.
     // en: Additional vacuum (MAP) sensor error!\nIt may not be connected.
-    {kVacuumSensorError, ""},
+    {kVacuumSensorError, "¡Error del sensor de vacío (MAP) adicional!\nPuede que no esté conectado."},
     // pl: Benzyna
     // en: Petrol
-    {kPetrol, ""},
+    {kPetrol, "Gasolina"},
     // pl: LPG
     // en: LPG
-    {kLpg, ""},
+    {kLpg, "LPG"},
     // pl: Poprawki
     // en: Corrections
-    {kCorrections, ""},
+    {kCorrections, "Correcciones"},
     // pl: Poprawki [%] dla czasów wtrysków
     // en: Corrections [%] by injection time
-    {kTimeCorrectionsTitle, ""},
+    {kTimeCorrectionsTitle, "Correcciones [%] según el tiempo de inyección"},
     // pl: Błąd komunikacji
     // en: Communication error
-    {kCommunicationError, ""},
+    {kCommunicationError, "Sin comunicación"},
     // pl: BENZYNA
     // en: PETROL
-    {kPetrolCaps, ""},
+    {kPetrolCaps, "GASOLINA"},
     // pl: BŁĄD
     // en: FAULT
-    {kFault, ""},
+    {kFault, "ERROR"},
     // pl: 1 cewka na 1 cylinder
     // en: 1 coil per cylinder
-    {kCoilPer1Cylinder, ""},
+    {kCoilPer1Cylinder, "1 bobina por cilindro"},
     // pl: 1 cewka na 2 cylindry
     // en: 1 coil per 2 cylinders
-    {kCoilPer2Cylinders, ""},
+    {kCoilPer2Cylinders, "1 bobina por 2 cilindros"},
     // pl: 1 cewka na 3 cylindry
     // en: 1 coil per 3 cylinders
-    {kCoilPer3Cylinders, ""},
+    {kCoilPer3Cylinders, "1 bobina por 3 cilindros"},
     // pl: 1 cewka na 4 cylindry
     // en: 1 coil per 4 cylinders
-    {kCoilPer4Cylinders, ""},
+    {kCoilPer4Cylinders, "1 bobina por 4 cilindros"},
     // pl: 1 cewka na 5 cylindrów
     // en: 1 coil per 5 cylinders
-    {kCoilPer5Cylinders, ""},
+    {kCoilPer5Cylinders, "1 bobina por 5 cilindros"},
     // pl: 1 cewka na 6 cylindrów
     // en: 1 coil per 6 cylinders
-    {kCoilPer6Cylinders, ""},
+    {kCoilPer6Cylinders, "1 bobina por 6 cilindros"},
     // pl: 1 cewka na 8 cylindrów
     // en: 1 coil per 8 cylinders
-    {kCoilPer8Cylinders, ""},
+    {kCoilPer8Cylinders, "1 bobina por 8 cilindros"},
     // pl: Normalna
     // en: Normal
-    {kBuzzerNormal, ""},
+    {kBuzzerNormal, "Normal"},
     // pl: Rozszerzona
     // en: Extended
-    {kBuzzerExtended, ""},
+    {kBuzzerExtended, "Ampliada"},
     // pl: Pełna sekwencja
     // en: Fully sequential
-    {kFullSequential, ""},
+    {kFullSequential, "Secuencial completa"},
     // pl: Półsekwencja
     // en: Semi-sequential
-    {kHalfSequential, ""},
+    {kHalfSequential, "Semisecuencial"},
     // pl: Niesekwencja
     // en: Non-sequential
-    {kNonSequential, ""},
+    {kNonSequential, "No secuencial"},
     // pl: Czujnik ORBINA/AEB1050
     // en: ORBINA/AEB1050 sender
-    {kSensorOrbinaAeb1050, ""},
+    {kSensorOrbinaAeb1050, "Sensor ORBINA/AEB1050"},
     // pl: Czujnik 90 ohm
     // en: 90 ohm sender
-    {kSensor90Ohm, ""},
+    {kSensor90Ohm, "Sensor 90 ohm"},
     // pl: Czujnik rezerwy
     // en: Reserve sender
-    {kSensorReserve, ""},
+    {kSensorReserve, "Sensor de reserva"},
     // pl: Inny - wysoka rezystancja
     // en: Other - high resistance
-    {kSensorOtherHigh, ""},
+    {kSensorOtherHigh, "Otro - alta resistencia"},
     // pl: Inny - niska rezystancja
     // en: Other - low resistance
-    {kSensorOtherLow, ""},
+    {kSensorOtherLow, "Otro - baja resistencia"},
     // pl: Napięciowy - CNG
     // en: Voltage output - CNG
-    {kSensorVoltageCng, ""},
+    {kSensorVoltageCng, "Salida de voltaje - CNG"},
     // pl: Nieprawidłowe wartości.
     // en: Invalid values.
-    {kInvalidValues, ""},
+    {kInvalidValues, "Valores no válidos."},
     // pl: Powinny być wprowadzone w porządku rosnącym lub malejącym.
     // en: They must be entered in ascending or descending order.
-    {kValuesMustBeOrdered, ""},
+    {kValuesMustBeOrdered, "Deben introducirse en orden ascendente o descendente."},
     // pl: Wersja sterownika
     // en: Controller version
-    {kFirmwareVersion, ""},
+    {kFirmwareVersion, "Versión de la centralita"},
     // pl: Ilość wtryskiwaczy
     // en: Number of injectors
-    {kInjectorCount, ""},
+    {kInjectorCount, "Número de inyectores"},
     // pl: Data produkcji
     // en: Production date
-    {kProductionDate, ""},
+    {kProductionDate, "Fecha de fabricación"},
     // pl: Czas pracy - benzyna
     // en: Running time - petrol
-    {kPetrolWorkTime, ""},
+    {kPetrolWorkTime, "Tiempo de funcionamiento - gasolina"},
     // pl: Czas pracy - LPG
     // en: Running time - LPG
-    {kLpgWorkTime, ""},
+    {kLpgWorkTime, "Tiempo de funcionamiento - LPG"},
     // pl: Wyłączony
     // en: Off
-    {kInspectionOff, ""},
+    {kInspectionOff, "Desactivado"},
     // pl: RPM x 1000
     // en: RPM x 1000
-    {kRpmDial, ""},
+    {kRpmDial, "RPM x 1000"},
     // pl: T. LPG [C]
     // en: LPG temp. [C]
-    {kGasTempDial, ""},
+    {kGasTempDial, "Temp. LPG [C]"},
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
-    {kPressureDial, ""},
+    {kPressureDial, "Presión [kPa]"},
 };
 
 constexpr SControlText kControls[] = {
     // CMainMenuTexts
     // pl: Plik
     // en: File
-    {T::MainMenu, MainMenuId::kFileMenu, ""},
+    {T::MainMenu, MainMenuId::kFileMenu, "Archivo"},
     // pl: Język
     // en: Language
-    {T::MainMenu, MainMenuId::kLanguageMenu, ""},
+    {T::MainMenu, MainMenuId::kLanguageMenu, "Idioma"},
     // pl: Dokumentacja
     // en: Documentation
-    {T::MainMenu, MainMenuId::kDocumentationMenu, ""},
+    {T::MainMenu, MainMenuId::kDocumentationMenu, "Documentación"},
     // pl: O programie
     // en: About
-    {T::MainMenu, MainMenuId::kAboutMenu, ""},
+    {T::MainMenu, MainMenuId::kAboutMenu, "Acerca de"},
     // pl: Wczytaj ustawienia z pliku...
     // en: Load settings from file...
-    {T::MainMenu, MainMenuId::kLoadSettings, ""},
+    {T::MainMenu, MainMenuId::kLoadSettings, "Cargar ajustes desde archivo..."},
     // pl: Zapisz ustawienia do pliku...
     // en: Save settings to file...
-    {T::MainMenu, MainMenuId::kSaveSettings, ""},
+    {T::MainMenu, MainMenuId::kSaveSettings, "Guardar ajustes en archivo..."},
     // pl: Wyjście
     // en: Exit
-    {T::MainMenu, MainMenuId::kExit, ""},
+    {T::MainMenu, MainMenuId::kExit, "Salir"},
     // pl: Polski
     // en: Polish
-    {T::MainMenu, MainMenuId::kPolish, ""},
+    {T::MainMenu, MainMenuId::kPolish, "Polaco"},
     // pl: Rosyjski
     // en: Russian
-    {T::MainMenu, MainMenuId::kRussian, ""},
+    {T::MainMenu, MainMenuId::kRussian, "Ruso"},
     // pl: Angielski
     // en: English
-    {T::MainMenu, MainMenuId::kEnglish, ""},
+    {T::MainMenu, MainMenuId::kEnglish, "Inglés"},
     // pl: Niemiecki
     // en: German
-    {T::MainMenu, MainMenuId::kGerman, ""},
+    {T::MainMenu, MainMenuId::kGerman, "Alemán"},
     // pl: Włoski
     // en: Italian
-    {T::MainMenu, MainMenuId::kItalian, ""},
+    {T::MainMenu, MainMenuId::kItalian, "Italiano"},
     // pl: Tajski
     // en: Thai
-    {T::MainMenu, MainMenuId::kThai, ""},
+    {T::MainMenu, MainMenuId::kThai, "Tailandés"},
     // pl: Turecki
     // en: Turkish
-    {T::MainMenu, MainMenuId::kTurkish, ""},
+    {T::MainMenu, MainMenuId::kTurkish, "Turco"},
     // pl: Hiszpański
     // en: Spanish
-    {T::MainMenu, MainMenuId::kSpanish, ""},
+    {T::MainMenu, MainMenuId::kSpanish, "Español"},
     // pl: Portugalski
     // en: Portuguese
-    {T::MainMenu, MainMenuId::kPortuguese, ""},
+    {T::MainMenu, MainMenuId::kPortuguese, "Portugués"},
     // pl: Chiński
     // en: Chinese
-    {T::MainMenu, MainMenuId::kChinese, ""},
+    {T::MainMenu, MainMenuId::kChinese, "Chino"},
     // pl: Dokumentacja...
     // en: Documentation...
-    {T::MainMenu, MainMenuId::kDocumentation, ""},
+    {T::MainMenu, MainMenuId::kDocumentation, "Documentación..."},
     // pl: O programie...
     // en: About...
-    {T::MainMenu, MainMenuId::kAbout, ""},
+    {T::MainMenu, MainMenuId::kAbout, "Acerca de..."},
     // pl: Ustawienia
     // en: Settings
-    {T::MainMenu, MainMenuId::kToolSettings, ""},
+    {T::MainMenu, MainMenuId::kToolSettings, "Ajustes"},
     // pl: Wyświetlacz
     // en: Display
-    {T::MainMenu, MainMenuId::kToolDisplay, ""},
+    {T::MainMenu, MainMenuId::kToolDisplay, "Pantalla"},
     // pl: Autokalibracja
     // en: Auto-calibration
-    {T::MainMenu, MainMenuId::kToolAutoSetup, ""},
+    {T::MainMenu, MainMenuId::kToolAutoSetup, "Autocalibración"},
     // pl: Tworzenie mapy
     // en: Map creation
-    {T::MainMenu, MainMenuId::kToolMapCreate, ""},
+    {T::MainMenu, MainMenuId::kToolMapCreate, "Crear mapa"},
     // pl: Poprawki
     // en: Corrections
-    {T::MainMenu, MainMenuId::kToolCorrections, ""},
+    {T::MainMenu, MainMenuId::kToolCorrections, "Correcciones"},
     // pl: Korekta mapy
     // en: Map correction
-    {T::MainMenu, MainMenuId::kToolMapCorrection, ""},
+    {T::MainMenu, MainMenuId::kToolMapCorrection, "Corregir mapa"},
     // pl: Czujnik poziomu
     // en: Level sender
-    {T::MainMenu, MainMenuId::kToolFuelSensor, ""},
+    {T::MainMenu, MainMenuId::kToolFuelSensor, "Sensor de nivel"},
     // pl: Kody błędów
     // en: Error codes
-    {T::MainMenu, MainMenuId::kToolErrorCodes, ""},
+    {T::MainMenu, MainMenuId::kToolErrorCodes, "Códigos de error"},
     // pl: Serwis
     // en: Service tools
-    {T::MainMenu, MainMenuId::kToolService, ""},
+    {T::MainMenu, MainMenuId::kToolService, "Servicio"},
     // pl: Informacje
     // en: Information
-    {T::MainMenu, MainMenuId::kToolDeviceInfo, ""},
+    {T::MainMenu, MainMenuId::kToolDeviceInfo, "Información"},
     // pl: Ustawienia fabryczne
     // en: Factory settings
-    {T::MainMenu, MainMenuId::kToolFactorySettings, ""},
+    {T::MainMenu, MainMenuId::kToolFactorySettings, "Ajustes de fábrica"},
 
     // CLPGBarTexts
     // pl: Błąd komunikacji
     // en: Communication error
-    {T::LPGBar, LPGBarId::kLinkStatus, ""},
+    {T::LPGBar, LPGBarId::kLinkStatus, "Sin comunicación"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kFuelState, ""},
+    {T::LPGBar, LPGBarId::kFuelState, "GASOLINA"},
     // pl: BŁĄD
     // en: FAULT
-    {T::LPGBar, LPGBarId::kDeviceFault, ""},
+    {T::LPGBar, LPGBarId::kDeviceFault, "ERROR"},
     // pl: Czas benz.
     // en: Petrol time
-    {T::LPGBar, LPGBarId::kPetrolTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kPetrolTimeCaption, "Ti gasolina"},
     // pl: Czas LPG
     // en: LPG time
-    {T::LPGBar, LPGBarId::kLpgTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kLpgTimeCaption, "Ti LPG"},
     // pl: RPM
     // en: RPM
-    {T::LPGBar, LPGBarId::kRpmCaption, ""},
+    {T::LPGBar, LPGBarId::kRpmCaption, "RPM"},
     // pl: Ciśnienie
     // en: Pressure
-    {T::LPGBar, LPGBarId::kPressureCaption, ""},
+    {T::LPGBar, LPGBarId::kPressureCaption, "Presión"},
     // pl: T. gazu
     // en: Gas temp.
-    {T::LPGBar, LPGBarId::kGasTempCaption, ""},
+    {T::LPGBar, LPGBarId::kGasTempCaption, "T. gas"},
     // pl: T. reduktora
     // en: Reducer temp.
-    {T::LPGBar, LPGBarId::kReducerTempCaption, ""},
+    {T::LPGBar, LPGBarId::kReducerTempCaption, "T. reductor"},
     // pl: Napięcie
     // en: Voltage
-    {T::LPGBar, LPGBarId::kVoltageCaption, ""},
+    {T::LPGBar, LPGBarId::kVoltageCaption, "Voltaje"},
     // pl: Podciśnienie
     // en: Vacuum
-    {T::LPGBar, LPGBarId::kVacuumCaption, ""},
+    {T::LPGBar, LPGBarId::kVacuumCaption, "Vacío"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kPetrolButton, ""},
+    {T::LPGBar, LPGBarId::kPetrolButton, "GASOLINA"},
     // pl: AUTOMAT
     // en: AUTO
-    {T::LPGBar, LPGBarId::kAutoButton, ""},
+    {T::LPGBar, LPGBarId::kAutoButton, "AUTO"},
     // pl: LPG
     // en: LPG
-    {T::LPGBar, LPGBarId::kLpgButton, ""},
+    {T::LPGBar, LPGBarId::kLpgButton, "LPG"},
 
     // CSettingsTexts
     // pl: Typ paliwa
     // en: Fuel type
-    {T::Settings, SettingsId::kFuelType, ""},
+    {T::Settings, SettingsId::kFuelType, "Combustible"},
     // pl: Obroty przełączania
     // en: Changeover RPM
-    {T::Settings, SettingsId::kSwitchRpm, ""},
+    {T::Settings, SettingsId::kSwitchRpm, "RPM de conmutación"},
     // pl: Sygnał obrotów
     // en: RPM signal
-    {T::Settings, SettingsId::kRpmSignal, ""},
+    {T::Settings, SettingsId::kRpmSignal, "Señal de RPM"},
     // pl: Temperatura przełączania [°C]
     // en: Changeover temperature [°C]
-    {T::Settings, SettingsId::kSwitchTemperature, ""},
+    {T::Settings, SettingsId::kSwitchTemperature, "Temperatura de conmutación [°C]"},
     // pl: Opóżnienie przełączania [sek]
     // en: Changeover delay [s]
-    {T::Settings, SettingsId::kSwitchDelay, ""},
+    {T::Settings, SettingsId::kSwitchDelay, "Retardo de conmutación [s]"},
     // pl: Sekwencyjne przełączanie cylindrów [sek]
     // en: Sequential cylinder changeover [s]
-    {T::Settings, SettingsId::kSequentialSwitch, ""},
+    {T::Settings, SettingsId::kSequentialSwitch, "Conmutación secuencial de cilindros [s]"},
     // pl: Ciśnienie przełączania na benzynę [kPa]
     // en: Pressure for changeover to petrol [kPa]
-    {T::Settings, SettingsId::kPetrolSwitchPressure, ""},
+    {T::Settings, SettingsId::kPetrolSwitchPressure, "Presión de conmutación a gasolina [kPa]"},
     // pl: Wtryskiwacze LPG
     // en: LPG injectors
-    {T::Settings, SettingsId::kLpgInjectors, ""},
+    {T::Settings, SettingsId::kLpgInjectors, "Inyectores LPG"},
     // pl: Rozgrzewanie wtryskiwaczy LPG
     // en: LPG injector warm-up
-    {T::Settings, SettingsId::kInjectorWarming, ""},
+    {T::Settings, SettingsId::kInjectorWarming, "Calentamiento inyectores LPG"},
     // pl: Czas rozgrzewania wtryskiwaczy [sek]
     // en: Injector warm-up time [s]
-    {T::Settings, SettingsId::kWarmingTime, ""},
+    {T::Settings, SettingsId::kWarmingTime, "Tiempo calentamiento inyectores [s]"},
     // pl: Typ czujnika ciśnienia
     // en: Pressure sensor type
-    {T::Settings, SettingsId::kPressureSensorType, ""},
+    {T::Settings, SettingsId::kPressureSensorType, "Sensor de presión"},
     // pl: Cz. temp. reduktora
     // en: Reducer temp. sensor
-    {T::Settings, SettingsId::kReducerTempSensor, ""},
+    {T::Settings, SettingsId::kReducerTempSensor, "Sensor temp. reductor"},
     // pl: Cz. temp. gazu
     // en: Gas temp. sensor
-    {T::Settings, SettingsId::kGasTempSensor, ""},
+    {T::Settings, SettingsId::kGasTempSensor, "Sensor temp. gas"},
     // pl: Sygnalizacja buzera
     // en: Buzzer signalling
-    {T::Settings, SettingsId::kBuzzer, ""},
+    {T::Settings, SettingsId::kBuzzer, "Señal del zumbador"},
     // pl: Typ sondy Lambda
     // en: Lambda sensor type
-    {T::Settings, SettingsId::kLambdaType, ""},
+    {T::Settings, SettingsId::kLambdaType, "Tipo de sonda lambda"},
     // pl: Ciśnienie reduktora [kPa]
     // en: Reducer pressure [kPa]
-    {T::Settings, SettingsId::kReducerPressure, ""},
+    {T::Settings, SettingsId::kReducerPressure, "Presión del reductor [kPa]"},
     // pl: Uśrednianie ciśnienia [sek]
     // en: Pressure averaging [s]
-    {T::Settings, SettingsId::kPressureAveraging, ""},
+    {T::Settings, SettingsId::kPressureAveraging, "Promedio de presión [s]"},
     // pl: Minimalny czas wtrysku LPG [ms]
     // en: Minimum LPG injection time [ms]
-    {T::Settings, SettingsId::kMinLpgTime, ""},
+    {T::Settings, SettingsId::kMinLpgTime, "Tiempo mín. inyección LPG [ms]"},
     // pl: Ignorowanie impulsów benzynowych poniżej  [ms]
     // en: Ignore petrol pulses shorter than [ms]
-    {T::Settings, SettingsId::kIgnorePetrolPulses, ""},
+    {T::Settings, SettingsId::kIgnorePetrolPulses, "Ignorar pulsos de gasolina inferiores a [ms]"},
     // pl: Typ sterowania wtrysku benzynowego
     // en: Petrol injection mode
-    {T::Settings, SettingsId::kPetrolInjectionMode, ""},
+    {T::Settings, SettingsId::kPetrolInjectionMode, "Tipo de inyección de gasolina"},
     // pl: Wtryskiwacze benzynowe załączane sygnałem +12 V
     // en: Petrol injectors switched by +12 V
-    {T::Settings, SettingsId::kPetrolInjectors12V, ""},
+    {T::Settings, SettingsId::kPetrolInjectors12V, "Inyectores de gasolina activados por +12 V"},
     // pl: Obsługa wtrysku ciągłego benzyny
     // en: Continuous petrol injection
-    {T::Settings, SettingsId::kContinuousInjection, ""},
+    {T::Settings, SettingsId::kContinuousInjection, "Inyección continua de gasolina"},
     // pl: Maks. obroty
     // en: Max. RPM
-    {T::Settings, SettingsId::kMaxRpm, ""},
+    {T::Settings, SettingsId::kMaxRpm, "RPM máx."},
     // pl: Min. obroty gazu
     // en: Min. RPM on gas
-    {T::Settings, SettingsId::kMinGasRpm, ""},
+    {T::Settings, SettingsId::kMinGasRpm, "RPM mín. en gas"},
     // pl: Obsługa cut-off na benzynie
     // en: Cut-off handling on petrol
-    {T::Settings, SettingsId::kPetrolCutOff, ""},
+    {T::Settings, SettingsId::kPetrolCutOff, "Cut-off en gasolina"},
     // pl: Ciśnienie przy cut-off [kPa]
     // en: Cut-off pressure [kPa]
-    {T::Settings, SettingsId::kCutOffPressure, ""},
+    {T::Settings, SettingsId::kCutOffPressure, "Presión en cut-off [kPa]"},
     // pl: Powrót na gaz [sek]
     // en: Return to gas [s]
-    {T::Settings, SettingsId::kReturnToGas, ""},
+    {T::Settings, SettingsId::kReturnToGas, "Retorno a gas [s]"},
     // pl: Ustawienia zaawansowane
     // en: Advanced settings
-    {T::Settings, SettingsId::kAdvanced, ""},
+    {T::Settings, SettingsId::kAdvanced, "Ajustes avanzados"},
 
     // CAutoSetupTexts
     // pl: Start
     // en: Start
-    {T::AutoSetup, AutoSetupId::kStart, ""},
+    {T::AutoSetup, AutoSetupId::kStart, "Iniciar"},
     // pl: Stop
     // en: Stop
-    {T::AutoSetup, AutoSetupId::kStop, ""},
+    {T::AutoSetup, AutoSetupId::kStop, "Parar"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::AutoSetup, AutoSetupId::kCorrectionLabel, ""},
+    {T::AutoSetup, AutoSetupId::kCorrectionLabel, "Corrección (ms)"},
 
     // CMapCreateTexts
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {T::MapCreate, MapCreateId::kVacuumLabel, ""},
+    {T::MapCreate, MapCreateId::kVacuumLabel, "Vacío [kPa]"},
     // pl: Jazda
     // en: Drive
-    {T::MapCreate, MapCreateId::kDrive, ""},
+    {T::MapCreate, MapCreateId::kDrive, "Conducir"},
     // pl: Stop
     // en: Stop
-    {T::MapCreate, MapCreateId::kStop, ""},
+    {T::MapCreate, MapCreateId::kStop, "Parar"},
     // pl: Policz korekty
     // en: Calculate corrections
-    {T::MapCreate, MapCreateId::kComputeCorrections, ""},
+    {T::MapCreate, MapCreateId::kComputeCorrections, "Calcular correcciones"},
 
     // CMapTexts
     // pl: Czas benz.
     // en: Petrol time
-    {T::Map, MapId::kPetrolTimeCaption, ""},
+    {T::Map, MapId::kPetrolTimeCaption, "Ti gasolina"},
     // pl: Benzyna
     // en: Petrol
-    {T::Map, MapId::kSwitchFuel, ""},
+    {T::Map, MapId::kSwitchFuel, "Gasolina"},
     // pl: Poprawki
     // en: Corrections
-    {T::Map, MapId::kCorrectionsMenu, ""},
+    {T::Map, MapId::kCorrectionsMenu, "Correcciones"},
     // pl: Dodaj...
     // en: Add...
-    {T::Map, MapId::kAdd, ""},
+    {T::Map, MapId::kAdd, "Sumar..."},
     // pl: Odejmij...
     // en: Subtract...
-    {T::Map, MapId::kSubtract, ""},
+    {T::Map, MapId::kSubtract, "Restar..."},
     // pl: Wstaw..
     // en: Set..
-    {T::Map, MapId::kSet, ""},
+    {T::Map, MapId::kSet, "Fijar.."},
     // pl: Kasuj
     // en: Clear
-    {T::Map, MapId::kClear, ""},
+    {T::Map, MapId::kClear, "Borrar"},
 
     // CErrCodesTexts
     // pl: Wczytaj
     // en: Read
-    {T::ErrCodes, ErrCodesId::kRead, ""},
+    {T::ErrCodes, ErrCodesId::kRead, "Leer"},
     // pl: Kasuj
     // en: Clear
-    {T::ErrCodes, ErrCodesId::kClear, ""},
+    {T::ErrCodes, ErrCodesId::kClear, "Borrar"},
 
     // CFuelSensorTexts
     // pl: Wskazanie
     // en: Reading
-    {T::FuelSensor, FuelSensorId::kReadingLabel, ""},
+    {T::FuelSensor, FuelSensorId::kReadingLabel, "Lectura"},
     // pl: Typ czujnika
     // en: Sender type
-    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, ""},
+    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, "Tipo de sensor"},
     // pl: Kalibracja
     // en: Calibration
-    {T::FuelSensor, FuelSensorId::kCalibrationGroup, ""},
+    {T::FuelSensor, FuelSensorId::kCalibrationGroup, "Calibración"},
     // pl: Wpisz
     // en: Write
-    {T::FuelSensor, FuelSensorId::kWrite, ""},
+    {T::FuelSensor, FuelSensorId::kWrite, "Grabar"},
 
     // CDevInfoTexts
     // pl: Przegląd
     // en: Service
-    {T::DevInfo, DevInfoId::kInspectionGroup, ""},
+    {T::DevInfo, DevInfoId::kInspectionGroup, "Revisión"},
     // pl: Czas jazdy pozostały do przeglądu
     // en: Driving time left until the service
-    {T::DevInfo, DevInfoId::kRemainingLabel, ""},
+    {T::DevInfo, DevInfoId::kRemainingLabel, "Tiempo de conducción hasta la revisión"},
     // pl: Ustaw
     // en: Set
-    {T::DevInfo, DevInfoId::kSetInspection, ""},
+    {T::DevInfo, DevInfoId::kSetInspection, "Fijar"},
     // pl: Kasuj dane montażowe
     // en: Clear installation data
-    {T::DevInfo, DevInfoId::kClearMountData, ""},
+    {T::DevInfo, DevInfoId::kClearMountData, "Borrar datos de instalación"},
     // pl: Zmień dane montażowe
     // en: Change installation data
-    {T::DevInfo, DevInfoId::kChangeMountData, ""},
+    {T::DevInfo, DevInfoId::kChangeMountData, "Cambiar datos de instalación"},
     // pl: Aktualizacja sterownika...
     // en: Controller update...
-    {T::DevInfo, DevInfoId::kUpdateFirmware, ""},
+    {T::DevInfo, DevInfoId::kUpdateFirmware, "Actualizar centralita..."},
 
     // CServiceToolsTexts
     // pl: Przełączanie wybranego wtryskiwacza na zasilanie benzyną
     // en: Switching the selected injector to petrol
-    {T::ServiceTools, ServiceToolsId::kInjectorGroup, ""},
+    {T::ServiceTools, ServiceToolsId::kInjectorGroup, "Conmutar el inyector seleccionado a gasolina"},
 
     // CServiceSetTexts
     // pl: Następny przegląd
     // en: Next service
-    {T::ServiceSet, ServiceSetId::kCaption, ""},
+    {T::ServiceSet, ServiceSetId::kCaption, "Próxima revisión"},
     // pl: OK
     // en: OK
-    {T::ServiceSet, ServiceSetId::kOk, ""},
+    {T::ServiceSet, ServiceSetId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::ServiceSet, ServiceSetId::kCancel, ""},
+    {T::ServiceSet, ServiceSetId::kCancel, "Cancelar"},
     // pl: Przegląd za:
     // en: Service in:
-    {T::ServiceSet, ServiceSetId::kInspectionIn, ""},
+    {T::ServiceSet, ServiceSetId::kInspectionIn, "Revisión en:"},
     // pl: Uwaga: obliczony czas zakłada średnią prędkość 50 km/h
     // en: Note: the calculated time assumes an average speed of 50 km/h
-    {T::ServiceSet, ServiceSetId::kNote, ""},
+    {T::ServiceSet, ServiceSetId::kNote, "Nota: el tiempo calculado supone una velocidad media de 50 km/h"},
 
     // CNoConnectionDlgTexts
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, "SIN CONEXIÓN"},
     // pl: OK
     // en: OK
-    {T::NoConnectionDlg, NoConnectionDlgId::kOk, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kOk, "Aceptar"},
     // pl: Nie można nawiązać połączenia z urządzeniem.
     // en: Cannot connect to the controller.
-    {T::NoConnectionDlg, NoConnectionDlgId::kText, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kText, "No se puede conectar con la centralita."},
 
     // CMountDataDlgTexts
     // pl: Dane montażu
     // en: Installation data
-    {T::MountDataDlg, MountDataDlgId::kCaption, ""},
+    {T::MountDataDlg, MountDataDlgId::kCaption, "Datos de instalación"},
     // pl: OK
     // en: OK
-    {T::MountDataDlg, MountDataDlgId::kOk, ""},
+    {T::MountDataDlg, MountDataDlgId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::MountDataDlg, MountDataDlgId::kCancel, ""},
+    {T::MountDataDlg, MountDataDlgId::kCancel, "Cancelar"},
     // pl: Data montażu
     // en: Installation date
-    {T::MountDataDlg, MountDataDlgId::kMountDate, ""},
+    {T::MountDataDlg, MountDataDlgId::kMountDate, "Fecha de instalación"},
     // pl: Nazwa zakładu montującego (max. 8 znaków)
     // en: Installer's name (max. 8 characters)
-    {T::MountDataDlg, MountDataDlgId::kServiceName, ""},
+    {T::MountDataDlg, MountDataDlgId::kServiceName, "Nombre del taller (máx. 8 caracteres)"},
     // pl: Rozmiar wtryskiwaczy LPG [mm]
     // en: LPG injector nozzle size [mm]
-    {T::MountDataDlg, MountDataDlgId::kInjectorSize, ""},
+    {T::MountDataDlg, MountDataDlgId::kInjectorSize, "Boquilla inyectores LPG [mm]"},
     // pl: Pojemność silnika [cm3]
     // en: Engine capacity [cm3]
-    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, ""},
+    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, "Cilindrada [cm3]"},
 
     // CPasswdDlgTexts
     // pl: ORBINA Q385  -  Podaj hasło
     // en: ORBINA Q385  -  Enter password
-    {T::PasswdDlg, PasswdDlgId::kCaption, ""},
+    {T::PasswdDlg, PasswdDlgId::kCaption, "ORBINA Q385  -  Introduzca la contraseña"},
     // pl: OK
     // en: OK
-    {T::PasswdDlg, PasswdDlgId::kOk, ""},
+    {T::PasswdDlg, PasswdDlgId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::PasswdDlg, PasswdDlgId::kCancel, ""},
+    {T::PasswdDlg, PasswdDlgId::kCancel, "Cancelar"},
     // pl: Podaj hasło:
     // en: Enter password:
-    {T::PasswdDlg, PasswdDlgId::kPrompt, ""},
+    {T::PasswdDlg, PasswdDlgId::kPrompt, "Contraseña:"},
 
     // CMapAddDlgTexts
     // pl: Dodaj...
     // en: Add...
-    {T::MapAddDlg, MapAddDlgId::kCaption, ""},
+    {T::MapAddDlg, MapAddDlgId::kCaption, "Sumar..."},
     // pl: OK
     // en: OK
-    {T::MapAddDlg, MapAddDlgId::kOk, ""},
+    {T::MapAddDlg, MapAddDlgId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapAddDlg, MapAddDlgId::kCancel, ""},
+    {T::MapAddDlg, MapAddDlgId::kCancel, "Cancelar"},
     // pl: Dodaj:
     // en: Add:
-    {T::MapAddDlg, MapAddDlgId::kLabel, ""},
+    {T::MapAddDlg, MapAddDlgId::kLabel, "Sumar:"},
 
     // CMapSubbDlgTexts
     // pl: Odejmij...
     // en: Subtract...
-    {T::MapSubbDlg, MapSubbDlgId::kCaption, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCaption, "Restar..."},
     // pl: OK
     // en: OK
-    {T::MapSubbDlg, MapSubbDlgId::kOk, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSubbDlg, MapSubbDlgId::kCancel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCancel, "Cancelar"},
     // pl: Odejmij:
     // en: Subtract:
-    {T::MapSubbDlg, MapSubbDlgId::kLabel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kLabel, "Restar:"},
 
     // CMapSetDlgTexts
     // pl: Wstaw...
     // en: Set...
-    {T::MapSetDlg, MapSetDlgId::kCaption, ""},
+    {T::MapSetDlg, MapSetDlgId::kCaption, "Fijar..."},
     // pl: OK
     // en: OK
-    {T::MapSetDlg, MapSetDlgId::kOk, ""},
+    {T::MapSetDlg, MapSetDlgId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSetDlg, MapSetDlgId::kCancel, ""},
+    {T::MapSetDlg, MapSetDlgId::kCancel, "Cancelar"},
     // pl: Wstaw:
     // en: Set:
-    {T::MapSetDlg, MapSetDlgId::kLabel, ""},
+    {T::MapSetDlg, MapSetDlgId::kLabel, "Fijar:"},
 
     // CMainCorrDlgTexts
     // pl: Poprawka główna
     // en: Main correction
-    {T::MainCorrDlg, MainCorrDlgId::kCaption, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCaption, "Corrección principal"},
     // pl: OK
     // en: OK
-    {T::MainCorrDlg, MainCorrDlgId::kOk, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kOk, "Aceptar"},
     // pl: Anuluj
     // en: Cancel
-    {T::MainCorrDlg, MainCorrDlgId::kCancel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCancel, "Cancelar"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, "Corrección (ms)"},
 };
 
 }  // namespace

@@ -1,10 +1,16 @@
 // Turkish texts: the translation of every message and of every window control.
 //
-// TO FILL: every entry below still has an empty text (""), which the program
-// treats as missing (a message then shows in Polish; a window control raises
-// "Can't find language text"). Replace each "" with the translation, as a fitter
-// in a Turkish-speaking country would read it: the trade's own words. Each
-// entry shows the Polish key (pl) and the English translation (en) above it.
+// Every entry holds its translation, written as a fitter in a Turkish-speaking
+// country would read it: the trade's own words. An empty text ("") would count
+// as missing (a message then shows in Polish; a window control raises "Can't
+// find language text"). Each entry shows the Polish key (pl) and the English
+// translation (en) above it.
+//
+// Terms used throughout: controller = beyin, device = beyin, reducer =
+// regülatör, injector = enjektör, nozzle = meme, map = harita, correction =
+// düzeltme, changeover = geçiş, RPM = devir, service = bakım, firmware =
+// yazılım; the gas stays "LPG" (suffixes as LPG'ye, which also read right for
+// CNG) and seconds are written [sn].
 //
 // Rules: keep format strings (%d, %.1f, 0x ...), leading and trailing spaces,
 // line breaks (\n, \r\n), units (ms, kPa, °C, V, km/h, cm3), and product and
@@ -25,831 +31,831 @@ using T = ETextTable;
 constexpr SMessageText kMessages[] = {
     // pl: Błąd krytyczny.
     // en: Critical error.
-    {kCriticalError, ""},
+    {kCriticalError, "Kritik hata."},
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {kNoConnection, ""},
+    {kNoConnection, "BAĞLANTI YOK"},
     // pl: Nawiązanie połączenia z urządzeniem...
     // en: Connecting to the controller...
-    {kConnecting, ""},
+    {kConnecting, "Beyne bağlanılıyor..."},
     // pl: Wczytywanie ustawień z urządzenia...
     // en: Reading the settings from the controller...
-    {kReadingDeviceSettings, ""},
+    {kReadingDeviceSettings, "Beyin ayarları okunuyor..."},
     // pl: Nie powiodło się odczytanie wersji urządzenia!
     // en: Could not read the controller version!
-    {kVersionReadFailed, ""},
+    {kVersionReadFailed, "Beyin sürümü okunamadı!"},
     // pl: Nie powiodło się wczytanie ustawień urządzenia!
     // en: Could not read the controller settings!
-    {kSettingsReadFailed, ""},
+    {kSettingsReadFailed, "Beyin ayarları okunamadı!"},
     // pl: Nie powiodło się ustawienie urządzenia!
     // en: Could not set up the controller!
-    {kDeviceSetupFailed, ""},
+    {kDeviceSetupFailed, "Beyin ayarlanamadı!"},
     // pl: Czy chcesz przywrócić ustawienia fabryczne?
     // en: Do you want to restore the factory settings?
-    {kFactoryResetQuestion, ""},
+    {kFactoryResetQuestion, "Fabrika ayarlarına dönmek istiyor musunuz?"},
     // pl: Przełączenie na benzynę...
     // en: Switching to petrol...
-    {kSwitchingToPetrol, ""},
+    {kSwitchingToPetrol, "Benzine geçiliyor..."},
     // pl: Resetowanie sterownika LPG...
     // en: Resetting the LPG controller...
-    {kResettingController, ""},
+    {kResettingController, "LPG beyni resetleniyor..."},
     // pl: Nie powiodło się przełączenie na LPG!
     // en: Could not switch to LPG!
-    {kSwitchToLpgFailed, ""},
+    {kSwitchToLpgFailed, "LPG'ye geçilemedi!"},
     // pl: Nie powiodło się przełączenie na benzynę!
     // en: Could not switch to petrol!
-    {kSwitchToPetrolFailed, ""},
+    {kSwitchToPetrolFailed, "Benzine geçilemedi!"},
     // pl: Nie powiodło się przełączenie w tryb AUTO!
     // en: Could not switch to AUTO mode!
-    {kSwitchToAutoFailed, ""},
+    {kSwitchToAutoFailed, "Otomatik moda geçilemedi!"},
     // pl: Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Could not write the settings to the controller!
-    {kSettingsWriteFailed, ""},
+    {kSettingsWriteFailed, "Ayarlar beyne yazılamadı!"},
     // pl: Nie powiodło się zresetowanie urządzenia!
     // en: Could not reset the controller!
-    {kResetFailed, ""},
+    {kResetFailed, "Beyin resetlenemedi!"},
     // pl: SAVE AS
     // en: Save As
-    {kSaveAs, ""},
+    {kSaveAs, "FARKLI KAYDET"},
     // pl: OPEN
     // en: Open
-    {kOpen, ""},
+    {kOpen, "AÇ"},
     // pl: Settings file (*.ssf)|*.ssf|
     // en: Settings file (*.ssf)|*.ssf|
-    {kSettingsFileFilter, ""},
+    {kSettingsFileFilter, "Ayar dosyası (*.ssf)|*.ssf|"},
     // pl: Firmware (*.img)|*.img|
     // en: Firmware (*.img)|*.img|
-    {kFirmwareFileFilter, ""},
+    {kFirmwareFileFilter, "Yazılım (*.img)|*.img|"},
     // pl: Nie można wpisać ustawień do pliku z danymi samochodu
     // en: Cannot write the settings to the vehicle data file
-    {kSettingsFileWriteFailed, ""},
+    {kSettingsFileWriteFailed, "Ayarlar araç veri dosyasına yazılamıyor"},
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
-    {kLoadingSettingsFromFile, ""},
+    {kLoadingSettingsFromFile, "Ayarlar dosyadan yükleniyor"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
-    {kUpdatingFirmware, ""},
+    {kUpdatingFirmware, "Beyin yazılımı güncelleniyor..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
     // en: Could not program the controller!
-    {kProgrammingFailed, ""},
+    {kProgrammingFailed, "Beyin programlanamadı!"},
     // pl: Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?
     // en: The controller has newer firmware than the firmware file.\nDo you want to program the controller with the older version?
-    {kOlderFirmwareQuestion, ""},
+    {kOlderFirmwareQuestion, "Beyindeki yazılım, yazılım dosyasındakinden daha yeni.\nBeyni eski sürümle programlamak istiyor musunuz?"},
     // pl: Błąd z poza zdefiniowanego zakresu
     // en: Error outside the defined range
-    {kErrOutOfRange, ""},
+    {kErrOutOfRange, "Tanımlı aralık dışında hata"},
     // pl: Operacja nie zaimplementowana
     // en: Operation not implemented
-    {kErrNotImplemented, ""},
+    {kErrNotImplemented, "İşlem uygulanmamış"},
     // pl: Błąd czasu wykonania
     // en: Run-time error
-    {kErrRunTime, ""},
+    {kErrRunTime, "Çalışma zamanı hatası"},
     // pl: COM port error - can't open.
     // en: COM port error - can't open.
-    {kErrComOpen, ""},
+    {kErrComOpen, "COM port hatası - açılamıyor."},
     // pl: COM port error - can't read/write.
     // en: COM port error - can't read/write.
-    {kErrComReadWrite, ""},
+    {kErrComReadWrite, "COM port hatası - okunamıyor/yazılamıyor."},
     // pl: Błąd biblioteki ThreadLib.
     // en: ThreadLib library error.
-    {kErrThreadLib, ""},
+    {kErrThreadLib, "ThreadLib kütüphanesi hatası."},
     // pl: Nie można utworzyć wątku.
     // en: Cannot create a thread.
-    {kErrThreadCreate, ""},
+    {kErrThreadCreate, "İş parçacığı oluşturulamıyor."},
     // pl: Language not supported
     // en: Language not supported
-    {kErrLangNotSupported, ""},
+    {kErrLangNotSupported, "Dil desteklenmiyor"},
     // pl: Can't find language text
     // en: Can't find language text
-    {kErrLangTextMissing, ""},
+    {kErrLangTextMissing, "Dil metni bulunamadı"},
     // pl: Przekroczyłeś dozwolony zakres.
     // en: You have gone beyond the permitted range.
-    {kErrRangeExceeded, ""},
+    {kErrRangeExceeded, "İzin verilen aralığı aştınız."},
     // pl: Nie udało się dynamicznie przydzielić pamięci.
     // en: Could not allocate memory.
-    {kErrNoMemory, ""},
+    {kErrNoMemory, "Bellek ayrılamadı."},
     // pl: Operacja nie zaimplementowana.
     // en: Operation not implemented.
-    {kErrNotImplementedDot, ""},
+    {kErrNotImplementedDot, "İşlem uygulanmamış."},
     // pl: Operacja zaimplementowana częściowo.
     // en: Operation only partly implemented.
-    {kErrPartlyImplemented, ""},
+    {kErrPartlyImplemented, "İşlem kısmen uygulanmış."},
     // pl: Błąd, errLast nie jest błędem.
     // en: Error: errLast is not an error.
-    {kErrLastNotError, ""},
+    {kErrLastNotError, "Hata: errLast bir hata değildir."},
     // pl: Transmisja
     // en: Transmission
-    {kGroupTransmission, ""},
+    {kGroupTransmission, "İletişim"},
     // pl: Nieznana komenda
     // en: Unknown command
-    {kTxUnknownCommand, ""},
+    {kTxUnknownCommand, "Bilinmeyen komut"},
     // pl: Nieznana ramka
     // en: Unknown frame
-    {kTxUnknownFrame, ""},
+    {kTxUnknownFrame, "Bilinmeyen çerçeve"},
     // pl: Błędny nagłówek ramki
     // en: Bad frame header
-    {kTxBadHeader, ""},
+    {kTxBadHeader, "Hatalı çerçeve başlığı"},
     // pl: Błąd CRC ramki
     // en: Frame CRC error
-    {kTxBadCrc, ""},
+    {kTxBadCrc, "Çerçeve CRC hatası"},
     // pl: Błąd inny niż transmisji
     // en: Error other than transmission
-    {kTxOtherError, ""},
+    {kTxOtherError, "İletişim dışı hata"},
     // pl: Wtryskiwacze
     // en: Injectors
-    {kGroupInjectors, ""},
+    {kGroupInjectors, "Enjektörler"},
     // pl: Czujniki
     // en: Sensors
-    {kGroupSensors, ""},
+    {kGroupSensors, "Sensörler"},
     // pl: Błąd zapisu do pamięci EEPROM
     // en: EEPROM write error
-    {kEepromWriteError, ""},
+    {kEepromWriteError, "EEPROM belleğe yazma hatası"},
     // pl: Błąd odczytu z pamięci EEPROM
     // en: EEPROM read error
-    {kEepromReadError, ""},
+    {kEepromReadError, "EEPROM bellekten okuma hatası"},
     // pl: Błąd ustawienia adresu pamięci EEPROM
     // en: EEPROM address error
-    {kEepromAddressError, ""},
+    {kEepromAddressError, "EEPROM bellek adresi ayarlama hatası"},
     // pl: Błąd zapisu struktury do pamięci EEPROM
     // en: EEPROM structure write error
-    {kEepromStructWriteError, ""},
+    {kEepromStructWriteError, "EEPROM belleğe yapı yazma hatası"},
     // pl: Błąd odczytu struktury z pamięci EEPROM
     // en: EEPROM structure read error
-    {kEepromStructReadError, ""},
+    {kEepromStructReadError, "EEPROM bellekten yapı okuma hatası"},
     // pl: Błędny typ struktury pamięci EEPROM
     // en: Wrong EEPROM structure type
-    {kEepromStructTypeError, ""},
+    {kEepromStructTypeError, "Hatalı EEPROM bellek yapı tipi"},
     // pl: Błąd sumy kontrolnej w pamięci EEPROM
     // en: EEPROM checksum error
-    {kEepromChecksumError, ""},
+    {kEepromChecksumError, "EEPROM bellekte sağlama toplamı hatası"},
     // pl: Błąd wtryskiwacza LPG 1 - Przekroczenie prądu
     // en: LPG injector 1 fault - overcurrent
-    {kInjector1Overcurrent, ""},
+    {kInjector1Overcurrent, "LPG enjektörü 1 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 2 - Przekroczenie prądu
     // en: LPG injector 2 fault - overcurrent
-    {kInjector2Overcurrent, ""},
+    {kInjector2Overcurrent, "LPG enjektörü 2 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 3 - Przekroczenie prądu
     // en: LPG injector 3 fault - overcurrent
-    {kInjector3Overcurrent, ""},
+    {kInjector3Overcurrent, "LPG enjektörü 3 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 4 - Przekroczenie prądu
     // en: LPG injector 4 fault - overcurrent
-    {kInjector4Overcurrent, ""},
+    {kInjector4Overcurrent, "LPG enjektörü 4 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 5 - Przekroczenie prądu
     // en: LPG injector 5 fault - overcurrent
-    {kInjector5Overcurrent, ""},
+    {kInjector5Overcurrent, "LPG enjektörü 5 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 6 - Przekroczenie prądu
     // en: LPG injector 6 fault - overcurrent
-    {kInjector6Overcurrent, ""},
+    {kInjector6Overcurrent, "LPG enjektörü 6 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 7 - Przekroczenie prądu
     // en: LPG injector 7 fault - overcurrent
-    {kInjector7Overcurrent, ""},
+    {kInjector7Overcurrent, "LPG enjektörü 7 hatası - aşırı akım"},
     // pl: Błąd wtryskiwacza LPG 8 - Przekroczenie prądu
     // en: LPG injector 8 fault - overcurrent
-    {kInjector8Overcurrent, ""},
+    {kInjector8Overcurrent, "LPG enjektörü 8 hatası - aşırı akım"},
     // pl: Brak sygnału RPM
     // en: No RPM signal
-    {kNoRpmSignal, ""},
+    {kNoRpmSignal, "RPM sinyali yok"},
     // pl: Błąd czujnika ciśnienia
     // en: Pressure sensor fault
-    {kPressureSensorError, ""},
+    {kPressureSensorError, "Basınç sensörü hatası"},
     // pl: Błąd czujnika temperatury LPG
     // en: LPG temperature sensor fault
-    {kLpgTempSensorError, ""},
+    {kLpgTempSensorError, "LPG sıcaklık sensörü hatası"},
     // pl: Błąd czujnika temperatury ogrzewacza LPG
     // en: Reducer temperature sensor fault
-    {kHeaterTempSensorError, ""},
+    {kHeaterTempSensorError, "LPG regülatörü sıcaklık sensörü hatası"},
     // pl: Błąd - niskie napięcie zasilania sterownika.
     // en: Error - controller supply voltage low.
-    {kLowSupplyVoltage, ""},
+    {kLowSupplyVoltage, "Hata - beyin besleme voltajı düşük."},
     // pl: Błąd czujnika temperatury wewnętrznej sterownika
     // en: Controller internal temperature sensor fault
-    {kInternalTempSensorError, ""},
+    {kInternalTempSensorError, "Beyin iç sıcaklık sensörü hatası"},
     // pl: Błąd magistrali CAN
     // en: CAN bus error
-    {kCanBusError, ""},
+    {kCanBusError, "CAN hattı hatası"},
     // pl:  lub
     // en:  or
-    {kOr, ""},
+    {kOr, " veya"},
     // pl: \r\n        Nierozpoznany kod błędu = 0x
     // en: \r\n        Unrecognised error code = 0x
-    {kUnknownErrorCode, ""},
+    {kUnknownErrorCode, "\r\n        Tanınmayan hata kodu = 0x"},
     // pl: Nie można wczytać błędów urządzenia
     // en: Cannot read the controller error codes
-    {kErrorCodesReadFailed, ""},
+    {kErrorCodesReadFailed, "Beyin hata kodları okunamıyor"},
     // pl: Nie można skasować błędów urządzenia
     // en: Cannot clear the controller error codes
-    {kErrorCodesClearFailed, ""},
+    {kErrorCodesClearFailed, "Beyin hata kodları silinemiyor"},
     // pl: Ustal stabilne obroty
     // en: Hold the engine at a steady speed
-    {kHoldSteadyRpm, ""},
+    {kHoldSteadyRpm, "Devri sabit tutun"},
     // pl: Autokalibracja zakończona
     // en: Auto-calibration finished
-    {kAutoCalibrationDone, ""},
+    {kAutoCalibrationDone, "Otomatik kalibrasyon tamamlandı"},
     // pl: Błąd - Nie powiodło się wczytanie ustawień z urządzenia!
     // en: Error - Could not read the settings from the controller!
-    {kCalibReadFailed, ""},
+    {kCalibReadFailed, "Hata - Ayarlar beyinden okunamadı!"},
     // pl: Błąd - Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Error - Could not write the settings to the controller!
-    {kCalibWriteFailed, ""},
+    {kCalibWriteFailed, "Hata - Ayarlar beyne yazılamadı!"},
     // pl: Błąd - Nie można przełączyć na benzynę!
     // en: Error - Cannot switch to petrol!
-    {kCalibPetrolSwitchFailed, ""},
+    {kCalibPetrolSwitchFailed, "Hata - Benzine geçilemiyor!"},
     // pl: Błąd - Nie można przełączyć na LPG!
     // en: Error - Cannot switch to LPG!
-    {kCalibLpgSwitchFailed, ""},
+    {kCalibLpgSwitchFailed, "Hata - LPG'ye geçilemiyor!"},
     // pl: Błąd - Nie można pobrać czasu wtr. benzynowego!
     // en: Error - Cannot read the petrol injection time!
-    {kCalibPetrolTimeFailed, ""},
+    {kCalibPetrolTimeFailed, "Hata - Benzin enjeksiyon süresi alınamıyor!"},
     // pl: Wyliczono zbyt małą poprawkę.
     // en: The calculated correction is too small.
-    {kCorrectionTooSmall, ""},
+    {kCorrectionTooSmall, "Hesaplanan düzeltme çok küçük."},
     // pl: Poprawki powinny być z zakresu od 0.5ms do 2.5ms.
     // en: Corrections should be between 0.5ms and 2.5ms.
-    {kCorrectionRange, ""},
+    {kCorrectionRange, "Düzeltmeler 0.5ms ile 2.5ms arasında olmalıdır."},
     // pl: Należy zmienić wtryskiwacze na mniejsze.
     // en: Change the injectors for smaller ones.
-    {kUseSmallerInjectors, ""},
+    {kUseSmallerInjectors, "Enjektörler daha küçükleriyle değiştirilmelidir."},
     // pl: Należy zmienić wtryskiwacze na większe.
     // en: Change the injectors for larger ones.
-    {kUseLargerInjectors, ""},
+    {kUseLargerInjectors, "Enjektörler daha büyükleriyle değiştirilmelidir."},
     // pl: Wyliczona poprawka: 
     // en: Calculated correction: 
-    {kComputedCorrection, ""},
+    {kComputedCorrection, "Hesaplanan düzeltme: "},
     // pl:  ms
     // en:  ms
-    {kMsSuffix, ""},
+    {kMsSuffix, " ms"},
     // pl:  nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.
     // en:  is outside the recommended range of 0.5ms to 2.5ms.
-    {kOutsideRecommendedRange, ""},
+    {kOutsideRecommendedRange, " önerilen 0.5ms - 2.5ms aralığının dışında."},
     // pl: Błąd procedury autoustawiania. Wszystkie wartości średnie zostały odrzucone
     // en: Auto-calibration error. All the average values were rejected
-    {kAllAveragesRejected, ""},
+    {kAllAveragesRejected, "Otomatik ayar hatası. Tüm ortalama değerler reddedildi"},
     // pl: Błąd wykonania procedury autoustawiania
     // en: Auto-calibration procedure error
-    {kAutoSetupError, ""},
+    {kAutoSetupError, "Otomatik ayar işlemi hatası"},
     // pl: Wprowadź dodatnią liczbę
     // en: Enter a positive number
-    {kEnterPositiveNumber, ""},
+    {kEnterPositiveNumber, "Pozitif bir sayı girin"},
     // pl: Nie powiodło się wpisanie mapy wtrysków do urządzenia!
     // en: Could not write the injection map to the controller!
-    {kMapWriteFailed, ""},
+    {kMapWriteFailed, "Enjeksiyon haritası beyne yazılamadı!"},
     // pl: Mapa wtrysków
     // en: Injection map
-    {kInjectionMapTitle, ""},
+    {kInjectionMapTitle, "Enjeksiyon haritası"},
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {kVacuumAxis, ""},
+    {kVacuumAxis, "Vakum [kPa]"},
     // pl: Błąd dodatkowego czujnika podciśnienia!\nMożliwe że jest niepodłączony.
     // en: Additional vacuum (MAP) sensor error!\nIt may not be connected.
-    {kVacuumSensorError, ""},
+    {kVacuumSensorError, "Ek vakum (MAP) sensörü hatası!\nBağlı olmayabilir."},
     // pl: Benzyna
     // en: Petrol
-    {kPetrol, ""},
+    {kPetrol, "Benzin"},
     // pl: LPG
     // en: LPG
-    {kLpg, ""},
+    {kLpg, "LPG"},
     // pl: Poprawki
     // en: Corrections
-    {kCorrections, ""},
+    {kCorrections, "Düzeltmeler"},
     // pl: Poprawki [%] dla czasów wtrysków
     // en: Corrections [%] by injection time
-    {kTimeCorrectionsTitle, ""},
+    {kTimeCorrectionsTitle, "Enjeksiyon süresi düzeltmeleri [%]"},
     // pl: Błąd komunikacji
     // en: Communication error
-    {kCommunicationError, ""},
+    {kCommunicationError, "İletişim hatası"},
     // pl: BENZYNA
     // en: PETROL
-    {kPetrolCaps, ""},
+    {kPetrolCaps, "BENZİN"},
     // pl: BŁĄD
     // en: FAULT
-    {kFault, ""},
+    {kFault, "ARIZA"},
     // pl: 1 cewka na 1 cylinder
     // en: 1 coil per cylinder
-    {kCoilPer1Cylinder, ""},
+    {kCoilPer1Cylinder, "1 bobin / 1 silindir"},
     // pl: 1 cewka na 2 cylindry
     // en: 1 coil per 2 cylinders
-    {kCoilPer2Cylinders, ""},
+    {kCoilPer2Cylinders, "1 bobin / 2 silindir"},
     // pl: 1 cewka na 3 cylindry
     // en: 1 coil per 3 cylinders
-    {kCoilPer3Cylinders, ""},
+    {kCoilPer3Cylinders, "1 bobin / 3 silindir"},
     // pl: 1 cewka na 4 cylindry
     // en: 1 coil per 4 cylinders
-    {kCoilPer4Cylinders, ""},
+    {kCoilPer4Cylinders, "1 bobin / 4 silindir"},
     // pl: 1 cewka na 5 cylindrów
     // en: 1 coil per 5 cylinders
-    {kCoilPer5Cylinders, ""},
+    {kCoilPer5Cylinders, "1 bobin / 5 silindir"},
     // pl: 1 cewka na 6 cylindrów
     // en: 1 coil per 6 cylinders
-    {kCoilPer6Cylinders, ""},
+    {kCoilPer6Cylinders, "1 bobin / 6 silindir"},
     // pl: 1 cewka na 8 cylindrów
     // en: 1 coil per 8 cylinders
-    {kCoilPer8Cylinders, ""},
+    {kCoilPer8Cylinders, "1 bobin / 8 silindir"},
     // pl: Normalna
     // en: Normal
-    {kBuzzerNormal, ""},
+    {kBuzzerNormal, "Normal"},
     // pl: Rozszerzona
     // en: Extended
-    {kBuzzerExtended, ""},
+    {kBuzzerExtended, "Genişletilmiş"},
     // pl: Pełna sekwencja
     // en: Fully sequential
-    {kFullSequential, ""},
+    {kFullSequential, "Tam sıralı"},
     // pl: Półsekwencja
     // en: Semi-sequential
-    {kHalfSequential, ""},
+    {kHalfSequential, "Yarı sıralı"},
     // pl: Niesekwencja
     // en: Non-sequential
-    {kNonSequential, ""},
+    {kNonSequential, "Sıralı olmayan"},
     // pl: Czujnik ORBINA/AEB1050
     // en: ORBINA/AEB1050 sender
-    {kSensorOrbinaAeb1050, ""},
+    {kSensorOrbinaAeb1050, "ORBINA/AEB1050 sensörü"},
     // pl: Czujnik 90 ohm
     // en: 90 ohm sender
-    {kSensor90Ohm, ""},
+    {kSensor90Ohm, "90 ohm sensör"},
     // pl: Czujnik rezerwy
     // en: Reserve sender
-    {kSensorReserve, ""},
+    {kSensorReserve, "Rezerv sensörü"},
     // pl: Inny - wysoka rezystancja
     // en: Other - high resistance
-    {kSensorOtherHigh, ""},
+    {kSensorOtherHigh, "Diğer - yüksek direnç"},
     // pl: Inny - niska rezystancja
     // en: Other - low resistance
-    {kSensorOtherLow, ""},
+    {kSensorOtherLow, "Diğer - düşük direnç"},
     // pl: Napięciowy - CNG
     // en: Voltage output - CNG
-    {kSensorVoltageCng, ""},
+    {kSensorVoltageCng, "Voltaj çıkışlı - CNG"},
     // pl: Nieprawidłowe wartości.
     // en: Invalid values.
-    {kInvalidValues, ""},
+    {kInvalidValues, "Geçersiz değerler."},
     // pl: Powinny być wprowadzone w porządku rosnącym lub malejącym.
     // en: They must be entered in ascending or descending order.
-    {kValuesMustBeOrdered, ""},
+    {kValuesMustBeOrdered, "Değerler artan veya azalan sırada girilmelidir."},
     // pl: Wersja sterownika
     // en: Controller version
-    {kFirmwareVersion, ""},
+    {kFirmwareVersion, "Beyin sürümü"},
     // pl: Ilość wtryskiwaczy
     // en: Number of injectors
-    {kInjectorCount, ""},
+    {kInjectorCount, "Enjektör sayısı"},
     // pl: Data produkcji
     // en: Production date
-    {kProductionDate, ""},
+    {kProductionDate, "Üretim tarihi"},
     // pl: Czas pracy - benzyna
     // en: Running time - petrol
-    {kPetrolWorkTime, ""},
+    {kPetrolWorkTime, "Çalışma süresi - benzin"},
     // pl: Czas pracy - LPG
     // en: Running time - LPG
-    {kLpgWorkTime, ""},
+    {kLpgWorkTime, "Çalışma süresi - LPG"},
     // pl: Wyłączony
     // en: Off
-    {kInspectionOff, ""},
+    {kInspectionOff, "Kapalı"},
     // pl: RPM x 1000
     // en: RPM x 1000
-    {kRpmDial, ""},
+    {kRpmDial, "RPM x 1000"},
     // pl: T. LPG [C]
     // en: LPG temp. [C]
-    {kGasTempDial, ""},
+    {kGasTempDial, "LPG sıc. [C]"},
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
-    {kPressureDial, ""},
+    {kPressureDial, "Basınç [kPa]"},
 };
 
 constexpr SControlText kControls[] = {
     // CMainMenuTexts
     // pl: Plik
     // en: File
-    {T::MainMenu, MainMenuId::kFileMenu, ""},
+    {T::MainMenu, MainMenuId::kFileMenu, "Dosya"},
     // pl: Język
     // en: Language
-    {T::MainMenu, MainMenuId::kLanguageMenu, ""},
+    {T::MainMenu, MainMenuId::kLanguageMenu, "Dil"},
     // pl: Dokumentacja
     // en: Documentation
-    {T::MainMenu, MainMenuId::kDocumentationMenu, ""},
+    {T::MainMenu, MainMenuId::kDocumentationMenu, "Belgeler"},
     // pl: O programie
     // en: About
-    {T::MainMenu, MainMenuId::kAboutMenu, ""},
+    {T::MainMenu, MainMenuId::kAboutMenu, "Hakkında"},
     // pl: Wczytaj ustawienia z pliku...
     // en: Load settings from file...
-    {T::MainMenu, MainMenuId::kLoadSettings, ""},
+    {T::MainMenu, MainMenuId::kLoadSettings, "Ayarları dosyadan yükle..."},
     // pl: Zapisz ustawienia do pliku...
     // en: Save settings to file...
-    {T::MainMenu, MainMenuId::kSaveSettings, ""},
+    {T::MainMenu, MainMenuId::kSaveSettings, "Ayarları dosyaya kaydet..."},
     // pl: Wyjście
     // en: Exit
-    {T::MainMenu, MainMenuId::kExit, ""},
+    {T::MainMenu, MainMenuId::kExit, "Çıkış"},
     // pl: Polski
     // en: Polish
-    {T::MainMenu, MainMenuId::kPolish, ""},
+    {T::MainMenu, MainMenuId::kPolish, "Lehçe"},
     // pl: Rosyjski
     // en: Russian
-    {T::MainMenu, MainMenuId::kRussian, ""},
+    {T::MainMenu, MainMenuId::kRussian, "Rusça"},
     // pl: Angielski
     // en: English
-    {T::MainMenu, MainMenuId::kEnglish, ""},
+    {T::MainMenu, MainMenuId::kEnglish, "İngilizce"},
     // pl: Niemiecki
     // en: German
-    {T::MainMenu, MainMenuId::kGerman, ""},
+    {T::MainMenu, MainMenuId::kGerman, "Almanca"},
     // pl: Włoski
     // en: Italian
-    {T::MainMenu, MainMenuId::kItalian, ""},
+    {T::MainMenu, MainMenuId::kItalian, "İtalyanca"},
     // pl: Tajski
     // en: Thai
-    {T::MainMenu, MainMenuId::kThai, ""},
+    {T::MainMenu, MainMenuId::kThai, "Tayca"},
     // pl: Turecki
     // en: Turkish
-    {T::MainMenu, MainMenuId::kTurkish, ""},
+    {T::MainMenu, MainMenuId::kTurkish, "Türkçe"},
     // pl: Hiszpański
     // en: Spanish
-    {T::MainMenu, MainMenuId::kSpanish, ""},
+    {T::MainMenu, MainMenuId::kSpanish, "İspanyolca"},
     // pl: Portugalski
     // en: Portuguese
-    {T::MainMenu, MainMenuId::kPortuguese, ""},
+    {T::MainMenu, MainMenuId::kPortuguese, "Portekizce"},
     // pl: Chiński
     // en: Chinese
-    {T::MainMenu, MainMenuId::kChinese, ""},
+    {T::MainMenu, MainMenuId::kChinese, "Çince"},
     // pl: Dokumentacja...
     // en: Documentation...
-    {T::MainMenu, MainMenuId::kDocumentation, ""},
+    {T::MainMenu, MainMenuId::kDocumentation, "Belgeler..."},
     // pl: O programie...
     // en: About...
-    {T::MainMenu, MainMenuId::kAbout, ""},
+    {T::MainMenu, MainMenuId::kAbout, "Program hakkında..."},
     // pl: Ustawienia
     // en: Settings
-    {T::MainMenu, MainMenuId::kToolSettings, ""},
+    {T::MainMenu, MainMenuId::kToolSettings, "Ayarlar"},
     // pl: Wyświetlacz
     // en: Display
-    {T::MainMenu, MainMenuId::kToolDisplay, ""},
+    {T::MainMenu, MainMenuId::kToolDisplay, "Gösterge"},
     // pl: Autokalibracja
     // en: Auto-calibration
-    {T::MainMenu, MainMenuId::kToolAutoSetup, ""},
+    {T::MainMenu, MainMenuId::kToolAutoSetup, "Oto kalibrasyon"},
     // pl: Tworzenie mapy
     // en: Map creation
-    {T::MainMenu, MainMenuId::kToolMapCreate, ""},
+    {T::MainMenu, MainMenuId::kToolMapCreate, "Harita oluştur"},
     // pl: Poprawki
     // en: Corrections
-    {T::MainMenu, MainMenuId::kToolCorrections, ""},
+    {T::MainMenu, MainMenuId::kToolCorrections, "Düzeltmeler"},
     // pl: Korekta mapy
     // en: Map correction
-    {T::MainMenu, MainMenuId::kToolMapCorrection, ""},
+    {T::MainMenu, MainMenuId::kToolMapCorrection, "Harita düzeltme"},
     // pl: Czujnik poziomu
     // en: Level sender
-    {T::MainMenu, MainMenuId::kToolFuelSensor, ""},
+    {T::MainMenu, MainMenuId::kToolFuelSensor, "Seviye sensörü"},
     // pl: Kody błędów
     // en: Error codes
-    {T::MainMenu, MainMenuId::kToolErrorCodes, ""},
+    {T::MainMenu, MainMenuId::kToolErrorCodes, "Hata kodları"},
     // pl: Serwis
     // en: Service tools
-    {T::MainMenu, MainMenuId::kToolService, ""},
+    {T::MainMenu, MainMenuId::kToolService, "Servis"},
     // pl: Informacje
     // en: Information
-    {T::MainMenu, MainMenuId::kToolDeviceInfo, ""},
+    {T::MainMenu, MainMenuId::kToolDeviceInfo, "Bilgi"},
     // pl: Ustawienia fabryczne
     // en: Factory settings
-    {T::MainMenu, MainMenuId::kToolFactorySettings, ""},
+    {T::MainMenu, MainMenuId::kToolFactorySettings, "Fabrika ayarları"},
 
     // CLPGBarTexts
     // pl: Błąd komunikacji
     // en: Communication error
-    {T::LPGBar, LPGBarId::kLinkStatus, ""},
+    {T::LPGBar, LPGBarId::kLinkStatus, "İletişim hatası"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kFuelState, ""},
+    {T::LPGBar, LPGBarId::kFuelState, "BENZİN"},
     // pl: BŁĄD
     // en: FAULT
-    {T::LPGBar, LPGBarId::kDeviceFault, ""},
+    {T::LPGBar, LPGBarId::kDeviceFault, "ARIZA"},
     // pl: Czas benz.
     // en: Petrol time
-    {T::LPGBar, LPGBarId::kPetrolTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kPetrolTimeCaption, "Benz. süresi"},
     // pl: Czas LPG
     // en: LPG time
-    {T::LPGBar, LPGBarId::kLpgTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kLpgTimeCaption, "LPG süresi"},
     // pl: RPM
     // en: RPM
-    {T::LPGBar, LPGBarId::kRpmCaption, ""},
+    {T::LPGBar, LPGBarId::kRpmCaption, "RPM"},
     // pl: Ciśnienie
     // en: Pressure
-    {T::LPGBar, LPGBarId::kPressureCaption, ""},
+    {T::LPGBar, LPGBarId::kPressureCaption, "Basınç"},
     // pl: T. gazu
     // en: Gas temp.
-    {T::LPGBar, LPGBarId::kGasTempCaption, ""},
+    {T::LPGBar, LPGBarId::kGasTempCaption, "Gaz sıc."},
     // pl: T. reduktora
     // en: Reducer temp.
-    {T::LPGBar, LPGBarId::kReducerTempCaption, ""},
+    {T::LPGBar, LPGBarId::kReducerTempCaption, "Regül. sıc."},
     // pl: Napięcie
     // en: Voltage
-    {T::LPGBar, LPGBarId::kVoltageCaption, ""},
+    {T::LPGBar, LPGBarId::kVoltageCaption, "Voltaj"},
     // pl: Podciśnienie
     // en: Vacuum
-    {T::LPGBar, LPGBarId::kVacuumCaption, ""},
+    {T::LPGBar, LPGBarId::kVacuumCaption, "Vakum"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kPetrolButton, ""},
+    {T::LPGBar, LPGBarId::kPetrolButton, "BENZİN"},
     // pl: AUTOMAT
     // en: AUTO
-    {T::LPGBar, LPGBarId::kAutoButton, ""},
+    {T::LPGBar, LPGBarId::kAutoButton, "OTOMATİK"},
     // pl: LPG
     // en: LPG
-    {T::LPGBar, LPGBarId::kLpgButton, ""},
+    {T::LPGBar, LPGBarId::kLpgButton, "LPG"},
 
     // CSettingsTexts
     // pl: Typ paliwa
     // en: Fuel type
-    {T::Settings, SettingsId::kFuelType, ""},
+    {T::Settings, SettingsId::kFuelType, "Yakıt tipi"},
     // pl: Obroty przełączania
     // en: Changeover RPM
-    {T::Settings, SettingsId::kSwitchRpm, ""},
+    {T::Settings, SettingsId::kSwitchRpm, "Geçiş devri"},
     // pl: Sygnał obrotów
     // en: RPM signal
-    {T::Settings, SettingsId::kRpmSignal, ""},
+    {T::Settings, SettingsId::kRpmSignal, "Devir sinyali"},
     // pl: Temperatura przełączania [°C]
     // en: Changeover temperature [°C]
-    {T::Settings, SettingsId::kSwitchTemperature, ""},
+    {T::Settings, SettingsId::kSwitchTemperature, "Geçiş sıcaklığı [°C]"},
     // pl: Opóżnienie przełączania [sek]
     // en: Changeover delay [s]
-    {T::Settings, SettingsId::kSwitchDelay, ""},
+    {T::Settings, SettingsId::kSwitchDelay, "Geçiş gecikmesi [sn]"},
     // pl: Sekwencyjne przełączanie cylindrów [sek]
     // en: Sequential cylinder changeover [s]
-    {T::Settings, SettingsId::kSequentialSwitch, ""},
+    {T::Settings, SettingsId::kSequentialSwitch, "Silindirlerin sıralı geçişi [sn]"},
     // pl: Ciśnienie przełączania na benzynę [kPa]
     // en: Pressure for changeover to petrol [kPa]
-    {T::Settings, SettingsId::kPetrolSwitchPressure, ""},
+    {T::Settings, SettingsId::kPetrolSwitchPressure, "Benzine geçiş basıncı [kPa]"},
     // pl: Wtryskiwacze LPG
     // en: LPG injectors
-    {T::Settings, SettingsId::kLpgInjectors, ""},
+    {T::Settings, SettingsId::kLpgInjectors, "LPG enjektörleri"},
     // pl: Rozgrzewanie wtryskiwaczy LPG
     // en: LPG injector warm-up
-    {T::Settings, SettingsId::kInjectorWarming, ""},
+    {T::Settings, SettingsId::kInjectorWarming, "LPG enjektör ısıtma"},
     // pl: Czas rozgrzewania wtryskiwaczy [sek]
     // en: Injector warm-up time [s]
-    {T::Settings, SettingsId::kWarmingTime, ""},
+    {T::Settings, SettingsId::kWarmingTime, "Enjektör ısıtma süresi [sn]"},
     // pl: Typ czujnika ciśnienia
     // en: Pressure sensor type
-    {T::Settings, SettingsId::kPressureSensorType, ""},
+    {T::Settings, SettingsId::kPressureSensorType, "Basınç sensörü tipi"},
     // pl: Cz. temp. reduktora
     // en: Reducer temp. sensor
-    {T::Settings, SettingsId::kReducerTempSensor, ""},
+    {T::Settings, SettingsId::kReducerTempSensor, "Regülatör sıc. sensörü"},
     // pl: Cz. temp. gazu
     // en: Gas temp. sensor
-    {T::Settings, SettingsId::kGasTempSensor, ""},
+    {T::Settings, SettingsId::kGasTempSensor, "Gaz sıc. sensörü"},
     // pl: Sygnalizacja buzera
     // en: Buzzer signalling
-    {T::Settings, SettingsId::kBuzzer, ""},
+    {T::Settings, SettingsId::kBuzzer, "Buzzer uyarısı"},
     // pl: Typ sondy Lambda
     // en: Lambda sensor type
-    {T::Settings, SettingsId::kLambdaType, ""},
+    {T::Settings, SettingsId::kLambdaType, "Lambda sondası tipi"},
     // pl: Ciśnienie reduktora [kPa]
     // en: Reducer pressure [kPa]
-    {T::Settings, SettingsId::kReducerPressure, ""},
+    {T::Settings, SettingsId::kReducerPressure, "Regülatör basıncı [kPa]"},
     // pl: Uśrednianie ciśnienia [sek]
     // en: Pressure averaging [s]
-    {T::Settings, SettingsId::kPressureAveraging, ""},
+    {T::Settings, SettingsId::kPressureAveraging, "Basınç ortalaması [sn]"},
     // pl: Minimalny czas wtrysku LPG [ms]
     // en: Minimum LPG injection time [ms]
-    {T::Settings, SettingsId::kMinLpgTime, ""},
+    {T::Settings, SettingsId::kMinLpgTime, "Minimum LPG enjeksiyon süresi [ms]"},
     // pl: Ignorowanie impulsów benzynowych poniżej  [ms]
     // en: Ignore petrol pulses shorter than [ms]
-    {T::Settings, SettingsId::kIgnorePetrolPulses, ""},
+    {T::Settings, SettingsId::kIgnorePetrolPulses, "Şundan kısa benzin pulslarını yoksay [ms]"},
     // pl: Typ sterowania wtrysku benzynowego
     // en: Petrol injection mode
-    {T::Settings, SettingsId::kPetrolInjectionMode, ""},
+    {T::Settings, SettingsId::kPetrolInjectionMode, "Benzin enjeksiyon tipi"},
     // pl: Wtryskiwacze benzynowe załączane sygnałem +12 V
     // en: Petrol injectors switched by +12 V
-    {T::Settings, SettingsId::kPetrolInjectors12V, ""},
+    {T::Settings, SettingsId::kPetrolInjectors12V, "+12 V ile sürülen benzin enjektörleri"},
     // pl: Obsługa wtrysku ciągłego benzyny
     // en: Continuous petrol injection
-    {T::Settings, SettingsId::kContinuousInjection, ""},
+    {T::Settings, SettingsId::kContinuousInjection, "Sürekli benzin enjeksiyonu desteği"},
     // pl: Maks. obroty
     // en: Max. RPM
-    {T::Settings, SettingsId::kMaxRpm, ""},
+    {T::Settings, SettingsId::kMaxRpm, "Maks. devir"},
     // pl: Min. obroty gazu
     // en: Min. RPM on gas
-    {T::Settings, SettingsId::kMinGasRpm, ""},
+    {T::Settings, SettingsId::kMinGasRpm, "Min. gaz devri"},
     // pl: Obsługa cut-off na benzynie
     // en: Cut-off handling on petrol
-    {T::Settings, SettingsId::kPetrolCutOff, ""},
+    {T::Settings, SettingsId::kPetrolCutOff, "Benzinde cut-off desteği"},
     // pl: Ciśnienie przy cut-off [kPa]
     // en: Cut-off pressure [kPa]
-    {T::Settings, SettingsId::kCutOffPressure, ""},
+    {T::Settings, SettingsId::kCutOffPressure, "Cut-off basıncı [kPa]"},
     // pl: Powrót na gaz [sek]
     // en: Return to gas [s]
-    {T::Settings, SettingsId::kReturnToGas, ""},
+    {T::Settings, SettingsId::kReturnToGas, "Gaza dönüş [sn]"},
     // pl: Ustawienia zaawansowane
     // en: Advanced settings
-    {T::Settings, SettingsId::kAdvanced, ""},
+    {T::Settings, SettingsId::kAdvanced, "Gelişmiş ayarlar"},
 
     // CAutoSetupTexts
     // pl: Start
     // en: Start
-    {T::AutoSetup, AutoSetupId::kStart, ""},
+    {T::AutoSetup, AutoSetupId::kStart, "Başlat"},
     // pl: Stop
     // en: Stop
-    {T::AutoSetup, AutoSetupId::kStop, ""},
+    {T::AutoSetup, AutoSetupId::kStop, "Durdur"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::AutoSetup, AutoSetupId::kCorrectionLabel, ""},
+    {T::AutoSetup, AutoSetupId::kCorrectionLabel, "Düzeltme (ms)"},
 
     // CMapCreateTexts
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {T::MapCreate, MapCreateId::kVacuumLabel, ""},
+    {T::MapCreate, MapCreateId::kVacuumLabel, "Vakum [kPa]"},
     // pl: Jazda
     // en: Drive
-    {T::MapCreate, MapCreateId::kDrive, ""},
+    {T::MapCreate, MapCreateId::kDrive, "Sürüş"},
     // pl: Stop
     // en: Stop
-    {T::MapCreate, MapCreateId::kStop, ""},
+    {T::MapCreate, MapCreateId::kStop, "Durdur"},
     // pl: Policz korekty
     // en: Calculate corrections
-    {T::MapCreate, MapCreateId::kComputeCorrections, ""},
+    {T::MapCreate, MapCreateId::kComputeCorrections, "Düzeltmeleri hesapla"},
 
     // CMapTexts
     // pl: Czas benz.
     // en: Petrol time
-    {T::Map, MapId::kPetrolTimeCaption, ""},
+    {T::Map, MapId::kPetrolTimeCaption, "Benz. süresi"},
     // pl: Benzyna
     // en: Petrol
-    {T::Map, MapId::kSwitchFuel, ""},
+    {T::Map, MapId::kSwitchFuel, "Benzin"},
     // pl: Poprawki
     // en: Corrections
-    {T::Map, MapId::kCorrectionsMenu, ""},
+    {T::Map, MapId::kCorrectionsMenu, "Düzeltmeler"},
     // pl: Dodaj...
     // en: Add...
-    {T::Map, MapId::kAdd, ""},
+    {T::Map, MapId::kAdd, "Ekle..."},
     // pl: Odejmij...
     // en: Subtract...
-    {T::Map, MapId::kSubtract, ""},
+    {T::Map, MapId::kSubtract, "Çıkar..."},
     // pl: Wstaw..
     // en: Set..
-    {T::Map, MapId::kSet, ""},
+    {T::Map, MapId::kSet, "Ayarla.."},
     // pl: Kasuj
     // en: Clear
-    {T::Map, MapId::kClear, ""},
+    {T::Map, MapId::kClear, "Sıfırla"},
 
     // CErrCodesTexts
     // pl: Wczytaj
     // en: Read
-    {T::ErrCodes, ErrCodesId::kRead, ""},
+    {T::ErrCodes, ErrCodesId::kRead, "Oku"},
     // pl: Kasuj
     // en: Clear
-    {T::ErrCodes, ErrCodesId::kClear, ""},
+    {T::ErrCodes, ErrCodesId::kClear, "Sil"},
 
     // CFuelSensorTexts
     // pl: Wskazanie
     // en: Reading
-    {T::FuelSensor, FuelSensorId::kReadingLabel, ""},
+    {T::FuelSensor, FuelSensorId::kReadingLabel, "Okuma"},
     // pl: Typ czujnika
     // en: Sender type
-    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, ""},
+    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, "Sensör tipi"},
     // pl: Kalibracja
     // en: Calibration
-    {T::FuelSensor, FuelSensorId::kCalibrationGroup, ""},
+    {T::FuelSensor, FuelSensorId::kCalibrationGroup, "Kalibrasyon"},
     // pl: Wpisz
     // en: Write
-    {T::FuelSensor, FuelSensorId::kWrite, ""},
+    {T::FuelSensor, FuelSensorId::kWrite, "Yaz"},
 
     // CDevInfoTexts
     // pl: Przegląd
     // en: Service
-    {T::DevInfo, DevInfoId::kInspectionGroup, ""},
+    {T::DevInfo, DevInfoId::kInspectionGroup, "Bakım"},
     // pl: Czas jazdy pozostały do przeglądu
     // en: Driving time left until the service
-    {T::DevInfo, DevInfoId::kRemainingLabel, ""},
+    {T::DevInfo, DevInfoId::kRemainingLabel, "Bakıma kalan sürüş süresi"},
     // pl: Ustaw
     // en: Set
-    {T::DevInfo, DevInfoId::kSetInspection, ""},
+    {T::DevInfo, DevInfoId::kSetInspection, "Ayarla"},
     // pl: Kasuj dane montażowe
     // en: Clear installation data
-    {T::DevInfo, DevInfoId::kClearMountData, ""},
+    {T::DevInfo, DevInfoId::kClearMountData, "Montaj bilgilerini sil"},
     // pl: Zmień dane montażowe
     // en: Change installation data
-    {T::DevInfo, DevInfoId::kChangeMountData, ""},
+    {T::DevInfo, DevInfoId::kChangeMountData, "Montaj bilgilerini değiştir"},
     // pl: Aktualizacja sterownika...
     // en: Controller update...
-    {T::DevInfo, DevInfoId::kUpdateFirmware, ""},
+    {T::DevInfo, DevInfoId::kUpdateFirmware, "Beyin güncelleme..."},
 
     // CServiceToolsTexts
     // pl: Przełączanie wybranego wtryskiwacza na zasilanie benzyną
     // en: Switching the selected injector to petrol
-    {T::ServiceTools, ServiceToolsId::kInjectorGroup, ""},
+    {T::ServiceTools, ServiceToolsId::kInjectorGroup, "Seçilen enjektörü benzine geçirme"},
 
     // CServiceSetTexts
     // pl: Następny przegląd
     // en: Next service
-    {T::ServiceSet, ServiceSetId::kCaption, ""},
+    {T::ServiceSet, ServiceSetId::kCaption, "Sonraki bakım"},
     // pl: OK
     // en: OK
-    {T::ServiceSet, ServiceSetId::kOk, ""},
+    {T::ServiceSet, ServiceSetId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::ServiceSet, ServiceSetId::kCancel, ""},
+    {T::ServiceSet, ServiceSetId::kCancel, "İptal"},
     // pl: Przegląd za:
     // en: Service in:
-    {T::ServiceSet, ServiceSetId::kInspectionIn, ""},
+    {T::ServiceSet, ServiceSetId::kInspectionIn, "Bakıma kalan:"},
     // pl: Uwaga: obliczony czas zakłada średnią prędkość 50 km/h
     // en: Note: the calculated time assumes an average speed of 50 km/h
-    {T::ServiceSet, ServiceSetId::kNote, ""},
+    {T::ServiceSet, ServiceSetId::kNote, "Not: hesaplanan süre 50 km/h ortalama hıza göredir"},
 
     // CNoConnectionDlgTexts
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, "BAĞLANTI YOK"},
     // pl: OK
     // en: OK
-    {T::NoConnectionDlg, NoConnectionDlgId::kOk, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kOk, "Tamam"},
     // pl: Nie można nawiązać połączenia z urządzeniem.
     // en: Cannot connect to the controller.
-    {T::NoConnectionDlg, NoConnectionDlgId::kText, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kText, "Beyne bağlanılamıyor."},
 
     // CMountDataDlgTexts
     // pl: Dane montażu
     // en: Installation data
-    {T::MountDataDlg, MountDataDlgId::kCaption, ""},
+    {T::MountDataDlg, MountDataDlgId::kCaption, "Montaj bilgileri"},
     // pl: OK
     // en: OK
-    {T::MountDataDlg, MountDataDlgId::kOk, ""},
+    {T::MountDataDlg, MountDataDlgId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::MountDataDlg, MountDataDlgId::kCancel, ""},
+    {T::MountDataDlg, MountDataDlgId::kCancel, "İptal"},
     // pl: Data montażu
     // en: Installation date
-    {T::MountDataDlg, MountDataDlgId::kMountDate, ""},
+    {T::MountDataDlg, MountDataDlgId::kMountDate, "Montaj tarihi"},
     // pl: Nazwa zakładu montującego (max. 8 znaków)
     // en: Installer's name (max. 8 characters)
-    {T::MountDataDlg, MountDataDlgId::kServiceName, ""},
+    {T::MountDataDlg, MountDataDlgId::kServiceName, "Montajı yapan firma (maks. 8 karakter)"},
     // pl: Rozmiar wtryskiwaczy LPG [mm]
     // en: LPG injector nozzle size [mm]
-    {T::MountDataDlg, MountDataDlgId::kInjectorSize, ""},
+    {T::MountDataDlg, MountDataDlgId::kInjectorSize, "LPG enjektör meme çapı [mm]"},
     // pl: Pojemność silnika [cm3]
     // en: Engine capacity [cm3]
-    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, ""},
+    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, "Motor hacmi [cm3]"},
 
     // CPasswdDlgTexts
     // pl: ORBINA Q385  -  Podaj hasło
     // en: ORBINA Q385  -  Enter password
-    {T::PasswdDlg, PasswdDlgId::kCaption, ""},
+    {T::PasswdDlg, PasswdDlgId::kCaption, "ORBINA Q385  -  Şifre girin"},
     // pl: OK
     // en: OK
-    {T::PasswdDlg, PasswdDlgId::kOk, ""},
+    {T::PasswdDlg, PasswdDlgId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::PasswdDlg, PasswdDlgId::kCancel, ""},
+    {T::PasswdDlg, PasswdDlgId::kCancel, "İptal"},
     // pl: Podaj hasło:
     // en: Enter password:
-    {T::PasswdDlg, PasswdDlgId::kPrompt, ""},
+    {T::PasswdDlg, PasswdDlgId::kPrompt, "Şifreyi girin:"},
 
     // CMapAddDlgTexts
     // pl: Dodaj...
     // en: Add...
-    {T::MapAddDlg, MapAddDlgId::kCaption, ""},
+    {T::MapAddDlg, MapAddDlgId::kCaption, "Ekle..."},
     // pl: OK
     // en: OK
-    {T::MapAddDlg, MapAddDlgId::kOk, ""},
+    {T::MapAddDlg, MapAddDlgId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapAddDlg, MapAddDlgId::kCancel, ""},
+    {T::MapAddDlg, MapAddDlgId::kCancel, "İptal"},
     // pl: Dodaj:
     // en: Add:
-    {T::MapAddDlg, MapAddDlgId::kLabel, ""},
+    {T::MapAddDlg, MapAddDlgId::kLabel, "Ekle:"},
 
     // CMapSubbDlgTexts
     // pl: Odejmij...
     // en: Subtract...
-    {T::MapSubbDlg, MapSubbDlgId::kCaption, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCaption, "Çıkar..."},
     // pl: OK
     // en: OK
-    {T::MapSubbDlg, MapSubbDlgId::kOk, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSubbDlg, MapSubbDlgId::kCancel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCancel, "İptal"},
     // pl: Odejmij:
     // en: Subtract:
-    {T::MapSubbDlg, MapSubbDlgId::kLabel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kLabel, "Çıkar:"},
 
     // CMapSetDlgTexts
     // pl: Wstaw...
     // en: Set...
-    {T::MapSetDlg, MapSetDlgId::kCaption, ""},
+    {T::MapSetDlg, MapSetDlgId::kCaption, "Ayarla..."},
     // pl: OK
     // en: OK
-    {T::MapSetDlg, MapSetDlgId::kOk, ""},
+    {T::MapSetDlg, MapSetDlgId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSetDlg, MapSetDlgId::kCancel, ""},
+    {T::MapSetDlg, MapSetDlgId::kCancel, "İptal"},
     // pl: Wstaw:
     // en: Set:
-    {T::MapSetDlg, MapSetDlgId::kLabel, ""},
+    {T::MapSetDlg, MapSetDlgId::kLabel, "Ayarla:"},
 
     // CMainCorrDlgTexts
     // pl: Poprawka główna
     // en: Main correction
-    {T::MainCorrDlg, MainCorrDlgId::kCaption, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCaption, "Ana düzeltme"},
     // pl: OK
     // en: OK
-    {T::MainCorrDlg, MainCorrDlgId::kOk, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kOk, "Tamam"},
     // pl: Anuluj
     // en: Cancel
-    {T::MainCorrDlg, MainCorrDlgId::kCancel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCancel, "İptal"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, "Düzeltme (ms)"},
 };
 
 }  // namespace
