@@ -283,8 +283,6 @@ constexpr SMessageText kMessages[] = {
     {kCliControllerNotFound, "No controller found."},
     // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
     {kCliQuestionRefused, "Without confirmation by --yes the answer is no."},
-    // pl: Utracono połączenie ze sterownikiem. Ponowne łączenie...
-    {kCliLinkLostReconnecting, "Lost the link to the controller. Reconnecting..."},
     // pl: Utracono połączenie ze sterownikiem.
     {kCliLinkLost, "Lost the link to the controller."},
     // pl: Połączenie ze sterownikiem przywrócone.
@@ -293,16 +291,14 @@ constexpr SMessageText kMessages[] = {
     {kCliNoDiagnostics, "The controller does not deliver live diagnostics."},
     // pl: Nie można utworzyć pliku zapisu diagnostyki: 
     {kCliRecordFileFailed, "Cannot create the diagnostics recording file: "},
-    // pl: Brak błędów urządzenia.
-    {kCliNoErrors, "No controller errors."},
     // pl: Nie można uruchomić symulowanego sterownika: 
     {kCliSimulatorFailed, "Cannot start the simulated controller: "},
     // pl: Nieznany klucz ustawień: 
     {kCliUnknownKey, "Unknown settings key: "},
+    // pl: Brak błędów urządzenia.
+    {kCliNoErrors, "No controller errors."},
     // pl: Numer seryjny
     {kCliSerialNumber, "Serial number"},
-    // pl: Identyfikator urządzenia
-    {kCliDeviceId, "Device ID"},
     // pl: Diagnostyka na żywo
     {kCliLiveDiagnostics, "Live diagnostics"},
     // pl: Port szeregowy
@@ -313,22 +309,6 @@ constexpr SMessageText kMessages[] = {
     {kCliNo, "no"},
     // pl: Tryb demonstracyjny
     {kCliDemoMode, "Demonstration mode"},
-    // pl: Zapisano ustawienia do pliku: 
-    {kCliSettingsSaved, "Settings saved to the file: "},
-    // pl: Ustawienia wpisane do urządzenia.
-    {kCliSettingsWritten, "Settings written to the controller."},
-    // pl: Przywrócono ustawienia fabryczne.
-    {kCliFactoryResetDone, "Factory settings restored."},
-    // pl: Błędy urządzenia skasowane.
-    {kCliErrorsCleared, "Controller errors cleared."},
-    // pl: Przełączono na benzynę.
-    {kCliSwitchedToPetrol, "Switched to petrol."},
-    // pl: Przełączono na LPG.
-    {kCliSwitchedToLpg, "Switched to LPG."},
-    // pl: Przełączono w tryb AUTO.
-    {kCliSwitchedToAuto, "Switched to AUTO mode."},
-    // pl: Operacja przerwana.
-    {kCliOperationCancelled, "Operation cancelled."},
 };
 
 constexpr SControlText kControls[] = {

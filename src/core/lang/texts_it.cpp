@@ -86,6 +86,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, ""},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "Impossibile leggere il file delle impostazioni"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "Il file scelto non è un file delle impostazioni completo"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, ""},
@@ -410,6 +416,51 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, ""},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "Nessuna centralina trovata."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "Senza conferma con --yes la risposta è no."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Persa la connessione con la centralina."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Connessione con la centralina ripristinata."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "La centralina non fornisce dati diagnostici in tempo reale."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "Impossibile creare il file di registrazione della diagnostica: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "Impossibile avviare la centralina simulata: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Chiave di impostazione sconosciuta: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "Nessun errore della centralina."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Numero di serie"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Diagnostica in tempo reale"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Porta seriale"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "sì"},
+    // pl: nie
+    // en: no
+    {kCliNo, "no"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Modalità dimostrativa"},
 };
 
 constexpr SControlText kControls[] = {

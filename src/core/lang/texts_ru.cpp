@@ -86,6 +86,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, ""},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "Не удалось прочитать файл настроек"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "Выбранный файл не является полным файлом настроек"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, ""},
@@ -410,6 +416,51 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, ""},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "Контроллер не найден."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "Без подтверждения параметром --yes ответ: нет."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Связь с контроллером потеряна."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Связь с контроллером восстановлена."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "Контроллер не передаёт диагностические данные в реальном времени."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "Невозможно создать файл записи диагностики: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "Невозможно запустить симулятор контроллера: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Неизвестный ключ настроек: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "Ошибок контроллера нет."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Серийный номер"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Диагностика в реальном времени"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Последовательный порт"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "да"},
+    // pl: nie
+    // en: no
+    {kCliNo, "нет"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Демонстрационный режим"},
 };
 
 constexpr SControlText kControls[] = {
