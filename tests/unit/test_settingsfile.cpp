@@ -245,6 +245,16 @@ TEST_F(SettingsFileTest, WrittenFileHasEveryKeyInOrderWithCrLfLines) {
     EXPECT_EQ(values["m_base.m_flags"], "128");
     EXPECT_EQ(values["m_sensorsSetup.m_lambdaEmulatorTable[1500]"], "0.51");
     EXPECT_EQ(values["m_devInfo.m_serial"], "");
+
+    // Text keys: the time stamp, the serial number, the production date and the
+    // car's texts.
+    size_t texts = 0;
+    for (const auto& key : keys)
+        texts += isSettingsTextKey(key);
+    EXPECT_EQ(texts, 9u);
+    EXPECT_TRUE(isSettingsTextKey("m_carInfo.m_injectors"));
+    EXPECT_FALSE(isSettingsTextKey("m_carInfo.m_reductorPress"));
+    EXPECT_FALSE(isSettingsTextKey("no such key"));
 }
 
 TEST(SettingsFileNumbers, NumbersAreWrittenAsTheStreamWritesThem) {

@@ -1,5 +1,6 @@
 #include "data/settingsfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -386,6 +387,19 @@ std::vector<std::string> settingsFileKeys() {
     out.reserve(416);
     forEachField(s, [&](std::string key, ESection, const auto&) { out.push_back(std::move(key)); });
     return out;
+}
+
+bool isSettingsTextKey(std::string_view key) {
+    static const std::vector<std::string> textKeys = [] {
+        std::vector<std::string> keys;
+        const CLPGSettings s;
+        forEachField(s, [&](std::string k, ESection, const auto& field) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>)
+                keys.push_back(std::move(k));
+        });
+        return keys;
+    }();
+    return std::find(textKeys.begin(), textKeys.end(), key) != textKeys.end();
 }
 
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s) {

@@ -84,6 +84,8 @@ double settingsNumberFromText(std::string_view text);
 std::vector<std::pair<std::string, std::string>> settingsFileEntries(const CLPGSettings& s);
 // Just the keys, in the same order.
 std::vector<std::string> settingsFileKeys();
+// Whether a key holds a text (else a number).
+bool isSettingsTextKey(std::string_view key);
 
 // Writes the record to `path` (complete file or nothing). False when it cannot
 // be written.
