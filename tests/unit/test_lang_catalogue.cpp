@@ -28,7 +28,8 @@ namespace {
 // its shipped language file (Portuguese, Chinese). Add a language here when
 // its translator is done; at the end all ten are listed. Q385_LANG_REQUIRE in
 // the environment adds languages for one run: "all", or codes like "ru,pt".
-const std::set<int> kCompleteLanguages = {kPolish, kEnglish, kThai, kTurkish, kSpanish, kPortuguese, kChinese};
+const std::set<int> kCompleteLanguages = {kPolish,  kRussian, kEnglish, kGerman, kItalian, kThai,
+                                           kTurkish, kSpanish, kPortuguese, kChinese};
 
 std::set<int> requiredLanguages() {
     std::set<int> r = kCompleteLanguages;

@@ -1,10 +1,14 @@
 // German texts: the translation of every message and of every window control.
 //
-// TO FILL: every entry below still has an empty text (""), which the program
-// treats as missing (a message then shows in Polish; a window control raises
-// "Can't find language text"). Replace each "" with the translation, as a fitter
-// in a German-speaking country would read it: the trade's own words. Each
-// entry shows the Polish key (pl) and the English translation (en) above it.
+// Every entry holds its translation, written as a fitter in a German-speaking
+// country would read it: the trade's own words. An empty text ("") would count
+// as missing (a message then shows in Polish; a window control raises "Can't
+// find language text"). Each entry shows the Polish key (pl) and the English
+// translation (en) above it.
+//
+// Terms used throughout: controller = Steuergerät, reducer = Verdampfer,
+// injector = Injektor, map = Kennfeld, vacuum = Unterdruck, level sender = Geber,
+// service = Inspektion; the gas stays "LPG".
 //
 // Rules: keep format strings (%d, %.1f, 0x ...), leading and trailing spaces,
 // line breaks (\n, \r\n), units (ms, kPa, °C, V, km/h, cm3), and product and
@@ -25,67 +29,67 @@ using T = ETextTable;
 constexpr SMessageText kMessages[] = {
     // pl: Błąd krytyczny.
     // en: Critical error.
-    {kCriticalError, ""},
+    {kCriticalError, "Kritischer Fehler."},
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {kNoConnection, ""},
+    {kNoConnection, "KEINE VERBINDUNG"},
     // pl: Nawiązanie połączenia z urządzeniem...
     // en: Connecting to the controller...
-    {kConnecting, ""},
+    {kConnecting, "Verbindung zum Steuergerät wird hergestellt..."},
     // pl: Wczytywanie ustawień z urządzenia...
     // en: Reading the settings from the controller...
-    {kReadingDeviceSettings, ""},
+    {kReadingDeviceSettings, "Einstellungen werden aus dem Steuergerät gelesen..."},
     // pl: Nie powiodło się odczytanie wersji urządzenia!
     // en: Could not read the controller version!
-    {kVersionReadFailed, ""},
+    {kVersionReadFailed, "Die Version des Steuergeräts konnte nicht gelesen werden!"},
     // pl: Nie powiodło się wczytanie ustawień urządzenia!
     // en: Could not read the controller settings!
-    {kSettingsReadFailed, ""},
+    {kSettingsReadFailed, "Die Einstellungen des Steuergeräts konnten nicht gelesen werden!"},
     // pl: Nie powiodło się ustawienie urządzenia!
     // en: Could not set up the controller!
-    {kDeviceSetupFailed, ""},
+    {kDeviceSetupFailed, "Das Steuergerät konnte nicht eingestellt werden!"},
     // pl: Czy chcesz przywrócić ustawienia fabryczne?
     // en: Do you want to restore the factory settings?
-    {kFactoryResetQuestion, ""},
+    {kFactoryResetQuestion, "Möchten Sie die Werkseinstellungen wiederherstellen?"},
     // pl: Przełączenie na benzynę...
     // en: Switching to petrol...
-    {kSwitchingToPetrol, ""},
+    {kSwitchingToPetrol, "Umschalten auf Benzin..."},
     // pl: Resetowanie sterownika LPG...
     // en: Resetting the LPG controller...
-    {kResettingController, ""},
+    {kResettingController, "LPG-Steuergerät wird zurückgesetzt..."},
     // pl: Nie powiodło się przełączenie na LPG!
     // en: Could not switch to LPG!
-    {kSwitchToLpgFailed, ""},
+    {kSwitchToLpgFailed, "Umschalten auf LPG fehlgeschlagen!"},
     // pl: Nie powiodło się przełączenie na benzynę!
     // en: Could not switch to petrol!
-    {kSwitchToPetrolFailed, ""},
+    {kSwitchToPetrolFailed, "Umschalten auf Benzin fehlgeschlagen!"},
     // pl: Nie powiodło się przełączenie w tryb AUTO!
     // en: Could not switch to AUTO mode!
-    {kSwitchToAutoFailed, ""},
+    {kSwitchToAutoFailed, "Umschalten in den AUTO-Modus fehlgeschlagen!"},
     // pl: Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Could not write the settings to the controller!
-    {kSettingsWriteFailed, ""},
+    {kSettingsWriteFailed, "Die Einstellungen konnten nicht in das Steuergerät geschrieben werden!"},
     // pl: Nie powiodło się zresetowanie urządzenia!
     // en: Could not reset the controller!
-    {kResetFailed, ""},
+    {kResetFailed, "Das Steuergerät konnte nicht zurückgesetzt werden!"},
     // pl: SAVE AS
     // en: Save As
-    {kSaveAs, ""},
+    {kSaveAs, "Speichern unter"},
     // pl: OPEN
     // en: Open
-    {kOpen, ""},
+    {kOpen, "Öffnen"},
     // pl: Settings file (*.ssf)|*.ssf|
     // en: Settings file (*.ssf)|*.ssf|
-    {kSettingsFileFilter, ""},
+    {kSettingsFileFilter, "Einstellungsdatei (*.ssf)|*.ssf|"},
     // pl: Firmware (*.img)|*.img|
     // en: Firmware (*.img)|*.img|
-    {kFirmwareFileFilter, ""},
+    {kFirmwareFileFilter, "Firmware (*.img)|*.img|"},
     // pl: Nie można wpisać ustawień do pliku z danymi samochodu
     // en: Cannot write the settings to the vehicle data file
-    {kSettingsFileWriteFailed, ""},
+    {kSettingsFileWriteFailed, "Die Einstellungen können nicht in die Fahrzeugdatei geschrieben werden"},
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
-    {kLoadingSettingsFromFile, ""},
+    {kLoadingSettingsFromFile, "Einstellungen werden aus der Datei geladen"},
     // pl: Nie można odczytać pliku z ustawieniami
     // en: Cannot read the settings file
     {kSettingsFileReadFailed, "Die Einstellungsdatei kann nicht gelesen werden"},
@@ -94,328 +98,328 @@ constexpr SMessageText kMessages[] = {
     {kNotSettingsFile, "Die gewählte Datei ist keine vollständige Einstellungsdatei"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
-    {kUpdatingFirmware, ""},
+    {kUpdatingFirmware, "Firmware des Steuergeräts wird aktualisiert..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
     // en: Could not program the controller!
-    {kProgrammingFailed, ""},
+    {kProgrammingFailed, "Das Steuergerät konnte nicht programmiert werden!"},
     // pl: Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?
     // en: The controller has newer firmware than the firmware file.\nDo you want to program the controller with the older version?
-    {kOlderFirmwareQuestion, ""},
+    {kOlderFirmwareQuestion, "Die Firmware des Steuergeräts ist neuer als die Firmware-Datei.\nMöchten Sie das Steuergerät mit der älteren Version programmieren?"},
     // pl: Błąd z poza zdefiniowanego zakresu
     // en: Error outside the defined range
-    {kErrOutOfRange, ""},
+    {kErrOutOfRange, "Fehler außerhalb des definierten Bereichs"},
     // pl: Operacja nie zaimplementowana
     // en: Operation not implemented
-    {kErrNotImplemented, ""},
+    {kErrNotImplemented, "Funktion nicht implementiert"},
     // pl: Błąd czasu wykonania
     // en: Run-time error
-    {kErrRunTime, ""},
+    {kErrRunTime, "Laufzeitfehler"},
     // pl: COM port error - can't open.
     // en: COM port error - can't open.
-    {kErrComOpen, ""},
+    {kErrComOpen, "COM-Port-Fehler - kann nicht geöffnet werden."},
     // pl: COM port error - can't read/write.
     // en: COM port error - can't read/write.
-    {kErrComReadWrite, ""},
+    {kErrComReadWrite, "COM-Port-Fehler - Lesen/Schreiben nicht möglich."},
     // pl: Błąd biblioteki ThreadLib.
     // en: ThreadLib library error.
-    {kErrThreadLib, ""},
+    {kErrThreadLib, "Fehler der Bibliothek ThreadLib."},
     // pl: Nie można utworzyć wątku.
     // en: Cannot create a thread.
-    {kErrThreadCreate, ""},
+    {kErrThreadCreate, "Thread kann nicht erstellt werden."},
     // pl: Language not supported
     // en: Language not supported
-    {kErrLangNotSupported, ""},
+    {kErrLangNotSupported, "Sprache wird nicht unterstützt"},
     // pl: Can't find language text
     // en: Can't find language text
-    {kErrLangTextMissing, ""},
+    {kErrLangTextMissing, "Sprachtext nicht gefunden"},
     // pl: Przekroczyłeś dozwolony zakres.
     // en: You have gone beyond the permitted range.
-    {kErrRangeExceeded, ""},
+    {kErrRangeExceeded, "Der zulässige Bereich wurde überschritten."},
     // pl: Nie udało się dynamicznie przydzielić pamięci.
     // en: Could not allocate memory.
-    {kErrNoMemory, ""},
+    {kErrNoMemory, "Speicher konnte nicht zugewiesen werden."},
     // pl: Operacja nie zaimplementowana.
     // en: Operation not implemented.
-    {kErrNotImplementedDot, ""},
+    {kErrNotImplementedDot, "Funktion nicht implementiert."},
     // pl: Operacja zaimplementowana częściowo.
     // en: Operation only partly implemented.
-    {kErrPartlyImplemented, ""},
+    {kErrPartlyImplemented, "Funktion nur teilweise implementiert."},
     // pl: Błąd, errLast nie jest błędem.
     // en: Error: errLast is not an error.
-    {kErrLastNotError, ""},
+    {kErrLastNotError, "Fehler: errLast ist kein Fehler."},
     // pl: Transmisja
     // en: Transmission
-    {kGroupTransmission, ""},
+    {kGroupTransmission, "Übertragung"},
     // pl: Nieznana komenda
     // en: Unknown command
-    {kTxUnknownCommand, ""},
+    {kTxUnknownCommand, "Unbekannter Befehl"},
     // pl: Nieznana ramka
     // en: Unknown frame
-    {kTxUnknownFrame, ""},
+    {kTxUnknownFrame, "Unbekannter Frame"},
     // pl: Błędny nagłówek ramki
     // en: Bad frame header
-    {kTxBadHeader, ""},
+    {kTxBadHeader, "Fehlerhafter Frame-Header"},
     // pl: Błąd CRC ramki
     // en: Frame CRC error
-    {kTxBadCrc, ""},
+    {kTxBadCrc, "CRC-Fehler im Frame"},
     // pl: Błąd inny niż transmisji
     // en: Error other than transmission
-    {kTxOtherError, ""},
+    {kTxOtherError, "Anderer Fehler als Übertragungsfehler"},
     // pl: Wtryskiwacze
     // en: Injectors
-    {kGroupInjectors, ""},
+    {kGroupInjectors, "Injektoren"},
     // pl: Czujniki
     // en: Sensors
-    {kGroupSensors, ""},
+    {kGroupSensors, "Sensoren"},
     // pl: Błąd zapisu do pamięci EEPROM
     // en: EEPROM write error
-    {kEepromWriteError, ""},
+    {kEepromWriteError, "Fehler beim Schreiben in den EEPROM"},
     // pl: Błąd odczytu z pamięci EEPROM
     // en: EEPROM read error
-    {kEepromReadError, ""},
+    {kEepromReadError, "Fehler beim Lesen aus dem EEPROM"},
     // pl: Błąd ustawienia adresu pamięci EEPROM
     // en: EEPROM address error
-    {kEepromAddressError, ""},
+    {kEepromAddressError, "Fehler beim Setzen der EEPROM-Adresse"},
     // pl: Błąd zapisu struktury do pamięci EEPROM
     // en: EEPROM structure write error
-    {kEepromStructWriteError, ""},
+    {kEepromStructWriteError, "Fehler beim Schreiben der Struktur in den EEPROM"},
     // pl: Błąd odczytu struktury z pamięci EEPROM
     // en: EEPROM structure read error
-    {kEepromStructReadError, ""},
+    {kEepromStructReadError, "Fehler beim Lesen der Struktur aus dem EEPROM"},
     // pl: Błędny typ struktury pamięci EEPROM
     // en: Wrong EEPROM structure type
-    {kEepromStructTypeError, ""},
+    {kEepromStructTypeError, "Falscher Strukturtyp im EEPROM"},
     // pl: Błąd sumy kontrolnej w pamięci EEPROM
     // en: EEPROM checksum error
-    {kEepromChecksumError, ""},
+    {kEepromChecksumError, "Prüfsummenfehler im EEPROM"},
     // pl: Błąd wtryskiwacza LPG 1 - Przekroczenie prądu
     // en: LPG injector 1 fault - overcurrent
-    {kInjector1Overcurrent, ""},
+    {kInjector1Overcurrent, "Fehler LPG-Injektor 1 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 2 - Przekroczenie prądu
     // en: LPG injector 2 fault - overcurrent
-    {kInjector2Overcurrent, ""},
+    {kInjector2Overcurrent, "Fehler LPG-Injektor 2 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 3 - Przekroczenie prądu
     // en: LPG injector 3 fault - overcurrent
-    {kInjector3Overcurrent, ""},
+    {kInjector3Overcurrent, "Fehler LPG-Injektor 3 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 4 - Przekroczenie prądu
     // en: LPG injector 4 fault - overcurrent
-    {kInjector4Overcurrent, ""},
+    {kInjector4Overcurrent, "Fehler LPG-Injektor 4 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 5 - Przekroczenie prądu
     // en: LPG injector 5 fault - overcurrent
-    {kInjector5Overcurrent, ""},
+    {kInjector5Overcurrent, "Fehler LPG-Injektor 5 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 6 - Przekroczenie prądu
     // en: LPG injector 6 fault - overcurrent
-    {kInjector6Overcurrent, ""},
+    {kInjector6Overcurrent, "Fehler LPG-Injektor 6 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 7 - Przekroczenie prądu
     // en: LPG injector 7 fault - overcurrent
-    {kInjector7Overcurrent, ""},
+    {kInjector7Overcurrent, "Fehler LPG-Injektor 7 - Überstrom"},
     // pl: Błąd wtryskiwacza LPG 8 - Przekroczenie prądu
     // en: LPG injector 8 fault - overcurrent
-    {kInjector8Overcurrent, ""},
+    {kInjector8Overcurrent, "Fehler LPG-Injektor 8 - Überstrom"},
     // pl: Brak sygnału RPM
     // en: No RPM signal
-    {kNoRpmSignal, ""},
+    {kNoRpmSignal, "Kein RPM-Signal"},
     // pl: Błąd czujnika ciśnienia
     // en: Pressure sensor fault
-    {kPressureSensorError, ""},
+    {kPressureSensorError, "Fehler Drucksensor"},
     // pl: Błąd czujnika temperatury LPG
     // en: LPG temperature sensor fault
-    {kLpgTempSensorError, ""},
+    {kLpgTempSensorError, "Fehler LPG-Temperatursensor"},
     // pl: Błąd czujnika temperatury ogrzewacza LPG
     // en: Reducer temperature sensor fault
-    {kHeaterTempSensorError, ""},
+    {kHeaterTempSensorError, "Fehler Temperatursensor LPG-Verdampfer"},
     // pl: Błąd - niskie napięcie zasilania sterownika.
     // en: Error - controller supply voltage low.
-    {kLowSupplyVoltage, ""},
+    {kLowSupplyVoltage, "Fehler - Versorgungsspannung des Steuergeräts zu niedrig."},
     // pl: Błąd czujnika temperatury wewnętrznej sterownika
     // en: Controller internal temperature sensor fault
-    {kInternalTempSensorError, ""},
+    {kInternalTempSensorError, "Fehler interner Temperatursensor des Steuergeräts"},
     // pl: Błąd magistrali CAN
     // en: CAN bus error
-    {kCanBusError, ""},
+    {kCanBusError, "CAN-Bus-Fehler"},
     // pl:  lub
     // en:  or
-    {kOr, ""},
+    {kOr, " oder"},
     // pl: \r\n        Nierozpoznany kod błędu = 0x
     // en: \r\n        Unrecognised error code = 0x
-    {kUnknownErrorCode, ""},
+    {kUnknownErrorCode, "\r\n        Unbekannter Fehlercode = 0x"},
     // pl: Nie można wczytać błędów urządzenia
     // en: Cannot read the controller error codes
-    {kErrorCodesReadFailed, ""},
+    {kErrorCodesReadFailed, "Fehlerspeicher des Steuergeräts kann nicht gelesen werden"},
     // pl: Nie można skasować błędów urządzenia
     // en: Cannot clear the controller error codes
-    {kErrorCodesClearFailed, ""},
+    {kErrorCodesClearFailed, "Fehlerspeicher des Steuergeräts kann nicht gelöscht werden"},
     // pl: Ustal stabilne obroty
     // en: Hold the engine at a steady speed
-    {kHoldSteadyRpm, ""},
+    {kHoldSteadyRpm, "Drehzahl konstant halten"},
     // pl: Autokalibracja zakończona
     // en: Auto-calibration finished
-    {kAutoCalibrationDone, ""},
+    {kAutoCalibrationDone, "Autokalibrierung abgeschlossen"},
     // pl: Błąd - Nie powiodło się wczytanie ustawień z urządzenia!
     // en: Error - Could not read the settings from the controller!
-    {kCalibReadFailed, ""},
+    {kCalibReadFailed, "Fehler - Einstellungen konnten nicht aus dem Steuergerät gelesen werden!"},
     // pl: Błąd - Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Error - Could not write the settings to the controller!
-    {kCalibWriteFailed, ""},
+    {kCalibWriteFailed, "Fehler - Einstellungen konnten nicht in das Steuergerät geschrieben werden!"},
     // pl: Błąd - Nie można przełączyć na benzynę!
     // en: Error - Cannot switch to petrol!
-    {kCalibPetrolSwitchFailed, ""},
+    {kCalibPetrolSwitchFailed, "Fehler - Umschalten auf Benzin nicht möglich!"},
     // pl: Błąd - Nie można przełączyć na LPG!
     // en: Error - Cannot switch to LPG!
-    {kCalibLpgSwitchFailed, ""},
+    {kCalibLpgSwitchFailed, "Fehler - Umschalten auf LPG nicht möglich!"},
     // pl: Błąd - Nie można pobrać czasu wtr. benzynowego!
     // en: Error - Cannot read the petrol injection time!
-    {kCalibPetrolTimeFailed, ""},
+    {kCalibPetrolTimeFailed, "Fehler - Benzin-Einspritzzeit kann nicht gelesen werden!"},
     // pl: Wyliczono zbyt małą poprawkę.
     // en: The calculated correction is too small.
-    {kCorrectionTooSmall, ""},
+    {kCorrectionTooSmall, "Die berechnete Korrektur ist zu klein."},
     // pl: Poprawki powinny być z zakresu od 0.5ms do 2.5ms.
     // en: Corrections should be between 0.5ms and 2.5ms.
-    {kCorrectionRange, ""},
+    {kCorrectionRange, "Die Korrekturen sollten zwischen 0.5ms und 2.5ms liegen."},
     // pl: Należy zmienić wtryskiwacze na mniejsze.
     // en: Change the injectors for smaller ones.
-    {kUseSmallerInjectors, ""},
+    {kUseSmallerInjectors, "Die Injektoren müssen gegen kleinere getauscht werden."},
     // pl: Należy zmienić wtryskiwacze na większe.
     // en: Change the injectors for larger ones.
-    {kUseLargerInjectors, ""},
+    {kUseLargerInjectors, "Die Injektoren müssen gegen größere getauscht werden."},
     // pl: Wyliczona poprawka: 
     // en: Calculated correction: 
-    {kComputedCorrection, ""},
+    {kComputedCorrection, "Berechnete Korrektur: "},
     // pl:  ms
     // en:  ms
-    {kMsSuffix, ""},
+    {kMsSuffix, " ms"},
     // pl:  nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.
     // en:  is outside the recommended range of 0.5ms to 2.5ms.
-    {kOutsideRecommendedRange, ""},
+    {kOutsideRecommendedRange, " liegt außerhalb des empfohlenen Bereichs von 0.5ms bis 2.5ms."},
     // pl: Błąd procedury autoustawiania. Wszystkie wartości średnie zostały odrzucone
     // en: Auto-calibration error. All the average values were rejected
-    {kAllAveragesRejected, ""},
+    {kAllAveragesRejected, "Fehler der Autokalibrierung. Alle Mittelwerte wurden verworfen"},
     // pl: Błąd wykonania procedury autoustawiania
     // en: Auto-calibration procedure error
-    {kAutoSetupError, ""},
+    {kAutoSetupError, "Fehler bei der Ausführung der Autokalibrierung"},
     // pl: Wprowadź dodatnią liczbę
     // en: Enter a positive number
-    {kEnterPositiveNumber, ""},
+    {kEnterPositiveNumber, "Geben Sie eine positive Zahl ein"},
     // pl: Nie powiodło się wpisanie mapy wtrysków do urządzenia!
     // en: Could not write the injection map to the controller!
-    {kMapWriteFailed, ""},
+    {kMapWriteFailed, "Das Einspritzkennfeld konnte nicht in das Steuergerät geschrieben werden!"},
     // pl: Mapa wtrysków
     // en: Injection map
-    {kInjectionMapTitle, ""},
+    {kInjectionMapTitle, "Einspritzkennfeld"},
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {kVacuumAxis, ""},
+    {kVacuumAxis, "Unterdruck [kPa]"},
     // pl: Błąd dodatkowego czujnika podciśnienia!\nMożliwe że jest niepodłączony.
     // en: Additional vacuum (MAP) sensor error!\nIt may not be connected.
-    {kVacuumSensorError, ""},
+    {kVacuumSensorError, "Fehler des zusätzlichen Unterdrucksensors (MAP)!\nMöglicherweise ist er nicht angeschlossen."},
     // pl: Benzyna
     // en: Petrol
-    {kPetrol, ""},
+    {kPetrol, "Benzin"},
     // pl: LPG
     // en: LPG
-    {kLpg, ""},
+    {kLpg, "LPG"},
     // pl: Poprawki
     // en: Corrections
-    {kCorrections, ""},
+    {kCorrections, "Korrekturen"},
     // pl: Poprawki [%] dla czasów wtrysków
     // en: Corrections [%] by injection time
-    {kTimeCorrectionsTitle, ""},
+    {kTimeCorrectionsTitle, "Korrekturen [%] nach Einspritzzeit"},
     // pl: Błąd komunikacji
     // en: Communication error
-    {kCommunicationError, ""},
+    {kCommunicationError, "Verbindungsfehler"},
     // pl: BENZYNA
     // en: PETROL
-    {kPetrolCaps, ""},
+    {kPetrolCaps, "BENZIN"},
     // pl: BŁĄD
     // en: FAULT
-    {kFault, ""},
+    {kFault, "FEHLER"},
     // pl: 1 cewka na 1 cylinder
     // en: 1 coil per cylinder
-    {kCoilPer1Cylinder, ""},
+    {kCoilPer1Cylinder, "1 Spule pro 1 Zylinder"},
     // pl: 1 cewka na 2 cylindry
     // en: 1 coil per 2 cylinders
-    {kCoilPer2Cylinders, ""},
+    {kCoilPer2Cylinders, "1 Spule pro 2 Zylinder"},
     // pl: 1 cewka na 3 cylindry
     // en: 1 coil per 3 cylinders
-    {kCoilPer3Cylinders, ""},
+    {kCoilPer3Cylinders, "1 Spule pro 3 Zylinder"},
     // pl: 1 cewka na 4 cylindry
     // en: 1 coil per 4 cylinders
-    {kCoilPer4Cylinders, ""},
+    {kCoilPer4Cylinders, "1 Spule pro 4 Zylinder"},
     // pl: 1 cewka na 5 cylindrów
     // en: 1 coil per 5 cylinders
-    {kCoilPer5Cylinders, ""},
+    {kCoilPer5Cylinders, "1 Spule pro 5 Zylinder"},
     // pl: 1 cewka na 6 cylindrów
     // en: 1 coil per 6 cylinders
-    {kCoilPer6Cylinders, ""},
+    {kCoilPer6Cylinders, "1 Spule pro 6 Zylinder"},
     // pl: 1 cewka na 8 cylindrów
     // en: 1 coil per 8 cylinders
-    {kCoilPer8Cylinders, ""},
+    {kCoilPer8Cylinders, "1 Spule pro 8 Zylinder"},
     // pl: Normalna
     // en: Normal
-    {kBuzzerNormal, ""},
+    {kBuzzerNormal, "Normal"},
     // pl: Rozszerzona
     // en: Extended
-    {kBuzzerExtended, ""},
+    {kBuzzerExtended, "Erweitert"},
     // pl: Pełna sekwencja
     // en: Fully sequential
-    {kFullSequential, ""},
+    {kFullSequential, "Vollsequentiell"},
     // pl: Półsekwencja
     // en: Semi-sequential
-    {kHalfSequential, ""},
+    {kHalfSequential, "Halbsequentiell"},
     // pl: Niesekwencja
     // en: Non-sequential
-    {kNonSequential, ""},
+    {kNonSequential, "Nicht sequentiell"},
     // pl: Czujnik ORBINA/AEB1050
     // en: ORBINA/AEB1050 sender
-    {kSensorOrbinaAeb1050, ""},
+    {kSensorOrbinaAeb1050, "Geber ORBINA/AEB1050"},
     // pl: Czujnik 90 ohm
     // en: 90 ohm sender
-    {kSensor90Ohm, ""},
+    {kSensor90Ohm, "Geber 90 ohm"},
     // pl: Czujnik rezerwy
     // en: Reserve sender
-    {kSensorReserve, ""},
+    {kSensorReserve, "Reservegeber"},
     // pl: Inny - wysoka rezystancja
     // en: Other - high resistance
-    {kSensorOtherHigh, ""},
+    {kSensorOtherHigh, "Anderer - hoher Widerstand"},
     // pl: Inny - niska rezystancja
     // en: Other - low resistance
-    {kSensorOtherLow, ""},
+    {kSensorOtherLow, "Anderer - niedriger Widerstand"},
     // pl: Napięciowy - CNG
     // en: Voltage output - CNG
-    {kSensorVoltageCng, ""},
+    {kSensorVoltageCng, "Spannungsausgang - CNG"},
     // pl: Nieprawidłowe wartości.
     // en: Invalid values.
-    {kInvalidValues, ""},
+    {kInvalidValues, "Ungültige Werte."},
     // pl: Powinny być wprowadzone w porządku rosnącym lub malejącym.
     // en: They must be entered in ascending or descending order.
-    {kValuesMustBeOrdered, ""},
+    {kValuesMustBeOrdered, "Sie müssen in aufsteigender oder absteigender Reihenfolge eingegeben werden."},
     // pl: Wersja sterownika
     // en: Controller version
-    {kFirmwareVersion, ""},
+    {kFirmwareVersion, "Version Steuergerät"},
     // pl: Ilość wtryskiwaczy
     // en: Number of injectors
-    {kInjectorCount, ""},
+    {kInjectorCount, "Anzahl Injektoren"},
     // pl: Data produkcji
     // en: Production date
-    {kProductionDate, ""},
+    {kProductionDate, "Herstellungsdatum"},
     // pl: Czas pracy - benzyna
     // en: Running time - petrol
-    {kPetrolWorkTime, ""},
+    {kPetrolWorkTime, "Betriebszeit - Benzin"},
     // pl: Czas pracy - LPG
     // en: Running time - LPG
-    {kLpgWorkTime, ""},
+    {kLpgWorkTime, "Betriebszeit - LPG"},
     // pl: Wyłączony
     // en: Off
-    {kInspectionOff, ""},
+    {kInspectionOff, "Aus"},
     // pl: RPM x 1000
     // en: RPM x 1000
-    {kRpmDial, ""},
+    {kRpmDial, "RPM x 1000"},
     // pl: T. LPG [C]
     // en: LPG temp. [C]
-    {kGasTempDial, ""},
+    {kGasTempDial, "LPG-Temp. [C]"},
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
-    {kPressureDial, ""},
+    {kPressureDial, "Druck [kPa]"},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "Kein Steuergerät gefunden."},
@@ -467,440 +471,440 @@ constexpr SControlText kControls[] = {
     // CMainMenuTexts
     // pl: Plik
     // en: File
-    {T::MainMenu, MainMenuId::kFileMenu, ""},
+    {T::MainMenu, MainMenuId::kFileMenu, "Datei"},
     // pl: Język
     // en: Language
-    {T::MainMenu, MainMenuId::kLanguageMenu, ""},
+    {T::MainMenu, MainMenuId::kLanguageMenu, "Sprache"},
     // pl: Dokumentacja
     // en: Documentation
-    {T::MainMenu, MainMenuId::kDocumentationMenu, ""},
+    {T::MainMenu, MainMenuId::kDocumentationMenu, "Dokumentation"},
     // pl: O programie
     // en: About
-    {T::MainMenu, MainMenuId::kAboutMenu, ""},
+    {T::MainMenu, MainMenuId::kAboutMenu, "Info"},
     // pl: Wczytaj ustawienia z pliku...
     // en: Load settings from file...
-    {T::MainMenu, MainMenuId::kLoadSettings, ""},
+    {T::MainMenu, MainMenuId::kLoadSettings, "Einstellungen aus Datei laden..."},
     // pl: Zapisz ustawienia do pliku...
     // en: Save settings to file...
-    {T::MainMenu, MainMenuId::kSaveSettings, ""},
+    {T::MainMenu, MainMenuId::kSaveSettings, "Einstellungen in Datei speichern..."},
     // pl: Wyjście
     // en: Exit
-    {T::MainMenu, MainMenuId::kExit, ""},
+    {T::MainMenu, MainMenuId::kExit, "Beenden"},
     // pl: Polski
     // en: Polish
-    {T::MainMenu, MainMenuId::kPolish, ""},
+    {T::MainMenu, MainMenuId::kPolish, "Polnisch"},
     // pl: Rosyjski
     // en: Russian
-    {T::MainMenu, MainMenuId::kRussian, ""},
+    {T::MainMenu, MainMenuId::kRussian, "Russisch"},
     // pl: Angielski
     // en: English
-    {T::MainMenu, MainMenuId::kEnglish, ""},
+    {T::MainMenu, MainMenuId::kEnglish, "Englisch"},
     // pl: Niemiecki
     // en: German
-    {T::MainMenu, MainMenuId::kGerman, ""},
+    {T::MainMenu, MainMenuId::kGerman, "Deutsch"},
     // pl: Włoski
     // en: Italian
-    {T::MainMenu, MainMenuId::kItalian, ""},
+    {T::MainMenu, MainMenuId::kItalian, "Italienisch"},
     // pl: Tajski
     // en: Thai
-    {T::MainMenu, MainMenuId::kThai, ""},
+    {T::MainMenu, MainMenuId::kThai, "Thailändisch"},
     // pl: Turecki
     // en: Turkish
-    {T::MainMenu, MainMenuId::kTurkish, ""},
+    {T::MainMenu, MainMenuId::kTurkish, "Türkisch"},
     // pl: Hiszpański
     // en: Spanish
-    {T::MainMenu, MainMenuId::kSpanish, ""},
+    {T::MainMenu, MainMenuId::kSpanish, "Spanisch"},
     // pl: Portugalski
     // en: Portuguese
-    {T::MainMenu, MainMenuId::kPortuguese, ""},
+    {T::MainMenu, MainMenuId::kPortuguese, "Portugiesisch"},
     // pl: Chiński
     // en: Chinese
-    {T::MainMenu, MainMenuId::kChinese, ""},
+    {T::MainMenu, MainMenuId::kChinese, "Chinesisch"},
     // pl: Dokumentacja...
     // en: Documentation...
-    {T::MainMenu, MainMenuId::kDocumentation, ""},
+    {T::MainMenu, MainMenuId::kDocumentation, "Dokumentation..."},
     // pl: O programie...
     // en: About...
-    {T::MainMenu, MainMenuId::kAbout, ""},
+    {T::MainMenu, MainMenuId::kAbout, "Info..."},
     // pl: Ustawienia
     // en: Settings
-    {T::MainMenu, MainMenuId::kToolSettings, ""},
+    {T::MainMenu, MainMenuId::kToolSettings, "Einstellungen"},
     // pl: Wyświetlacz
     // en: Display
-    {T::MainMenu, MainMenuId::kToolDisplay, ""},
+    {T::MainMenu, MainMenuId::kToolDisplay, "Anzeige"},
     // pl: Autokalibracja
     // en: Auto-calibration
-    {T::MainMenu, MainMenuId::kToolAutoSetup, ""},
+    {T::MainMenu, MainMenuId::kToolAutoSetup, "Autokalibrierung"},
     // pl: Tworzenie mapy
     // en: Map creation
-    {T::MainMenu, MainMenuId::kToolMapCreate, ""},
+    {T::MainMenu, MainMenuId::kToolMapCreate, "Kennfeld erstellen"},
     // pl: Poprawki
     // en: Corrections
-    {T::MainMenu, MainMenuId::kToolCorrections, ""},
+    {T::MainMenu, MainMenuId::kToolCorrections, "Korrekturen"},
     // pl: Korekta mapy
     // en: Map correction
-    {T::MainMenu, MainMenuId::kToolMapCorrection, ""},
+    {T::MainMenu, MainMenuId::kToolMapCorrection, "Kennfeld-Korrektur"},
     // pl: Czujnik poziomu
     // en: Level sender
-    {T::MainMenu, MainMenuId::kToolFuelSensor, ""},
+    {T::MainMenu, MainMenuId::kToolFuelSensor, "Füllstandsgeber"},
     // pl: Kody błędów
     // en: Error codes
-    {T::MainMenu, MainMenuId::kToolErrorCodes, ""},
+    {T::MainMenu, MainMenuId::kToolErrorCodes, "Fehlercodes"},
     // pl: Serwis
     // en: Service tools
-    {T::MainMenu, MainMenuId::kToolService, ""},
+    {T::MainMenu, MainMenuId::kToolService, "Service"},
     // pl: Informacje
     // en: Information
-    {T::MainMenu, MainMenuId::kToolDeviceInfo, ""},
+    {T::MainMenu, MainMenuId::kToolDeviceInfo, "Information"},
     // pl: Ustawienia fabryczne
     // en: Factory settings
-    {T::MainMenu, MainMenuId::kToolFactorySettings, ""},
+    {T::MainMenu, MainMenuId::kToolFactorySettings, "Werkseinstellungen"},
 
     // CLPGBarTexts
     // pl: Błąd komunikacji
     // en: Communication error
-    {T::LPGBar, LPGBarId::kLinkStatus, ""},
+    {T::LPGBar, LPGBarId::kLinkStatus, "Verbindungsfehler"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kFuelState, ""},
+    {T::LPGBar, LPGBarId::kFuelState, "BENZIN"},
     // pl: BŁĄD
     // en: FAULT
-    {T::LPGBar, LPGBarId::kDeviceFault, ""},
+    {T::LPGBar, LPGBarId::kDeviceFault, "FEHLER"},
     // pl: Czas benz.
     // en: Petrol time
-    {T::LPGBar, LPGBarId::kPetrolTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kPetrolTimeCaption, "Benzinzeit"},
     // pl: Czas LPG
     // en: LPG time
-    {T::LPGBar, LPGBarId::kLpgTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kLpgTimeCaption, "LPG-Zeit"},
     // pl: RPM
     // en: RPM
-    {T::LPGBar, LPGBarId::kRpmCaption, ""},
+    {T::LPGBar, LPGBarId::kRpmCaption, "RPM"},
     // pl: Ciśnienie
     // en: Pressure
-    {T::LPGBar, LPGBarId::kPressureCaption, ""},
+    {T::LPGBar, LPGBarId::kPressureCaption, "Druck"},
     // pl: T. gazu
     // en: Gas temp.
-    {T::LPGBar, LPGBarId::kGasTempCaption, ""},
+    {T::LPGBar, LPGBarId::kGasTempCaption, "T. Gas"},
     // pl: T. reduktora
     // en: Reducer temp.
-    {T::LPGBar, LPGBarId::kReducerTempCaption, ""},
+    {T::LPGBar, LPGBarId::kReducerTempCaption, "T. Verdampfer"},
     // pl: Napięcie
     // en: Voltage
-    {T::LPGBar, LPGBarId::kVoltageCaption, ""},
+    {T::LPGBar, LPGBarId::kVoltageCaption, "Spannung"},
     // pl: Podciśnienie
     // en: Vacuum
-    {T::LPGBar, LPGBarId::kVacuumCaption, ""},
+    {T::LPGBar, LPGBarId::kVacuumCaption, "Unterdruck"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kPetrolButton, ""},
+    {T::LPGBar, LPGBarId::kPetrolButton, "BENZIN"},
     // pl: AUTOMAT
     // en: AUTO
-    {T::LPGBar, LPGBarId::kAutoButton, ""},
+    {T::LPGBar, LPGBarId::kAutoButton, "AUTO"},
     // pl: LPG
     // en: LPG
-    {T::LPGBar, LPGBarId::kLpgButton, ""},
+    {T::LPGBar, LPGBarId::kLpgButton, "LPG"},
 
     // CSettingsTexts
     // pl: Typ paliwa
     // en: Fuel type
-    {T::Settings, SettingsId::kFuelType, ""},
+    {T::Settings, SettingsId::kFuelType, "Kraftstoffart"},
     // pl: Obroty przełączania
     // en: Changeover RPM
-    {T::Settings, SettingsId::kSwitchRpm, ""},
+    {T::Settings, SettingsId::kSwitchRpm, "Umschaltdrehzahl"},
     // pl: Sygnał obrotów
     // en: RPM signal
-    {T::Settings, SettingsId::kRpmSignal, ""},
+    {T::Settings, SettingsId::kRpmSignal, "Drehzahlsignal"},
     // pl: Temperatura przełączania [°C]
     // en: Changeover temperature [°C]
-    {T::Settings, SettingsId::kSwitchTemperature, ""},
+    {T::Settings, SettingsId::kSwitchTemperature, "Umschalttemperatur [°C]"},
     // pl: Opóżnienie przełączania [sek]
     // en: Changeover delay [s]
-    {T::Settings, SettingsId::kSwitchDelay, ""},
+    {T::Settings, SettingsId::kSwitchDelay, "Umschaltverzögerung [s]"},
     // pl: Sekwencyjne przełączanie cylindrów [sek]
     // en: Sequential cylinder changeover [s]
-    {T::Settings, SettingsId::kSequentialSwitch, ""},
+    {T::Settings, SettingsId::kSequentialSwitch, "Sequentielles Umschalten der Zylinder [s]"},
     // pl: Ciśnienie przełączania na benzynę [kPa]
     // en: Pressure for changeover to petrol [kPa]
-    {T::Settings, SettingsId::kPetrolSwitchPressure, ""},
+    {T::Settings, SettingsId::kPetrolSwitchPressure, "Umschaltdruck auf Benzin [kPa]"},
     // pl: Wtryskiwacze LPG
     // en: LPG injectors
-    {T::Settings, SettingsId::kLpgInjectors, ""},
+    {T::Settings, SettingsId::kLpgInjectors, "LPG-Injektoren"},
     // pl: Rozgrzewanie wtryskiwaczy LPG
     // en: LPG injector warm-up
-    {T::Settings, SettingsId::kInjectorWarming, ""},
+    {T::Settings, SettingsId::kInjectorWarming, "LPG-Injektoren vorwärmen"},
     // pl: Czas rozgrzewania wtryskiwaczy [sek]
     // en: Injector warm-up time [s]
-    {T::Settings, SettingsId::kWarmingTime, ""},
+    {T::Settings, SettingsId::kWarmingTime, "Vorwärmzeit der Injektoren [s]"},
     // pl: Typ czujnika ciśnienia
     // en: Pressure sensor type
-    {T::Settings, SettingsId::kPressureSensorType, ""},
+    {T::Settings, SettingsId::kPressureSensorType, "Drucksensortyp"},
     // pl: Cz. temp. reduktora
     // en: Reducer temp. sensor
-    {T::Settings, SettingsId::kReducerTempSensor, ""},
+    {T::Settings, SettingsId::kReducerTempSensor, "Sensor T. Verdampfer"},
     // pl: Cz. temp. gazu
     // en: Gas temp. sensor
-    {T::Settings, SettingsId::kGasTempSensor, ""},
+    {T::Settings, SettingsId::kGasTempSensor, "Sensor T. Gas"},
     // pl: Sygnalizacja buzera
     // en: Buzzer signalling
-    {T::Settings, SettingsId::kBuzzer, ""},
+    {T::Settings, SettingsId::kBuzzer, "Summer-Signalisierung"},
     // pl: Typ sondy Lambda
     // en: Lambda sensor type
-    {T::Settings, SettingsId::kLambdaType, ""},
+    {T::Settings, SettingsId::kLambdaType, "Lambdasondentyp"},
     // pl: Ciśnienie reduktora [kPa]
     // en: Reducer pressure [kPa]
-    {T::Settings, SettingsId::kReducerPressure, ""},
+    {T::Settings, SettingsId::kReducerPressure, "Verdampferdruck [kPa]"},
     // pl: Uśrednianie ciśnienia [sek]
     // en: Pressure averaging [s]
-    {T::Settings, SettingsId::kPressureAveraging, ""},
+    {T::Settings, SettingsId::kPressureAveraging, "Druckmittelung [s]"},
     // pl: Minimalny czas wtrysku LPG [ms]
     // en: Minimum LPG injection time [ms]
-    {T::Settings, SettingsId::kMinLpgTime, ""},
+    {T::Settings, SettingsId::kMinLpgTime, "Minimale LPG-Einspritzzeit [ms]"},
     // pl: Ignorowanie impulsów benzynowych poniżej  [ms]
     // en: Ignore petrol pulses shorter than [ms]
-    {T::Settings, SettingsId::kIgnorePetrolPulses, ""},
+    {T::Settings, SettingsId::kIgnorePetrolPulses, "Benzinimpulse ignorieren unter [ms]"},
     // pl: Typ sterowania wtrysku benzynowego
     // en: Petrol injection mode
-    {T::Settings, SettingsId::kPetrolInjectionMode, ""},
+    {T::Settings, SettingsId::kPetrolInjectionMode, "Art der Benzineinspritzung"},
     // pl: Wtryskiwacze benzynowe załączane sygnałem +12 V
     // en: Petrol injectors switched by +12 V
-    {T::Settings, SettingsId::kPetrolInjectors12V, ""},
+    {T::Settings, SettingsId::kPetrolInjectors12V, "Benzininjektoren mit +12 V geschaltet"},
     // pl: Obsługa wtrysku ciągłego benzyny
     // en: Continuous petrol injection
-    {T::Settings, SettingsId::kContinuousInjection, ""},
+    {T::Settings, SettingsId::kContinuousInjection, "Kontinuierliche Benzineinspritzung"},
     // pl: Maks. obroty
     // en: Max. RPM
-    {T::Settings, SettingsId::kMaxRpm, ""},
+    {T::Settings, SettingsId::kMaxRpm, "Max. Drehzahl"},
     // pl: Min. obroty gazu
     // en: Min. RPM on gas
-    {T::Settings, SettingsId::kMinGasRpm, ""},
+    {T::Settings, SettingsId::kMinGasRpm, "Min. Drehzahl Gas"},
     // pl: Obsługa cut-off na benzynie
     // en: Cut-off handling on petrol
-    {T::Settings, SettingsId::kPetrolCutOff, ""},
+    {T::Settings, SettingsId::kPetrolCutOff, "Cut-off auf Benzin"},
     // pl: Ciśnienie przy cut-off [kPa]
     // en: Cut-off pressure [kPa]
-    {T::Settings, SettingsId::kCutOffPressure, ""},
+    {T::Settings, SettingsId::kCutOffPressure, "Druck bei Cut-off [kPa]"},
     // pl: Powrót na gaz [sek]
     // en: Return to gas [s]
-    {T::Settings, SettingsId::kReturnToGas, ""},
+    {T::Settings, SettingsId::kReturnToGas, "Rückkehr auf Gas [s]"},
     // pl: Ustawienia zaawansowane
     // en: Advanced settings
-    {T::Settings, SettingsId::kAdvanced, ""},
+    {T::Settings, SettingsId::kAdvanced, "Erweiterte Einstellungen"},
 
     // CAutoSetupTexts
     // pl: Start
     // en: Start
-    {T::AutoSetup, AutoSetupId::kStart, ""},
+    {T::AutoSetup, AutoSetupId::kStart, "Start"},
     // pl: Stop
     // en: Stop
-    {T::AutoSetup, AutoSetupId::kStop, ""},
+    {T::AutoSetup, AutoSetupId::kStop, "Stop"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::AutoSetup, AutoSetupId::kCorrectionLabel, ""},
+    {T::AutoSetup, AutoSetupId::kCorrectionLabel, "Korrektur (ms)"},
 
     // CMapCreateTexts
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {T::MapCreate, MapCreateId::kVacuumLabel, ""},
+    {T::MapCreate, MapCreateId::kVacuumLabel, "Unterdruck [kPa]"},
     // pl: Jazda
     // en: Drive
-    {T::MapCreate, MapCreateId::kDrive, ""},
+    {T::MapCreate, MapCreateId::kDrive, "Fahrt"},
     // pl: Stop
     // en: Stop
-    {T::MapCreate, MapCreateId::kStop, ""},
+    {T::MapCreate, MapCreateId::kStop, "Stop"},
     // pl: Policz korekty
     // en: Calculate corrections
-    {T::MapCreate, MapCreateId::kComputeCorrections, ""},
+    {T::MapCreate, MapCreateId::kComputeCorrections, "Korrekturen berechnen"},
 
     // CMapTexts
     // pl: Czas benz.
     // en: Petrol time
-    {T::Map, MapId::kPetrolTimeCaption, ""},
+    {T::Map, MapId::kPetrolTimeCaption, "Benzinzeit"},
     // pl: Benzyna
     // en: Petrol
-    {T::Map, MapId::kSwitchFuel, ""},
+    {T::Map, MapId::kSwitchFuel, "Benzin"},
     // pl: Poprawki
     // en: Corrections
-    {T::Map, MapId::kCorrectionsMenu, ""},
+    {T::Map, MapId::kCorrectionsMenu, "Korrekturen"},
     // pl: Dodaj...
     // en: Add...
-    {T::Map, MapId::kAdd, ""},
+    {T::Map, MapId::kAdd, "Addieren..."},
     // pl: Odejmij...
     // en: Subtract...
-    {T::Map, MapId::kSubtract, ""},
+    {T::Map, MapId::kSubtract, "Abziehen..."},
     // pl: Wstaw..
     // en: Set..
-    {T::Map, MapId::kSet, ""},
+    {T::Map, MapId::kSet, "Setzen.."},
     // pl: Kasuj
     // en: Clear
-    {T::Map, MapId::kClear, ""},
+    {T::Map, MapId::kClear, "Löschen"},
 
     // CErrCodesTexts
     // pl: Wczytaj
     // en: Read
-    {T::ErrCodes, ErrCodesId::kRead, ""},
+    {T::ErrCodes, ErrCodesId::kRead, "Lesen"},
     // pl: Kasuj
     // en: Clear
-    {T::ErrCodes, ErrCodesId::kClear, ""},
+    {T::ErrCodes, ErrCodesId::kClear, "Löschen"},
 
     // CFuelSensorTexts
     // pl: Wskazanie
     // en: Reading
-    {T::FuelSensor, FuelSensorId::kReadingLabel, ""},
+    {T::FuelSensor, FuelSensorId::kReadingLabel, "Messwert"},
     // pl: Typ czujnika
     // en: Sender type
-    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, ""},
+    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, "Gebertyp"},
     // pl: Kalibracja
     // en: Calibration
-    {T::FuelSensor, FuelSensorId::kCalibrationGroup, ""},
+    {T::FuelSensor, FuelSensorId::kCalibrationGroup, "Kalibrierung"},
     // pl: Wpisz
     // en: Write
-    {T::FuelSensor, FuelSensorId::kWrite, ""},
+    {T::FuelSensor, FuelSensorId::kWrite, "Schreiben"},
 
     // CDevInfoTexts
     // pl: Przegląd
     // en: Service
-    {T::DevInfo, DevInfoId::kInspectionGroup, ""},
+    {T::DevInfo, DevInfoId::kInspectionGroup, "Inspektion"},
     // pl: Czas jazdy pozostały do przeglądu
     // en: Driving time left until the service
-    {T::DevInfo, DevInfoId::kRemainingLabel, ""},
+    {T::DevInfo, DevInfoId::kRemainingLabel, "Restfahrzeit bis zur Inspektion"},
     // pl: Ustaw
     // en: Set
-    {T::DevInfo, DevInfoId::kSetInspection, ""},
+    {T::DevInfo, DevInfoId::kSetInspection, "Setzen"},
     // pl: Kasuj dane montażowe
     // en: Clear installation data
-    {T::DevInfo, DevInfoId::kClearMountData, ""},
+    {T::DevInfo, DevInfoId::kClearMountData, "Einbaudaten löschen"},
     // pl: Zmień dane montażowe
     // en: Change installation data
-    {T::DevInfo, DevInfoId::kChangeMountData, ""},
+    {T::DevInfo, DevInfoId::kChangeMountData, "Einbaudaten ändern"},
     // pl: Aktualizacja sterownika...
     // en: Controller update...
-    {T::DevInfo, DevInfoId::kUpdateFirmware, ""},
+    {T::DevInfo, DevInfoId::kUpdateFirmware, "Steuergerät aktualisieren..."},
 
     // CServiceToolsTexts
     // pl: Przełączanie wybranego wtryskiwacza na zasilanie benzyną
     // en: Switching the selected injector to petrol
-    {T::ServiceTools, ServiceToolsId::kInjectorGroup, ""},
+    {T::ServiceTools, ServiceToolsId::kInjectorGroup, "Umschalten des gewählten Injektors auf Benzinbetrieb"},
 
     // CServiceSetTexts
     // pl: Następny przegląd
     // en: Next service
-    {T::ServiceSet, ServiceSetId::kCaption, ""},
+    {T::ServiceSet, ServiceSetId::kCaption, "Nächste Inspektion"},
     // pl: OK
     // en: OK
-    {T::ServiceSet, ServiceSetId::kOk, ""},
+    {T::ServiceSet, ServiceSetId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::ServiceSet, ServiceSetId::kCancel, ""},
+    {T::ServiceSet, ServiceSetId::kCancel, "Abbrechen"},
     // pl: Przegląd za:
     // en: Service in:
-    {T::ServiceSet, ServiceSetId::kInspectionIn, ""},
+    {T::ServiceSet, ServiceSetId::kInspectionIn, "Inspektion in:"},
     // pl: Uwaga: obliczony czas zakłada średnią prędkość 50 km/h
     // en: Note: the calculated time assumes an average speed of 50 km/h
-    {T::ServiceSet, ServiceSetId::kNote, ""},
+    {T::ServiceSet, ServiceSetId::kNote, "Hinweis: berechnet mit durchschnittlich 50 km/h"},
 
     // CNoConnectionDlgTexts
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, "KEINE VERBINDUNG"},
     // pl: OK
     // en: OK
-    {T::NoConnectionDlg, NoConnectionDlgId::kOk, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kOk, "OK"},
     // pl: Nie można nawiązać połączenia z urządzeniem.
     // en: Cannot connect to the controller.
-    {T::NoConnectionDlg, NoConnectionDlgId::kText, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kText, "Keine Verbindung zum Steuergerät möglich."},
 
     // CMountDataDlgTexts
     // pl: Dane montażu
     // en: Installation data
-    {T::MountDataDlg, MountDataDlgId::kCaption, ""},
+    {T::MountDataDlg, MountDataDlgId::kCaption, "Einbaudaten"},
     // pl: OK
     // en: OK
-    {T::MountDataDlg, MountDataDlgId::kOk, ""},
+    {T::MountDataDlg, MountDataDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MountDataDlg, MountDataDlgId::kCancel, ""},
+    {T::MountDataDlg, MountDataDlgId::kCancel, "Abbrechen"},
     // pl: Data montażu
     // en: Installation date
-    {T::MountDataDlg, MountDataDlgId::kMountDate, ""},
+    {T::MountDataDlg, MountDataDlgId::kMountDate, "Einbaudatum"},
     // pl: Nazwa zakładu montującego (max. 8 znaków)
     // en: Installer's name (max. 8 characters)
-    {T::MountDataDlg, MountDataDlgId::kServiceName, ""},
+    {T::MountDataDlg, MountDataDlgId::kServiceName, "Name des Einbaubetriebs (max. 8 Zeichen)"},
     // pl: Rozmiar wtryskiwaczy LPG [mm]
     // en: LPG injector nozzle size [mm]
-    {T::MountDataDlg, MountDataDlgId::kInjectorSize, ""},
+    {T::MountDataDlg, MountDataDlgId::kInjectorSize, "Düsengröße LPG-Injektoren [mm]"},
     // pl: Pojemność silnika [cm3]
     // en: Engine capacity [cm3]
-    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, ""},
+    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, "Hubraum [cm3]"},
 
     // CPasswdDlgTexts
     // pl: ORBINA Q385  -  Podaj hasło
     // en: ORBINA Q385  -  Enter password
-    {T::PasswdDlg, PasswdDlgId::kCaption, ""},
+    {T::PasswdDlg, PasswdDlgId::kCaption, "ORBINA Q385  -  Passwort eingeben"},
     // pl: OK
     // en: OK
-    {T::PasswdDlg, PasswdDlgId::kOk, ""},
+    {T::PasswdDlg, PasswdDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::PasswdDlg, PasswdDlgId::kCancel, ""},
+    {T::PasswdDlg, PasswdDlgId::kCancel, "Abbrechen"},
     // pl: Podaj hasło:
     // en: Enter password:
-    {T::PasswdDlg, PasswdDlgId::kPrompt, ""},
+    {T::PasswdDlg, PasswdDlgId::kPrompt, "Passwort eingeben:"},
 
     // CMapAddDlgTexts
     // pl: Dodaj...
     // en: Add...
-    {T::MapAddDlg, MapAddDlgId::kCaption, ""},
+    {T::MapAddDlg, MapAddDlgId::kCaption, "Addieren..."},
     // pl: OK
     // en: OK
-    {T::MapAddDlg, MapAddDlgId::kOk, ""},
+    {T::MapAddDlg, MapAddDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapAddDlg, MapAddDlgId::kCancel, ""},
+    {T::MapAddDlg, MapAddDlgId::kCancel, "Abbrechen"},
     // pl: Dodaj:
     // en: Add:
-    {T::MapAddDlg, MapAddDlgId::kLabel, ""},
+    {T::MapAddDlg, MapAddDlgId::kLabel, "Addieren:"},
 
     // CMapSubbDlgTexts
     // pl: Odejmij...
     // en: Subtract...
-    {T::MapSubbDlg, MapSubbDlgId::kCaption, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCaption, "Abziehen..."},
     // pl: OK
     // en: OK
-    {T::MapSubbDlg, MapSubbDlgId::kOk, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSubbDlg, MapSubbDlgId::kCancel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCancel, "Abbrechen"},
     // pl: Odejmij:
     // en: Subtract:
-    {T::MapSubbDlg, MapSubbDlgId::kLabel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kLabel, "Abziehen:"},
 
     // CMapSetDlgTexts
     // pl: Wstaw...
     // en: Set...
-    {T::MapSetDlg, MapSetDlgId::kCaption, ""},
+    {T::MapSetDlg, MapSetDlgId::kCaption, "Setzen..."},
     // pl: OK
     // en: OK
-    {T::MapSetDlg, MapSetDlgId::kOk, ""},
+    {T::MapSetDlg, MapSetDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSetDlg, MapSetDlgId::kCancel, ""},
+    {T::MapSetDlg, MapSetDlgId::kCancel, "Abbrechen"},
     // pl: Wstaw:
     // en: Set:
-    {T::MapSetDlg, MapSetDlgId::kLabel, ""},
+    {T::MapSetDlg, MapSetDlgId::kLabel, "Setzen:"},
 
     // CMainCorrDlgTexts
     // pl: Poprawka główna
     // en: Main correction
-    {T::MainCorrDlg, MainCorrDlgId::kCaption, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCaption, "Hauptkorrektur"},
     // pl: OK
     // en: OK
-    {T::MainCorrDlg, MainCorrDlgId::kOk, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MainCorrDlg, MainCorrDlgId::kCancel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCancel, "Abbrechen"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, "Korrektur (ms)"},
 };
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Italian texts: the translation of every message and of every window control.
 //
-// TO FILL: every entry below still has an empty text (""), which the program
-// treats as missing (a message then shows in Polish; a window control raises
-// "Can't find language text"). Replace each "" with the translation, as a fitter
-// in a Italian-speaking country would read it: the trade's own words. Each
-// entry shows the Polish key (pl) and the English translation (en) above it.
+// Every entry holds its translation, written as a fitter in Italy would read
+// it: the trade's own words. An empty text ("") would count as missing (a
+// message then shows in Polish; a window control raises "Can't find language
+// text"). Each entry shows the Polish key (pl) and the English translation (en)
+// above it.
+//
+// Terms used throughout: controller = centralina, reducer = riduttore,
+// injector = iniettore, changeover = commutazione, vacuum = depressione,
+// service = tagliando; the gas is written "GPL".
 //
 // Rules: keep format strings (%d, %.1f, 0x ...), leading and trailing spaces,
 // line breaks (\n, \r\n), units (ms, kPa, °C, V, km/h, cm3), and product and
@@ -25,67 +29,67 @@ using T = ETextTable;
 constexpr SMessageText kMessages[] = {
     // pl: Błąd krytyczny.
     // en: Critical error.
-    {kCriticalError, ""},
+    {kCriticalError, "Errore critico."},
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {kNoConnection, ""},
+    {kNoConnection, "NESSUNA CONNESSIONE"},
     // pl: Nawiązanie połączenia z urządzeniem...
     // en: Connecting to the controller...
-    {kConnecting, ""},
+    {kConnecting, "Connessione alla centralina in corso..."},
     // pl: Wczytywanie ustawień z urządzenia...
     // en: Reading the settings from the controller...
-    {kReadingDeviceSettings, ""},
+    {kReadingDeviceSettings, "Lettura delle impostazioni dalla centralina..."},
     // pl: Nie powiodło się odczytanie wersji urządzenia!
     // en: Could not read the controller version!
-    {kVersionReadFailed, ""},
+    {kVersionReadFailed, "Impossibile leggere la versione della centralina!"},
     // pl: Nie powiodło się wczytanie ustawień urządzenia!
     // en: Could not read the controller settings!
-    {kSettingsReadFailed, ""},
+    {kSettingsReadFailed, "Impossibile leggere le impostazioni della centralina!"},
     // pl: Nie powiodło się ustawienie urządzenia!
     // en: Could not set up the controller!
-    {kDeviceSetupFailed, ""},
+    {kDeviceSetupFailed, "Impossibile configurare la centralina!"},
     // pl: Czy chcesz przywrócić ustawienia fabryczne?
     // en: Do you want to restore the factory settings?
-    {kFactoryResetQuestion, ""},
+    {kFactoryResetQuestion, "Vuoi ripristinare le impostazioni di fabbrica?"},
     // pl: Przełączenie na benzynę...
     // en: Switching to petrol...
-    {kSwitchingToPetrol, ""},
+    {kSwitchingToPetrol, "Commutazione a benzina..."},
     // pl: Resetowanie sterownika LPG...
     // en: Resetting the LPG controller...
-    {kResettingController, ""},
+    {kResettingController, "Reset della centralina GPL..."},
     // pl: Nie powiodło się przełączenie na LPG!
     // en: Could not switch to LPG!
-    {kSwitchToLpgFailed, ""},
+    {kSwitchToLpgFailed, "Impossibile commutare a GPL!"},
     // pl: Nie powiodło się przełączenie na benzynę!
     // en: Could not switch to petrol!
-    {kSwitchToPetrolFailed, ""},
+    {kSwitchToPetrolFailed, "Impossibile commutare a benzina!"},
     // pl: Nie powiodło się przełączenie w tryb AUTO!
     // en: Could not switch to AUTO mode!
-    {kSwitchToAutoFailed, ""},
+    {kSwitchToAutoFailed, "Impossibile commutare in modalità AUTO!"},
     // pl: Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Could not write the settings to the controller!
-    {kSettingsWriteFailed, ""},
+    {kSettingsWriteFailed, "Impossibile scrivere le impostazioni nella centralina!"},
     // pl: Nie powiodło się zresetowanie urządzenia!
     // en: Could not reset the controller!
-    {kResetFailed, ""},
+    {kResetFailed, "Impossibile resettare la centralina!"},
     // pl: SAVE AS
     // en: Save As
-    {kSaveAs, ""},
+    {kSaveAs, "Salva con nome"},
     // pl: OPEN
     // en: Open
-    {kOpen, ""},
+    {kOpen, "Apri"},
     // pl: Settings file (*.ssf)|*.ssf|
     // en: Settings file (*.ssf)|*.ssf|
-    {kSettingsFileFilter, ""},
+    {kSettingsFileFilter, "File impostazioni (*.ssf)|*.ssf|"},
     // pl: Firmware (*.img)|*.img|
     // en: Firmware (*.img)|*.img|
-    {kFirmwareFileFilter, ""},
+    {kFirmwareFileFilter, "Firmware (*.img)|*.img|"},
     // pl: Nie można wpisać ustawień do pliku z danymi samochodu
     // en: Cannot write the settings to the vehicle data file
-    {kSettingsFileWriteFailed, ""},
+    {kSettingsFileWriteFailed, "Impossibile scrivere le impostazioni nel file dati del veicolo"},
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
-    {kLoadingSettingsFromFile, ""},
+    {kLoadingSettingsFromFile, "Caricamento delle impostazioni dal file"},
     // pl: Nie można odczytać pliku z ustawieniami
     // en: Cannot read the settings file
     {kSettingsFileReadFailed, "Impossibile leggere il file delle impostazioni"},
@@ -94,328 +98,328 @@ constexpr SMessageText kMessages[] = {
     {kNotSettingsFile, "Il file scelto non è un file delle impostazioni completo"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
-    {kUpdatingFirmware, ""},
+    {kUpdatingFirmware, "Aggiornamento firmware della centralina..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
     // en: Could not program the controller!
-    {kProgrammingFailed, ""},
+    {kProgrammingFailed, "Impossibile programmare la centralina!"},
     // pl: Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?
     // en: The controller has newer firmware than the firmware file.\nDo you want to program the controller with the older version?
-    {kOlderFirmwareQuestion, ""},
+    {kOlderFirmwareQuestion, "La versione della centralina è più recente di quella del file firmware.\nVuoi programmare la centralina con la versione precedente?"},
     // pl: Błąd z poza zdefiniowanego zakresu
     // en: Error outside the defined range
-    {kErrOutOfRange, ""},
+    {kErrOutOfRange, "Errore fuori dall'intervallo definito"},
     // pl: Operacja nie zaimplementowana
     // en: Operation not implemented
-    {kErrNotImplemented, ""},
+    {kErrNotImplemented, "Operazione non implementata"},
     // pl: Błąd czasu wykonania
     // en: Run-time error
-    {kErrRunTime, ""},
+    {kErrRunTime, "Errore in fase di esecuzione"},
     // pl: COM port error - can't open.
     // en: COM port error - can't open.
-    {kErrComOpen, ""},
+    {kErrComOpen, "Errore porta COM - impossibile aprire."},
     // pl: COM port error - can't read/write.
     // en: COM port error - can't read/write.
-    {kErrComReadWrite, ""},
+    {kErrComReadWrite, "Errore porta COM - impossibile leggere/scrivere."},
     // pl: Błąd biblioteki ThreadLib.
     // en: ThreadLib library error.
-    {kErrThreadLib, ""},
+    {kErrThreadLib, "Errore della libreria ThreadLib."},
     // pl: Nie można utworzyć wątku.
     // en: Cannot create a thread.
-    {kErrThreadCreate, ""},
+    {kErrThreadCreate, "Impossibile creare il thread."},
     // pl: Language not supported
     // en: Language not supported
-    {kErrLangNotSupported, ""},
+    {kErrLangNotSupported, "Lingua non supportata"},
     // pl: Can't find language text
     // en: Can't find language text
-    {kErrLangTextMissing, ""},
+    {kErrLangTextMissing, "Testo della lingua non trovato"},
     // pl: Przekroczyłeś dozwolony zakres.
     // en: You have gone beyond the permitted range.
-    {kErrRangeExceeded, ""},
+    {kErrRangeExceeded, "Hai superato l'intervallo consentito."},
     // pl: Nie udało się dynamicznie przydzielić pamięci.
     // en: Could not allocate memory.
-    {kErrNoMemory, ""},
+    {kErrNoMemory, "Impossibile allocare la memoria."},
     // pl: Operacja nie zaimplementowana.
     // en: Operation not implemented.
-    {kErrNotImplementedDot, ""},
+    {kErrNotImplementedDot, "Operazione non implementata."},
     // pl: Operacja zaimplementowana częściowo.
     // en: Operation only partly implemented.
-    {kErrPartlyImplemented, ""},
+    {kErrPartlyImplemented, "Operazione implementata solo in parte."},
     // pl: Błąd, errLast nie jest błędem.
     // en: Error: errLast is not an error.
-    {kErrLastNotError, ""},
+    {kErrLastNotError, "Errore: errLast non è un errore."},
     // pl: Transmisja
     // en: Transmission
-    {kGroupTransmission, ""},
+    {kGroupTransmission, "Trasmissione"},
     // pl: Nieznana komenda
     // en: Unknown command
-    {kTxUnknownCommand, ""},
+    {kTxUnknownCommand, "Comando sconosciuto"},
     // pl: Nieznana ramka
     // en: Unknown frame
-    {kTxUnknownFrame, ""},
+    {kTxUnknownFrame, "Frame sconosciuto"},
     // pl: Błędny nagłówek ramki
     // en: Bad frame header
-    {kTxBadHeader, ""},
+    {kTxBadHeader, "Intestazione frame errata"},
     // pl: Błąd CRC ramki
     // en: Frame CRC error
-    {kTxBadCrc, ""},
+    {kTxBadCrc, "Errore CRC del frame"},
     // pl: Błąd inny niż transmisji
     // en: Error other than transmission
-    {kTxOtherError, ""},
+    {kTxOtherError, "Errore non di trasmissione"},
     // pl: Wtryskiwacze
     // en: Injectors
-    {kGroupInjectors, ""},
+    {kGroupInjectors, "Iniettori"},
     // pl: Czujniki
     // en: Sensors
-    {kGroupSensors, ""},
+    {kGroupSensors, "Sensori"},
     // pl: Błąd zapisu do pamięci EEPROM
     // en: EEPROM write error
-    {kEepromWriteError, ""},
+    {kEepromWriteError, "Errore di scrittura nella memoria EEPROM"},
     // pl: Błąd odczytu z pamięci EEPROM
     // en: EEPROM read error
-    {kEepromReadError, ""},
+    {kEepromReadError, "Errore di lettura dalla memoria EEPROM"},
     // pl: Błąd ustawienia adresu pamięci EEPROM
     // en: EEPROM address error
-    {kEepromAddressError, ""},
+    {kEepromAddressError, "Errore di impostazione indirizzo memoria EEPROM"},
     // pl: Błąd zapisu struktury do pamięci EEPROM
     // en: EEPROM structure write error
-    {kEepromStructWriteError, ""},
+    {kEepromStructWriteError, "Errore di scrittura struttura nella memoria EEPROM"},
     // pl: Błąd odczytu struktury z pamięci EEPROM
     // en: EEPROM structure read error
-    {kEepromStructReadError, ""},
+    {kEepromStructReadError, "Errore di lettura struttura dalla memoria EEPROM"},
     // pl: Błędny typ struktury pamięci EEPROM
     // en: Wrong EEPROM structure type
-    {kEepromStructTypeError, ""},
+    {kEepromStructTypeError, "Tipo struttura memoria EEPROM errato"},
     // pl: Błąd sumy kontrolnej w pamięci EEPROM
     // en: EEPROM checksum error
-    {kEepromChecksumError, ""},
+    {kEepromChecksumError, "Errore checksum nella memoria EEPROM"},
     // pl: Błąd wtryskiwacza LPG 1 - Przekroczenie prądu
     // en: LPG injector 1 fault - overcurrent
-    {kInjector1Overcurrent, ""},
+    {kInjector1Overcurrent, "Errore iniettore GPL 1 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 2 - Przekroczenie prądu
     // en: LPG injector 2 fault - overcurrent
-    {kInjector2Overcurrent, ""},
+    {kInjector2Overcurrent, "Errore iniettore GPL 2 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 3 - Przekroczenie prądu
     // en: LPG injector 3 fault - overcurrent
-    {kInjector3Overcurrent, ""},
+    {kInjector3Overcurrent, "Errore iniettore GPL 3 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 4 - Przekroczenie prądu
     // en: LPG injector 4 fault - overcurrent
-    {kInjector4Overcurrent, ""},
+    {kInjector4Overcurrent, "Errore iniettore GPL 4 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 5 - Przekroczenie prądu
     // en: LPG injector 5 fault - overcurrent
-    {kInjector5Overcurrent, ""},
+    {kInjector5Overcurrent, "Errore iniettore GPL 5 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 6 - Przekroczenie prądu
     // en: LPG injector 6 fault - overcurrent
-    {kInjector6Overcurrent, ""},
+    {kInjector6Overcurrent, "Errore iniettore GPL 6 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 7 - Przekroczenie prądu
     // en: LPG injector 7 fault - overcurrent
-    {kInjector7Overcurrent, ""},
+    {kInjector7Overcurrent, "Errore iniettore GPL 7 - Sovracorrente"},
     // pl: Błąd wtryskiwacza LPG 8 - Przekroczenie prądu
     // en: LPG injector 8 fault - overcurrent
-    {kInjector8Overcurrent, ""},
+    {kInjector8Overcurrent, "Errore iniettore GPL 8 - Sovracorrente"},
     // pl: Brak sygnału RPM
     // en: No RPM signal
-    {kNoRpmSignal, ""},
+    {kNoRpmSignal, "Nessun segnale RPM"},
     // pl: Błąd czujnika ciśnienia
     // en: Pressure sensor fault
-    {kPressureSensorError, ""},
+    {kPressureSensorError, "Errore sensore di pressione"},
     // pl: Błąd czujnika temperatury LPG
     // en: LPG temperature sensor fault
-    {kLpgTempSensorError, ""},
+    {kLpgTempSensorError, "Errore sensore temperatura GPL"},
     // pl: Błąd czujnika temperatury ogrzewacza LPG
     // en: Reducer temperature sensor fault
-    {kHeaterTempSensorError, ""},
+    {kHeaterTempSensorError, "Errore sensore temperatura riduttore GPL"},
     // pl: Błąd - niskie napięcie zasilania sterownika.
     // en: Error - controller supply voltage low.
-    {kLowSupplyVoltage, ""},
+    {kLowSupplyVoltage, "Errore - tensione di alimentazione della centralina bassa."},
     // pl: Błąd czujnika temperatury wewnętrznej sterownika
     // en: Controller internal temperature sensor fault
-    {kInternalTempSensorError, ""},
+    {kInternalTempSensorError, "Errore sensore temperatura interna della centralina"},
     // pl: Błąd magistrali CAN
     // en: CAN bus error
-    {kCanBusError, ""},
+    {kCanBusError, "Errore bus CAN"},
     // pl:  lub
     // en:  or
-    {kOr, ""},
+    {kOr, " o"},
     // pl: \r\n        Nierozpoznany kod błędu = 0x
     // en: \r\n        Unrecognised error code = 0x
-    {kUnknownErrorCode, ""},
+    {kUnknownErrorCode, "\r\n        Codice errore non riconosciuto = 0x"},
     // pl: Nie można wczytać błędów urządzenia
     // en: Cannot read the controller error codes
-    {kErrorCodesReadFailed, ""},
+    {kErrorCodesReadFailed, "Impossibile leggere gli errori della centralina"},
     // pl: Nie można skasować błędów urządzenia
     // en: Cannot clear the controller error codes
-    {kErrorCodesClearFailed, ""},
+    {kErrorCodesClearFailed, "Impossibile cancellare gli errori della centralina"},
     // pl: Ustal stabilne obroty
     // en: Hold the engine at a steady speed
-    {kHoldSteadyRpm, ""},
+    {kHoldSteadyRpm, "Mantenere i giri motore stabili"},
     // pl: Autokalibracja zakończona
     // en: Auto-calibration finished
-    {kAutoCalibrationDone, ""},
+    {kAutoCalibrationDone, "Autocalibrazione completata"},
     // pl: Błąd - Nie powiodło się wczytanie ustawień z urządzenia!
     // en: Error - Could not read the settings from the controller!
-    {kCalibReadFailed, ""},
+    {kCalibReadFailed, "Errore - Impossibile leggere le impostazioni dalla centralina!"},
     // pl: Błąd - Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Error - Could not write the settings to the controller!
-    {kCalibWriteFailed, ""},
+    {kCalibWriteFailed, "Errore - Impossibile scrivere le impostazioni nella centralina!"},
     // pl: Błąd - Nie można przełączyć na benzynę!
     // en: Error - Cannot switch to petrol!
-    {kCalibPetrolSwitchFailed, ""},
+    {kCalibPetrolSwitchFailed, "Errore - Impossibile commutare a benzina!"},
     // pl: Błąd - Nie można przełączyć na LPG!
     // en: Error - Cannot switch to LPG!
-    {kCalibLpgSwitchFailed, ""},
+    {kCalibLpgSwitchFailed, "Errore - Impossibile commutare a GPL!"},
     // pl: Błąd - Nie można pobrać czasu wtr. benzynowego!
     // en: Error - Cannot read the petrol injection time!
-    {kCalibPetrolTimeFailed, ""},
+    {kCalibPetrolTimeFailed, "Errore - Impossibile leggere il tempo di iniezione benzina!"},
     // pl: Wyliczono zbyt małą poprawkę.
     // en: The calculated correction is too small.
-    {kCorrectionTooSmall, ""},
+    {kCorrectionTooSmall, "La correzione calcolata è troppo piccola."},
     // pl: Poprawki powinny być z zakresu od 0.5ms do 2.5ms.
     // en: Corrections should be between 0.5ms and 2.5ms.
-    {kCorrectionRange, ""},
+    {kCorrectionRange, "Le correzioni dovrebbero essere comprese tra 0.5ms e 2.5ms."},
     // pl: Należy zmienić wtryskiwacze na mniejsze.
     // en: Change the injectors for smaller ones.
-    {kUseSmallerInjectors, ""},
+    {kUseSmallerInjectors, "Sostituire gli iniettori con altri più piccoli."},
     // pl: Należy zmienić wtryskiwacze na większe.
     // en: Change the injectors for larger ones.
-    {kUseLargerInjectors, ""},
+    {kUseLargerInjectors, "Sostituire gli iniettori con altri più grandi."},
     // pl: Wyliczona poprawka: 
     // en: Calculated correction: 
-    {kComputedCorrection, ""},
+    {kComputedCorrection, "Correzione calcolata: "},
     // pl:  ms
     // en:  ms
-    {kMsSuffix, ""},
+    {kMsSuffix, " ms"},
     // pl:  nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.
     // en:  is outside the recommended range of 0.5ms to 2.5ms.
-    {kOutsideRecommendedRange, ""},
+    {kOutsideRecommendedRange, " non rientra nell'intervallo consigliato da 0.5ms a 2.5ms."},
     // pl: Błąd procedury autoustawiania. Wszystkie wartości średnie zostały odrzucone
     // en: Auto-calibration error. All the average values were rejected
-    {kAllAveragesRejected, ""},
+    {kAllAveragesRejected, "Errore della procedura di autocalibrazione. Tutti i valori medi sono stati scartati"},
     // pl: Błąd wykonania procedury autoustawiania
     // en: Auto-calibration procedure error
-    {kAutoSetupError, ""},
+    {kAutoSetupError, "Errore di esecuzione della procedura di autocalibrazione"},
     // pl: Wprowadź dodatnią liczbę
     // en: Enter a positive number
-    {kEnterPositiveNumber, ""},
+    {kEnterPositiveNumber, "Inserire un numero positivo"},
     // pl: Nie powiodło się wpisanie mapy wtrysków do urządzenia!
     // en: Could not write the injection map to the controller!
-    {kMapWriteFailed, ""},
+    {kMapWriteFailed, "Impossibile scrivere la mappa di iniezione nella centralina!"},
     // pl: Mapa wtrysków
     // en: Injection map
-    {kInjectionMapTitle, ""},
+    {kInjectionMapTitle, "Mappa iniezione"},
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {kVacuumAxis, ""},
+    {kVacuumAxis, "Depressione [kPa]"},
     // pl: Błąd dodatkowego czujnika podciśnienia!\nMożliwe że jest niepodłączony.
     // en: Additional vacuum (MAP) sensor error!\nIt may not be connected.
-    {kVacuumSensorError, ""},
+    {kVacuumSensorError, "Errore del sensore di depressione (MAP) aggiuntivo!\nPotrebbe non essere collegato."},
     // pl: Benzyna
     // en: Petrol
-    {kPetrol, ""},
+    {kPetrol, "Benzina"},
     // pl: LPG
     // en: LPG
-    {kLpg, ""},
+    {kLpg, "GPL"},
     // pl: Poprawki
     // en: Corrections
-    {kCorrections, ""},
+    {kCorrections, "Correzioni"},
     // pl: Poprawki [%] dla czasów wtrysków
     // en: Corrections [%] by injection time
-    {kTimeCorrectionsTitle, ""},
+    {kTimeCorrectionsTitle, "Correzioni [%] per tempi di iniezione"},
     // pl: Błąd komunikacji
     // en: Communication error
-    {kCommunicationError, ""},
+    {kCommunicationError, "Errore connessione"},
     // pl: BENZYNA
     // en: PETROL
-    {kPetrolCaps, ""},
+    {kPetrolCaps, "BENZINA"},
     // pl: BŁĄD
     // en: FAULT
-    {kFault, ""},
+    {kFault, "ERRORE"},
     // pl: 1 cewka na 1 cylinder
     // en: 1 coil per cylinder
-    {kCoilPer1Cylinder, ""},
+    {kCoilPer1Cylinder, "1 bobina per 1 cilindro"},
     // pl: 1 cewka na 2 cylindry
     // en: 1 coil per 2 cylinders
-    {kCoilPer2Cylinders, ""},
+    {kCoilPer2Cylinders, "1 bobina per 2 cilindri"},
     // pl: 1 cewka na 3 cylindry
     // en: 1 coil per 3 cylinders
-    {kCoilPer3Cylinders, ""},
+    {kCoilPer3Cylinders, "1 bobina per 3 cilindri"},
     // pl: 1 cewka na 4 cylindry
     // en: 1 coil per 4 cylinders
-    {kCoilPer4Cylinders, ""},
+    {kCoilPer4Cylinders, "1 bobina per 4 cilindri"},
     // pl: 1 cewka na 5 cylindrów
     // en: 1 coil per 5 cylinders
-    {kCoilPer5Cylinders, ""},
+    {kCoilPer5Cylinders, "1 bobina per 5 cilindri"},
     // pl: 1 cewka na 6 cylindrów
     // en: 1 coil per 6 cylinders
-    {kCoilPer6Cylinders, ""},
+    {kCoilPer6Cylinders, "1 bobina per 6 cilindri"},
     // pl: 1 cewka na 8 cylindrów
     // en: 1 coil per 8 cylinders
-    {kCoilPer8Cylinders, ""},
+    {kCoilPer8Cylinders, "1 bobina per 8 cilindri"},
     // pl: Normalna
     // en: Normal
-    {kBuzzerNormal, ""},
+    {kBuzzerNormal, "Normale"},
     // pl: Rozszerzona
     // en: Extended
-    {kBuzzerExtended, ""},
+    {kBuzzerExtended, "Estesa"},
     // pl: Pełna sekwencja
     // en: Fully sequential
-    {kFullSequential, ""},
+    {kFullSequential, "Sequenziale"},
     // pl: Półsekwencja
     // en: Semi-sequential
-    {kHalfSequential, ""},
+    {kHalfSequential, "Semisequenziale"},
     // pl: Niesekwencja
     // en: Non-sequential
-    {kNonSequential, ""},
+    {kNonSequential, "Non sequenziale"},
     // pl: Czujnik ORBINA/AEB1050
     // en: ORBINA/AEB1050 sender
-    {kSensorOrbinaAeb1050, ""},
+    {kSensorOrbinaAeb1050, "Sensore ORBINA/AEB1050"},
     // pl: Czujnik 90 ohm
     // en: 90 ohm sender
-    {kSensor90Ohm, ""},
+    {kSensor90Ohm, "Sensore 90 ohm"},
     // pl: Czujnik rezerwy
     // en: Reserve sender
-    {kSensorReserve, ""},
+    {kSensorReserve, "Sensore riserva"},
     // pl: Inny - wysoka rezystancja
     // en: Other - high resistance
-    {kSensorOtherHigh, ""},
+    {kSensorOtherHigh, "Altro - alta resistenza"},
     // pl: Inny - niska rezystancja
     // en: Other - low resistance
-    {kSensorOtherLow, ""},
+    {kSensorOtherLow, "Altro - bassa resistenza"},
     // pl: Napięciowy - CNG
     // en: Voltage output - CNG
-    {kSensorVoltageCng, ""},
+    {kSensorVoltageCng, "Uscita in tensione - CNG"},
     // pl: Nieprawidłowe wartości.
     // en: Invalid values.
-    {kInvalidValues, ""},
+    {kInvalidValues, "Valori non validi."},
     // pl: Powinny być wprowadzone w porządku rosnącym lub malejącym.
     // en: They must be entered in ascending or descending order.
-    {kValuesMustBeOrdered, ""},
+    {kValuesMustBeOrdered, "Devono essere inseriti in ordine crescente o decrescente."},
     // pl: Wersja sterownika
     // en: Controller version
-    {kFirmwareVersion, ""},
+    {kFirmwareVersion, "Versione centralina"},
     // pl: Ilość wtryskiwaczy
     // en: Number of injectors
-    {kInjectorCount, ""},
+    {kInjectorCount, "Numero iniettori"},
     // pl: Data produkcji
     // en: Production date
-    {kProductionDate, ""},
+    {kProductionDate, "Data di produzione"},
     // pl: Czas pracy - benzyna
     // en: Running time - petrol
-    {kPetrolWorkTime, ""},
+    {kPetrolWorkTime, "Tempo di lavoro - benzina"},
     // pl: Czas pracy - LPG
     // en: Running time - LPG
-    {kLpgWorkTime, ""},
+    {kLpgWorkTime, "Tempo di lavoro - GPL"},
     // pl: Wyłączony
     // en: Off
-    {kInspectionOff, ""},
+    {kInspectionOff, "Disattivato"},
     // pl: RPM x 1000
     // en: RPM x 1000
-    {kRpmDial, ""},
+    {kRpmDial, "RPM x 1000"},
     // pl: T. LPG [C]
     // en: LPG temp. [C]
-    {kGasTempDial, ""},
+    {kGasTempDial, "T. GPL [C]"},
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
-    {kPressureDial, ""},
+    {kPressureDial, "Pressione [kPa]"},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "Nessuna centralina trovata."},
@@ -467,440 +471,440 @@ constexpr SControlText kControls[] = {
     // CMainMenuTexts
     // pl: Plik
     // en: File
-    {T::MainMenu, MainMenuId::kFileMenu, ""},
+    {T::MainMenu, MainMenuId::kFileMenu, "File"},
     // pl: Język
     // en: Language
-    {T::MainMenu, MainMenuId::kLanguageMenu, ""},
+    {T::MainMenu, MainMenuId::kLanguageMenu, "Lingua"},
     // pl: Dokumentacja
     // en: Documentation
-    {T::MainMenu, MainMenuId::kDocumentationMenu, ""},
+    {T::MainMenu, MainMenuId::kDocumentationMenu, "Documentazione"},
     // pl: O programie
     // en: About
-    {T::MainMenu, MainMenuId::kAboutMenu, ""},
+    {T::MainMenu, MainMenuId::kAboutMenu, "Informazioni"},
     // pl: Wczytaj ustawienia z pliku...
     // en: Load settings from file...
-    {T::MainMenu, MainMenuId::kLoadSettings, ""},
+    {T::MainMenu, MainMenuId::kLoadSettings, "Carica impostazioni da file..."},
     // pl: Zapisz ustawienia do pliku...
     // en: Save settings to file...
-    {T::MainMenu, MainMenuId::kSaveSettings, ""},
+    {T::MainMenu, MainMenuId::kSaveSettings, "Salva impostazioni su file..."},
     // pl: Wyjście
     // en: Exit
-    {T::MainMenu, MainMenuId::kExit, ""},
+    {T::MainMenu, MainMenuId::kExit, "Esci"},
     // pl: Polski
     // en: Polish
-    {T::MainMenu, MainMenuId::kPolish, ""},
+    {T::MainMenu, MainMenuId::kPolish, "Polacco"},
     // pl: Rosyjski
     // en: Russian
-    {T::MainMenu, MainMenuId::kRussian, ""},
+    {T::MainMenu, MainMenuId::kRussian, "Russo"},
     // pl: Angielski
     // en: English
-    {T::MainMenu, MainMenuId::kEnglish, ""},
+    {T::MainMenu, MainMenuId::kEnglish, "Inglese"},
     // pl: Niemiecki
     // en: German
-    {T::MainMenu, MainMenuId::kGerman, ""},
+    {T::MainMenu, MainMenuId::kGerman, "Tedesco"},
     // pl: Włoski
     // en: Italian
-    {T::MainMenu, MainMenuId::kItalian, ""},
+    {T::MainMenu, MainMenuId::kItalian, "Italiano"},
     // pl: Tajski
     // en: Thai
-    {T::MainMenu, MainMenuId::kThai, ""},
+    {T::MainMenu, MainMenuId::kThai, "Thailandese"},
     // pl: Turecki
     // en: Turkish
-    {T::MainMenu, MainMenuId::kTurkish, ""},
+    {T::MainMenu, MainMenuId::kTurkish, "Turco"},
     // pl: Hiszpański
     // en: Spanish
-    {T::MainMenu, MainMenuId::kSpanish, ""},
+    {T::MainMenu, MainMenuId::kSpanish, "Spagnolo"},
     // pl: Portugalski
     // en: Portuguese
-    {T::MainMenu, MainMenuId::kPortuguese, ""},
+    {T::MainMenu, MainMenuId::kPortuguese, "Portoghese"},
     // pl: Chiński
     // en: Chinese
-    {T::MainMenu, MainMenuId::kChinese, ""},
+    {T::MainMenu, MainMenuId::kChinese, "Cinese"},
     // pl: Dokumentacja...
     // en: Documentation...
-    {T::MainMenu, MainMenuId::kDocumentation, ""},
+    {T::MainMenu, MainMenuId::kDocumentation, "Documentazione..."},
     // pl: O programie...
     // en: About...
-    {T::MainMenu, MainMenuId::kAbout, ""},
+    {T::MainMenu, MainMenuId::kAbout, "Informazioni..."},
     // pl: Ustawienia
     // en: Settings
-    {T::MainMenu, MainMenuId::kToolSettings, ""},
+    {T::MainMenu, MainMenuId::kToolSettings, "Impostazioni"},
     // pl: Wyświetlacz
     // en: Display
-    {T::MainMenu, MainMenuId::kToolDisplay, ""},
+    {T::MainMenu, MainMenuId::kToolDisplay, "Display"},
     // pl: Autokalibracja
     // en: Auto-calibration
-    {T::MainMenu, MainMenuId::kToolAutoSetup, ""},
+    {T::MainMenu, MainMenuId::kToolAutoSetup, "Autocalibrazione"},
     // pl: Tworzenie mapy
     // en: Map creation
-    {T::MainMenu, MainMenuId::kToolMapCreate, ""},
+    {T::MainMenu, MainMenuId::kToolMapCreate, "Creazione mappa"},
     // pl: Poprawki
     // en: Corrections
-    {T::MainMenu, MainMenuId::kToolCorrections, ""},
+    {T::MainMenu, MainMenuId::kToolCorrections, "Correzioni"},
     // pl: Korekta mapy
     // en: Map correction
-    {T::MainMenu, MainMenuId::kToolMapCorrection, ""},
+    {T::MainMenu, MainMenuId::kToolMapCorrection, "Correzione mappa"},
     // pl: Czujnik poziomu
     // en: Level sender
-    {T::MainMenu, MainMenuId::kToolFuelSensor, ""},
+    {T::MainMenu, MainMenuId::kToolFuelSensor, "Sensore livello"},
     // pl: Kody błędów
     // en: Error codes
-    {T::MainMenu, MainMenuId::kToolErrorCodes, ""},
+    {T::MainMenu, MainMenuId::kToolErrorCodes, "Codici errore"},
     // pl: Serwis
     // en: Service tools
-    {T::MainMenu, MainMenuId::kToolService, ""},
+    {T::MainMenu, MainMenuId::kToolService, "Servizio"},
     // pl: Informacje
     // en: Information
-    {T::MainMenu, MainMenuId::kToolDeviceInfo, ""},
+    {T::MainMenu, MainMenuId::kToolDeviceInfo, "Informazioni"},
     // pl: Ustawienia fabryczne
     // en: Factory settings
-    {T::MainMenu, MainMenuId::kToolFactorySettings, ""},
+    {T::MainMenu, MainMenuId::kToolFactorySettings, "Impostazioni di fabbrica"},
 
     // CLPGBarTexts
     // pl: Błąd komunikacji
     // en: Communication error
-    {T::LPGBar, LPGBarId::kLinkStatus, ""},
+    {T::LPGBar, LPGBarId::kLinkStatus, "Errore connessione"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kFuelState, ""},
+    {T::LPGBar, LPGBarId::kFuelState, "BENZINA"},
     // pl: BŁĄD
     // en: FAULT
-    {T::LPGBar, LPGBarId::kDeviceFault, ""},
+    {T::LPGBar, LPGBarId::kDeviceFault, "ERRORE"},
     // pl: Czas benz.
     // en: Petrol time
-    {T::LPGBar, LPGBarId::kPetrolTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kPetrolTimeCaption, "Tempo benz."},
     // pl: Czas LPG
     // en: LPG time
-    {T::LPGBar, LPGBarId::kLpgTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kLpgTimeCaption, "Tempo GPL"},
     // pl: RPM
     // en: RPM
-    {T::LPGBar, LPGBarId::kRpmCaption, ""},
+    {T::LPGBar, LPGBarId::kRpmCaption, "RPM"},
     // pl: Ciśnienie
     // en: Pressure
-    {T::LPGBar, LPGBarId::kPressureCaption, ""},
+    {T::LPGBar, LPGBarId::kPressureCaption, "Pressione"},
     // pl: T. gazu
     // en: Gas temp.
-    {T::LPGBar, LPGBarId::kGasTempCaption, ""},
+    {T::LPGBar, LPGBarId::kGasTempCaption, "T. gas"},
     // pl: T. reduktora
     // en: Reducer temp.
-    {T::LPGBar, LPGBarId::kReducerTempCaption, ""},
+    {T::LPGBar, LPGBarId::kReducerTempCaption, "T. riduttore"},
     // pl: Napięcie
     // en: Voltage
-    {T::LPGBar, LPGBarId::kVoltageCaption, ""},
+    {T::LPGBar, LPGBarId::kVoltageCaption, "Tensione"},
     // pl: Podciśnienie
     // en: Vacuum
-    {T::LPGBar, LPGBarId::kVacuumCaption, ""},
+    {T::LPGBar, LPGBarId::kVacuumCaption, "Depressione"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kPetrolButton, ""},
+    {T::LPGBar, LPGBarId::kPetrolButton, "BENZINA"},
     // pl: AUTOMAT
     // en: AUTO
-    {T::LPGBar, LPGBarId::kAutoButton, ""},
+    {T::LPGBar, LPGBarId::kAutoButton, "AUTO"},
     // pl: LPG
     // en: LPG
-    {T::LPGBar, LPGBarId::kLpgButton, ""},
+    {T::LPGBar, LPGBarId::kLpgButton, "GPL"},
 
     // CSettingsTexts
     // pl: Typ paliwa
     // en: Fuel type
-    {T::Settings, SettingsId::kFuelType, ""},
+    {T::Settings, SettingsId::kFuelType, "Tipo carburante"},
     // pl: Obroty przełączania
     // en: Changeover RPM
-    {T::Settings, SettingsId::kSwitchRpm, ""},
+    {T::Settings, SettingsId::kSwitchRpm, "Giri commutazione"},
     // pl: Sygnał obrotów
     // en: RPM signal
-    {T::Settings, SettingsId::kRpmSignal, ""},
+    {T::Settings, SettingsId::kRpmSignal, "Segnale giri"},
     // pl: Temperatura przełączania [°C]
     // en: Changeover temperature [°C]
-    {T::Settings, SettingsId::kSwitchTemperature, ""},
+    {T::Settings, SettingsId::kSwitchTemperature, "Temperatura commutazione [°C]"},
     // pl: Opóżnienie przełączania [sek]
     // en: Changeover delay [s]
-    {T::Settings, SettingsId::kSwitchDelay, ""},
+    {T::Settings, SettingsId::kSwitchDelay, "Ritardo commutazione [sec]"},
     // pl: Sekwencyjne przełączanie cylindrów [sek]
     // en: Sequential cylinder changeover [s]
-    {T::Settings, SettingsId::kSequentialSwitch, ""},
+    {T::Settings, SettingsId::kSequentialSwitch, "Commutazione sequenziale cilindri [sec]"},
     // pl: Ciśnienie przełączania na benzynę [kPa]
     // en: Pressure for changeover to petrol [kPa]
-    {T::Settings, SettingsId::kPetrolSwitchPressure, ""},
+    {T::Settings, SettingsId::kPetrolSwitchPressure, "Pressione passaggio a benzina [kPa]"},
     // pl: Wtryskiwacze LPG
     // en: LPG injectors
-    {T::Settings, SettingsId::kLpgInjectors, ""},
+    {T::Settings, SettingsId::kLpgInjectors, "Iniettori GPL"},
     // pl: Rozgrzewanie wtryskiwaczy LPG
     // en: LPG injector warm-up
-    {T::Settings, SettingsId::kInjectorWarming, ""},
+    {T::Settings, SettingsId::kInjectorWarming, "Riscaldamento iniettori GPL"},
     // pl: Czas rozgrzewania wtryskiwaczy [sek]
     // en: Injector warm-up time [s]
-    {T::Settings, SettingsId::kWarmingTime, ""},
+    {T::Settings, SettingsId::kWarmingTime, "Tempo riscaldamento iniettori [sec]"},
     // pl: Typ czujnika ciśnienia
     // en: Pressure sensor type
-    {T::Settings, SettingsId::kPressureSensorType, ""},
+    {T::Settings, SettingsId::kPressureSensorType, "Tipo sensore di pressione"},
     // pl: Cz. temp. reduktora
     // en: Reducer temp. sensor
-    {T::Settings, SettingsId::kReducerTempSensor, ""},
+    {T::Settings, SettingsId::kReducerTempSensor, "Sensore T. riduttore"},
     // pl: Cz. temp. gazu
     // en: Gas temp. sensor
-    {T::Settings, SettingsId::kGasTempSensor, ""},
+    {T::Settings, SettingsId::kGasTempSensor, "Sensore T. gas"},
     // pl: Sygnalizacja buzera
     // en: Buzzer signalling
-    {T::Settings, SettingsId::kBuzzer, ""},
+    {T::Settings, SettingsId::kBuzzer, "Segnalazione buzzer"},
     // pl: Typ sondy Lambda
     // en: Lambda sensor type
-    {T::Settings, SettingsId::kLambdaType, ""},
+    {T::Settings, SettingsId::kLambdaType, "Tipo sonda lambda"},
     // pl: Ciśnienie reduktora [kPa]
     // en: Reducer pressure [kPa]
-    {T::Settings, SettingsId::kReducerPressure, ""},
+    {T::Settings, SettingsId::kReducerPressure, "Pressione riduttore [kPa]"},
     // pl: Uśrednianie ciśnienia [sek]
     // en: Pressure averaging [s]
-    {T::Settings, SettingsId::kPressureAveraging, ""},
+    {T::Settings, SettingsId::kPressureAveraging, "Media pressione [sec]"},
     // pl: Minimalny czas wtrysku LPG [ms]
     // en: Minimum LPG injection time [ms]
-    {T::Settings, SettingsId::kMinLpgTime, ""},
+    {T::Settings, SettingsId::kMinLpgTime, "Tempo min. iniezione GPL [ms]"},
     // pl: Ignorowanie impulsów benzynowych poniżej  [ms]
     // en: Ignore petrol pulses shorter than [ms]
-    {T::Settings, SettingsId::kIgnorePetrolPulses, ""},
+    {T::Settings, SettingsId::kIgnorePetrolPulses, "Ignora impulsi benzina inferiori a [ms]"},
     // pl: Typ sterowania wtrysku benzynowego
     // en: Petrol injection mode
-    {T::Settings, SettingsId::kPetrolInjectionMode, ""},
+    {T::Settings, SettingsId::kPetrolInjectionMode, "Tipo di iniezione benzina"},
     // pl: Wtryskiwacze benzynowe załączane sygnałem +12 V
     // en: Petrol injectors switched by +12 V
-    {T::Settings, SettingsId::kPetrolInjectors12V, ""},
+    {T::Settings, SettingsId::kPetrolInjectors12V, "Iniettori benzina comandati da +12 V"},
     // pl: Obsługa wtrysku ciągłego benzyny
     // en: Continuous petrol injection
-    {T::Settings, SettingsId::kContinuousInjection, ""},
+    {T::Settings, SettingsId::kContinuousInjection, "Iniezione continua benzina"},
     // pl: Maks. obroty
     // en: Max. RPM
-    {T::Settings, SettingsId::kMaxRpm, ""},
+    {T::Settings, SettingsId::kMaxRpm, "Giri max."},
     // pl: Min. obroty gazu
     // en: Min. RPM on gas
-    {T::Settings, SettingsId::kMinGasRpm, ""},
+    {T::Settings, SettingsId::kMinGasRpm, "Giri min. gas"},
     // pl: Obsługa cut-off na benzynie
     // en: Cut-off handling on petrol
-    {T::Settings, SettingsId::kPetrolCutOff, ""},
+    {T::Settings, SettingsId::kPetrolCutOff, "Gestione cut-off a benzina"},
     // pl: Ciśnienie przy cut-off [kPa]
     // en: Cut-off pressure [kPa]
-    {T::Settings, SettingsId::kCutOffPressure, ""},
+    {T::Settings, SettingsId::kCutOffPressure, "Pressione in cut-off [kPa]"},
     // pl: Powrót na gaz [sek]
     // en: Return to gas [s]
-    {T::Settings, SettingsId::kReturnToGas, ""},
+    {T::Settings, SettingsId::kReturnToGas, "Ritorno a gas [sec]"},
     // pl: Ustawienia zaawansowane
     // en: Advanced settings
-    {T::Settings, SettingsId::kAdvanced, ""},
+    {T::Settings, SettingsId::kAdvanced, "Impostazioni avanzate"},
 
     // CAutoSetupTexts
     // pl: Start
     // en: Start
-    {T::AutoSetup, AutoSetupId::kStart, ""},
+    {T::AutoSetup, AutoSetupId::kStart, "Start"},
     // pl: Stop
     // en: Stop
-    {T::AutoSetup, AutoSetupId::kStop, ""},
+    {T::AutoSetup, AutoSetupId::kStop, "Stop"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::AutoSetup, AutoSetupId::kCorrectionLabel, ""},
+    {T::AutoSetup, AutoSetupId::kCorrectionLabel, "Correzione (ms)"},
 
     // CMapCreateTexts
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {T::MapCreate, MapCreateId::kVacuumLabel, ""},
+    {T::MapCreate, MapCreateId::kVacuumLabel, "Depressione [kPa]"},
     // pl: Jazda
     // en: Drive
-    {T::MapCreate, MapCreateId::kDrive, ""},
+    {T::MapCreate, MapCreateId::kDrive, "Guida"},
     // pl: Stop
     // en: Stop
-    {T::MapCreate, MapCreateId::kStop, ""},
+    {T::MapCreate, MapCreateId::kStop, "Stop"},
     // pl: Policz korekty
     // en: Calculate corrections
-    {T::MapCreate, MapCreateId::kComputeCorrections, ""},
+    {T::MapCreate, MapCreateId::kComputeCorrections, "Calcola correzioni"},
 
     // CMapTexts
     // pl: Czas benz.
     // en: Petrol time
-    {T::Map, MapId::kPetrolTimeCaption, ""},
+    {T::Map, MapId::kPetrolTimeCaption, "Tempo benz."},
     // pl: Benzyna
     // en: Petrol
-    {T::Map, MapId::kSwitchFuel, ""},
+    {T::Map, MapId::kSwitchFuel, "Benzina"},
     // pl: Poprawki
     // en: Corrections
-    {T::Map, MapId::kCorrectionsMenu, ""},
+    {T::Map, MapId::kCorrectionsMenu, "Correzioni"},
     // pl: Dodaj...
     // en: Add...
-    {T::Map, MapId::kAdd, ""},
+    {T::Map, MapId::kAdd, "Aggiungi..."},
     // pl: Odejmij...
     // en: Subtract...
-    {T::Map, MapId::kSubtract, ""},
+    {T::Map, MapId::kSubtract, "Sottrai..."},
     // pl: Wstaw..
     // en: Set..
-    {T::Map, MapId::kSet, ""},
+    {T::Map, MapId::kSet, "Imposta.."},
     // pl: Kasuj
     // en: Clear
-    {T::Map, MapId::kClear, ""},
+    {T::Map, MapId::kClear, "Azzera"},
 
     // CErrCodesTexts
     // pl: Wczytaj
     // en: Read
-    {T::ErrCodes, ErrCodesId::kRead, ""},
+    {T::ErrCodes, ErrCodesId::kRead, "Leggi"},
     // pl: Kasuj
     // en: Clear
-    {T::ErrCodes, ErrCodesId::kClear, ""},
+    {T::ErrCodes, ErrCodesId::kClear, "Cancella"},
 
     // CFuelSensorTexts
     // pl: Wskazanie
     // en: Reading
-    {T::FuelSensor, FuelSensorId::kReadingLabel, ""},
+    {T::FuelSensor, FuelSensorId::kReadingLabel, "Lettura"},
     // pl: Typ czujnika
     // en: Sender type
-    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, ""},
+    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, "Tipo sensore"},
     // pl: Kalibracja
     // en: Calibration
-    {T::FuelSensor, FuelSensorId::kCalibrationGroup, ""},
+    {T::FuelSensor, FuelSensorId::kCalibrationGroup, "Calibrazione"},
     // pl: Wpisz
     // en: Write
-    {T::FuelSensor, FuelSensorId::kWrite, ""},
+    {T::FuelSensor, FuelSensorId::kWrite, "Scrivi"},
 
     // CDevInfoTexts
     // pl: Przegląd
     // en: Service
-    {T::DevInfo, DevInfoId::kInspectionGroup, ""},
+    {T::DevInfo, DevInfoId::kInspectionGroup, "Tagliando"},
     // pl: Czas jazdy pozostały do przeglądu
     // en: Driving time left until the service
-    {T::DevInfo, DevInfoId::kRemainingLabel, ""},
+    {T::DevInfo, DevInfoId::kRemainingLabel, "Tempo di guida residuo al tagliando"},
     // pl: Ustaw
     // en: Set
-    {T::DevInfo, DevInfoId::kSetInspection, ""},
+    {T::DevInfo, DevInfoId::kSetInspection, "Imposta"},
     // pl: Kasuj dane montażowe
     // en: Clear installation data
-    {T::DevInfo, DevInfoId::kClearMountData, ""},
+    {T::DevInfo, DevInfoId::kClearMountData, "Cancella dati installazione"},
     // pl: Zmień dane montażowe
     // en: Change installation data
-    {T::DevInfo, DevInfoId::kChangeMountData, ""},
+    {T::DevInfo, DevInfoId::kChangeMountData, "Modifica dati installazione"},
     // pl: Aktualizacja sterownika...
     // en: Controller update...
-    {T::DevInfo, DevInfoId::kUpdateFirmware, ""},
+    {T::DevInfo, DevInfoId::kUpdateFirmware, "Aggiornamento centralina..."},
 
     // CServiceToolsTexts
     // pl: Przełączanie wybranego wtryskiwacza na zasilanie benzyną
     // en: Switching the selected injector to petrol
-    {T::ServiceTools, ServiceToolsId::kInjectorGroup, ""},
+    {T::ServiceTools, ServiceToolsId::kInjectorGroup, "Commutazione dell'iniettore selezionato a benzina"},
 
     // CServiceSetTexts
     // pl: Następny przegląd
     // en: Next service
-    {T::ServiceSet, ServiceSetId::kCaption, ""},
+    {T::ServiceSet, ServiceSetId::kCaption, "Prossimo tagliando"},
     // pl: OK
     // en: OK
-    {T::ServiceSet, ServiceSetId::kOk, ""},
+    {T::ServiceSet, ServiceSetId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::ServiceSet, ServiceSetId::kCancel, ""},
+    {T::ServiceSet, ServiceSetId::kCancel, "Annulla"},
     // pl: Przegląd za:
     // en: Service in:
-    {T::ServiceSet, ServiceSetId::kInspectionIn, ""},
+    {T::ServiceSet, ServiceSetId::kInspectionIn, "Tagliando tra:"},
     // pl: Uwaga: obliczony czas zakłada średnią prędkość 50 km/h
     // en: Note: the calculated time assumes an average speed of 50 km/h
-    {T::ServiceSet, ServiceSetId::kNote, ""},
+    {T::ServiceSet, ServiceSetId::kNote, "Nota: tempo calcolato con velocità media di 50 km/h"},
 
     // CNoConnectionDlgTexts
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, "NESSUNA CONNESSIONE"},
     // pl: OK
     // en: OK
-    {T::NoConnectionDlg, NoConnectionDlgId::kOk, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kOk, "OK"},
     // pl: Nie można nawiązać połączenia z urządzeniem.
     // en: Cannot connect to the controller.
-    {T::NoConnectionDlg, NoConnectionDlgId::kText, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kText, "Impossibile collegarsi alla centralina."},
 
     // CMountDataDlgTexts
     // pl: Dane montażu
     // en: Installation data
-    {T::MountDataDlg, MountDataDlgId::kCaption, ""},
+    {T::MountDataDlg, MountDataDlgId::kCaption, "Dati installazione"},
     // pl: OK
     // en: OK
-    {T::MountDataDlg, MountDataDlgId::kOk, ""},
+    {T::MountDataDlg, MountDataDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MountDataDlg, MountDataDlgId::kCancel, ""},
+    {T::MountDataDlg, MountDataDlgId::kCancel, "Annulla"},
     // pl: Data montażu
     // en: Installation date
-    {T::MountDataDlg, MountDataDlgId::kMountDate, ""},
+    {T::MountDataDlg, MountDataDlgId::kMountDate, "Data installazione"},
     // pl: Nazwa zakładu montującego (max. 8 znaków)
     // en: Installer's name (max. 8 characters)
-    {T::MountDataDlg, MountDataDlgId::kServiceName, ""},
+    {T::MountDataDlg, MountDataDlgId::kServiceName, "Nome officina (max. 8 caratteri)"},
     // pl: Rozmiar wtryskiwaczy LPG [mm]
     // en: LPG injector nozzle size [mm]
-    {T::MountDataDlg, MountDataDlgId::kInjectorSize, ""},
+    {T::MountDataDlg, MountDataDlgId::kInjectorSize, "Ugelli iniettori GPL [mm]"},
     // pl: Pojemność silnika [cm3]
     // en: Engine capacity [cm3]
-    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, ""},
+    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, "Cilindrata [cm3]"},
 
     // CPasswdDlgTexts
     // pl: ORBINA Q385  -  Podaj hasło
     // en: ORBINA Q385  -  Enter password
-    {T::PasswdDlg, PasswdDlgId::kCaption, ""},
+    {T::PasswdDlg, PasswdDlgId::kCaption, "ORBINA Q385  -  Inserire la password"},
     // pl: OK
     // en: OK
-    {T::PasswdDlg, PasswdDlgId::kOk, ""},
+    {T::PasswdDlg, PasswdDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::PasswdDlg, PasswdDlgId::kCancel, ""},
+    {T::PasswdDlg, PasswdDlgId::kCancel, "Annulla"},
     // pl: Podaj hasło:
     // en: Enter password:
-    {T::PasswdDlg, PasswdDlgId::kPrompt, ""},
+    {T::PasswdDlg, PasswdDlgId::kPrompt, "Inserire la password:"},
 
     // CMapAddDlgTexts
     // pl: Dodaj...
     // en: Add...
-    {T::MapAddDlg, MapAddDlgId::kCaption, ""},
+    {T::MapAddDlg, MapAddDlgId::kCaption, "Aggiungi..."},
     // pl: OK
     // en: OK
-    {T::MapAddDlg, MapAddDlgId::kOk, ""},
+    {T::MapAddDlg, MapAddDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapAddDlg, MapAddDlgId::kCancel, ""},
+    {T::MapAddDlg, MapAddDlgId::kCancel, "Annulla"},
     // pl: Dodaj:
     // en: Add:
-    {T::MapAddDlg, MapAddDlgId::kLabel, ""},
+    {T::MapAddDlg, MapAddDlgId::kLabel, "Aggiungi:"},
 
     // CMapSubbDlgTexts
     // pl: Odejmij...
     // en: Subtract...
-    {T::MapSubbDlg, MapSubbDlgId::kCaption, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCaption, "Sottrai..."},
     // pl: OK
     // en: OK
-    {T::MapSubbDlg, MapSubbDlgId::kOk, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSubbDlg, MapSubbDlgId::kCancel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCancel, "Annulla"},
     // pl: Odejmij:
     // en: Subtract:
-    {T::MapSubbDlg, MapSubbDlgId::kLabel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kLabel, "Sottrai:"},
 
     // CMapSetDlgTexts
     // pl: Wstaw...
     // en: Set...
-    {T::MapSetDlg, MapSetDlgId::kCaption, ""},
+    {T::MapSetDlg, MapSetDlgId::kCaption, "Imposta..."},
     // pl: OK
     // en: OK
-    {T::MapSetDlg, MapSetDlgId::kOk, ""},
+    {T::MapSetDlg, MapSetDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSetDlg, MapSetDlgId::kCancel, ""},
+    {T::MapSetDlg, MapSetDlgId::kCancel, "Annulla"},
     // pl: Wstaw:
     // en: Set:
-    {T::MapSetDlg, MapSetDlgId::kLabel, ""},
+    {T::MapSetDlg, MapSetDlgId::kLabel, "Imposta:"},
 
     // CMainCorrDlgTexts
     // pl: Poprawka główna
     // en: Main correction
-    {T::MainCorrDlg, MainCorrDlgId::kCaption, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCaption, "Correzione principale"},
     // pl: OK
     // en: OK
-    {T::MainCorrDlg, MainCorrDlgId::kOk, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MainCorrDlg, MainCorrDlgId::kCancel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCancel, "Annulla"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, "Correzione (ms)"},
 };
 
 }  // namespace

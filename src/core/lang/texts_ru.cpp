@@ -1,10 +1,14 @@
 // Russian texts: the translation of every message and of every window control.
 //
-// TO FILL: every entry below still has an empty text (""), which the program
-// treats as missing (a message then shows in Polish; a window control raises
-// "Can't find language text"). Replace each "" with the translation, as a fitter
-// in a Russian-speaking country would read it: the trade's own words. Each
-// entry shows the Polish key (pl) and the English translation (en) above it.
+// Every entry holds its translation, written as a fitter in a Russian-speaking
+// country would read it: the trade's own words. An empty text ("") would count
+// as missing (a message then shows in Polish; a window control raises "Can't
+// find language text"). Each entry shows the Polish key (pl) and the English
+// translation (en) above it.
+//
+// Terms used throughout: controller = контроллер, reducer = редуктор,
+// injector = форсунка, correction = коррекция, vacuum = разрежение, petrol = бензин,
+// service = ТО; the gas stays "LPG".
 //
 // Rules: keep format strings (%d, %.1f, 0x ...), leading and trailing spaces,
 // line breaks (\n, \r\n), units (ms, kPa, °C, V, km/h, cm3), and product and
@@ -25,67 +29,67 @@ using T = ETextTable;
 constexpr SMessageText kMessages[] = {
     // pl: Błąd krytyczny.
     // en: Critical error.
-    {kCriticalError, ""},
+    {kCriticalError, "Критическая ошибка."},
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {kNoConnection, ""},
+    {kNoConnection, "НЕТ СВЯЗИ"},
     // pl: Nawiązanie połączenia z urządzeniem...
     // en: Connecting to the controller...
-    {kConnecting, ""},
+    {kConnecting, "Установка связи с контроллером..."},
     // pl: Wczytywanie ustawień z urządzenia...
     // en: Reading the settings from the controller...
-    {kReadingDeviceSettings, ""},
+    {kReadingDeviceSettings, "Чтение настроек из контроллера..."},
     // pl: Nie powiodło się odczytanie wersji urządzenia!
     // en: Could not read the controller version!
-    {kVersionReadFailed, ""},
+    {kVersionReadFailed, "Не удалось прочитать версию контроллера!"},
     // pl: Nie powiodło się wczytanie ustawień urządzenia!
     // en: Could not read the controller settings!
-    {kSettingsReadFailed, ""},
+    {kSettingsReadFailed, "Не удалось прочитать настройки контроллера!"},
     // pl: Nie powiodło się ustawienie urządzenia!
     // en: Could not set up the controller!
-    {kDeviceSetupFailed, ""},
+    {kDeviceSetupFailed, "Не удалось настроить контроллер!"},
     // pl: Czy chcesz przywrócić ustawienia fabryczne?
     // en: Do you want to restore the factory settings?
-    {kFactoryResetQuestion, ""},
+    {kFactoryResetQuestion, "Вы хотите восстановить заводские настройки?"},
     // pl: Przełączenie na benzynę...
     // en: Switching to petrol...
-    {kSwitchingToPetrol, ""},
+    {kSwitchingToPetrol, "Переключение на бензин..."},
     // pl: Resetowanie sterownika LPG...
     // en: Resetting the LPG controller...
-    {kResettingController, ""},
+    {kResettingController, "Перезапуск контроллера LPG..."},
     // pl: Nie powiodło się przełączenie na LPG!
     // en: Could not switch to LPG!
-    {kSwitchToLpgFailed, ""},
+    {kSwitchToLpgFailed, "Не удалось переключить на LPG!"},
     // pl: Nie powiodło się przełączenie na benzynę!
     // en: Could not switch to petrol!
-    {kSwitchToPetrolFailed, ""},
+    {kSwitchToPetrolFailed, "Не удалось переключить на бензин!"},
     // pl: Nie powiodło się przełączenie w tryb AUTO!
     // en: Could not switch to AUTO mode!
-    {kSwitchToAutoFailed, ""},
+    {kSwitchToAutoFailed, "Не удалось переключить в режим АВТО!"},
     // pl: Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Could not write the settings to the controller!
-    {kSettingsWriteFailed, ""},
+    {kSettingsWriteFailed, "Не удалось записать настройки в контроллер!"},
     // pl: Nie powiodło się zresetowanie urządzenia!
     // en: Could not reset the controller!
-    {kResetFailed, ""},
+    {kResetFailed, "Не удалось перезапустить контроллер!"},
     // pl: SAVE AS
     // en: Save As
-    {kSaveAs, ""},
+    {kSaveAs, "Сохранить как"},
     // pl: OPEN
     // en: Open
-    {kOpen, ""},
+    {kOpen, "Открыть"},
     // pl: Settings file (*.ssf)|*.ssf|
     // en: Settings file (*.ssf)|*.ssf|
-    {kSettingsFileFilter, ""},
+    {kSettingsFileFilter, "Файл настроек (*.ssf)|*.ssf|"},
     // pl: Firmware (*.img)|*.img|
     // en: Firmware (*.img)|*.img|
-    {kFirmwareFileFilter, ""},
+    {kFirmwareFileFilter, "Прошивка (*.img)|*.img|"},
     // pl: Nie można wpisać ustawień do pliku z danymi samochodu
     // en: Cannot write the settings to the vehicle data file
-    {kSettingsFileWriteFailed, ""},
+    {kSettingsFileWriteFailed, "Невозможно записать настройки в файл данных автомобиля"},
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
-    {kLoadingSettingsFromFile, ""},
+    {kLoadingSettingsFromFile, "Загрузка настроек из файла"},
     // pl: Nie można odczytać pliku z ustawieniami
     // en: Cannot read the settings file
     {kSettingsFileReadFailed, "Не удалось прочитать файл настроек"},
@@ -94,328 +98,328 @@ constexpr SMessageText kMessages[] = {
     {kNotSettingsFile, "Выбранный файл не является полным файлом настроек"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
-    {kUpdatingFirmware, ""},
+    {kUpdatingFirmware, "Обновление прошивки контроллера..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
     // en: Could not program the controller!
-    {kProgrammingFailed, ""},
+    {kProgrammingFailed, "Не удалось запрограммировать контроллер!"},
     // pl: Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?
     // en: The controller has newer firmware than the firmware file.\nDo you want to program the controller with the older version?
-    {kOlderFirmwareQuestion, ""},
+    {kOlderFirmwareQuestion, "Версия контроллера новее, чем версия файла прошивки.\nЗапрограммировать контроллер более старой версией?"},
     // pl: Błąd z poza zdefiniowanego zakresu
     // en: Error outside the defined range
-    {kErrOutOfRange, ""},
+    {kErrOutOfRange, "Ошибка вне определённого диапазона"},
     // pl: Operacja nie zaimplementowana
     // en: Operation not implemented
-    {kErrNotImplemented, ""},
+    {kErrNotImplemented, "Операция не реализована"},
     // pl: Błąd czasu wykonania
     // en: Run-time error
-    {kErrRunTime, ""},
+    {kErrRunTime, "Ошибка времени выполнения"},
     // pl: COM port error - can't open.
     // en: COM port error - can't open.
-    {kErrComOpen, ""},
+    {kErrComOpen, "Ошибка COM-порта - невозможно открыть."},
     // pl: COM port error - can't read/write.
     // en: COM port error - can't read/write.
-    {kErrComReadWrite, ""},
+    {kErrComReadWrite, "Ошибка COM-порта - невозможно прочитать/записать."},
     // pl: Błąd biblioteki ThreadLib.
     // en: ThreadLib library error.
-    {kErrThreadLib, ""},
+    {kErrThreadLib, "Ошибка библиотеки ThreadLib."},
     // pl: Nie można utworzyć wątku.
     // en: Cannot create a thread.
-    {kErrThreadCreate, ""},
+    {kErrThreadCreate, "Невозможно создать поток."},
     // pl: Language not supported
     // en: Language not supported
-    {kErrLangNotSupported, ""},
+    {kErrLangNotSupported, "Язык не поддерживается"},
     // pl: Can't find language text
     // en: Can't find language text
-    {kErrLangTextMissing, ""},
+    {kErrLangTextMissing, "Не найден текст на выбранном языке"},
     // pl: Przekroczyłeś dozwolony zakres.
     // en: You have gone beyond the permitted range.
-    {kErrRangeExceeded, ""},
+    {kErrRangeExceeded, "Превышен допустимый диапазон."},
     // pl: Nie udało się dynamicznie przydzielić pamięci.
     // en: Could not allocate memory.
-    {kErrNoMemory, ""},
+    {kErrNoMemory, "Не удалось выделить память."},
     // pl: Operacja nie zaimplementowana.
     // en: Operation not implemented.
-    {kErrNotImplementedDot, ""},
+    {kErrNotImplementedDot, "Операция не реализована."},
     // pl: Operacja zaimplementowana częściowo.
     // en: Operation only partly implemented.
-    {kErrPartlyImplemented, ""},
+    {kErrPartlyImplemented, "Операция реализована частично."},
     // pl: Błąd, errLast nie jest błędem.
     // en: Error: errLast is not an error.
-    {kErrLastNotError, ""},
+    {kErrLastNotError, "Ошибка: errLast не является ошибкой."},
     // pl: Transmisja
     // en: Transmission
-    {kGroupTransmission, ""},
+    {kGroupTransmission, "Передача данных"},
     // pl: Nieznana komenda
     // en: Unknown command
-    {kTxUnknownCommand, ""},
+    {kTxUnknownCommand, "Неизвестная команда"},
     // pl: Nieznana ramka
     // en: Unknown frame
-    {kTxUnknownFrame, ""},
+    {kTxUnknownFrame, "Неизвестный кадр"},
     // pl: Błędny nagłówek ramki
     // en: Bad frame header
-    {kTxBadHeader, ""},
+    {kTxBadHeader, "Неверный заголовок кадра"},
     // pl: Błąd CRC ramki
     // en: Frame CRC error
-    {kTxBadCrc, ""},
+    {kTxBadCrc, "Ошибка CRC кадра"},
     // pl: Błąd inny niż transmisji
     // en: Error other than transmission
-    {kTxOtherError, ""},
+    {kTxOtherError, "Ошибка, не связанная с передачей"},
     // pl: Wtryskiwacze
     // en: Injectors
-    {kGroupInjectors, ""},
+    {kGroupInjectors, "Форсунки"},
     // pl: Czujniki
     // en: Sensors
-    {kGroupSensors, ""},
+    {kGroupSensors, "Датчики"},
     // pl: Błąd zapisu do pamięci EEPROM
     // en: EEPROM write error
-    {kEepromWriteError, ""},
+    {kEepromWriteError, "Ошибка записи в память EEPROM"},
     // pl: Błąd odczytu z pamięci EEPROM
     // en: EEPROM read error
-    {kEepromReadError, ""},
+    {kEepromReadError, "Ошибка чтения из памяти EEPROM"},
     // pl: Błąd ustawienia adresu pamięci EEPROM
     // en: EEPROM address error
-    {kEepromAddressError, ""},
+    {kEepromAddressError, "Ошибка установки адреса памяти EEPROM"},
     // pl: Błąd zapisu struktury do pamięci EEPROM
     // en: EEPROM structure write error
-    {kEepromStructWriteError, ""},
+    {kEepromStructWriteError, "Ошибка записи структуры в память EEPROM"},
     // pl: Błąd odczytu struktury z pamięci EEPROM
     // en: EEPROM structure read error
-    {kEepromStructReadError, ""},
+    {kEepromStructReadError, "Ошибка чтения структуры из памяти EEPROM"},
     // pl: Błędny typ struktury pamięci EEPROM
     // en: Wrong EEPROM structure type
-    {kEepromStructTypeError, ""},
+    {kEepromStructTypeError, "Неверный тип структуры памяти EEPROM"},
     // pl: Błąd sumy kontrolnej w pamięci EEPROM
     // en: EEPROM checksum error
-    {kEepromChecksumError, ""},
+    {kEepromChecksumError, "Ошибка контрольной суммы в памяти EEPROM"},
     // pl: Błąd wtryskiwacza LPG 1 - Przekroczenie prądu
     // en: LPG injector 1 fault - overcurrent
-    {kInjector1Overcurrent, ""},
+    {kInjector1Overcurrent, "Ошибка форсунки LPG 1 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 2 - Przekroczenie prądu
     // en: LPG injector 2 fault - overcurrent
-    {kInjector2Overcurrent, ""},
+    {kInjector2Overcurrent, "Ошибка форсунки LPG 2 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 3 - Przekroczenie prądu
     // en: LPG injector 3 fault - overcurrent
-    {kInjector3Overcurrent, ""},
+    {kInjector3Overcurrent, "Ошибка форсунки LPG 3 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 4 - Przekroczenie prądu
     // en: LPG injector 4 fault - overcurrent
-    {kInjector4Overcurrent, ""},
+    {kInjector4Overcurrent, "Ошибка форсунки LPG 4 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 5 - Przekroczenie prądu
     // en: LPG injector 5 fault - overcurrent
-    {kInjector5Overcurrent, ""},
+    {kInjector5Overcurrent, "Ошибка форсунки LPG 5 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 6 - Przekroczenie prądu
     // en: LPG injector 6 fault - overcurrent
-    {kInjector6Overcurrent, ""},
+    {kInjector6Overcurrent, "Ошибка форсунки LPG 6 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 7 - Przekroczenie prądu
     // en: LPG injector 7 fault - overcurrent
-    {kInjector7Overcurrent, ""},
+    {kInjector7Overcurrent, "Ошибка форсунки LPG 7 - Превышение тока"},
     // pl: Błąd wtryskiwacza LPG 8 - Przekroczenie prądu
     // en: LPG injector 8 fault - overcurrent
-    {kInjector8Overcurrent, ""},
+    {kInjector8Overcurrent, "Ошибка форсунки LPG 8 - Превышение тока"},
     // pl: Brak sygnału RPM
     // en: No RPM signal
-    {kNoRpmSignal, ""},
+    {kNoRpmSignal, "Нет сигнала RPM"},
     // pl: Błąd czujnika ciśnienia
     // en: Pressure sensor fault
-    {kPressureSensorError, ""},
+    {kPressureSensorError, "Ошибка датчика давления"},
     // pl: Błąd czujnika temperatury LPG
     // en: LPG temperature sensor fault
-    {kLpgTempSensorError, ""},
+    {kLpgTempSensorError, "Ошибка датчика температуры LPG"},
     // pl: Błąd czujnika temperatury ogrzewacza LPG
     // en: Reducer temperature sensor fault
-    {kHeaterTempSensorError, ""},
+    {kHeaterTempSensorError, "Ошибка датчика температуры редуктора LPG"},
     // pl: Błąd - niskie napięcie zasilania sterownika.
     // en: Error - controller supply voltage low.
-    {kLowSupplyVoltage, ""},
+    {kLowSupplyVoltage, "Ошибка - низкое напряжение питания контроллера."},
     // pl: Błąd czujnika temperatury wewnętrznej sterownika
     // en: Controller internal temperature sensor fault
-    {kInternalTempSensorError, ""},
+    {kInternalTempSensorError, "Ошибка внутреннего датчика температуры контроллера"},
     // pl: Błąd magistrali CAN
     // en: CAN bus error
-    {kCanBusError, ""},
+    {kCanBusError, "Ошибка шины CAN"},
     // pl:  lub
     // en:  or
-    {kOr, ""},
+    {kOr, " или"},
     // pl: \r\n        Nierozpoznany kod błędu = 0x
     // en: \r\n        Unrecognised error code = 0x
-    {kUnknownErrorCode, ""},
+    {kUnknownErrorCode, "\r\n        Нераспознанный код ошибки = 0x"},
     // pl: Nie można wczytać błędów urządzenia
     // en: Cannot read the controller error codes
-    {kErrorCodesReadFailed, ""},
+    {kErrorCodesReadFailed, "Невозможно прочитать ошибки контроллера"},
     // pl: Nie można skasować błędów urządzenia
     // en: Cannot clear the controller error codes
-    {kErrorCodesClearFailed, ""},
+    {kErrorCodesClearFailed, "Невозможно стереть ошибки контроллера"},
     // pl: Ustal stabilne obroty
     // en: Hold the engine at a steady speed
-    {kHoldSteadyRpm, ""},
+    {kHoldSteadyRpm, "Установите стабильные обороты"},
     // pl: Autokalibracja zakończona
     // en: Auto-calibration finished
-    {kAutoCalibrationDone, ""},
+    {kAutoCalibrationDone, "Автокалибровка завершена"},
     // pl: Błąd - Nie powiodło się wczytanie ustawień z urządzenia!
     // en: Error - Could not read the settings from the controller!
-    {kCalibReadFailed, ""},
+    {kCalibReadFailed, "Ошибка - Не удалось прочитать настройки из контроллера!"},
     // pl: Błąd - Nie powiodło się wpisanie ustawień do urządzenia!
     // en: Error - Could not write the settings to the controller!
-    {kCalibWriteFailed, ""},
+    {kCalibWriteFailed, "Ошибка - Не удалось записать настройки в контроллер!"},
     // pl: Błąd - Nie można przełączyć na benzynę!
     // en: Error - Cannot switch to petrol!
-    {kCalibPetrolSwitchFailed, ""},
+    {kCalibPetrolSwitchFailed, "Ошибка - Невозможно переключить на бензин!"},
     // pl: Błąd - Nie można przełączyć na LPG!
     // en: Error - Cannot switch to LPG!
-    {kCalibLpgSwitchFailed, ""},
+    {kCalibLpgSwitchFailed, "Ошибка - Невозможно переключить на LPG!"},
     // pl: Błąd - Nie można pobrać czasu wtr. benzynowego!
     // en: Error - Cannot read the petrol injection time!
-    {kCalibPetrolTimeFailed, ""},
+    {kCalibPetrolTimeFailed, "Ошибка - Невозможно получить время впрыска бензина!"},
     // pl: Wyliczono zbyt małą poprawkę.
     // en: The calculated correction is too small.
-    {kCorrectionTooSmall, ""},
+    {kCorrectionTooSmall, "Рассчитана слишком малая коррекция."},
     // pl: Poprawki powinny być z zakresu od 0.5ms do 2.5ms.
     // en: Corrections should be between 0.5ms and 2.5ms.
-    {kCorrectionRange, ""},
+    {kCorrectionRange, "Коррекция должна быть в диапазоне от 0.5ms до 2.5ms."},
     // pl: Należy zmienić wtryskiwacze na mniejsze.
     // en: Change the injectors for smaller ones.
-    {kUseSmallerInjectors, ""},
+    {kUseSmallerInjectors, "Необходимо заменить форсунки на меньшие."},
     // pl: Należy zmienić wtryskiwacze na większe.
     // en: Change the injectors for larger ones.
-    {kUseLargerInjectors, ""},
+    {kUseLargerInjectors, "Необходимо заменить форсунки на большие."},
     // pl: Wyliczona poprawka: 
     // en: Calculated correction: 
-    {kComputedCorrection, ""},
+    {kComputedCorrection, "Рассчитанная коррекция: "},
     // pl:  ms
     // en:  ms
-    {kMsSuffix, ""},
+    {kMsSuffix, " ms"},
     // pl:  nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.
     // en:  is outside the recommended range of 0.5ms to 2.5ms.
-    {kOutsideRecommendedRange, ""},
+    {kOutsideRecommendedRange, " выходит за рекомендуемый диапазон от 0.5ms до 2.5ms."},
     // pl: Błąd procedury autoustawiania. Wszystkie wartości średnie zostały odrzucone
     // en: Auto-calibration error. All the average values were rejected
-    {kAllAveragesRejected, ""},
+    {kAllAveragesRejected, "Ошибка процедуры автонастройки. Все средние значения были отброшены"},
     // pl: Błąd wykonania procedury autoustawiania
     // en: Auto-calibration procedure error
-    {kAutoSetupError, ""},
+    {kAutoSetupError, "Ошибка выполнения процедуры автонастройки"},
     // pl: Wprowadź dodatnią liczbę
     // en: Enter a positive number
-    {kEnterPositiveNumber, ""},
+    {kEnterPositiveNumber, "Введите положительное число"},
     // pl: Nie powiodło się wpisanie mapy wtrysków do urządzenia!
     // en: Could not write the injection map to the controller!
-    {kMapWriteFailed, ""},
+    {kMapWriteFailed, "Не удалось записать карту впрыска в контроллер!"},
     // pl: Mapa wtrysków
     // en: Injection map
-    {kInjectionMapTitle, ""},
+    {kInjectionMapTitle, "Карта впрыска"},
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {kVacuumAxis, ""},
+    {kVacuumAxis, "Разрежение [kPa]"},
     // pl: Błąd dodatkowego czujnika podciśnienia!\nMożliwe że jest niepodłączony.
     // en: Additional vacuum (MAP) sensor error!\nIt may not be connected.
-    {kVacuumSensorError, ""},
+    {kVacuumSensorError, "Ошибка дополнительного датчика разрежения (MAP)!\nВозможно, он не подключён."},
     // pl: Benzyna
     // en: Petrol
-    {kPetrol, ""},
+    {kPetrol, "Бензин"},
     // pl: LPG
     // en: LPG
-    {kLpg, ""},
+    {kLpg, "LPG"},
     // pl: Poprawki
     // en: Corrections
-    {kCorrections, ""},
+    {kCorrections, "Коррекции"},
     // pl: Poprawki [%] dla czasów wtrysków
     // en: Corrections [%] by injection time
-    {kTimeCorrectionsTitle, ""},
+    {kTimeCorrectionsTitle, "Коррекции [%] по времени впрыска"},
     // pl: Błąd komunikacji
     // en: Communication error
-    {kCommunicationError, ""},
+    {kCommunicationError, "Ошибка связи"},
     // pl: BENZYNA
     // en: PETROL
-    {kPetrolCaps, ""},
+    {kPetrolCaps, "БЕНЗИН"},
     // pl: BŁĄD
     // en: FAULT
-    {kFault, ""},
+    {kFault, "ОШИБКА"},
     // pl: 1 cewka na 1 cylinder
     // en: 1 coil per cylinder
-    {kCoilPer1Cylinder, ""},
+    {kCoilPer1Cylinder, "1 катушка на 1 цилиндр"},
     // pl: 1 cewka na 2 cylindry
     // en: 1 coil per 2 cylinders
-    {kCoilPer2Cylinders, ""},
+    {kCoilPer2Cylinders, "1 катушка на 2 цилиндра"},
     // pl: 1 cewka na 3 cylindry
     // en: 1 coil per 3 cylinders
-    {kCoilPer3Cylinders, ""},
+    {kCoilPer3Cylinders, "1 катушка на 3 цилиндра"},
     // pl: 1 cewka na 4 cylindry
     // en: 1 coil per 4 cylinders
-    {kCoilPer4Cylinders, ""},
+    {kCoilPer4Cylinders, "1 катушка на 4 цилиндра"},
     // pl: 1 cewka na 5 cylindrów
     // en: 1 coil per 5 cylinders
-    {kCoilPer5Cylinders, ""},
+    {kCoilPer5Cylinders, "1 катушка на 5 цилиндров"},
     // pl: 1 cewka na 6 cylindrów
     // en: 1 coil per 6 cylinders
-    {kCoilPer6Cylinders, ""},
+    {kCoilPer6Cylinders, "1 катушка на 6 цилиндров"},
     // pl: 1 cewka na 8 cylindrów
     // en: 1 coil per 8 cylinders
-    {kCoilPer8Cylinders, ""},
+    {kCoilPer8Cylinders, "1 катушка на 8 цилиндров"},
     // pl: Normalna
     // en: Normal
-    {kBuzzerNormal, ""},
+    {kBuzzerNormal, "Нормальная"},
     // pl: Rozszerzona
     // en: Extended
-    {kBuzzerExtended, ""},
+    {kBuzzerExtended, "Расширенная"},
     // pl: Pełna sekwencja
     // en: Fully sequential
-    {kFullSequential, ""},
+    {kFullSequential, "Последовательный"},
     // pl: Półsekwencja
     // en: Semi-sequential
-    {kHalfSequential, ""},
+    {kHalfSequential, "Полупоследовательный"},
     // pl: Niesekwencja
     // en: Non-sequential
-    {kNonSequential, ""},
+    {kNonSequential, "Непоследовательный"},
     // pl: Czujnik ORBINA/AEB1050
     // en: ORBINA/AEB1050 sender
-    {kSensorOrbinaAeb1050, ""},
+    {kSensorOrbinaAeb1050, "Датчик ORBINA/AEB1050"},
     // pl: Czujnik 90 ohm
     // en: 90 ohm sender
-    {kSensor90Ohm, ""},
+    {kSensor90Ohm, "Датчик 90 ohm"},
     // pl: Czujnik rezerwy
     // en: Reserve sender
-    {kSensorReserve, ""},
+    {kSensorReserve, "Датчик резерва"},
     // pl: Inny - wysoka rezystancja
     // en: Other - high resistance
-    {kSensorOtherHigh, ""},
+    {kSensorOtherHigh, "Другой - высокое сопротивление"},
     // pl: Inny - niska rezystancja
     // en: Other - low resistance
-    {kSensorOtherLow, ""},
+    {kSensorOtherLow, "Другой - низкое сопротивление"},
     // pl: Napięciowy - CNG
     // en: Voltage output - CNG
-    {kSensorVoltageCng, ""},
+    {kSensorVoltageCng, "Выход по напряжению - CNG"},
     // pl: Nieprawidłowe wartości.
     // en: Invalid values.
-    {kInvalidValues, ""},
+    {kInvalidValues, "Неверные значения."},
     // pl: Powinny być wprowadzone w porządku rosnącym lub malejącym.
     // en: They must be entered in ascending or descending order.
-    {kValuesMustBeOrdered, ""},
+    {kValuesMustBeOrdered, "Они должны быть введены в порядке возрастания или убывания."},
     // pl: Wersja sterownika
     // en: Controller version
-    {kFirmwareVersion, ""},
+    {kFirmwareVersion, "Версия контроллера"},
     // pl: Ilość wtryskiwaczy
     // en: Number of injectors
-    {kInjectorCount, ""},
+    {kInjectorCount, "Количество форсунок"},
     // pl: Data produkcji
     // en: Production date
-    {kProductionDate, ""},
+    {kProductionDate, "Дата производства"},
     // pl: Czas pracy - benzyna
     // en: Running time - petrol
-    {kPetrolWorkTime, ""},
+    {kPetrolWorkTime, "Время работы - бензин"},
     // pl: Czas pracy - LPG
     // en: Running time - LPG
-    {kLpgWorkTime, ""},
+    {kLpgWorkTime, "Время работы - LPG"},
     // pl: Wyłączony
     // en: Off
-    {kInspectionOff, ""},
+    {kInspectionOff, "Выключено"},
     // pl: RPM x 1000
     // en: RPM x 1000
-    {kRpmDial, ""},
+    {kRpmDial, "RPM x 1000"},
     // pl: T. LPG [C]
     // en: LPG temp. [C]
-    {kGasTempDial, ""},
+    {kGasTempDial, "Темп. LPG [C]"},
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
-    {kPressureDial, ""},
+    {kPressureDial, "Давление [kPa]"},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "Контроллер не найден."},
@@ -467,440 +471,440 @@ constexpr SControlText kControls[] = {
     // CMainMenuTexts
     // pl: Plik
     // en: File
-    {T::MainMenu, MainMenuId::kFileMenu, ""},
+    {T::MainMenu, MainMenuId::kFileMenu, "Файл"},
     // pl: Język
     // en: Language
-    {T::MainMenu, MainMenuId::kLanguageMenu, ""},
+    {T::MainMenu, MainMenuId::kLanguageMenu, "Язык"},
     // pl: Dokumentacja
     // en: Documentation
-    {T::MainMenu, MainMenuId::kDocumentationMenu, ""},
+    {T::MainMenu, MainMenuId::kDocumentationMenu, "Документация"},
     // pl: O programie
     // en: About
-    {T::MainMenu, MainMenuId::kAboutMenu, ""},
+    {T::MainMenu, MainMenuId::kAboutMenu, "О программе"},
     // pl: Wczytaj ustawienia z pliku...
     // en: Load settings from file...
-    {T::MainMenu, MainMenuId::kLoadSettings, ""},
+    {T::MainMenu, MainMenuId::kLoadSettings, "Загрузить настройки из файла..."},
     // pl: Zapisz ustawienia do pliku...
     // en: Save settings to file...
-    {T::MainMenu, MainMenuId::kSaveSettings, ""},
+    {T::MainMenu, MainMenuId::kSaveSettings, "Сохранить настройки в файл..."},
     // pl: Wyjście
     // en: Exit
-    {T::MainMenu, MainMenuId::kExit, ""},
+    {T::MainMenu, MainMenuId::kExit, "Выход"},
     // pl: Polski
     // en: Polish
-    {T::MainMenu, MainMenuId::kPolish, ""},
+    {T::MainMenu, MainMenuId::kPolish, "Польский"},
     // pl: Rosyjski
     // en: Russian
-    {T::MainMenu, MainMenuId::kRussian, ""},
+    {T::MainMenu, MainMenuId::kRussian, "Русский"},
     // pl: Angielski
     // en: English
-    {T::MainMenu, MainMenuId::kEnglish, ""},
+    {T::MainMenu, MainMenuId::kEnglish, "Английский"},
     // pl: Niemiecki
     // en: German
-    {T::MainMenu, MainMenuId::kGerman, ""},
+    {T::MainMenu, MainMenuId::kGerman, "Немецкий"},
     // pl: Włoski
     // en: Italian
-    {T::MainMenu, MainMenuId::kItalian, ""},
+    {T::MainMenu, MainMenuId::kItalian, "Итальянский"},
     // pl: Tajski
     // en: Thai
-    {T::MainMenu, MainMenuId::kThai, ""},
+    {T::MainMenu, MainMenuId::kThai, "Тайский"},
     // pl: Turecki
     // en: Turkish
-    {T::MainMenu, MainMenuId::kTurkish, ""},
+    {T::MainMenu, MainMenuId::kTurkish, "Турецкий"},
     // pl: Hiszpański
     // en: Spanish
-    {T::MainMenu, MainMenuId::kSpanish, ""},
+    {T::MainMenu, MainMenuId::kSpanish, "Испанский"},
     // pl: Portugalski
     // en: Portuguese
-    {T::MainMenu, MainMenuId::kPortuguese, ""},
+    {T::MainMenu, MainMenuId::kPortuguese, "Португальский"},
     // pl: Chiński
     // en: Chinese
-    {T::MainMenu, MainMenuId::kChinese, ""},
+    {T::MainMenu, MainMenuId::kChinese, "Китайский"},
     // pl: Dokumentacja...
     // en: Documentation...
-    {T::MainMenu, MainMenuId::kDocumentation, ""},
+    {T::MainMenu, MainMenuId::kDocumentation, "Документация..."},
     // pl: O programie...
     // en: About...
-    {T::MainMenu, MainMenuId::kAbout, ""},
+    {T::MainMenu, MainMenuId::kAbout, "О программе..."},
     // pl: Ustawienia
     // en: Settings
-    {T::MainMenu, MainMenuId::kToolSettings, ""},
+    {T::MainMenu, MainMenuId::kToolSettings, "Настройки"},
     // pl: Wyświetlacz
     // en: Display
-    {T::MainMenu, MainMenuId::kToolDisplay, ""},
+    {T::MainMenu, MainMenuId::kToolDisplay, "Дисплей"},
     // pl: Autokalibracja
     // en: Auto-calibration
-    {T::MainMenu, MainMenuId::kToolAutoSetup, ""},
+    {T::MainMenu, MainMenuId::kToolAutoSetup, "Автокалибровка"},
     // pl: Tworzenie mapy
     // en: Map creation
-    {T::MainMenu, MainMenuId::kToolMapCreate, ""},
+    {T::MainMenu, MainMenuId::kToolMapCreate, "Создание карты"},
     // pl: Poprawki
     // en: Corrections
-    {T::MainMenu, MainMenuId::kToolCorrections, ""},
+    {T::MainMenu, MainMenuId::kToolCorrections, "Коррекции"},
     // pl: Korekta mapy
     // en: Map correction
-    {T::MainMenu, MainMenuId::kToolMapCorrection, ""},
+    {T::MainMenu, MainMenuId::kToolMapCorrection, "Коррекция карты"},
     // pl: Czujnik poziomu
     // en: Level sender
-    {T::MainMenu, MainMenuId::kToolFuelSensor, ""},
+    {T::MainMenu, MainMenuId::kToolFuelSensor, "Датчик уровня"},
     // pl: Kody błędów
     // en: Error codes
-    {T::MainMenu, MainMenuId::kToolErrorCodes, ""},
+    {T::MainMenu, MainMenuId::kToolErrorCodes, "Коды ошибок"},
     // pl: Serwis
     // en: Service tools
-    {T::MainMenu, MainMenuId::kToolService, ""},
+    {T::MainMenu, MainMenuId::kToolService, "Сервис"},
     // pl: Informacje
     // en: Information
-    {T::MainMenu, MainMenuId::kToolDeviceInfo, ""},
+    {T::MainMenu, MainMenuId::kToolDeviceInfo, "Информация"},
     // pl: Ustawienia fabryczne
     // en: Factory settings
-    {T::MainMenu, MainMenuId::kToolFactorySettings, ""},
+    {T::MainMenu, MainMenuId::kToolFactorySettings, "Заводские настройки"},
 
     // CLPGBarTexts
     // pl: Błąd komunikacji
     // en: Communication error
-    {T::LPGBar, LPGBarId::kLinkStatus, ""},
+    {T::LPGBar, LPGBarId::kLinkStatus, "Ошибка связи"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kFuelState, ""},
+    {T::LPGBar, LPGBarId::kFuelState, "БЕНЗИН"},
     // pl: BŁĄD
     // en: FAULT
-    {T::LPGBar, LPGBarId::kDeviceFault, ""},
+    {T::LPGBar, LPGBarId::kDeviceFault, "ОШИБКА"},
     // pl: Czas benz.
     // en: Petrol time
-    {T::LPGBar, LPGBarId::kPetrolTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kPetrolTimeCaption, "Время бенз."},
     // pl: Czas LPG
     // en: LPG time
-    {T::LPGBar, LPGBarId::kLpgTimeCaption, ""},
+    {T::LPGBar, LPGBarId::kLpgTimeCaption, "Время LPG"},
     // pl: RPM
     // en: RPM
-    {T::LPGBar, LPGBarId::kRpmCaption, ""},
+    {T::LPGBar, LPGBarId::kRpmCaption, "RPM"},
     // pl: Ciśnienie
     // en: Pressure
-    {T::LPGBar, LPGBarId::kPressureCaption, ""},
+    {T::LPGBar, LPGBarId::kPressureCaption, "Давление"},
     // pl: T. gazu
     // en: Gas temp.
-    {T::LPGBar, LPGBarId::kGasTempCaption, ""},
+    {T::LPGBar, LPGBarId::kGasTempCaption, "Т. газа"},
     // pl: T. reduktora
     // en: Reducer temp.
-    {T::LPGBar, LPGBarId::kReducerTempCaption, ""},
+    {T::LPGBar, LPGBarId::kReducerTempCaption, "Т. редуктора"},
     // pl: Napięcie
     // en: Voltage
-    {T::LPGBar, LPGBarId::kVoltageCaption, ""},
+    {T::LPGBar, LPGBarId::kVoltageCaption, "Напряжение"},
     // pl: Podciśnienie
     // en: Vacuum
-    {T::LPGBar, LPGBarId::kVacuumCaption, ""},
+    {T::LPGBar, LPGBarId::kVacuumCaption, "Разрежение"},
     // pl: BENZYNA
     // en: PETROL
-    {T::LPGBar, LPGBarId::kPetrolButton, ""},
+    {T::LPGBar, LPGBarId::kPetrolButton, "БЕНЗИН"},
     // pl: AUTOMAT
     // en: AUTO
-    {T::LPGBar, LPGBarId::kAutoButton, ""},
+    {T::LPGBar, LPGBarId::kAutoButton, "АВТО"},
     // pl: LPG
     // en: LPG
-    {T::LPGBar, LPGBarId::kLpgButton, ""},
+    {T::LPGBar, LPGBarId::kLpgButton, "LPG"},
 
     // CSettingsTexts
     // pl: Typ paliwa
     // en: Fuel type
-    {T::Settings, SettingsId::kFuelType, ""},
+    {T::Settings, SettingsId::kFuelType, "Тип топлива"},
     // pl: Obroty przełączania
     // en: Changeover RPM
-    {T::Settings, SettingsId::kSwitchRpm, ""},
+    {T::Settings, SettingsId::kSwitchRpm, "Обороты переключения"},
     // pl: Sygnał obrotów
     // en: RPM signal
-    {T::Settings, SettingsId::kRpmSignal, ""},
+    {T::Settings, SettingsId::kRpmSignal, "Сигнал оборотов"},
     // pl: Temperatura przełączania [°C]
     // en: Changeover temperature [°C]
-    {T::Settings, SettingsId::kSwitchTemperature, ""},
+    {T::Settings, SettingsId::kSwitchTemperature, "Температура переключения [°C]"},
     // pl: Opóżnienie przełączania [sek]
     // en: Changeover delay [s]
-    {T::Settings, SettingsId::kSwitchDelay, ""},
+    {T::Settings, SettingsId::kSwitchDelay, "Задержка переключения [сек]"},
     // pl: Sekwencyjne przełączanie cylindrów [sek]
     // en: Sequential cylinder changeover [s]
-    {T::Settings, SettingsId::kSequentialSwitch, ""},
+    {T::Settings, SettingsId::kSequentialSwitch, "Поочерёдное переключение цилиндров [сек]"},
     // pl: Ciśnienie przełączania na benzynę [kPa]
     // en: Pressure for changeover to petrol [kPa]
-    {T::Settings, SettingsId::kPetrolSwitchPressure, ""},
+    {T::Settings, SettingsId::kPetrolSwitchPressure, "Давление переключения на бензин [kPa]"},
     // pl: Wtryskiwacze LPG
     // en: LPG injectors
-    {T::Settings, SettingsId::kLpgInjectors, ""},
+    {T::Settings, SettingsId::kLpgInjectors, "Форсунки LPG"},
     // pl: Rozgrzewanie wtryskiwaczy LPG
     // en: LPG injector warm-up
-    {T::Settings, SettingsId::kInjectorWarming, ""},
+    {T::Settings, SettingsId::kInjectorWarming, "Прогрев форсунок LPG"},
     // pl: Czas rozgrzewania wtryskiwaczy [sek]
     // en: Injector warm-up time [s]
-    {T::Settings, SettingsId::kWarmingTime, ""},
+    {T::Settings, SettingsId::kWarmingTime, "Время прогрева форсунок [сек]"},
     // pl: Typ czujnika ciśnienia
     // en: Pressure sensor type
-    {T::Settings, SettingsId::kPressureSensorType, ""},
+    {T::Settings, SettingsId::kPressureSensorType, "Тип датчика давления"},
     // pl: Cz. temp. reduktora
     // en: Reducer temp. sensor
-    {T::Settings, SettingsId::kReducerTempSensor, ""},
+    {T::Settings, SettingsId::kReducerTempSensor, "Датч. темп. редуктора"},
     // pl: Cz. temp. gazu
     // en: Gas temp. sensor
-    {T::Settings, SettingsId::kGasTempSensor, ""},
+    {T::Settings, SettingsId::kGasTempSensor, "Датч. темп. газа"},
     // pl: Sygnalizacja buzera
     // en: Buzzer signalling
-    {T::Settings, SettingsId::kBuzzer, ""},
+    {T::Settings, SettingsId::kBuzzer, "Сигнализация зуммера"},
     // pl: Typ sondy Lambda
     // en: Lambda sensor type
-    {T::Settings, SettingsId::kLambdaType, ""},
+    {T::Settings, SettingsId::kLambdaType, "Тип лямбда-зонда"},
     // pl: Ciśnienie reduktora [kPa]
     // en: Reducer pressure [kPa]
-    {T::Settings, SettingsId::kReducerPressure, ""},
+    {T::Settings, SettingsId::kReducerPressure, "Давление редуктора [kPa]"},
     // pl: Uśrednianie ciśnienia [sek]
     // en: Pressure averaging [s]
-    {T::Settings, SettingsId::kPressureAveraging, ""},
+    {T::Settings, SettingsId::kPressureAveraging, "Усреднение давления [сек]"},
     // pl: Minimalny czas wtrysku LPG [ms]
     // en: Minimum LPG injection time [ms]
-    {T::Settings, SettingsId::kMinLpgTime, ""},
+    {T::Settings, SettingsId::kMinLpgTime, "Мин. время впрыска LPG [ms]"},
     // pl: Ignorowanie impulsów benzynowych poniżej  [ms]
     // en: Ignore petrol pulses shorter than [ms]
-    {T::Settings, SettingsId::kIgnorePetrolPulses, ""},
+    {T::Settings, SettingsId::kIgnorePetrolPulses, "Игнорирование импульсов бензина менее [ms]"},
     // pl: Typ sterowania wtrysku benzynowego
     // en: Petrol injection mode
-    {T::Settings, SettingsId::kPetrolInjectionMode, ""},
+    {T::Settings, SettingsId::kPetrolInjectionMode, "Тип управления впрыском бензина"},
     // pl: Wtryskiwacze benzynowe załączane sygnałem +12 V
     // en: Petrol injectors switched by +12 V
-    {T::Settings, SettingsId::kPetrolInjectors12V, ""},
+    {T::Settings, SettingsId::kPetrolInjectors12V, "Бензиновые форсунки управляются сигналом +12 V"},
     // pl: Obsługa wtrysku ciągłego benzyny
     // en: Continuous petrol injection
-    {T::Settings, SettingsId::kContinuousInjection, ""},
+    {T::Settings, SettingsId::kContinuousInjection, "Непрерывный впрыск бензина"},
     // pl: Maks. obroty
     // en: Max. RPM
-    {T::Settings, SettingsId::kMaxRpm, ""},
+    {T::Settings, SettingsId::kMaxRpm, "Макс. обороты"},
     // pl: Min. obroty gazu
     // en: Min. RPM on gas
-    {T::Settings, SettingsId::kMinGasRpm, ""},
+    {T::Settings, SettingsId::kMinGasRpm, "Мин. обороты на газе"},
     // pl: Obsługa cut-off na benzynie
     // en: Cut-off handling on petrol
-    {T::Settings, SettingsId::kPetrolCutOff, ""},
+    {T::Settings, SettingsId::kPetrolCutOff, "Режим cut-off на бензине"},
     // pl: Ciśnienie przy cut-off [kPa]
     // en: Cut-off pressure [kPa]
-    {T::Settings, SettingsId::kCutOffPressure, ""},
+    {T::Settings, SettingsId::kCutOffPressure, "Давление при cut-off [kPa]"},
     // pl: Powrót na gaz [sek]
     // en: Return to gas [s]
-    {T::Settings, SettingsId::kReturnToGas, ""},
+    {T::Settings, SettingsId::kReturnToGas, "Возврат на газ [сек]"},
     // pl: Ustawienia zaawansowane
     // en: Advanced settings
-    {T::Settings, SettingsId::kAdvanced, ""},
+    {T::Settings, SettingsId::kAdvanced, "Расширенные настройки"},
 
     // CAutoSetupTexts
     // pl: Start
     // en: Start
-    {T::AutoSetup, AutoSetupId::kStart, ""},
+    {T::AutoSetup, AutoSetupId::kStart, "Старт"},
     // pl: Stop
     // en: Stop
-    {T::AutoSetup, AutoSetupId::kStop, ""},
+    {T::AutoSetup, AutoSetupId::kStop, "Стоп"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::AutoSetup, AutoSetupId::kCorrectionLabel, ""},
+    {T::AutoSetup, AutoSetupId::kCorrectionLabel, "Коррекция (ms)"},
 
     // CMapCreateTexts
     // pl: Podciśnienie [kPa]
     // en: Vacuum [kPa]
-    {T::MapCreate, MapCreateId::kVacuumLabel, ""},
+    {T::MapCreate, MapCreateId::kVacuumLabel, "Разрежение [kPa]"},
     // pl: Jazda
     // en: Drive
-    {T::MapCreate, MapCreateId::kDrive, ""},
+    {T::MapCreate, MapCreateId::kDrive, "Поездка"},
     // pl: Stop
     // en: Stop
-    {T::MapCreate, MapCreateId::kStop, ""},
+    {T::MapCreate, MapCreateId::kStop, "Стоп"},
     // pl: Policz korekty
     // en: Calculate corrections
-    {T::MapCreate, MapCreateId::kComputeCorrections, ""},
+    {T::MapCreate, MapCreateId::kComputeCorrections, "Рассчитать коррекции"},
 
     // CMapTexts
     // pl: Czas benz.
     // en: Petrol time
-    {T::Map, MapId::kPetrolTimeCaption, ""},
+    {T::Map, MapId::kPetrolTimeCaption, "Время бенз."},
     // pl: Benzyna
     // en: Petrol
-    {T::Map, MapId::kSwitchFuel, ""},
+    {T::Map, MapId::kSwitchFuel, "Бензин"},
     // pl: Poprawki
     // en: Corrections
-    {T::Map, MapId::kCorrectionsMenu, ""},
+    {T::Map, MapId::kCorrectionsMenu, "Коррекции"},
     // pl: Dodaj...
     // en: Add...
-    {T::Map, MapId::kAdd, ""},
+    {T::Map, MapId::kAdd, "Добавить..."},
     // pl: Odejmij...
     // en: Subtract...
-    {T::Map, MapId::kSubtract, ""},
+    {T::Map, MapId::kSubtract, "Вычесть..."},
     // pl: Wstaw..
     // en: Set..
-    {T::Map, MapId::kSet, ""},
+    {T::Map, MapId::kSet, "Задать.."},
     // pl: Kasuj
     // en: Clear
-    {T::Map, MapId::kClear, ""},
+    {T::Map, MapId::kClear, "Обнулить"},
 
     // CErrCodesTexts
     // pl: Wczytaj
     // en: Read
-    {T::ErrCodes, ErrCodesId::kRead, ""},
+    {T::ErrCodes, ErrCodesId::kRead, "Прочитать"},
     // pl: Kasuj
     // en: Clear
-    {T::ErrCodes, ErrCodesId::kClear, ""},
+    {T::ErrCodes, ErrCodesId::kClear, "Стереть"},
 
     // CFuelSensorTexts
     // pl: Wskazanie
     // en: Reading
-    {T::FuelSensor, FuelSensorId::kReadingLabel, ""},
+    {T::FuelSensor, FuelSensorId::kReadingLabel, "Показание"},
     // pl: Typ czujnika
     // en: Sender type
-    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, ""},
+    {T::FuelSensor, FuelSensorId::kSensorTypeLabel, "Тип датчика"},
     // pl: Kalibracja
     // en: Calibration
-    {T::FuelSensor, FuelSensorId::kCalibrationGroup, ""},
+    {T::FuelSensor, FuelSensorId::kCalibrationGroup, "Калибровка"},
     // pl: Wpisz
     // en: Write
-    {T::FuelSensor, FuelSensorId::kWrite, ""},
+    {T::FuelSensor, FuelSensorId::kWrite, "Записать"},
 
     // CDevInfoTexts
     // pl: Przegląd
     // en: Service
-    {T::DevInfo, DevInfoId::kInspectionGroup, ""},
+    {T::DevInfo, DevInfoId::kInspectionGroup, "Техобслуживание"},
     // pl: Czas jazdy pozostały do przeglądu
     // en: Driving time left until the service
-    {T::DevInfo, DevInfoId::kRemainingLabel, ""},
+    {T::DevInfo, DevInfoId::kRemainingLabel, "Время езды до ТО"},
     // pl: Ustaw
     // en: Set
-    {T::DevInfo, DevInfoId::kSetInspection, ""},
+    {T::DevInfo, DevInfoId::kSetInspection, "Задать"},
     // pl: Kasuj dane montażowe
     // en: Clear installation data
-    {T::DevInfo, DevInfoId::kClearMountData, ""},
+    {T::DevInfo, DevInfoId::kClearMountData, "Стереть данные установки"},
     // pl: Zmień dane montażowe
     // en: Change installation data
-    {T::DevInfo, DevInfoId::kChangeMountData, ""},
+    {T::DevInfo, DevInfoId::kChangeMountData, "Изменить данные установки"},
     // pl: Aktualizacja sterownika...
     // en: Controller update...
-    {T::DevInfo, DevInfoId::kUpdateFirmware, ""},
+    {T::DevInfo, DevInfoId::kUpdateFirmware, "Обновление контроллера..."},
 
     // CServiceToolsTexts
     // pl: Przełączanie wybranego wtryskiwacza na zasilanie benzyną
     // en: Switching the selected injector to petrol
-    {T::ServiceTools, ServiceToolsId::kInjectorGroup, ""},
+    {T::ServiceTools, ServiceToolsId::kInjectorGroup, "Переключение выбранной форсунки на питание бензином"},
 
     // CServiceSetTexts
     // pl: Następny przegląd
     // en: Next service
-    {T::ServiceSet, ServiceSetId::kCaption, ""},
+    {T::ServiceSet, ServiceSetId::kCaption, "Следующее ТО"},
     // pl: OK
     // en: OK
-    {T::ServiceSet, ServiceSetId::kOk, ""},
+    {T::ServiceSet, ServiceSetId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::ServiceSet, ServiceSetId::kCancel, ""},
+    {T::ServiceSet, ServiceSetId::kCancel, "Отмена"},
     // pl: Przegląd za:
     // en: Service in:
-    {T::ServiceSet, ServiceSetId::kInspectionIn, ""},
+    {T::ServiceSet, ServiceSetId::kInspectionIn, "ТО через:"},
     // pl: Uwaga: obliczony czas zakłada średnią prędkość 50 km/h
     // en: Note: the calculated time assumes an average speed of 50 km/h
-    {T::ServiceSet, ServiceSetId::kNote, ""},
+    {T::ServiceSet, ServiceSetId::kNote, "Примечание: расчёт при средней скорости 50 km/h"},
 
     // CNoConnectionDlgTexts
     // pl: BRAK POŁĄCZENIA
     // en: NO CONNECTION
-    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kCaption, "НЕТ СВЯЗИ"},
     // pl: OK
     // en: OK
-    {T::NoConnectionDlg, NoConnectionDlgId::kOk, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kOk, "OK"},
     // pl: Nie można nawiązać połączenia z urządzeniem.
     // en: Cannot connect to the controller.
-    {T::NoConnectionDlg, NoConnectionDlgId::kText, ""},
+    {T::NoConnectionDlg, NoConnectionDlgId::kText, "Невозможно установить связь с контроллером."},
 
     // CMountDataDlgTexts
     // pl: Dane montażu
     // en: Installation data
-    {T::MountDataDlg, MountDataDlgId::kCaption, ""},
+    {T::MountDataDlg, MountDataDlgId::kCaption, "Данные установки"},
     // pl: OK
     // en: OK
-    {T::MountDataDlg, MountDataDlgId::kOk, ""},
+    {T::MountDataDlg, MountDataDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MountDataDlg, MountDataDlgId::kCancel, ""},
+    {T::MountDataDlg, MountDataDlgId::kCancel, "Отмена"},
     // pl: Data montażu
     // en: Installation date
-    {T::MountDataDlg, MountDataDlgId::kMountDate, ""},
+    {T::MountDataDlg, MountDataDlgId::kMountDate, "Дата установки"},
     // pl: Nazwa zakładu montującego (max. 8 znaków)
     // en: Installer's name (max. 8 characters)
-    {T::MountDataDlg, MountDataDlgId::kServiceName, ""},
+    {T::MountDataDlg, MountDataDlgId::kServiceName, "Название СТО (макс. 8 символов)"},
     // pl: Rozmiar wtryskiwaczy LPG [mm]
     // en: LPG injector nozzle size [mm]
-    {T::MountDataDlg, MountDataDlgId::kInjectorSize, ""},
+    {T::MountDataDlg, MountDataDlgId::kInjectorSize, "Диаметр сопел форсунок LPG [mm]"},
     // pl: Pojemność silnika [cm3]
     // en: Engine capacity [cm3]
-    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, ""},
+    {T::MountDataDlg, MountDataDlgId::kEngineCapacity, "Объём двигателя [cm3]"},
 
     // CPasswdDlgTexts
     // pl: ORBINA Q385  -  Podaj hasło
     // en: ORBINA Q385  -  Enter password
-    {T::PasswdDlg, PasswdDlgId::kCaption, ""},
+    {T::PasswdDlg, PasswdDlgId::kCaption, "ORBINA Q385  -  Введите пароль"},
     // pl: OK
     // en: OK
-    {T::PasswdDlg, PasswdDlgId::kOk, ""},
+    {T::PasswdDlg, PasswdDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::PasswdDlg, PasswdDlgId::kCancel, ""},
+    {T::PasswdDlg, PasswdDlgId::kCancel, "Отмена"},
     // pl: Podaj hasło:
     // en: Enter password:
-    {T::PasswdDlg, PasswdDlgId::kPrompt, ""},
+    {T::PasswdDlg, PasswdDlgId::kPrompt, "Введите пароль:"},
 
     // CMapAddDlgTexts
     // pl: Dodaj...
     // en: Add...
-    {T::MapAddDlg, MapAddDlgId::kCaption, ""},
+    {T::MapAddDlg, MapAddDlgId::kCaption, "Добавить..."},
     // pl: OK
     // en: OK
-    {T::MapAddDlg, MapAddDlgId::kOk, ""},
+    {T::MapAddDlg, MapAddDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapAddDlg, MapAddDlgId::kCancel, ""},
+    {T::MapAddDlg, MapAddDlgId::kCancel, "Отмена"},
     // pl: Dodaj:
     // en: Add:
-    {T::MapAddDlg, MapAddDlgId::kLabel, ""},
+    {T::MapAddDlg, MapAddDlgId::kLabel, "Добавить:"},
 
     // CMapSubbDlgTexts
     // pl: Odejmij...
     // en: Subtract...
-    {T::MapSubbDlg, MapSubbDlgId::kCaption, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCaption, "Вычесть..."},
     // pl: OK
     // en: OK
-    {T::MapSubbDlg, MapSubbDlgId::kOk, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSubbDlg, MapSubbDlgId::kCancel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kCancel, "Отмена"},
     // pl: Odejmij:
     // en: Subtract:
-    {T::MapSubbDlg, MapSubbDlgId::kLabel, ""},
+    {T::MapSubbDlg, MapSubbDlgId::kLabel, "Вычесть:"},
 
     // CMapSetDlgTexts
     // pl: Wstaw...
     // en: Set...
-    {T::MapSetDlg, MapSetDlgId::kCaption, ""},
+    {T::MapSetDlg, MapSetDlgId::kCaption, "Задать..."},
     // pl: OK
     // en: OK
-    {T::MapSetDlg, MapSetDlgId::kOk, ""},
+    {T::MapSetDlg, MapSetDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MapSetDlg, MapSetDlgId::kCancel, ""},
+    {T::MapSetDlg, MapSetDlgId::kCancel, "Отмена"},
     // pl: Wstaw:
     // en: Set:
-    {T::MapSetDlg, MapSetDlgId::kLabel, ""},
+    {T::MapSetDlg, MapSetDlgId::kLabel, "Задать:"},
 
     // CMainCorrDlgTexts
     // pl: Poprawka główna
     // en: Main correction
-    {T::MainCorrDlg, MainCorrDlgId::kCaption, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCaption, "Основная коррекция"},
     // pl: OK
     // en: OK
-    {T::MainCorrDlg, MainCorrDlgId::kOk, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kOk, "OK"},
     // pl: Anuluj
     // en: Cancel
-    {T::MainCorrDlg, MainCorrDlgId::kCancel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCancel, "Отмена"},
     // pl: Poprawka (ms)
     // en: Correction (ms)
-    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, ""},
+    {T::MainCorrDlg, MainCorrDlgId::kCorrectionLabel, "Коррекция (ms)"},
 };
 
 }  // namespace

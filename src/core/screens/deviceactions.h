@@ -1,0 +1,50 @@
+#pragma once
+// What the window asks of the device/document. The document implements it; the
+// window calls it, on a worker thread for the commands that talk to the
+// controller, so an implementation must be safe to call from there (the link
+// mutex serialises it with the polling thread).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "screens/livevalues.h"
+
+using TErrorWord = std::array<uint8_t, 4>;
+
+class IDeviceActions {
+public:
+    virtual ~IDeviceActions() = default;
+
+    // Link state and mode (cheap, any thread).
+    virtual bool isConnected() const = 0;
+    virtual bool isDemo() const = 0;
+    // The port in use as the user knows it, e.g. "COM3 (/dev/ttyUSB0)"; empty when none.
+    virtual std::string portDescription() const = 0;
+
+    // Newest live sample converted to physical units; nothing while the sample
+    // store is empty. Reads the store under its lock and never touches the link.
+    virtual std::optional<SLiveValues> newestValues() const = 0;
+    // Number of injectors (m_devInfo.m_injCount) as the device reported it.
+    virtual int injectorCount() const = 0;
+
+    // Document sequences. Each may show its own messages through the UI host.
+    virtual bool startUp() = 0;          // connect at start and start the live view
+    virtual bool reconnect() = 0;        // remembered port, then ports 1..7; live view on success
+    virtual void startDemo() = 0;        // demonstration mode
+    virtual bool writeFactorySettings() = 0;
+    virtual bool loadAndWriteSettings() = 0;
+    virtual bool saveSettings() = 0;
+    virtual void languageChanged() = 0;  // the error-code decoder reloads its texts
+
+    // Controller commands (retry by themselves, show nothing).
+    virtual bool switchToPetrol() = 0;
+    virtual bool switchToAuto() = 0;     // petrol first; the automatic request only after it
+    virtual bool switchToLPG() = 0;
+    virtual bool readErrorCodes(TErrorWord& word) = 0;
+    virtual bool resetDevice() = 0;
+
+    // The error word as text in the current language; empty when nothing is to be reported.
+    virtual std::string decodeErrors(const TErrorWord& word) const = 0;
+};

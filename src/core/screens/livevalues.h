@@ -1,0 +1,52 @@
+#pragma once
+// The live values the bottom strip and the dashboard show, in physical units,
+// taken from the newest live sample. The sample store and the sensor tables live
+// below this floor; whoever owns them fills this plain record, so the screens
+// never see raw bytes.
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int kMaxCylinders = 8;
+
+struct SCylinderTimes {
+    double petrolMs = 0.0;  // petrol injection time, ms (two decimals)
+    double lpgMs = 0.0;     // gas injection time, ms (two decimals)
+};
+
+struct SLiveValues {
+    uint8_t fuelState = 2;        // 2 = petrol, 3 = gas (4 and 5 already stored as 3)
+    double petrolTimeMs = 0.0;    // first reading of cylinder 1
+    double lpgTimeMs = 0.0;       // first reading of cylinder 1
+    double rpm = 0.0;             // 0 below 100 rpm
+    double gasPressureKPa = 0.0;
+    double gasTemprC = 0.0;
+    double reducerTemprC = 0.0;
+    double supplyVolts = 0.0;
+    double intakeVacuumKPa = 0.0;
+    // One pair per cylinder: the reading with the larger petrol time.
+    std::array<SCylinderTimes, kMaxCylinders> cylinders{};
+    uint32_t sequence = 0;        // sample number, to tell a new sample from the last one
+};
+
+// Raw-value rules used to fill SLiveValues (times in units of 25 us).
+
+// Petrol time of one reading, ms rounded to two decimals (half away from zero).
+double petrolTimeMsFromRaw(uint16_t raw);
+// The LPG difference word as a signed number of 25 us units: above 60000 it
+// stands for -(65535 - word).
+int32_t lpgDifferenceUnits(uint16_t word);
+// Gas time: the rounded petrol time plus the signed difference, rounded to two decimals.
+double lpgTimeMs(double petrolMs, uint16_t differenceWord);
+// Engine speed from the engine period; below 100 rpm (and for a period of 0,
+// which the device sends while the engine stands) the result is 0.
+double engineRpmFromPeriod(uint16_t period);
+// One time pair per cylinder from its two readings: the reading with the larger
+// petrol time (the first one when equal), with its own difference.
+SCylinderTimes cylinderTimes(uint16_t petrol0, uint16_t diff0, uint16_t petrol1, uint16_t diff1);
+// Number of cells of the injection-time bars: the device's count, 8 when it is
+// 0 or less (or more than the sample carries).
+int barCellCount(int injCount);
+// Number of cylinders the dashboard updates from a sample: the device's count,
+// none when it is 0 or less, at most the eight the sample carries.
+int updatedCylinderCount(int injCount);

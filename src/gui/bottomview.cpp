@@ -1,0 +1,194 @@
+#include "bottomview.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "commandrunner.h"
+#include "controls/colorstatic.h"
+#include "controls/fittext.h"
+#include "platform/uiwork.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "screenscale.h"
+#include "uitext.h"
+
+namespace {
+
+QColor toColor(SRgb c) { return QColor(c.r, c.g, c.b); }
+
+// Form of 460 x 42 dialog units filling the 1024 x 95 design pane.
+constexpr double kDluX = 2.2;
+constexpr double kDluY = 2.25;
+
+struct SValuePlace {
+    int x, y;   // value field, dialog units
+    int w, h;
+    int captionX;  // where the caption starts
+    int unitW;     // width of the unit after the field
+};
+
+// Value fields as the form places them; captions fill the room before each field.
+const SValuePlace kPlaces[kStripValueCount] = {
+    {138, 1, 30, 13, 96, 12},   // petrol time
+    {138, 14, 30, 13, 96, 12},  // LPG time
+    {219, 1, 24, 13, 182, 14},  // engine speed
+    {219, 14, 24, 13, 182, 14}, // gas pressure
+    {304, 1, 21, 13, 259, 10},  // gas temperature
+    {304, 14, 21, 13, 259, 10}, // reducer temperature
+    {379, 0, 21, 13, 337, 14},  // supply voltage
+    {379, 14, 21, 13, 337, 14}, // intake vacuum
+};
+
+}  // namespace
+
+CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHost& host,
+                         QWidget* parent)
+    : CScaledForm(kDluX, kDluY, parent), m_device(device), m_runner(runner), m_host(host),
+      m_link(new CColorStatic(this)), m_fuel(new CColorStatic(this)), m_fault(new CColorStatic(this)) {
+    setDesignFontHeight(-13);
+    placeDlu(m_fuel, 0, 1, 56, 9);
+    placeDlu(m_link, 0, 10, 56, 9);
+    placeDlu(m_fault, 0, 19, 56, 9);
+    for (CColorStatic* s : {m_fuel, m_link, m_fault})
+        s->setFramed(true);
+    QFont bold = font();
+    bold.setBold(true);
+    m_fuel->setFont(bold);
+    m_fault->setFont(bold);
+
+    const EFuelButton order[3] = {EFuelButton::Petrol, EFuelButton::Auto, EFuelButton::LPG};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(this);
+        b->setFocusPolicy(Qt::NoFocus);
+        placeDlu(b, 57, 10 * i, 37, 10);
+        EFuelButton which = order[i];
+        QObject::connect(b, &QPushButton::clicked, this, [this, which] { onFuelButton(which); });
+        m_buttons[static_cast<int>(which)] = b;
+    }
+
+    for (int i = 0; i < kStripValueCount; ++i) {
+        const SValuePlace& p = kPlaces[i];
+        auto* caption = new CColorStatic(this);
+        caption->setTransparent(true);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeDlu(caption, p.captionX, p.y, p.x - p.captionX - 1, p.h);
+        auto* value = new CColorStatic(this);
+        value->setFramed(true);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SFieldLook look = valueFieldLook();
+        value->setColors(toColor(look.background), toColor(look.foreground));
+        placeDlu(value, p.x, p.y, p.w, p.h);
+        auto* unit = new CColorStatic(this);
+        unit->setTransparent(true);
+        unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        placeDlu(unit, p.x + p.w + 1, p.y, p.unitW, p.h);
+        m_captions[i] = caption;
+        m_values[i] = value;
+        m_units[i] = unit;
+    }
+    scaleForm();
+    // The value fields use a font of their own, 20 pixels high at the design size.
+    QFont valueFont = font();
+    valueFont.setPixelSize(screenScale().fontPixelSize(-20));
+    for (CColorStatic* v : m_values)
+        v->setFont(valueFont);
+    m_fuel->setFont(bold);
+    m_fault->setFont(bold);
+    applyLook(m_link, linkStatusLook(false), uiText(linkStatusLook(false).text));
+    applyLook(m_fault, deviceFaultLook(false), QString());
+}
+
+void CBottomView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), toColor(stripcolors::kFormBackground));
+}
+
+void CBottomView::applyLook(CColorStatic* field, const SFieldLook& look, const QString& text) {
+    field->setColors(toColor(look.background), toColor(look.foreground));
+    field->setText(text);
+}
+
+void CBottomView::applyFuel(EFuelShown fuel) {
+    SFieldLook look = fuelLook(fuel);
+    applyLook(m_fuel, look, uiText(look.text));
+}
+
+void CBottomView::retranslate() {
+    for (int i = 0; i < kStripValueCount; ++i) {
+        const SStripValueSpec& s = stripValueSpec(static_cast<EStripValue>(i));
+        m_captions[i]->setText(uiText(s.caption));
+        m_units[i]->setText(QString::fromUtf8(s.unit));
+    }
+    QFont f = font();
+    for (int i = 0; i < 3; ++i)
+        setFittedButtonText(m_buttons[i], uiText(fuelButtonCaption(static_cast<EFuelButton>(i))), f);
+}
+
+void CBottomView::resetDisplay() {
+    retranslate();
+    if (!m_device.isConnected()) {
+        m_linkUp = false;
+        applyLook(m_link, linkStatusLook(false), uiText(linkStatusLook(false).text));
+    }
+    applyFuel(EFuelShown::Petrol);
+    for (int i = 0; i < kStripValueCount; ++i)
+        m_values[i]->setText(uiText(stripValueSpec(static_cast<EStripValue>(i)).placeholder));
+    if (m_faultPresent)
+        applyLook(m_fault, deviceFaultLook(true), uiText(deviceFaultLook(true).text));
+}
+
+void CBottomView::refreshFromSample() {
+    if (!m_device.isConnected())
+        return;
+    std::optional<SLiveValues> v = m_device.newestValues();
+    if (!v)
+        return;
+    auto texts = stripValueTexts(*v);
+    for (int i = 0; i < kStripValueCount; ++i)
+        m_values[i]->setText(QString::fromStdString(texts[i]));
+    applyFuel(fuelShownFromState(v->fuelState));
+}
+
+void CBottomView::setConnectionState(bool linkUp) {
+    m_linkUp = linkUp;
+    SFieldLook look = linkStatusLook(linkUp);
+    // Up: the port in use, so the fitter knows which one answered.
+    QString text = linkUp ? QString::fromStdString(m_device.portDescription()) : uiText(look.text);
+    applyLook(m_link, look, text);
+    m_link->setToolTip(linkUp ? text : QString());
+}
+
+void CBottomView::setDeviceErrorState(bool faultPresent) {
+    m_faultPresent = faultPresent;
+    SFieldLook look = deviceFaultLook(faultPresent);
+    applyLook(m_fault, look, faultPresent ? uiText(look.text) : QString());
+}
+
+void CBottomView::showPetrol() { applyFuel(EFuelShown::Petrol); }
+
+void CBottomView::showLPG() { applyFuel(EFuelShown::LPG); }
+
+void CBottomView::onFuelButton(EFuelButton button) {
+    if (!m_device.isConnected())
+        return;
+    runUiWork(m_host, [&] {
+        std::optional<SFuelSwitchOutcome> r =
+            m_runner.run(QString(), [&] { return runFuelSwitch(m_device, button); });
+        if (!r)
+            return;
+        if (!r->ok) {
+            m_host.messageBox(uiText(r->failureText).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
+            return;
+        }
+        if (r->shown == EFuelShown::LPG)
+            showLPG();
+        else
+            showPetrol();
+    });
+}
+
+QString CBottomView::linkText() const { return m_link->text(); }
+QString CBottomView::fuelText() const { return m_fuel->text(); }
+QString CBottomView::faultText() const { return m_fault->text(); }
+QString CBottomView::valueText(EStripValue f) const { return m_values[static_cast<int>(f)]->text(); }
+QString CBottomView::captionText(EStripValue f) const { return m_captions[static_cast<int>(f)]->text(); }

@@ -1,0 +1,69 @@
+#pragma once
+// The bottom status strip: link, fuel and fault fields, the three fuel buttons and
+// eight live values. It has no timer of its own; the frame drives it.
+
+#include <array>
+
+#include "scaledform.h"
+#include "screens/stripformat.h"
+
+class CColorStatic;
+class QPushButton;
+class IDeviceActions;
+class CCommandRunner;
+class CQtUiHost;
+
+class CBottomView : public CScaledForm {
+public:
+    CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHost& host,
+                QWidget* parent = nullptr);
+
+    // Texts in the current language; placeholders in every value field.
+    void resetDisplay();
+    // The newest sample, when the link is up and a sample exists.
+    void refreshFromSample();
+    void setConnectionState(bool linkUp);
+    void setDeviceErrorState(bool faultPresent);
+    void showPetrol();
+    void showLPG();
+
+    void onSwitchPetrol() { onFuelButton(EFuelButton::Petrol); }
+    void onSwitchAuto() { onFuelButton(EFuelButton::Auto); }
+    void onSwitchLPG() { onFuelButton(EFuelButton::LPG); }
+
+    // What the fields show (for the tests and the pictures).
+    QString linkText() const;
+    QString fuelText() const;
+    QString faultText() const;
+    QString valueText(EStripValue field) const;
+    QString captionText(EStripValue field) const;
+    CColorStatic* linkField() const { return m_link; }
+    CColorStatic* fuelField() const { return m_fuel; }
+    CColorStatic* faultField() const { return m_fault; }
+    CColorStatic* valueField(EStripValue field) const { return m_values[static_cast<int>(field)]; }
+    QPushButton* fuelButton(EFuelButton b) const { return m_buttons[static_cast<int>(b)]; }
+    bool linkUp() const { return m_linkUp; }
+    bool faultShown() const { return m_faultPresent; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void onFuelButton(EFuelButton button);
+    void applyLook(CColorStatic* field, const SFieldLook& look, const QString& text);
+    void applyFuel(EFuelShown fuel);
+    void retranslate();
+
+    IDeviceActions& m_device;
+    CCommandRunner& m_runner;
+    CQtUiHost& m_host;
+    CColorStatic* m_link;
+    CColorStatic* m_fuel;
+    CColorStatic* m_fault;
+    std::array<QPushButton*, 3> m_buttons{};
+    std::array<CColorStatic*, kStripValueCount> m_captions{};
+    std::array<CColorStatic*, kStripValueCount> m_units{};
+    std::array<CColorStatic*, kStripValueCount> m_values{};
+    bool m_linkUp = false;
+    bool m_faultPresent = false;
+};

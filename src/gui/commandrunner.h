@@ -1,0 +1,85 @@
+#pragma once
+// Device commands started from the window run on a worker thread while the UI thread
+// keeps its event loop: the window paints, the bottom strip keeps moving, the wait
+// window shows what is going on, and input to the main window is held off so the
+// user cannot start a second command meanwhile. Timer ticks ask isRunning() and
+// skip their own device reads while a command runs.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <type_traits>
+
+class CQtUiHost;
+
+class CCommandRunner : public QObject {
+public:
+    // Input to `window` is blocked while a command runs; the wait window is the host's.
+    CCommandRunner(CQtUiHost& host, QWidget* window, QObject* parent = nullptr);
+    ~CCommandRunner() override;
+
+    bool isRunning() const { return m_running.load(); }
+    // The wait window appears when a command takes longer than this.
+    void setWaitDelay(int ms) { m_waitDelayMs = ms; }
+
+    // Runs the work on a worker thread and returns its result; nothing (without
+    // running it) when a command is already running. An exception raised by the
+    // work (an error object included) is raised again here, on the UI thread.
+    template <class F>
+    auto run(const QString& waitText, F&& work) {
+        using R = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<R>) {
+            return runErased(waitText, [&] { work(); });
+        } else {
+            std::optional<R> result;
+            if (!runErased(waitText, [&] { result.emplace(work()); }))
+                return std::optional<R>();
+            return result;
+        }
+    }
+
+    // Number of commands run to the end (for the tests).
+    int completedCount() const { return m_completed; }
+    // Called on the UI thread after every command (the frame closes then if asked to).
+    void setFinishedHook(std::function<void()> hook) { m_finished = std::move(hook); }
+
+private:
+    bool runErased(const QString& waitText, const std::function<void()>& work);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    CQtUiHost& m_host;
+    QPointer<QWidget> m_window;
+    std::atomic<bool> m_running{false};
+    int m_waitDelayMs = 250;
+    int m_completed = 0;
+    std::function<void()> m_finished;
+};
+
+// Work that runs on a thread of its own without holding off the user (reconnection,
+// the periodic error read). The completion is called on the UI thread.
+class CBackgroundTask : public QObject {
+public:
+    explicit CBackgroundTask(QObject* parent = nullptr);
+    ~CBackgroundTask() override;
+
+    bool isBusy() const { return m_busy; }
+    // False when the previous work has not finished yet.
+    bool start(std::function<bool()> work, std::function<void(bool)> done);
+    // Waits (keeping the event loop) until the work is over.
+    void waitDone();
+
+private:
+    void finish();
+
+    bool m_busy = false;
+    bool m_discard = false;
+    std::thread m_thread;
+};

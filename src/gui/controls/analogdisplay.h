@@ -1,0 +1,38 @@
+#pragma once
+// The dashboard's drawing: three dials in a row (engine speed, gas temperature, gas
+// pressure) and the injection-time bars of every cylinder below them.
+
+#include <QWidget>
+
+#include "controls/bardisplay.h"
+#include "controls/clock.h"
+
+class CAnalogDisplay : public QWidget {
+public:
+    explicit CAnalogDisplay(QWidget* parent = nullptr);
+
+    // Lays the dials out in squares of 280 design pixels from the left (the row
+    // centred in the width) and the bar chart below them with the given cell count.
+    void layoutDisplay(int cellCount);
+
+    void setEngineSpeed(double rpm) { m_rpm->setValue(rpm); }
+    void setGasTempr(double c) { m_tempr->setValue(c); }
+    void setPressure(double kpa) { m_press->setValue(kpa); }
+    bool setCylinder(int cell, double petrolMs, double lpgMs) {
+        return m_bars->setValues(cell, petrolMs, lpgMs);
+    }
+
+    CRPMClock* rpmClock() const { return m_rpm; }
+    CTemprLPGClock* temprClock() const { return m_tempr; }
+    CPressClock* pressClock() const { return m_press; }
+    CInjTimesBarDisplay* bars() const { return m_bars; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    CRPMClock* m_rpm;
+    CTemprLPGClock* m_tempr;
+    CPressClock* m_press;
+    CInjTimesBarDisplay* m_bars;
+};

@@ -1,0 +1,178 @@
+#include "controls/clock.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "controls/fittext.h"
+#include "screens/gaugegeometry.h"
+#include "uitext.h"
+
+namespace {
+
+constexpr double kDesignSide = 280.0;
+const QColor kDialRed(160, 0, 0);
+
+QPointF toQt(SPointF p) { return QPointF(p.x, p.y); }
+SPointF fromQt(QPointF p) { return {p.x(), p.y()}; }
+
+}  // namespace
+
+CClock::CClock(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void CClock::setRange(double minimum, double maximum) {
+    m_min = minimum;
+    m_max = maximum;
+    update();
+}
+
+void CClock::setMarks(std::vector<SMark> marks) {
+    m_marks = std::move(marks);
+    update();
+}
+
+void CClock::setCaptionKey(const char* polish) {
+    m_captionKey = polish ? polish : "";
+    update();
+}
+
+QString CClock::caption() const { return uiText(m_captionKey); }
+
+void CClock::setGapDepth(double partOfRadius) {
+    m_gapDepth = partOfRadius;
+    update();
+}
+
+void CClock::setValue(double v) {
+    if (v == m_value)
+        return;
+    m_value = v;
+    ++m_repaints;
+    update();
+}
+
+double CClock::scale() const { return qMin(width(), height()) / kDesignSide; }
+
+QPointF CClock::centre() const { return QPointF(width() / 2.0, height() / 2.0); }
+
+double CClock::radius() const {
+    double margin = 10.0 * scale();
+    return qMin(width(), height()) / 2.0 - margin;
+}
+
+double CClock::startAngle() const { return dialStartAngle(radius(), m_gapDepth * radius()); }
+
+double CClock::valueAngle(double v) const {
+    // Every dial starts at 0; values outside the scale rest at its ends.
+    double clamped = v < m_min ? m_min : (v > m_max ? m_max : v);
+    return dialValueAngle(clamped, m_max, startAngle());
+}
+
+QPointF CClock::needleTip() const {
+    return toQt(dialPoint(fromQt(centre()), radius() - 16.0 * scale(), valueAngle(m_value)));
+}
+
+void CClock::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    const double k = scale();
+    const double R = radius();
+    if (R <= 0)
+        return;
+    const QPointF c = centre();
+    const SPointF sc = fromQt(c);
+
+    // Face and rim.
+    p.setBrush(QColor(250, 250, 250));
+    p.setPen(QPen(Qt::black, 7 * k, Qt::SolidLine));
+    p.drawEllipse(c, R, R);
+
+    // Scale: an arc along the rim from start to end, ticks and labels.
+    const double a0 = startAngle();
+    p.setBrush(Qt::NoBrush);
+    QPen tickPen(Qt::black, 3 * k, Qt::SolidLine, Qt::FlatCap);
+    p.setPen(tickPen);
+    const double arcR = R - 12 * k;
+    QPainterPath arc;
+    const int steps = 96;
+    for (int i = 0; i <= steps; ++i) {
+        double a = a0 + (kDialFullTurn - 2 * a0) * i / steps;
+        QPointF pt = toQt(dialPoint(sc, arcR, a));
+        if (i == 0)
+            arc.moveTo(pt);
+        else
+            arc.lineTo(pt);
+    }
+    p.drawPath(arc);
+
+    QFont labelFont = font();
+    labelFont.setPixelSize(qMax(7, static_cast<int>(std::lround(20 * k))));
+    labelFont.setBold(true);
+    p.setFont(labelFont);
+    for (size_t i = 0; i < m_marks.size(); ++i) {
+        double a = valueAngle(m_marks[i].value);
+        p.setPen(tickPen);
+        p.drawLine(toQt(dialPoint(sc, arcR, a)), toQt(dialPoint(sc, R - 30 * k, a)));
+        // Minor tick half-way to the next mark.
+        if (i + 1 < m_marks.size()) {
+            double am = valueAngle((m_marks[i].value + m_marks[i + 1].value) / 2.0);
+            p.setPen(QPen(Qt::black, 1.5 * k));
+            p.drawLine(toQt(dialPoint(sc, arcR, am)), toQt(dialPoint(sc, R - 22 * k, am)));
+        }
+        QPointF lp = toQt(dialPoint(sc, R - 50 * k, a));
+        QRectF box(lp.x() - 24 * k, lp.y() - 13 * k, 48 * k, 26 * k);
+        p.setPen(Qt::black);
+        drawFittedText(p, box.toRect(), m_marks[i].label, Qt::AlignCenter, false);
+    }
+
+    // Caption in the gap at the bottom.
+    QFont capFont = font();
+    capFont.setPixelSize(qMax(7, static_cast<int>(std::lround(17 * k))));
+    p.setFont(capFont);
+    p.setPen(Qt::black);
+    double gapHalfWidth = R * std::sin(a0);
+    double capTop = c.y() + R * std::cos(a0) - 4 * k;
+    QRectF capBox(c.x() - gapHalfWidth, capTop, 2 * gapHalfWidth, c.y() + R - capTop - 4 * k);
+    drawFittedText(p, capBox.toRect(), caption(), Qt::AlignCenter, true);
+
+    // Needle and hub.
+    p.setPen(QPen(kDialRed, 8 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, needleTip());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDialRed);
+    p.drawEllipse(c, 12.5 * k, 12.5 * k);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 3 * k));
+    p.drawEllipse(c, 12.5 * k, 12.5 * k);
+}
+
+namespace {
+
+std::vector<CClock::SMark> marksEvery(int step, int last, int divisor) {
+    std::vector<CClock::SMark> m;
+    for (int v = 0; v <= last; v += step)
+        m.push_back({static_cast<double>(v), QString::asprintf("%d", v / divisor)});
+    return m;
+}
+
+}  // namespace
+
+CRPMClock::CRPMClock(QWidget* parent) : CClock(parent) {
+    setRange(0, 8000);
+    setMarks(marksEvery(1000, 8000, 1000));
+    setCaptionKey("RPM x 1000");
+}
+
+CTemprLPGClock::CTemprLPGClock(QWidget* parent) : CClock(parent) {
+    setRange(0, 80);
+    setMarks(marksEvery(10, 80, 1));
+    setCaptionKey("T. LPG [C]");
+}
+
+CPressClock::CPressClock(QWidget* parent) : CClock(parent) {
+    setRange(0, 240);
+    setMarks(marksEvery(40, 240, 1));
+    setCaptionKey("Ciśnienie [kPa]");
+}

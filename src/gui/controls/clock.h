@@ -1,0 +1,69 @@
+#pragma once
+// Round dial gauges of the dashboard. A dial runs clockwise from the bottom, leaving
+// a gap at the bottom for its caption; the needle points at the current value.
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class CClock : public QWidget {
+public:
+    struct SMark {
+        double value;
+        QString label;
+    };
+
+    explicit CClock(QWidget* parent = nullptr);
+
+    void setRange(double minimum, double maximum);
+    double minimum() const { return m_min; }
+    double maximum() const { return m_max; }
+    void setMarks(std::vector<SMark> marks);
+    const std::vector<SMark>& marks() const { return m_marks; }
+    // The caption is kept as its Polish key and translated when shown.
+    void setCaptionKey(const char* polish);
+    QString caption() const;
+    // Depth of the bottom gap as a part of the scale radius.
+    void setGapDepth(double partOfRadius);
+
+    // Repaints only when the value changes.
+    void setValue(double v);
+    double value() const { return m_value; }
+    int repaintRequests() const { return m_repaints; }
+
+    // Geometry of the dial in the current size (exposed for the tests).
+    QPointF centre() const;
+    double radius() const;
+    double startAngle() const;
+    double valueAngle(double v) const;
+    QPointF needleTip() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double scale() const;  // pens and fonts relative to the 280-pixel design dial
+
+    double m_min = 0.0, m_max = 100.0;
+    double m_value = 0.0;
+    double m_gapDepth = 0.3;
+    std::vector<SMark> m_marks;
+    const char* m_captionKey = "";
+    int m_repaints = 0;
+};
+
+class CRPMClock : public CClock {
+public:
+    explicit CRPMClock(QWidget* parent = nullptr);
+};
+
+class CTemprLPGClock : public CClock {
+public:
+    explicit CTemprLPGClock(QWidget* parent = nullptr);
+};
+
+class CPressClock : public CClock {
+public:
+    explicit CPressClock(QWidget* parent = nullptr);
+};

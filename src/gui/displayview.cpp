@@ -1,0 +1,38 @@
+#include "displayview.h"
+
+#include "controls/analogdisplay.h"
+#include "screens/deviceactions.h"
+
+CDisplayView::CDisplayView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::Display, ctx, 2.8, 2.5, parent), m_display(new CAnalogDisplay(this)) {
+    placeDlu(m_display, 7, 7, 347, 157);
+}
+
+void CDisplayView::initialUpdate() {
+    CMainMenuView::initialUpdate();
+    refreshView();
+}
+
+void CDisplayView::resizeEvent(QResizeEvent*) { refreshView(); }
+
+void CDisplayView::refreshView() {
+    // The display takes the whole view; the placeholder only marks where it starts.
+    m_display->setGeometry(rect());
+    int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
+    m_display->layoutDisplay(barCellCount(injCount));
+    m_display->update();
+}
+
+void CDisplayView::onTimerTick() {
+    if (!m_ctx.device || !m_ctx.device->isConnected())
+        return;
+    std::optional<SLiveValues> v = m_ctx.device->newestValues();
+    if (!v)
+        return;
+    int n = updatedCylinderCount(m_ctx.device->injectorCount());
+    for (int i = 0; i < n; ++i)
+        m_display->setCylinder(i, v->cylinders[i].petrolMs, v->cylinders[i].lpgMs);
+    m_display->setEngineSpeed(v->rpm);
+    m_display->setPressure(v->gasPressureKPa);
+    m_display->setGasTempr(v->gasTemprC);
+}

@@ -1,0 +1,82 @@
+#include "errcodesview.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "bottomview.h"
+#include "commandrunner.h"
+#include "controls/fittext.h"
+#include "platform/uiwork.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "screens/gaugegeometry.h"
+#include "screenscale.h"
+#include "uitext.h"
+
+CErrCodesView::CErrCodesView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::ErrCodes, ctx, 2.6, 2.1, parent), m_text(new QPlainTextEdit(this)),
+      m_read(new QPushButton(this)), m_clear(new QPushButton(this)) {
+    setDesignFontHeight(-16);
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placeDlu(m_text, 7, 7, 363, 213);
+    placeDlu(m_read, 34, 226, 94, 22);
+    placeDlu(m_clear, 147, 226, 92, 22);
+    QObject::connect(m_read, &QPushButton::clicked, this, [this] { onReadErrors(); });
+    QObject::connect(m_clear, &QPushButton::clicked, this, [this] { onClearErrors(); });
+}
+
+QString CErrCodesView::shownText() const { return m_text->toPlainText(); }
+
+void CErrCodesView::refreshView() {
+    setFittedButtonText(m_read, uiText("Wczytaj"), font());
+    setFittedButtonText(m_clear, uiText("Kasuj"), font());
+    bool up = m_ctx.device && m_ctx.device->isConnected();
+    m_read->setEnabled(up);
+    m_clear->setEnabled(up);
+}
+
+void CErrCodesView::onTimerTick() {
+    if (!m_ctx.errScreenCountdown || !m_ctx.errScreenCountdown->tick())
+        return;
+    // A command of the user's own is running: this read waits for the next round.
+    if (m_ctx.device && m_ctx.device->isConnected() && !m_ctx.runner->isRunning())
+        onReadErrors();
+}
+
+void CErrCodesView::onReadErrors() {
+    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+        return;
+    runUiWork(*m_ctx.host, [this] {
+        TErrorWord word{};
+        std::optional<bool> ok =
+            m_ctx.runner->run(QString(), [&] { return m_ctx.device->readErrorCodes(word); });
+        if (!ok)
+            return;
+        if (!*ok) {
+            m_ctx.host->messageBox(uiText("Nie można wczytać błędów urządzenia").toStdString(),
+                                   EMsgIcon::None, EMsgButtons::Ok);
+            return;
+        }
+        std::string text = m_ctx.device->decodeErrors(word);
+        QString shown = QString::fromStdString(text);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_text->setPlainText(shown);
+        if (m_ctx.strip)
+            m_ctx.strip->setDeviceErrorState(!text.empty());
+    });
+}
+
+void CErrCodesView::onClearErrors() {
+    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+        return;
+    runUiWork(*m_ctx.host, [this] {
+        std::optional<bool> ok = m_ctx.runner->run(QString(), [&] { return m_ctx.device->resetDevice(); });
+        if (!ok)
+            return;
+        if (!*ok)
+            m_ctx.host->messageBox(uiText("Nie można skasować błędów urządzenia").toStdString(),
+                                   EMsgIcon::None, EMsgButtons::Ok);
+        m_text->clear();
+    });
+}

@@ -1,0 +1,556 @@
+#include "mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "aboutdialog.h"
+#include "bottomview.h"
+#include "commandrunner.h"
+#include "controls/fittext.h"
+#include "controls/picturebutton.h"
+#include "controls/svgpicture.h"
+#include "displayview.h"
+#include "errcodesview.h"
+#include "mainview.h"
+#include "placeholderview.h"
+#include "platform/uiwork.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "screens/toolbarcaptions.h"
+#include "screenscale.h"
+#include "uitext.h"
+
+namespace {
+
+struct SToolButtonDef {
+    int command;
+    EViewKind kind;
+    bool reload;  // reloadFromDevice right after the switch
+    const char* picture;
+};
+
+const SToolButtonDef kToolButtons[kToolBarButtons] = {
+    {kCmdSettings, EViewKind::Settings, false, "settings"},
+    {kCmdDisplay, EViewKind::Display, false, "display"},
+    {kCmdAutoSetup, EViewKind::AutoSetup, false, "autocal"},
+    {kCmdMapCreate, EViewKind::MapCreate, false, "mapcreate"},
+    {kCmdCorr, EViewKind::Corr, true, "corrections"},
+    {kCmdMapCorr, EViewKind::MapCorr, true, "mapcorr"},
+    {kCmdFuelSensor, EViewKind::FuelSensor, true, "fuelsensor"},
+    {kCmdErrCodes, EViewKind::ErrCodes, false, "errcodes"},
+    {kCmdServiceTools, EViewKind::ServiceTools, false, "service"},
+    {kCmdDevInfo, EViewKind::DevInfo, true, "devinfo"},
+    {kCmdFactorySettings, EViewKind::Main, false, "factory"},
+};
+
+// Language menu in its order: text, language number.
+struct SLanguageItem {
+    const char* text;
+    int language;
+    const char* flag;  // nullptr: no flag picture
+};
+const SLanguageItem kLanguageItems[kLanguageCount] = {
+    {"Polski", 0, "pl"},     {"Rosyjski", 2, "ru"},   {"Angielski", 1, "en"},
+    {"Niemiecki", 4, "de"},  {"Włoski", 3, "it"},     {"Tajski", 5, "th"},
+    {"Turecki", 6, "tr"},    {"Hiszpański", 7, nullptr}, {"Portugalski", 8, nullptr},
+    {"Chiński", 9, nullptr},
+};
+const int kLanguageCommands[kLanguageCount] = {32772, 32773, 32774, 32776, 32775,
+                                               32793, 32796, 32801, 32802, 32803};
+
+const char* const kMenuTitles[4] = {"Plik", "Język", "Dokumentacja", "O programie"};
+
+// A flag as a pair of pictures: plain, and with a tick for the current language.
+QIcon flagIcon(const char* code) {
+    QSvgRenderer svg(QStringLiteral(":/flags/%1.svg").arg(QLatin1String(code)));
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QSize size(24 * scale, 16 * scale);
+        QPixmap plain(size);
+        plain.fill(Qt::transparent);
+        {
+            QPainter p(&plain);
+            p.setRenderHint(QPainter::Antialiasing);
+            svg.render(&p, QRectF(0, 0, size.width(), size.height()));
+            p.setPen(QPen(QColor(90, 90, 90), scale));
+            p.drawRect(QRectF(0.5 * scale, 0.5 * scale, size.width() - scale, size.height() - scale));
+        }
+        QPixmap ticked = plain;
+        {
+            QPainter p(&ticked);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath tick;
+            tick.moveTo(5 * scale, 8 * scale);
+            tick.lineTo(10 * scale, 13 * scale);
+            tick.lineTo(19 * scale, 3 * scale);
+            p.setPen(QPen(Qt::white, 5 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(tick);
+            p.setPen(QPen(QColor(0, 120, 0), 2.6 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(tick);
+        }
+        icon.addPixmap(plain, QIcon::Normal, QIcon::Off);
+        icon.addPixmap(ticked, QIcon::Normal, QIcon::On);
+    }
+    return icon;
+}
+
+// The manual folder: beside the program, then the installed share, then the sources.
+QString documentationDirectory() {
+    QString app = QCoreApplication::applicationDirPath();
+    QStringList candidates = {app + QStringLiteral("/Doc"),
+                              app + QStringLiteral("/../share/orbina-q385/Doc"),
+                              QStringLiteral(Q385_SOURCE_DIR "/share/Doc")};
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir())
+            return QDir(c).absolutePath();
+    return QString();
+}
+
+}  // namespace
+
+int languageCommandId(int language) {
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (kLanguageItems[i].language == language)
+            return kLanguageCommands[i];
+    return 0;
+}
+
+CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
+    : QMainWindow(parent), m_device(device), m_host(host) {
+    initGuiResources();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_host.setMainWindow(this);
+    m_runner = new CCommandRunner(host, this, this);
+    m_runner->setFinishedHook([this] {
+        if (m_closePending)
+            QTimer::singleShot(0, this, [this] { close(); });
+    });
+    m_errPollTask = new CBackgroundTask(this);
+    m_reconnectTask = new CBackgroundTask(this);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(300);
+    m_reconnectTimer = new QTimer(this);
+    m_reconnectTimer->setSingleShot(true);
+    QObject::connect(m_refreshTimer, &QTimer::timeout, this, [this] { onRefreshTick(); });
+    QObject::connect(m_reconnectTimer, &QTimer::timeout, this, [this] { onReconnectTimer(); });
+
+    const CScreenScale& s = screenScale();
+    QFont appFont = font();
+    appFont.setPixelSize(s.fontPixelSize(-13));
+    setFont(appFont);
+
+    buildMenu();
+    buildToolBar();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_upperPane = new QWidget(central);
+    m_upperPane->setFixedHeight(s.scaleY(540));
+    m_bottomView = new CBottomView(device, *m_runner, host, central);
+    // The lower pane is at least its design height and takes what is left over.
+    m_bottomView->setMinimumHeight(s.scaleY(95));
+    layout->addWidget(m_upperPane);
+    layout->addWidget(m_bottomView, 1);
+    setCentralWidget(central);
+
+    QObject::connect(&host, &CQtUiHost::linkLostEvent, this, [this] { onLinkLost(); });
+    QObject::connect(&host, &CQtUiHost::connectionEvent, this, [this](bool up) {
+        m_bottomView->setConnectionState(up);
+        if (m_view)
+            m_view->refreshView();
+        updateTitle();
+    });
+    QObject::connect(&host, &CQtUiHost::deviceFaultEvent, this,
+                     [this](bool fault) { m_bottomView->setDeviceErrorState(fault); });
+
+    resize(s.width(), s.height());
+    move(0, 0);
+    switchView(EViewKind::Main);
+    m_bottomView->resetDisplay();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    refreshTexts();
+}
+
+CMainFrame::~CMainFrame() {
+    m_refreshTimer->stop();
+    m_reconnectTimer->stop();
+    delete m_errPollTask;
+    delete m_reconnectTask;
+    m_errPollTask = nullptr;
+    m_reconnectTask = nullptr;
+}
+
+void CMainFrame::buildMenu() {
+    QMenuBar* bar = menuBar();
+    for (int i = 0; i < 4; ++i)
+        m_menus[i] = bar->addMenu(QString());
+
+    auto add = [this](QMenu* menu, int id) {
+        QAction* a = menu->addAction(QString());
+        a->setData(id);
+        QObject::connect(a, &QAction::triggered, this, [this, id] { onCommand(id); });
+        m_commandActions[id] = a;
+        return a;
+    };
+    add(m_menus[0], kCmdLoadSettings);
+    add(m_menus[0], kCmdSaveSettings);
+    m_menus[0]->addSeparator();
+    add(m_menus[0], kCmdExit);
+
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const SLanguageItem& item = kLanguageItems[i];
+        QAction* a = m_menus[1]->addAction(QString());
+        a->setCheckable(true);
+        a->setData(kLanguageCommands[i]);
+        if (item.flag)
+            a->setIcon(flagIcon(item.flag));
+        int language = item.language;
+        QObject::connect(a, &QAction::triggered, this, [this, language] { onLanguage(language); });
+        m_langActions[language] = a;
+        m_commandActions[kLanguageCommands[i]] = a;
+    }
+    add(m_menus[2], kCmdDocumentation);
+    add(m_menus[3], kCmdAbout);
+}
+
+void CMainFrame::buildToolBar() {
+    m_toolBar = addToolBar(QStringLiteral("ORBINA Q385"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_toolBar->layout()->setSpacing(1);
+    m_toolBar->layout()->setContentsMargins(2, 1, 2, 1);
+    QFont captionFont = font();
+    captionFont.setPixelSize(screenScale().fontPixelSize(-12));
+    for (int i = 0; i < kToolBarButtons; ++i) {
+        auto* b = new CPictureButton(
+            QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kToolButtons[i].picture)), m_toolBar);
+        b->setFont(captionFont);
+        b->setFixedSize(b->sizeHint());
+        int id = kToolButtons[i].command;
+        QObject::connect(b, &QAbstractButton::clicked, this, [this, id] {
+            onCommand(id);
+            updatePressedStates();
+        });
+        m_toolBar->addWidget(b);
+        m_toolButtons[i] = b;
+    }
+}
+
+QAction* CMainFrame::commandAction(int id) const {
+    auto it = m_commandActions.find(id);
+    return it == m_commandActions.end() ? nullptr : it->second;
+}
+
+int CMainFrame::upperPaneHeight() const { return m_upperPane->height(); }
+int CMainFrame::lowerPaneHeight() const { return m_bottomView->height(); }
+
+void CMainFrame::setViewCreator(EViewKind kind, TViewCreator creator) {
+    m_creators[kind] = std::move(creator);
+}
+
+SViewContext CMainFrame::viewContext() {
+    SViewContext c;
+    c.device = &m_device;
+    c.runner = m_runner;
+    c.host = &m_host;
+    c.strip = m_bottomView;
+    c.errScreenCountdown = &m_errScreenCountdown;
+    return c;
+}
+
+void CMainFrame::switchView(EViewKind kind) {
+    // The old view goes first; the new one is created in its place.
+    if (m_view) {
+        CMainMenuView* old = m_view;
+        m_view = nullptr;
+        old->hide();
+        delete old;
+    }
+    CMainMenuView* v = nullptr;
+    SViewContext ctx = viewContext();
+    auto it = m_creators.find(kind);
+    if (it != m_creators.end() && it->second)
+        v = it->second(ctx, m_upperPane);
+    if (!v) {
+        switch (kind) {
+        case EViewKind::Main: v = new CMainView(ctx, m_upperPane); break;
+        case EViewKind::Display: v = new CDisplayView(ctx, m_upperPane); break;
+        case EViewKind::ErrCodes: v = new CErrCodesView(ctx, m_upperPane); break;
+        default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
+        }
+    }
+    v->setGeometry(0, 0, width(), screenScale().scaleY(540));
+    m_view = v;
+    ++m_viewSerial;
+    v->initialUpdate();
+    v->refreshView();
+    v->show();
+    updatePressedStates();
+}
+
+bool CMainFrame::canLeaveView() const {
+    if (!m_view)
+        return true;
+    EViewKind k = m_view->kind();
+    return !((k == EViewKind::AutoSetup || k == EViewKind::MapCreate) && m_view->isWorking());
+}
+
+void CMainFrame::updatePressedStates() {
+    EViewKind shown = m_view ? m_view->kind() : EViewKind::Main;
+    bool canLeave = canLeaveView();
+    for (int i = 0; i < kToolBarButtons; ++i) {
+        const SToolButtonDef& d = kToolButtons[i];
+        bool pressed = false;
+        if (d.command != kCmdFactorySettings && m_view && shown == d.kind) {
+            bool always = d.kind == EViewKind::AutoSetup || d.kind == EViewKind::MapCreate;
+            pressed = always || canLeave;
+        }
+        m_toolButtons[i]->setChecked(pressed);
+    }
+}
+
+void CMainFrame::onCommand(int id) {
+    if (m_runner->isRunning())
+        return;
+    for (const SToolButtonDef& d : kToolButtons) {
+        if (d.command != id || id == kCmdFactorySettings)
+            continue;
+        if (!canLeaveView())
+            return;
+        switchView(d.kind);
+        if (d.reload && m_view)
+            m_view->reloadFromDevice();
+        return;
+    }
+    switch (id) {
+    case kCmdAfterMapCreate:
+        // Posted by map creation when it has finished: no idle test.
+        switchView(EViewKind::Corr);
+        if (m_view)
+            m_view->reloadFromDevice();
+        break;
+    case kCmdFactorySettings: factorySettings(); break;
+    case kCmdLoadSettings: loadSettings(); break;
+    case kCmdSaveSettings: saveSettings(); break;
+    case kCmdExit: close(); break;
+    case kCmdDocumentation: openDocumentation(); break;
+    case kCmdAbout: showAbout(); break;
+    default:
+        for (int i = 0; i < kLanguageCount; ++i)
+            if (kLanguageCommands[i] == id)
+                onLanguage(kLanguageItems[i].language);
+        break;
+    }
+}
+
+void CMainFrame::onLanguage(int language) {
+    if (language < 0 || language >= kLanguageCount)
+        return;
+    // Choosing the current language again does nothing, except for Polish.
+    if (language == uiLanguage() && language != 0) {
+        m_langActions[language]->setChecked(true);
+        return;
+    }
+    setUiLanguage(language);
+    m_device.languageChanged();
+    refreshTexts();
+}
+
+void CMainFrame::refreshTexts() {
+    for (int i = 0; i < 4; ++i)
+        m_menus[i]->setTitle(uiText(kMenuTitles[i]));
+    m_commandActions[kCmdLoadSettings]->setText(uiText("Wczytaj ustawienia z pliku..."));
+    m_commandActions[kCmdSaveSettings]->setText(uiText("Zapisz ustawienia do pliku..."));
+    m_commandActions[kCmdExit]->setText(uiText("Wyjście"));
+    m_commandActions[kCmdDocumentation]->setText(uiText("Dokumentacja..."));
+    m_commandActions[kCmdAbout]->setText(uiText("O programie..."));
+    for (int i = 0; i < kLanguageCount; ++i) {
+        QAction* a = m_langActions[kLanguageItems[i].language];
+        a->setText(uiText(kLanguageItems[i].text));
+        a->setChecked(kLanguageItems[i].language == uiLanguage());
+    }
+    int set = toolBarSetForLanguage(uiLanguage());
+    // One font for all captions: the largest in which every one of them fits. Scripts
+    // with tall lines (Thai) may take some height from the pictures.
+    QFont captionFont = font();
+    captionFont.setPixelSize(screenScale().fontPixelSize(-12));
+    for (int i = 0; i < kToolBarButtons; ++i)
+        m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
+    int bestShare = 56, bestSize = 0;
+    for (int share : {56, 50, 44, 38}) {
+        int common = captionFont.pixelSize();
+        for (CPictureButton* b : m_toolButtons) {
+            b->setPictureShare(share);
+            common = qMin(common, fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize());
+        }
+        if (common > bestSize) {
+            bestSize = common;
+            bestShare = share;
+        }
+        if (common >= 9)
+            break;
+    }
+    captionFont.setPixelSize(bestSize);
+    for (CPictureButton* b : m_toolButtons) {
+        b->setPictureShare(bestShare);
+        b->setFont(captionFont);
+    }
+    if (m_view)
+        m_view->refreshView();
+    m_bottomView->resetDisplay();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    updateTitle();
+}
+
+void CMainFrame::updateTitle() {
+    QString title = QString::fromUtf8(kMessageTitle);
+    if (m_device.isDemo())
+        title += QStringLiteral("     DEMO");
+    setWindowTitle(title);
+}
+
+void CMainFrame::startConnection() {
+    if (m_started)
+        return;
+    m_started = true;
+    bool up = false;
+    runUiWork(m_host, [&] {
+        std::optional<bool> r = m_runner->run(uiText("Nawiązanie połączenia z urządzeniem..."),
+                                              [this] { return m_device.startUp(); });
+        up = r.value_or(false);
+    });
+    m_bottomView->setConnectionState(m_device.isConnected());
+    if (m_view)
+        m_view->refreshView();
+    updateTitle();
+    startRefreshTimer();
+    if (!up || !m_device.isConnected())
+        startReconnectTimer(5000);
+}
+
+void CMainFrame::startRefreshTimer() { m_refreshTimer->start(); }
+
+void CMainFrame::startReconnectTimer(int ms) { m_reconnectTimer->start(ms); }
+
+bool CMainFrame::reconnectPending() const {
+    return m_reconnectTimer->isActive() || m_reconnectTask->isBusy();
+}
+
+void CMainFrame::onRefreshTick() {
+    m_bottomView->refreshFromSample();
+    if (m_view)
+        m_view->onTimerTick();
+    if (m_errPoll.tick())
+        pollErrorWord();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    updatePressedStates();
+    updateTitle();
+}
+
+void CMainFrame::pollErrorWord() {
+    // Skipped while the user's own command runs or the last read is still going.
+    if (!m_device.isConnected() || m_runner->isRunning() || m_errPollTask->isBusy())
+        return;
+    auto word = std::make_shared<TErrorWord>();
+    m_errPollTask->start([this, word] { return m_device.readErrorCodes(*word); },
+                         [this, word](bool ok) {
+                             if (ok)
+                                 m_bottomView->setDeviceErrorState(!m_device.decodeErrors(*word).empty());
+                         });
+}
+
+void CMainFrame::onLinkLost() {
+    m_bottomView->setConnectionState(false);
+    if (m_view)
+        m_view->refreshView();
+    startReconnectTimer(1000);
+}
+
+void CMainFrame::onReconnectTimer() {
+    m_reconnectTimer->stop();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    if (m_device.isConnected())
+        return;
+    m_reconnectTask->start([this] { return m_device.reconnect(); },
+                           [this](bool ok) {
+                               bool up = ok && m_device.isConnected();
+                               m_bottomView->setConnectionState(up);
+                               if (up) {
+                                   if (m_view)
+                                       m_view->refreshView();
+                               } else {
+                                   startReconnectTimer(5000);
+                               }
+                           });
+}
+
+void CMainFrame::factorySettings() {
+    if (!canLeaveView())
+        return;
+    EMsgResult answer = m_host.messageBox(
+        uiText("Czy chcesz przywrócić ustawienia fabryczne?").toStdString(), EMsgIcon::Question,
+        EMsgButtons::YesNo);
+    if (answer != EMsgResult::Yes)
+        return;
+    runUiWork(m_host, [this] {
+        m_runner->run(QString(), [this] { return m_device.writeFactorySettings(); });
+    });
+    if (m_view)
+        m_view->refreshView();
+}
+
+void CMainFrame::loadSettings() {
+    bool ok = false;
+    runUiWork(m_host, [&] {
+        ok = m_runner->run(QString(), [this] { return m_device.loadAndWriteSettings(); }).value_or(false);
+    });
+    if (ok && m_view)
+        m_view->refreshView();
+}
+
+void CMainFrame::saveSettings() {
+    runUiWork(m_host, [this] { m_runner->run(QString(), [this] { return m_device.saveSettings(); }); });
+}
+
+void CMainFrame::openDocumentation() {
+    QString dir = documentationDirectory();
+    QString manual = dir + QStringLiteral("/index.html");
+    QString target = QFileInfo(manual).isFile() ? manual : dir;
+    if (dir.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
+        m_host.messageBox(uiText("Nie można otworzyć dokumentacji.").toStdString(), EMsgIcon::Warning,
+                          EMsgButtons::Ok);
+}
+
+void CMainFrame::showAbout() {
+    CAboutDialog dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e) {
+    // A command in flight owns the link: the window closes when it is done.
+    if (m_runner->isRunning()) {
+        m_closePending = true;
+        e->ignore();
+        return;
+    }
+    m_refreshTimer->stop();
+    m_reconnectTimer->stop();
+    QMainWindow::closeEvent(e);
+}

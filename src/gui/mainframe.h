@@ -1,0 +1,129 @@
+#pragma once
+// The main window: menu bar, tool bar of eleven picture buttons, the upper pane with
+// one screen at a time and the bottom status strip. It owns the refresh timer
+// (300 ms) and the reconnection timer.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "mainmenuview.h"
+#include "screens/gaugegeometry.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+class QToolBar;
+class CBottomView;
+class CBackgroundTask;
+class CCommandRunner;
+class CPictureButton;
+class CQtUiHost;
+class IDeviceActions;
+
+// Command ids of the menu and the tool bar.
+enum EFrameCommand : int {
+    kCmdAfterMapCreate = 32770,
+    kCmdSettings = 32777,
+    kCmdDisplay = 32778,
+    kCmdMapCreate = 32780,
+    kCmdCorr = 32781,
+    kCmdAutoSetup = 32782,
+    kCmdFuelSensor = 32783,
+    kCmdErrCodes = 32784,
+    kCmdServiceTools = 32785,
+    kCmdDevInfo = 32786,
+    kCmdFactorySettings = 32787,
+    kCmdLoadSettings = 32790,
+    kCmdSaveSettings = 32791,
+    kCmdDocumentation = 32794,
+    kCmdMapCorr = 32800,
+    kCmdAbout = 57664,
+    kCmdExit = 57665,
+};
+
+// Menu command id of each language number.
+int languageCommandId(int language);
+
+class CMainFrame : public QMainWindow {
+public:
+    using TViewCreator = std::function<CMainMenuView*(const SViewContext&, QWidget* parent)>;
+
+    CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Replaces how a screen is made (the screens of later work plug in here).
+    void setViewCreator(EViewKind kind, TViewCreator creator);
+
+    // Replaces the upper view by a new one of the kind.
+    void switchView(EViewKind kind);
+    CMainMenuView* activeView() const { return m_view; }
+    bool canLeaveView() const;
+    // Menu, tool bar, upper view and strip in the current language.
+    void refreshTexts();
+    // Runs a menu or tool-bar command by its id.
+    void onCommand(int id);
+    void onLanguage(int language);
+
+    // The start-up connection (once, after the window is shown).
+    void startConnection();
+    // One tick of the refresh timer (the timer calls it every 300 ms).
+    void onRefreshTick();
+    void onReconnectTimer();
+    void startRefreshTimer();
+    void startReconnectTimer(int ms);
+    bool reconnectPending() const;
+
+    CBottomView* bottomView() const { return m_bottomView; }
+    CCommandRunner& runner() const { return *m_runner; }
+    CPictureButton* toolButton(int position) const { return m_toolButtons[position]; }
+    QAction* languageAction(int language) const { return m_langActions[language]; }
+    QMenu* topMenu(int position) const { return m_menus[position]; }
+    QAction* commandAction(int id) const;
+    int upperPaneHeight() const;
+    int lowerPaneHeight() const;
+    int viewSerial() const { return m_viewSerial; }
+    CTickCountdown& errorPollCountdown() { return m_errPoll; }
+    void updatePressedStates();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenu();
+    void buildToolBar();
+    void factorySettings();
+    void loadSettings();
+    void saveSettings();
+    void openDocumentation();
+    void showAbout();
+    void pollErrorWord();
+    void onLinkLost();
+    void updateTitle();
+    SViewContext viewContext();
+
+    IDeviceActions& m_device;
+    CQtUiHost& m_host;
+    CCommandRunner* m_runner;
+    CBackgroundTask* m_errPollTask;
+    CBackgroundTask* m_reconnectTask;
+    QWidget* m_upperPane;
+    CBottomView* m_bottomView;
+    QPointer<CMainMenuView> m_view;
+    QToolBar* m_toolBar = nullptr;
+    std::array<CPictureButton*, 11> m_toolButtons{};
+    std::array<QMenu*, 4> m_menus{};
+    std::array<QAction*, 10> m_langActions{};
+    std::map<int, QAction*> m_commandActions;
+    std::map<EViewKind, TViewCreator> m_creators;
+    QTimer* m_refreshTimer;
+    QTimer* m_reconnectTimer;
+    CTickCountdown m_errPoll{20};
+    CTickCountdown m_errScreenCountdown{40};
+    int m_viewSerial = 0;
+    bool m_started = false;
+    bool m_closePending = false;
+};

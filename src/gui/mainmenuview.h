@@ -1,0 +1,64 @@
+#pragma once
+// Base of every screen of the upper pane. The frame creates a fresh view on every
+// switch and calls these operations; all run on the UI thread.
+
+#include "scaledform.h"
+
+class IDeviceActions;
+class CCommandRunner;
+class CQtUiHost;
+class CBottomView;
+class CTickCountdown;
+
+enum class EViewKind {
+    Main,
+    Settings,
+    Display,
+    AutoSetup,
+    MapCreate,
+    Corr,
+    MapCorr,
+    FuelSensor,
+    ErrCodes,
+    ServiceTools,
+    DevInfo,
+};
+
+// What a view may use; the frame owns all of it and outlives every view.
+struct SViewContext {
+    IDeviceActions* device = nullptr;
+    CCommandRunner* runner = nullptr;
+    CQtUiHost* host = nullptr;
+    CBottomView* strip = nullptr;
+    // The error screen's countdown lives as long as the program, not as the screen.
+    CTickCountdown* errScreenCountdown = nullptr;
+};
+
+class CMainMenuView : public CScaledForm {
+public:
+    CMainMenuView(EViewKind kind, const SViewContext& ctx, double dluX, double dluY,
+                  QWidget* parent = nullptr);
+
+    EViewKind kind() const { return m_kind; }
+
+    // Every tick of the frame's refresh timer while the view is shown.
+    virtual void onTimerTick() {}
+    // Right after switching to some views: fetch their data from the controller.
+    virtual void reloadFromDevice() {}
+    virtual void reserved() {}
+    // Texts in the current language and the current data.
+    virtual void refreshView() {}
+    // Auto-calibration and map creation say so while they work: the frame then
+    // keeps them shown.
+    virtual bool isWorking() const { return false; }
+    // Once, after the view has been created in its pane.
+    virtual void initialUpdate();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+    SViewContext m_ctx;
+
+private:
+    EViewKind m_kind;
+};

@@ -1,0 +1,306 @@
+#include "qtuihost.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+
+#include "screenscale.h"
+#include "uitext.h"
+#include "waitdialog.h"
+
+QString qtFileFilter(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        QString pattern = parts[i + 1].trimmed().replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (desc.isEmpty() && pattern.isEmpty())
+            continue;
+        if (pattern.isEmpty() || desc.contains(QLatin1Char('(')))
+            out << desc;
+        else
+            out << QStringLiteral("%1 (%2)").arg(desc, pattern);
+    }
+    if (out.isEmpty() && !parts.isEmpty() && !parts[0].trimmed().isEmpty())
+        out << parts[0].trimmed();
+    return out.join(QStringLiteral(";;"));
+}
+
+CQtUiHost::CQtUiHost(QObject* parent) : QObject(parent) {}
+
+CQtUiHost::~CQtUiHost() {
+    delete m_wait;
+    delete m_progress;
+}
+
+void CQtUiHost::setMainWindow(QWidget* window) {
+    m_mainWindow = window;
+    delete m_wait;
+    m_wait = nullptr;
+    delete m_progress;
+    m_progress = nullptr;
+    m_waitTexts.clear();
+}
+
+bool CQtUiHost::onUiThread() const { return QThread::currentThread() == thread(); }
+
+QMessageBox* CQtUiHost::buildMessageBox(QWidget* owner, const QString& text, EMsgIcon icon,
+                                        EMsgButtons buttons) {
+    auto* box = new QMessageBox(owner);
+    box->setWindowTitle(QString::fromUtf8(kMessageTitle));
+    box->setText(text);
+    switch (icon) {
+    case EMsgIcon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case EMsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case EMsgIcon::Warning: box->setIcon(QMessageBox::Warning); break;
+    case EMsgIcon::Error: box->setIcon(QMessageBox::Critical); break;
+    case EMsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    }
+    auto add = [box](QMessageBox::StandardButton b, const char* polish) {
+        box->addButton(b)->setText(uiText(polish));
+    };
+    switch (buttons) {
+    case EMsgButtons::Ok:
+        add(QMessageBox::Ok, "OK");
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+        break;
+    case EMsgButtons::YesNo:
+        add(QMessageBox::Yes, "Tak");
+        add(QMessageBox::No, "Nie");
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        break;
+    case EMsgButtons::YesNoDefaultNo:
+        add(QMessageBox::Yes, "Tak");
+        add(QMessageBox::No, "Nie");
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+        break;
+    case EMsgButtons::OkCancel:
+        add(QMessageBox::Ok, "OK");
+        add(QMessageBox::Cancel, "Anuluj");
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    return box;
+}
+
+EMsgResult CQtUiHost::showMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons,
+                                     bool forwarded) {
+    m_shown.append({text, icon, buttons, forwarded});
+    // A box over the wait window: the user must see the question.
+    QWidget* owner = m_mainWindow;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        owner = modal;
+    QMessageBox* box = buildMessageBox(owner, text, icon, buttons);
+    if (m_busyDepth > 0)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    int r = box->exec();
+    if (m_busyDepth > 0)
+        QApplication::restoreOverrideCursor();
+    QAbstractButton* clicked = box->clickedButton();
+    QMessageBox::StandardButton sb = clicked ? box->standardButton(clicked)
+                                             : static_cast<QMessageBox::StandardButton>(r);
+    delete box;
+    switch (sb) {
+    case QMessageBox::Yes: return EMsgResult::Yes;
+    case QMessageBox::No: return EMsgResult::No;
+    case QMessageBox::Cancel: return EMsgResult::Cancel;
+    case QMessageBox::Ok: return EMsgResult::Ok;
+    default: break;
+    }
+    // Closed by the window manager: the escape answer.
+    switch (buttons) {
+    case EMsgButtons::Ok: return EMsgResult::Ok;
+    case EMsgButtons::OkCancel: return EMsgResult::Cancel;
+    default: return EMsgResult::No;
+    }
+}
+
+EMsgResult CQtUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {
+    QString t = QString::fromStdString(text);
+    if (onUiThread())
+        return showMessageBox(t, icon, buttons, false);
+    EMsgResult r = EMsgResult::Cancel;
+    QMetaObject::invokeMethod(
+        this, [&] { r = showMessageBox(t, icon, buttons, true); }, Qt::BlockingQueuedConnection);
+    return r;
+}
+
+QString CQtUiHost::waitText() const { return m_waitTexts.empty() ? QString() : m_waitTexts.back(); }
+
+void CQtUiHost::showWaitTop() {
+    if (m_waitTexts.empty()) {
+        if (m_wait)
+            m_wait->hide();
+        return;
+    }
+    if (!m_wait)
+        m_wait = new CWaitDialog(m_mainWindow);
+    m_wait->setText(m_waitTexts.back());
+    if (!m_wait->isVisible())
+        m_wait->popUp();
+    // The caller may block the UI thread next: paint the box now.
+    m_wait->repaint();
+}
+
+void CQtUiHost::pushWait(const QString& text) {
+    m_waitTexts.push_back(text);
+    showWaitTop();
+}
+
+void CQtUiHost::popWait() {
+    if (!m_waitTexts.empty())
+        m_waitTexts.pop_back();
+    showWaitTop();
+}
+
+void CQtUiHost::beginWait(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    if (onUiThread()) {
+        pushWait(t);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, t] { pushWait(t); }, Qt::BlockingQueuedConnection);
+}
+
+void CQtUiHost::endWait() {
+    if (onUiThread()) {
+        popWait();
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this] { popWait(); }, Qt::BlockingQueuedConnection);
+}
+
+void CQtUiHost::beginBusy() {
+    auto f = [this] {
+        if (m_busyDepth++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
+    if (onUiThread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}
+
+void CQtUiHost::endBusy() {
+    auto f = [this] {
+        if (m_busyDepth > 0 && --m_busyDepth == 0)
+            QApplication::restoreOverrideCursor();
+    };
+    if (onUiThread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}
+
+void CQtUiHost::pumpEvents() {
+    // A worker needs nothing pumped: the UI thread runs its own loop meanwhile.
+    if (onUiThread())
+        QCoreApplication::processEvents();
+}
+
+std::optional<std::string> CQtUiHost::showFileDialog(const SFileChoice& choice) {
+    QFileDialog dlg(m_mainWindow, QString::fromStdString(choice.title),
+                    QString::fromStdString(choice.directory), qtFileFilter(choice.filter));
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!choice.defaultExt.empty())
+        dlg.setDefaultSuffix(QString::fromStdString(choice.defaultExt));
+    if (!choice.suggestedName.empty())
+        dlg.selectFile(QString::fromStdString(choice.suggestedName));
+    if (m_busyDepth > 0)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    int r = dlg.exec();
+    if (m_busyDepth > 0)
+        QApplication::restoreOverrideCursor();
+    if (r != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> CQtUiHost::chooseFile(const SFileChoice& choice) {
+    if (onUiThread())
+        return showFileDialog(choice);
+    std::optional<std::string> r;
+    QMetaObject::invokeMethod(this, [&] { r = showFileDialog(choice); }, Qt::BlockingQueuedConnection);
+    return r;
+}
+
+void CQtUiHost::linkLost() {
+    QMetaObject::invokeMethod(this, [this] { emit linkLostEvent(); }, Qt::QueuedConnection);
+}
+
+void CQtUiHost::setConnectionIndicator(bool connected) {
+    if (onUiThread()) {
+        emit connectionEvent(connected);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, connected] { emit connectionEvent(connected); },
+                              Qt::QueuedConnection);
+}
+
+void CQtUiHost::setDeviceFault(bool fault) {
+    if (onUiThread()) {
+        emit deviceFaultEvent(fault);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, fault] { emit deviceFaultEvent(fault); },
+                              Qt::QueuedConnection);
+}
+
+void CQtUiHost::progressBegin(const std::string& text, int total) {
+    QString t = QString::fromStdString(text);
+    auto f = [this, t, total] {
+        if (!m_progress) {
+            m_progress = new QProgressDialog(m_mainWindow);
+            m_progress->setWindowTitle(QString::fromUtf8(kMessageTitle));
+            m_progress->setCancelButton(nullptr);
+            m_progress->setWindowModality(Qt::ApplicationModal);
+            m_progress->setAutoClose(false);
+            m_progress->setAutoReset(false);
+            m_progress->setMinimumDuration(0);
+            m_progress->setMinimumWidth(screenScale().scaleX(420));
+        }
+        m_progress->setLabelText(t);
+        m_progress->setRange(0, total > 0 ? total : 0);
+        m_progress->setValue(0);
+        m_progress->show();
+        m_progress->repaint();
+    };
+    if (onUiThread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}
+
+void CQtUiHost::progressStep(int done) {
+    auto f = [this, done] {
+        if (m_progress)
+            m_progress->setValue(done);
+    };
+    if (onUiThread()) {
+        f();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QMetaObject::invokeMethod(this, f, Qt::QueuedConnection);
+    }
+}
+
+void CQtUiHost::progressEnd() {
+    auto f = [this] {
+        if (m_progress)
+            m_progress->hide();
+    };
+    if (onUiThread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The window's UI host: message boxes titled "ORBINA Q385", the wait window, the
+// busy cursor, file choice, the firmware progress, and device events turned into
+// signals on the UI thread.
+//
+// Core code may call this from a worker thread (a device command started from the
+// window runs there) or from the polling thread. Questions and windows are then
+// forwarded to the UI thread and the caller waits for the answer; device events are
+// posted and the caller goes on at once.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QProgressDialog>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+#include "platform/uihost.h"
+#include "waitdialog.h"
+
+class QMessageBox;
+
+// "Settings (*.ssf)|*.ssf|All (*.*)|*.*||" -> "Settings (*.ssf);;All (*.*)".
+QString qtFileFilter(const std::string& filter);
+
+class CQtUiHost : public QObject, public IUiHost {
+    Q_OBJECT
+public:
+    explicit CQtUiHost(QObject* parent = nullptr);
+    ~CQtUiHost() override;
+
+    // The window that owns the boxes this host shows.
+    void setMainWindow(QWidget* window);
+    QWidget* mainWindow() const { return m_mainWindow; }
+
+    EMsgResult messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) override;
+    void beginWait(const std::string& text) override;
+    void endWait() override;
+    void beginBusy() override;
+    void endBusy() override;
+    void pumpEvents() override;
+    std::optional<std::string> chooseFile(const SFileChoice& choice) override;
+    void linkLost() override;
+    void setConnectionIndicator(bool connected) override;
+    void setDeviceFault(bool fault) override;
+    void progressBegin(const std::string& text, int total) override;
+    void progressStep(int done) override;
+    void progressEnd() override;
+
+    // The same wait window for texts of the window itself.
+    void pushWait(const QString& text);
+    void popWait();
+    CWaitDialog* waitDialog() const { return m_wait; }
+    QString waitText() const;
+    int waitDepth() const { return static_cast<int>(m_waitTexts.size()); }
+    QProgressDialog* progressDialog() const { return m_progress; }
+
+    // A message box as this host shows it (also used to take pictures of it).
+    static QMessageBox* buildMessageBox(QWidget* owner, const QString& text, EMsgIcon icon,
+                                        EMsgButtons buttons);
+
+    // What was shown, for the tests.
+    struct SShownMessage {
+        QString text;
+        EMsgIcon icon;
+        EMsgButtons buttons;
+        bool fromOtherThread;
+    };
+    QList<SShownMessage> shownMessages() const { return m_shown; }
+
+signals:
+    void linkLostEvent();
+    void connectionEvent(bool connected);
+    void deviceFaultEvent(bool fault);
+
+private:
+    bool onUiThread() const;
+    EMsgResult showMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons, bool forwarded);
+    std::optional<std::string> showFileDialog(const SFileChoice& choice);
+    void showWaitTop();
+
+    QPointer<QWidget> m_mainWindow;
+    QPointer<CWaitDialog> m_wait;  // children of the main window
+    std::vector<QString> m_waitTexts;
+    int m_busyDepth = 0;
+    QPointer<QProgressDialog> m_progress;
+    QList<SShownMessage> m_shown;
+};

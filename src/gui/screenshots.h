@@ -1,0 +1,9 @@
+#pragma once
+// Renders every screen and the main dialogs to PNG files named
+// <screen>_<language>_<width>x<height>.png, at the design size and at 800 x 580.
+
+#include <QString>
+#include <QStringList>
+
+// Returns the files written; empty when the directory cannot be made.
+QStringList renderScreenshots(const QString& directory, const QList<int>& languages);

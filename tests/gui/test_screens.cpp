@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "bottomview.h"
+#include "commandrunner.h"
+#include "controls/analogdisplay.h"
+#include "displayview.h"
+#include "errcodesview.h"
+#include "guitestsupport.h"
+#include "mainframe.h"
+#include "qtuihost.h"
+#include "screenshots.h"
+
+namespace {
+
+class GuiScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGuiState();
+        frame = std::make_unique<CMainFrame>(device, host);
+        frame->show();
+    }
+    void TearDown() override { frame.reset(); }
+
+    CErrCodesView* errView() { return dynamic_cast<CErrCodesView*>(frame->activeView()); }
+    CDisplayView* displayView() { return dynamic_cast<CDisplayView*>(frame->activeView()); }
+
+    CScriptedDevice device;
+    CQtUiHost host;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+SLiveValues dashboardSample() {
+    SLiveValues v;
+    v.rpm = 2400;
+    v.gasPressureKPa = 112;
+    v.gasTemprC = 46;
+    for (int i = 0; i < kMaxCylinders; ++i)
+        v.cylinders[i] = {4.0 + i, 5.0 + i};
+    return v;
+}
+
+}  // namespace
+
+TEST_F(GuiScreens, DashboardFollowsTheNewestSample) {
+    device.setValues(dashboardSample());
+    frame->onCommand(kCmdDisplay);
+    CDisplayView* view = displayView();
+    ASSERT_NE(view, nullptr);
+    CAnalogDisplay* d = view->display();
+    EXPECT_EQ(d->bars()->cellCount(), 4);
+    frame->onRefreshTick();
+    EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
+    EXPECT_DOUBLE_EQ(d->pressClock()->value(), 112);
+    EXPECT_DOUBLE_EQ(d->temprClock()->value(), 46);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(d->bars()->petrolValue(i), 4.0 + i);
+        EXPECT_DOUBLE_EQ(d->bars()->lpgValue(i), 5.0 + i);
+    }
+    // The same value again repaints nothing.
+    int repaints = d->rpmClock()->repaintRequests();
+    frame->onRefreshTick();
+    EXPECT_EQ(d->rpmClock()->repaintRequests(), repaints);
+
+    // The link down: the dials stop where they are.
+    device.connected = false;
+    SLiveValues later = dashboardSample();
+    later.rpm = 5000;
+    device.setValues(later);
+    frame->onRefreshTick();
+    EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
+}
+
+TEST_F(GuiScreens, DashboardWithNoInjectorCountShowsEightEmptyCells) {
+    device.injCount = 0;
+    device.setValues(dashboardSample());
+    frame->onCommand(kCmdDisplay);
+    CAnalogDisplay* d = displayView()->display();
+    EXPECT_EQ(d->bars()->cellCount(), 8);
+    frame->onRefreshTick();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(d->bars()->petrolValue(i), 0.0) << i;
+    EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
+}
+
+TEST_F(GuiScreens, DashboardLaysOutThreeDialsAndTheBars) {
+    for (QSize size : {QSize(1024, 746), QSize(800, 580)}) {
+        frame.reset();
+        screenScale().init(size.width(), size.height(), size.width(), size.height());
+        frame = std::make_unique<CMainFrame>(device, host);
+        frame->show();
+        frame->onCommand(kCmdDisplay);
+        CAnalogDisplay* d = displayView()->display();
+        int side = std::min(screenScale().scaleX(280), screenScale().scaleY(280));
+        QRect r = d->rpmClock()->geometry(), t = d->temprClock()->geometry(), p = d->pressClock()->geometry();
+        EXPECT_EQ(r.size(), QSize(side, side));
+        EXPECT_EQ(t.left(), r.left() + side);
+        EXPECT_EQ(p.left(), t.left() + side);
+        EXPECT_EQ(r.top(), 0);
+        EXPECT_GE(d->bars()->geometry().top(), side);
+        EXPECT_LE(d->bars()->geometry().bottom(), d->height());
+        EXPECT_LE(p.right(), d->width());
+        EXPECT_GT(d->bars()->barArea().height(), 0);
+    }
+    resetGuiState();
+}
+
+TEST_F(GuiScreens, ErrorScreenReadsDecodesAndLightsTheStrip) {
+    device.setWord({0, 0x05, 0, 0});
+    frame->onCommand(kCmdErrCodes);
+    CErrCodesView* view = errView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->readButton()->isEnabled());
+    EXPECT_EQ(view->readButton()->text(), QStringLiteral("Wczytaj"));
+    EXPECT_EQ(view->clearButton()->text(), QStringLiteral("Kasuj"));
+    view->readButton()->click();
+    EXPECT_EQ(view->shownText(), QStringLiteral("\nGroup 1 5 \n"));
+    EXPECT_TRUE(frame->bottomView()->faultShown());
+
+    // A failed read keeps the text and the indicator and says so without an icon.
+    device.readOk = false;
+    {
+        CBoxAnswerer answerer;
+        view->readButton()->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie można wczytać błędów urządzenia"));
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::NoIcon);
+    }
+    EXPECT_EQ(view->shownText(), QStringLiteral("\nGroup 1 5 \n"));
+    EXPECT_TRUE(frame->bottomView()->faultShown());
+
+    // A clean word clears the indicator.
+    device.readOk = true;
+    device.setWord({0, 0, 0, 0});
+    view->readButton()->click();
+    EXPECT_EQ(view->shownText(), QString());
+    EXPECT_FALSE(frame->bottomView()->faultShown());
+}
+
+TEST_F(GuiScreens, ErrorScreenClearEmptiesTheTextEvenWhenTheResetFails) {
+    device.setWord({0, 0, 0x02, 0});
+    frame->onCommand(kCmdErrCodes);
+    CErrCodesView* view = errView();
+    view->onReadErrors();
+    ASSERT_FALSE(view->shownText().isEmpty());
+    device.resetOk = false;
+    {
+        CBoxAnswerer answerer;
+        view->clearButton()->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie można skasować błędów urządzenia"));
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::NoIcon);
+    }
+    EXPECT_EQ(view->shownText(), QString());
+    EXPECT_EQ(device.resets.load(), 1);
+}
+
+TEST_F(GuiScreens, ErrorScreenReadsByItselfEveryFortyTicks) {
+    device.setWord({0, 0, 0, 0x01});
+    frame->onCommand(kCmdErrCodes);
+    // The countdown belongs to the program: ticks spent elsewhere do not count,
+    // and reopening the screen does not restart it.
+    for (int i = 0; i < 25; ++i)
+        errView()->onTimerTick();
+    frame->onCommand(kCmdErrCodes);
+    for (int i = 0; i < 14; ++i)
+        errView()->onTimerTick();
+    EXPECT_EQ(device.reads.load(), 0);
+    errView()->onTimerTick();
+    EXPECT_EQ(device.reads.load(), 1);
+    EXPECT_FALSE(errView()->shownText().isEmpty());
+    for (int i = 0; i < 39; ++i)
+        errView()->onTimerTick();
+    EXPECT_EQ(device.reads.load(), 1);
+    errView()->onTimerTick();
+    EXPECT_EQ(device.reads.load(), 2);
+}
+
+TEST_F(GuiScreens, ErrorScreenButtonsFollowTheLink) {
+    device.connected = false;
+    frame->onCommand(kCmdErrCodes);
+    EXPECT_FALSE(errView()->readButton()->isEnabled());
+    EXPECT_FALSE(errView()->clearButton()->isEnabled());
+    for (int i = 0; i < 40; ++i)
+        errView()->onTimerTick();
+    EXPECT_EQ(device.reads.load(), 0);
+    device.connected = true;
+    errView()->refreshView();
+    EXPECT_TRUE(errView()->readButton()->isEnabled());
+}
+
+TEST(GuiScreenshots, EveryScreenIsRenderedAtBothSizes) {
+    resetGuiState();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files = renderScreenshots(dir.path(), {0, 5});
+    for (const char* lang : {"pl", "th"})
+        for (const char* size : {"1024x746", "800x580"})
+            for (const char* screen : {"main", "main-connected", "display", "errcodes", "settings",
+                                       "about", "message-error", "message-question", "wait",
+                                       "menu-language"}) {
+                QString name = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(screen), QLatin1String(lang),
+                                                                  QLatin1String(size));
+                QImage img(QDir(dir.path()).filePath(name));
+                EXPECT_FALSE(img.isNull()) << name.toStdString();
+                if (QString::fromLatin1(screen).startsWith(QStringLiteral("main")) ||
+                    QLatin1String(screen) == QLatin1String("display")) {
+                    EXPECT_EQ(img.width(), QString::fromLatin1(size).section(QLatin1Char('x'), 0, 0).toInt())
+                        << name.toStdString();
+                }
+            }
+    EXPECT_EQ(uiLanguage(), 0);
+    resetGuiState();
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "screens/deviceactions.h"
+#include "screens/stripformat.h"
+#include "screens/toolbarcaptions.h"
+
+TEST(StripFormat, PlaceholdersFormatsAndCaptions) {
+    struct Case {
+        EStripValue field;
+        const char *caption, *unit, *placeholder;
+        double value;
+        const char* text;
+    } cases[] = {
+        {EStripValue::PetrolTime, "Czas benz.", "ms", "0.00", 3.075, "3.08"},
+        {EStripValue::LpgTime, "Czas LPG", "ms", "0.00", -135.27, "-135.27"},
+        {EStripValue::EngineSpeed, "RPM", "", "0000", 960.4, "960"},
+        {EStripValue::GasPressure, "Ciśnienie", "kPa", "00", 110.6, "111"},
+        {EStripValue::GasTempr, "T. gazu", "°C", "00", -12.0, "-12"},
+        {EStripValue::ReducerTempr, "T. reduktora", "°C", "00", 70.0, "70"},
+        {EStripValue::SupplyVoltage, "Napięcie", "V", "0.0", 14.35, "14.3"},
+        {EStripValue::IntakeVacuum, "Podciśnienie", "kPa", "0.0", 101.0, "101"},
+    };
+    for (auto& c : cases) {
+        const SStripValueSpec& s = stripValueSpec(c.field);
+        EXPECT_STREQ(s.caption, c.caption);
+        EXPECT_STREQ(s.unit, c.unit);
+        EXPECT_STREQ(s.placeholder, c.placeholder);
+        EXPECT_EQ(formatStripValue(c.field, c.value), c.text) << c.caption;
+    }
+}
+
+TEST(StripFormat, SampleTextsComeInFieldOrder) {
+    SLiveValues v;
+    v.petrolTimeMs = 3.08;
+    v.lpgTimeMs = 5.08;
+    v.rpm = 0.0;
+    v.gasPressureKPa = 110.0;
+    v.gasTemprC = 50.0;
+    v.reducerTemprC = 70.0;
+    v.supplyVolts = 14.4;
+    v.intakeVacuumKPa = 101.0;
+    auto t = stripValueTexts(v);
+    EXPECT_EQ(t, (std::array<std::string, kStripValueCount>{"3.08", "5.08", "0", "110", "50", "70",
+                                                            "14.4", "101"}));
+}
+
+TEST(StripFormat, LooksByState) {
+    using namespace stripcolors;
+    struct Case {
+        SFieldLook look;
+        const char* text;
+        SRgb bg, fg;
+    } cases[] = {
+        {linkStatusLook(true), "", {140, 180, 140}, kBlack},
+        {linkStatusLook(false), "Błąd komunikacji", {180, 0, 0}, kBlack},
+        {deviceFaultLook(false), "", {195, 195, 195}, kBlack},
+        {deviceFaultLook(true), "BŁĄD", {180, 0, 0}, kBlack},
+        {fuelLook(EFuelShown::Petrol), "BENZYNA", {190, 0, 0}, kBlack},
+        {fuelLook(EFuelShown::LPG), "LPG", {0, 0, 190}, {255, 255, 255}},
+        {valueFieldLook(), "", {255, 250, 250}, kBlack},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(c.look.text, c.text);
+        EXPECT_EQ(c.look.background, c.bg) << c.text;
+        EXPECT_EQ(c.look.foreground, c.fg) << c.text;
+    }
+}
+
+TEST(StripFormat, OnlyFuelState2IsPetrol) {
+    for (int s = 0; s < 256; ++s)
+        EXPECT_EQ(fuelShownFromState(static_cast<uint8_t>(s)),
+                  s == 2 ? EFuelShown::Petrol : EFuelShown::LPG)
+            << s;
+}
+
+namespace {
+
+// Answers each switch command with a preset result and records the calls.
+class CSwitchDevice : public IDeviceActions {
+public:
+    bool petrolOk = true, autoOk = true, lpgOk = true;
+    std::vector<std::string> calls;
+
+    bool isConnected() const override { return true; }
+    bool isDemo() const override { return false; }
+    std::string portDescription() const override { return {}; }
+    std::optional<SLiveValues> newestValues() const override { return std::nullopt; }
+    int injectorCount() const override { return 4; }
+    bool startUp() override { return true; }
+    bool reconnect() override { return true; }
+    void startDemo() override {}
+    bool writeFactorySettings() override { return true; }
+    bool loadAndWriteSettings() override { return true; }
+    bool saveSettings() override { return true; }
+    void languageChanged() override {}
+    bool switchToPetrol() override { calls.push_back("petrol"); return petrolOk; }
+    bool switchToAuto() override { calls.push_back("auto"); return autoOk; }
+    bool switchToLPG() override { calls.push_back("lpg"); return lpgOk; }
+    bool readErrorCodes(TErrorWord&) override { return false; }
+    bool resetDevice() override { return false; }
+    std::string decodeErrors(const TErrorWord&) const override { return {}; }
+};
+
+}  // namespace
+
+TEST(StripFormat, FuelButtonsRunTheirCommandAndSayWhatToShow) {
+    struct Case {
+        EFuelButton button;
+        const char* call;
+        EFuelShown shown;
+        const char* failure;
+    } cases[] = {
+        {EFuelButton::Petrol, "petrol", EFuelShown::Petrol, "Nie powiodło się przełączenie na benzynę!"},
+        {EFuelButton::Auto, "auto", EFuelShown::Petrol, "Nie powiodło się przełączenie w tryb AUTO!"},
+        {EFuelButton::LPG, "lpg", EFuelShown::LPG, "Nie powiodło się przełączenie na LPG!"},
+    };
+    for (auto& c : cases) {
+        CSwitchDevice ok;
+        SFuelSwitchOutcome r = runFuelSwitch(ok, c.button);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.shown, c.shown);
+        EXPECT_EQ(r.failureText, nullptr);
+        EXPECT_EQ(ok.calls, std::vector<std::string>{c.call});
+
+        CSwitchDevice bad;
+        bad.petrolOk = bad.autoOk = bad.lpgOk = false;
+        r = runFuelSwitch(bad, c.button);
+        EXPECT_FALSE(r.ok);
+        ASSERT_NE(r.failureText, nullptr);
+        EXPECT_STREQ(r.failureText, c.failure);
+        EXPECT_EQ(bad.calls, std::vector<std::string>{c.call});
+    }
+    EXPECT_STREQ(fuelButtonCaption(EFuelButton::Petrol), "BENZYNA");
+    EXPECT_STREQ(fuelButtonCaption(EFuelButton::Auto), "AUTOMAT");
+    EXPECT_STREQ(fuelButtonCaption(EFuelButton::LPG), "LPG");
+}
+
+TEST(ToolBarCaptions, SetsFollowTheLanguageAndChineseUsesEnglish) {
+    struct Case {
+        int language, set;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 5}, {8, 8}, {9, 1}, {-1, 1}, {42, 1}};
+    for (auto c : cases)
+        EXPECT_EQ(toolBarSetForLanguage(c.language), c.set) << c.language;
+    EXPECT_EQ(toolBarCaption(0, 7), "Kody błędów");
+    EXPECT_EQ(toolBarCaption(1, 1), "Display");
+    EXPECT_EQ(toolBarCaption(toolBarSetForLanguage(9), 0), "Settings");
+    EXPECT_EQ(toolBarCaption(9, 0), "");
+    EXPECT_EQ(toolBarCaption(0, 11), "");
+    for (int s = 0; s < kToolBarSets; ++s)
+        for (int p = 0; p < kToolBarButtons; ++p)
+            EXPECT_FALSE(toolBarCaption(s, p).empty()) << s << " " << p;
+}
