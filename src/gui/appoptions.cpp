@@ -31,7 +31,7 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     o.ports = parser.values(port);
     o.demo = parser.isSet(demo);
     if (parser.isSet(lang)) {
-        o.language = languageFromCode(parser.value(lang));
+        o.language = uiLanguageFromCode(parser.value(lang));
         if (o.language < 0) {
             o.ok = false;
             o.error = QStringLiteral("Unknown language code: %1 (use pl, en, ru, it, de, th, tr, es, pt or zh)")

@@ -160,7 +160,7 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
         screenScale().init(size.width(), size.height(), size.width(), size.height());
         for (int lang : languages) {
             setUiLanguage(lang);
-            s.suffix = QStringLiteral("%1_%2x%3").arg(languageCode(lang)).arg(size.width()).arg(size.height());
+            s.suffix = QStringLiteral("%1_%2x%3").arg(uiLanguageCode(lang)).arg(size.width()).arg(size.height());
             shootLanguage(s, size.width(), size.height());
         }
     }

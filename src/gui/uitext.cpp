@@ -38,13 +38,13 @@ void setUiTranslator(TUiTranslator t) {
         translator() = std::move(t);
 }
 
-QString languageCode(int language) {
+QString uiLanguageCode(int language) {
     if (language < 0 || language >= kLanguageCount)
         return QString();
     return QString::fromLatin1(kCodes[language]);
 }
 
-int languageFromCode(const QString& code) {
+int uiLanguageFromCode(const QString& code) {
     QString c = code.trimmed().toLower().left(2);
     for (int i = 0; i < kLanguageCount; ++i)
         if (c == QLatin1String(kCodes[i]))
@@ -57,7 +57,7 @@ int languageFromEnvironment() {
         QByteArray v = qgetenv(var);
         if (v.isEmpty())
             continue;
-        int n = languageFromCode(QString::fromLatin1(v));
+        int n = uiLanguageFromCode(QString::fromLatin1(v));
         return n < 0 ? 1 : n;
     }
     return 1;

@@ -21,9 +21,9 @@ using TUiTranslator = std::function<std::string(std::string_view)>;
 void setUiTranslator(TUiTranslator translator);
 
 // Short codes used on the command line and in file names ("pl", "en", ...).
-QString languageCode(int language);
+QString uiLanguageCode(int language);
 // -1 when the code is not one of ours.
-int languageFromCode(const QString& code);
+int uiLanguageFromCode(const QString& code);
 // Language from the locale variables (LC_ALL, LC_MESSAGES, LANG); English otherwise.
 int languageFromEnvironment();
 inline constexpr int kLanguageCount = 10;

@@ -1,0 +1,221 @@
+// q385-sim: a simulated ORBINA controller on a pseudo-terminal.
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <string>
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "data/rawrules.h"
+
+#include "simcontroller.h"
+
+namespace {
+
+const char* kDescription =
+    "q385-sim - a simulated ORBINA gas-injection controller.\n"
+    "\n"
+    "It behaves like a controller fitted to a warm four-cylinder car idling in the\n"
+    "workshop: it sits on a pseudo-terminal, answers the PC program exactly as a\n"
+    "controller on a serial cable would, keeps the settings you write to it, and\n"
+    "reports live engine values (speed, injection times, gas pressure, vacuum,\n"
+    "temperatures, voltage). Use it to learn the program, to try a calibration or\n"
+    "a settings file without a car, or to test the program against a poor line.\n"
+    "\n"
+    "The first line it prints is\n"
+    "    PORT /dev/pts/N\n"
+    "the port to give the program (q385 --port /dev/pts/N, q385ctl --port ...).\n";
+
+const char* kFooter =
+    "\n"
+    "While it runs it reads control lines on its standard input, one per line,\n"
+    "and answers each with OK or ERROR: ...:\n"
+    "    engine off|idle|drive    stop the engine, let it idle, or go for a drive\n"
+    "    fuel petrol|lpg          force the fuel at once (a fitter's switch)\n"
+    "    errors B0 B1 B2 B3       set the controller's fault flags (e.g. errors 0 1 0 0)\n"
+    "    silent on|off            stop / resume answering, like a pulled cable\n"
+    "    refuse N                 refuse the next N write or switch requests\n"
+    "    drop N                   lose the next N replies\n"
+    "    block NAME HEX           replace a settings block (base, advanced, extended,\n"
+    "                             mainCorrection, setupTimes, sensors)\n"
+    "    poke ADDRESS HEX         write bytes into the controller's memory\n"
+    "    state                    print everything it keeps, as one JSON line\n"
+    "    quit                     end (so do Ctrl-C and SIGTERM)\n"
+    "\n"
+    "The controller switches fuel about half a second after the program asks, as\n"
+    "a real one does; on gas the car's petrol ECU trims its injection time until\n"
+    "the main correction is right (1.60 ms unless --right-correction says\n"
+    "otherwise), which is what the automatic calibration finds.\n"
+    "\n"
+    "Examples:\n"
+    "    q385-sim --state ~/sim-car.json        a controller that remembers its settings\n"
+    "    q385-sim --version 0x1FF --injectors 6 an older six-cylinder controller\n"
+    "    q385-sim --drop-rate 0.2 --seed 7      a poor line that loses every fifth reply\n";
+
+bool parseNumber(const std::string& text, unsigned long limit, unsigned long& out) {
+    if (text.empty() || text[0] == '-')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoul(text.c_str(), &end, 0);
+    return errno == 0 && *end == '\0' && out <= limit;
+}
+
+void say(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app(kDescription, "q385-sim");
+    app.footer(kFooter);
+    app.get_formatter()->column_width(34);
+
+    SSimOptions options;
+    std::string version = "0x300", seed;
+    bool noDiag = false, quitOnEof = false;
+    app.add_option("--version", version,
+                   "Firmware version the controller reports, e.g. 768 or 0x300 (3.0); "
+                   "0x1FF and below answer the older sample request")
+        ->type_name("N")
+        ->default_str("0x300");
+    app.add_option("--injectors", options.injectors, "Number of injectors (cylinders), 1 to 8")
+        ->type_name("N")
+        ->check(CLI::Range(1, 8))
+        ->default_val(4);
+    app.add_option("--family", options.family, "Device family in the identification reply (the program expects 24)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 255))
+        ->default_val(24);
+    app.add_flag("--no-diag", noDiag, "Report a controller without live diagnostics");
+    app.add_option("--serial", options.serial,
+                   "Serial number: plain, up to 15 characters starting with three letters and a digit; "
+                   "enciphered, up to 16 characters")
+        ->type_name("TEXT")
+        ->default_val(options.serial);
+    app.add_flag("--enciphered-serial", options.encipheredSerial,
+                 "Report the serial number enciphered, as some controllers do");
+    app.add_option("--production-date", options.productionDate, "Production date, dd/mm/yyyy")
+        ->type_name("DATE")
+        ->default_val(options.productionDate);
+    app.add_option("--state", options.statePath,
+                   "Keep the controller's memory in this JSON file across runs (created when missing)")
+        ->type_name("FILE");
+    app.add_option("--link", options.linkPath, "Also make a symbolic link to the port at this path")
+        ->type_name("PATH");
+    app.add_flag("--baud-pacing", options.baudPacing, "Send replies at the real 38400-baud speed");
+    app.add_option("--right-correction", options.rightCorrectionMs,
+                   "Main correction (ms) at which the gas dose is right for this car")
+        ->type_name("MS")
+        ->default_val(options.rightCorrectionMs);
+    app.add_flag("--silent", options.silent, "Start without answering (see the control line 'silent')");
+    app.add_option("--drop-rate", options.dropRate, "Chance (0..1) that a reply is lost")
+        ->type_name("P")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--corrupt-rate", options.corruptRate, "Chance (0..1) that a reply arrives with a damaged byte")
+        ->type_name("P")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--split-reply", options.splitReplyMs, "Send each reply in two pieces this many ms apart")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 10000));
+    app.add_option("--seed", seed, "Seed for the engine noise and the faults, to repeat a run exactly")
+        ->type_name("N");
+    app.add_flag("--quit-on-eof", quitOnEof, "End when the standard input ends (normally it keeps running)");
+
+    CLI11_PARSE(app, argc, argv);
+
+    unsigned long number = 0;
+    if (!parseNumber(version, 0xFFFF, number)) {
+        std::fprintf(stderr, "q385-sim: --version must be a number from 0 to 0xFFFF\n");
+        return 2;
+    }
+    options.version = static_cast<uint16_t>(number);
+    if (!seed.empty()) {
+        char* end = nullptr;
+        errno = 0;
+        unsigned long long s = std::strtoull(seed.c_str(), &end, 0);
+        if (errno != 0 || *end != '\0' || seed[0] == '-') {
+            std::fprintf(stderr, "q385-sim: --seed must be a non-negative number\n");
+            return 2;
+        }
+        options.seed = s;
+    }
+    options.diagnostics = !noDiag;
+    if (!options.encipheredSerial && options.serial.size() <= 15) {
+        uint8_t raw[kSerialBytes] = {};
+        std::copy(options.serial.begin(), options.serial.end(), raw);
+        if (!serialIsPlainText(raw))
+            std::fprintf(stderr,
+                         "q385-sim: note: the program reads a serial that does not start with three letters "
+                         "and a digit as an enciphered one; \"%s\" will not show as typed\n",
+                         options.serial.c_str());
+    }
+    options.onError = [](const std::string& text) { std::fprintf(stderr, "q385-sim: %s\n", text.c_str()); };
+
+    // Signals are taken by the main loop alone; the I/O thread inherits the mask.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGTERM);
+    sigaddset(&quitSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);  // a reader of our output may go away
+    int sigFd = signalfd(-1, &quitSignals, SFD_CLOEXEC);
+
+    CSimController sim(options);
+    std::string port;
+    try {
+        port = sim.start();
+    } catch (const CSimError& e) {
+        std::fprintf(stderr, "q385-sim: %s\n", e.what());
+        return 2;
+    }
+    say("PORT " + port);
+
+    bool stdinOpen = true, quit = false;
+    std::string pending;
+    while (!quit) {
+        pollfd fds[2] = {{sigFd, POLLIN, 0}, {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}};
+        int r = ::poll(fds, 2, -1);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (fds[0].revents & POLLIN)
+            break;
+        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            char buf[4096];
+            ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                stdinOpen = false;
+                if (quitOnEof)
+                    break;
+                continue;
+            }
+            pending.append(buf, static_cast<size_t>(n));
+            size_t eol;
+            while (!quit && (eol = pending.find('\n')) != std::string::npos) {
+                std::string line = pending.substr(0, eol);
+                pending.erase(0, eol + 1);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                say(sim.command(line, &quit));
+            }
+        }
+    }
+    sim.stop();
+    return 0;
+}

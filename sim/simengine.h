@@ -1,0 +1,63 @@
+#pragma once
+// The engine behind the simulated controller: it makes the live samples a car
+// would give, at rest, at idle or on a drive.
+//
+// The petrol injection time the car's ECU commands is read on every cylinder
+// whichever fuel is in use. On gas the controller gives each cylinder the petrol
+// time plus its main correction; the gas dose is right when that correction
+// equals the engine's "right" correction. Otherwise the ECU trims its petrol
+// time by the difference (right - correction), settling within a second or
+// two. So a calibration that adds (petrol time on gas - petrol time on petrol)
+// to the correction lands on the right value.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+enum class ESimEngine { Off, Idle, Drive };
+enum class ESimFuel : uint8_t { Petrol = 2, Lpg = 3 };
+
+inline constexpr size_t kSimSampleSize = 82;
+inline constexpr double kSimDefaultRightCorrection = 1.60;  // ms
+
+struct SSimEngineInputs {
+    ESimFuel fuel = ESimFuel::Petrol;
+    bool switching = false;                 // a fuel change is under way
+    std::array<double, 8> correctionMs{};   // main correction per cylinder
+    int injectors = 4;
+    uint8_t serviceMask = 0xFF;             // cylinders allowed on gas
+    bool absoluteManifold = true;           // manifold sensor type
+    int reducerColumn = 0;                  // temperature sensor columns
+    int gasColumn = 0;
+};
+
+class CSimEngine {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    // settleSeconds: how fast the ECU trims its petrol time after a change.
+    CSimEngine(uint64_t seed, double rightCorrectionMs, double settleSeconds, TClock::time_point now);
+
+    void setState(ESimEngine state) { m_state = state; }
+    ESimEngine state() const { return m_state; }
+    double rightCorrection() const { return m_right; }
+
+    // Brings the model to `now` and writes an 82-byte sample in host order.
+    void sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_point now);
+
+private:
+    void advance(const SSimEngineInputs& in, TClock::time_point now);
+    double noise(double sigma);
+
+    ESimEngine m_state = ESimEngine::Idle;
+    double m_right;
+    double m_settle;
+    std::mt19937_64 m_rng;
+    TClock::time_point m_start;
+    TClock::time_point m_last;
+    double m_reducerTemp = 62.0;  // a warm engine, as for a calibration
+    double m_gasTemp = 28.0;
+    double m_insideTemp = 36.0;
+    std::array<double, 8> m_trim{};  // the ECU's petrol-time trim per cylinder, ms
+};
