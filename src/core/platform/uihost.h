@@ -48,6 +48,7 @@ public:
 
     // Device events.
     virtual void linkLost() {}                       // polling gave up: start reconnecting
+    virtual void diagnosticsStarted() {}             // live samples flow: start refreshing from the store
     virtual void setConnectionIndicator(bool connected) { (void)connected; }
     virtual void setDeviceFault(bool fault) { (void)fault; }
 

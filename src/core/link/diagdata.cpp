@@ -1,0 +1,99 @@
+#include "link/diagdata.h"
+
+#include <algorithm>
+
+#include "data/rawrules.h"
+
+// ---- CDiag ---------------------------------------------------------------------------
+
+void CDiag::setSample(const uint8_t* payload, size_t length) {
+    clearSample();
+    std::memcpy(m_bytes.data(), payload, std::min(length, kSampleSize));
+}
+
+uint32_t CDiag::sequence() const {
+    uint32_t v;
+    std::memcpy(&v, m_bytes.data() + kSequenceOffset, 4);
+    return v;
+}
+
+void CDiag::setSequence(uint32_t n) { std::memcpy(m_bytes.data() + kSequenceOffset, &n, 4); }
+
+int lpgDifferenceTicks(uint16_t raw) {
+    return raw > CDiag::kNegativeDifferenceAbove ? -(65535 - static_cast<int>(raw))
+                                                 : static_cast<int>(raw);
+}
+
+double CDiag::engineSpeed() const { return engineSpeedRpm(enginePeriod()); }
+
+double CDiag::petrolTimeMs(int k) const { return injectionTimeMs(petrolTicks(k)); }
+
+double CDiag::lpgTimeMs(int k) const {
+    return petrolTimeMs(k) + lpgDifferenceTicks(lpgDifference(k)) * 0.025;
+}
+
+int CDiag::cylinderReading(int cylinder) const {
+    const int even = 2 * cylinder;
+    return petrolTicks(even) < petrolTicks(even + 1) ? even + 1 : even;
+}
+
+double CDiag::gasPressureKpa() const { return ::gasPressureKpa(gasPressureRaw()); }
+
+double CDiag::manifoldKpa(const SDiagSettings& s) const {
+    return manifoldPressureKpa(manifoldRaw(), s.advancedFlags);
+}
+
+double CDiag::gasTemperature(const SDiagSettings& s) const {
+    return temperatureFromRaw(gasTemprRaw(), s.gasColumn);
+}
+
+double CDiag::engineTemperature(const SDiagSettings& s) const {
+    return temperatureFromRaw(engineTemprRaw(), s.engineColumn);
+}
+
+double CDiag::insideTemperature() const { return temperatureFromRaw(insideTemprRaw(), 0); }
+
+double CDiag::supplyVoltage() const { return ::supplyVoltage(supplyRaw()); }
+
+double CDiag::lambda1Voltage() const { return sensorVoltage(lambda1Raw()); }
+
+double CDiag::lambda2Voltage() const { return sensorVoltage(lambda2Raw()); }
+
+// ---- CDiagData -----------------------------------------------------------------------
+
+void CDiagData::addSample(const CDiag& entry) {
+    CMutexGuard guard(&m_mutex);
+    if (m_samples.size() > kTrimAbove)
+        m_samples.erase(m_samples.begin(), m_samples.begin() + kTrimCount);
+    m_samples.push_back(entry);
+}
+
+bool CDiagData::getLastSample(CDiag& out) const {
+    CMutexGuard guard(&m_mutex);
+    if (m_samples.empty())
+        return false;
+    out = m_samples.back();
+    return true;
+}
+
+void CDiagData::copySamples(size_t first, size_t last, std::vector<CDiag>& dest) const {
+    CMutexGuard guard(&m_mutex);
+    const size_t end = std::min(last, m_samples.size());
+    for (size_t i = first; i < end; ++i)
+        dest.push_back(m_samples[i]);
+}
+
+size_t CDiagData::sampleCount() const {
+    CMutexGuard guard(&m_mutex);
+    return m_samples.size();
+}
+
+void CDiagData::clearSamples() {
+    CMutexGuard guard(&m_mutex);
+    m_samples.clear();
+}
+
+void CDiagData::dropSamples(size_t n) {
+    CMutexGuard guard(&m_mutex);
+    m_samples.erase(m_samples.begin(), m_samples.begin() + std::min(n, m_samples.size()));
+}

@@ -1,0 +1,138 @@
+#pragma once
+// Live samples: one entry (CDiag) and the bounded, locked store (CDiagData) that
+// the polling thread fills and the screens copy from.
+//
+// A sample is the 82-byte payload of reply command 1, already in host order
+// (the frame layer has swapped its big-endian words). The entry adds the
+// sequence number the polling thread counts.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "msglib/threadlib.h"
+
+// What turns a sample's raw bytes into physical values: a copy of the few
+// settings fields the conversions need. The polling thread works on such a
+// copy, never on the settings record the user-interface thread edits.
+struct SDiagSettings {
+    int32_t version = 0;              // m_devInfo.m_version: picks the sample request
+    uint8_t engineColumn = 0;         // m_sensorsSetup.m_temprEngineSensor
+    uint8_t gasColumn = 0;            // m_sensorsSetup.m_temprLPGSensor
+    uint8_t lambdaSecond = 0;         // m_sensorsSetup.m_lambdaSecond
+    uint8_t advancedFlags = 0x10;     // m_advancedSetup.m_advancedFlags (bit 4: absolute MAP sensor)
+    bool operator==(const SDiagSettings&) const = default;
+};
+
+class CDiag {
+public:
+    static constexpr size_t kSampleSize = 82;
+    static constexpr size_t kEntrySize = 88;
+    static constexpr size_t kSequenceOffset = 84;
+    static constexpr int kReadings = 16;    // petrol time / LPG difference pairs
+    static constexpr int kCylinders = 8;   // two readings each
+    // An LPG difference above this stands for a negative one: -(65535 - value).
+    static constexpr uint16_t kNegativeDifferenceAbove = 60000;
+
+    // Fuel states of byte 0.
+    static constexpr uint8_t kFuelPetrol = 2;
+    static constexpr uint8_t kFuelLpg = 3;
+
+    CDiag() { m_bytes.fill(0); }
+
+    uint8_t* data() { return m_bytes.data(); }
+    const uint8_t* data() const { return m_bytes.data(); }
+    // Clears the 82 sample bytes (the sequence number stays).
+    void clearSample() { std::memset(m_bytes.data(), 0, kSampleSize); }
+    // Clears the whole entry.
+    void clear() { m_bytes.fill(0); }
+    // Takes a reply payload; a longer one is cut to 82 bytes.
+    void setSample(const uint8_t* payload, size_t length);
+
+    uint8_t byte(size_t i) const { return m_bytes[i]; }
+    void setByte(size_t i, uint8_t v) { m_bytes[i] = v; }
+
+    uint8_t fuelState() const { return m_bytes[0]; }
+    uint8_t controllerState() const { return m_bytes[1]; }
+    uint8_t engineTemprRaw() const { return m_bytes[2]; }
+    uint8_t gasTemprRaw() const { return m_bytes[3]; }
+    uint8_t insideTemprRaw() const { return m_bytes[4]; }
+    uint8_t supplyRaw() const { return m_bytes[5]; }
+    uint8_t lambda1Raw() const { return m_bytes[6]; }
+    uint8_t lambda2Raw() const { return m_bytes[7]; }
+    uint8_t gasPressureRaw() const { return m_bytes[8]; }
+    uint8_t manifoldRaw() const { return m_bytes[10]; }
+    uint8_t cylinderGasMask() const { return m_bytes[11]; }
+    uint8_t fuelLevelRaw() const { return m_bytes[14]; }
+    uint16_t enginePeriod() const { return word(16); }
+    void setEnginePeriod(uint16_t v) { setWord(16, v); }
+    // Reading k = 0..15: petrol time in units of 0.025 ms and its LPG difference.
+    uint16_t petrolTicks(int k) const { return word(18 + 4 * k); }
+    uint16_t lpgDifference(int k) const { return word(20 + 4 * k); }
+    void setPetrolTicks(int k, uint16_t v) { setWord(18 + 4 * k, v); }
+    void setLpgDifference(int k, uint16_t v) { setWord(20 + 4 * k, v); }
+
+    uint32_t sequence() const;
+    void setSequence(uint32_t n);
+
+    // Conversions (unrounded unless said otherwise).
+    double engineSpeed() const;                        // rpm, 0 for a period of 0
+    double petrolTimeMs(int k) const;                  // reading k
+    double lpgTimeMs(int k) const;                     // petrol time + signed difference
+    // The reading that stands for cylinder i (0..7): 2i + 1 when the petrol time
+    // of 2i is the smaller one, else 2i.
+    int cylinderReading(int cylinder) const;
+    double gasPressureKpa() const;
+    double manifoldKpa(const SDiagSettings& s) const;
+    double gasTemperature(const SDiagSettings& s) const;     // °C, whole degrees
+    double engineTemperature(const SDiagSettings& s) const;  // °C, whole degrees
+    double insideTemperature() const;                        // °C, whole degrees
+    double supplyVoltage() const;
+    double lambda1Voltage() const;
+    double lambda2Voltage() const;
+
+    bool operator==(const CDiag&) const = default;
+
+private:
+    uint16_t word(size_t offset) const {
+        uint16_t v;
+        std::memcpy(&v, m_bytes.data() + offset, 2);
+        return v;
+    }
+    void setWord(size_t offset, uint16_t v) { std::memcpy(m_bytes.data() + offset, &v, 2); }
+
+    std::array<uint8_t, kEntrySize> m_bytes;
+};
+
+// The signed value of an LPG difference word, in ticks of 0.025 ms.
+int lpgDifferenceTicks(uint16_t raw);
+
+// The sample store: oldest first, every operation under its own mutex. Readers
+// get copies and never keep references into the store.
+class CDiagData {
+public:
+    // When a sample arrives and more than kTrimAbove entries are held, the
+    // oldest kTrimCount go first: never more than 501 entries, and the trimming
+    // happens once per 250 samples.
+    static constexpr size_t kTrimAbove = 500;
+    static constexpr size_t kTrimCount = 250;
+
+    void addSample(const CDiag& entry);
+    // Copies the newest entry; `out` is left as it was when the store is empty.
+    // Returns whether there was one.
+    bool getLastSample(CDiag& out) const;
+    // Appends entries first .. min(last, count) - 1 to dest; nothing when first
+    // is at or beyond the count.
+    void copySamples(size_t first, size_t last, std::vector<CDiag>& dest) const;
+    size_t sampleCount() const;
+    void clearSamples();
+    // Removes the oldest min(n, count) entries.
+    void dropSamples(size_t n);
+
+private:
+    mutable CMutex m_mutex;
+    std::deque<CDiag> m_samples;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The recording of live samples: one tab-separated text line per delivered
+// sample, no header line.
+//
+// A recording is written beside its final name as "<name>.part" and renamed to
+// the name when it is closed, so a file under the chosen name is always whole;
+// after a crash the lines so far are still in the .part file (each line is
+// flushed as it is written).
+
+#include <cstdio>
+#include <string>
+
+#include "link/diagdata.h"
+
+class CDiagFile {
+public:
+    // The name the program's own start of live diagnostics passes: no file may
+    // be made of it, so nothing is recorded.
+    static constexpr const char* kNoRecordingName = "\\";
+    static constexpr const char* kPartSuffix = ".part";
+    // The printf format of one line: fuel state, engine speed, petrol and LPG
+    // time of cylinders 1..8, gas pressure, manifold pressure, gas and engine
+    // temperature, lambda 1 and 2. Numbers always use a decimal point.
+    static constexpr const char* kLineFormat =
+        "%d\t%4.0f\t%4.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t"
+        "%.2f\t%.2f\t%.2f\t%.2f\t%.0f\t%.0f\t%.0f\t%.0f\t%.1f\t%.1f\n";
+
+    CDiagFile() = default;
+    ~CDiagFile();
+    CDiagFile(const CDiagFile&) = delete;
+    CDiagFile& operator=(const CDiagFile&) = delete;
+
+    // Opens for writing (a new recording) or for reading. On failure the name
+    // becomes empty and the recorder stays closed. The no-recording name and an
+    // empty name always fail. A recorder already open is closed first.
+    bool open(const std::string& name, bool write);
+    // Closes; a recording is renamed to its name. Empties the name.
+    void close();
+
+    bool isOpen() const { return m_file != nullptr; }
+    bool isWriting() const { return m_file != nullptr && m_write; }
+    const std::string& fileName() const { return m_name; }
+
+    // Appends the line of one sample; false when not open for writing or the
+    // write failed.
+    bool writeSample(const CDiag& sample, const SDiagSettings& settings);
+    // Reads the next line (without its line end); false at the end.
+    bool readLine(std::string& line);
+
+    // The line of one sample, line end included.
+    static std::string formatLine(const CDiag& sample, const SDiagSettings& settings);
+
+private:
+    std::FILE* m_file = nullptr;
+    std::string m_name;
+    std::string m_openPath;  // the .part file while recording
+    bool m_write = false;
+};

@@ -1,0 +1,301 @@
+#pragma once
+// The device: every command the controller understands, the settings record
+// the commands fill, the live-sample store and the live-diagnostics control.
+//
+// Each command builds its request, runs the frame transaction up to a fixed
+// number of times, checks the reply and converts the raw block through the
+// block codecs. Commands return true on success and show nothing (apart from
+// the one-time family message of identifyDevice and the wait windows of the
+// petrol wait and the reset); the caller shows its own message on failure.
+// Port failures pass through as CRSError.
+//
+// In demonstration mode every command succeeds at once without the port and
+// fills canned values.
+//
+// Threads: commands run on the user-interface thread (or a worker standing in
+// for it); readDiag is also called by the polling thread. Only the link mutex
+// serialises them. The polling thread never reads the settings record: it
+// works on a copy of the few fields it needs (diagSettings()), refreshed by
+// every command that moves a block and by settingsChanged().
+//
+// The document (CLPGDevDoc) derives from this and adds the connect, read-all
+// and write-all sequences.
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <string>
+
+#include "data/lpgdeviceerr.h"
+#include "data/lpgsettings.h"
+#include "link/demosample.h"
+#include "link/diagdata.h"
+#include "link/lpglink.h"
+#include "platform/uihost.h"
+
+class CDiagRSThread;
+
+// Operations of changeMapRegion.
+enum class EMapRegionOp : uint8_t { Set = 1, Add = 2, Subtract = 3, Clear = 4 };
+
+class CLPGDevice : public CLPGLink, public CLPGDeviceErr {
+public:
+    using Buffer = std::array<uint8_t, kBufferSize>;
+
+    // Identification.
+    static constexpr uint8_t kDeviceFamily = 24;
+    static constexpr uint16_t kDiagnosticsWord = 85;
+    static constexpr const char* kDeviceName = "ORBINA";
+
+    // Attempts.
+    static constexpr int kAttempts = 10;
+    static constexpr int kIdentifyAttempts = 3;
+    static constexpr int kProgrammingAttempts = 3;
+    static constexpr uint32_t kFuelSwitchPauseMs = 500;
+
+    // Acknowledgement: reply command 2 with this first byte.
+    static constexpr uint8_t kAck = 4;
+
+    // Version from which live samples are asked with query 36 (below: query 6)
+    // and the extended block exists.
+    static constexpr int32_t kExtendedVersion = 0x200;
+
+    // Map image memory: 9 chunks of 32 bytes at address 320; the last chunk,
+    // read back after a write, carries the check value in its last two bytes.
+    static constexpr size_t kChunkData = 32;
+    static constexpr size_t kChunkSize = 34;
+    static constexpr uint16_t kMapCheckChunkAddress = 576;
+
+    // Switch to petrol and wait: one poll every 56 ms, at most
+    // injectors x emulator delay / 56 ms of them. Where that gives no budget at
+    // all (emulator delay 0, as during the automatic calibration, or no
+    // injectors) the budget of a four-cylinder car with the default 0.5 s delay
+    // applies (at most 34 polls), so that the wait always ends.
+    static constexpr uint32_t kPetrolPollMs = 56;
+    static constexpr int kMinPetrolWaitBudget = 35;
+    static constexpr uint32_t kDemoPetrolWaitMs = 300;
+    static constexpr uint32_t kDemoSampleMs = 50;
+
+    // Programming mode: the access code the controller's boot loader expects.
+    static constexpr const char* kProgrammingAccessCode = "QK418273";
+    // Flash pages: 64 words (128 bytes); only words 0x80..0xFF and
+    // 0x1000..0xAFFF are written, the loop ends before word 0xB000.
+    static constexpr uint32_t kPageWords = 64;
+    static constexpr uint32_t kPageBytes = 128;
+    static constexpr size_t kFlashPageSize = 130;  // u16 word address (little-endian) + data
+    static constexpr uint32_t kFirmwareEndWord = 0xB000;
+
+    // How long stopDiagnostics waits for the polling thread to end: longer than
+    // one failed sample transaction (read time-out of about a second) plus the
+    // pause between polls.
+    static constexpr std::chrono::milliseconds kDiagStopBound{3000};
+
+    CLPGDevice();
+    // Ends live diagnostics and waits for the polling thread before anything
+    // it uses goes away. A derived class stops it in its own destructor first.
+    ~CLPGDevice() override;
+
+    // ---- state -----------------------------------------------------------------------
+    CLPGSettings& settings() { return m_settings; }
+    const CLPGSettings& settings() const { return m_settings; }
+    CDiagData& diagData() { return m_diagData; }
+    const CDiagData& diagData() const { return m_diagData; }
+
+    bool isDemo() const { return m_demo.load(); }
+    void setDemo(bool demo) { m_demo.store(demo); }
+    bool isConnected() const { return m_connected.load(); }
+    void setConnected(bool connected) { m_connected.store(connected); }
+    // Set by identifyDevice; live diagnostics start only while it is set.
+    bool isDiagCapable() const { return m_diagCapable.load(); }
+    void setDiagCapable(bool capable) { m_diagCapable.store(capable); }
+    // Polling is wanted (the run flag of the polling thread).
+    bool isDiagRunning() const { return m_diagRunning.load(); }
+    // Fuel state of demonstration mode, set by the demo fuel switches (2 petrol, 3 LPG).
+    uint8_t demoFuelState() const { return m_demoFuel.load(); }
+
+    // The UI host through which the device shows and reports (a host that shows
+    // nothing until one is set). It must outlive the device and take device
+    // events from any thread.
+    IUiHost& uiHost() const { return *m_uiHost.load(); }
+    void setUiHost(IUiHost* host);
+
+    // The copy of the settings fields that the sample conversions and the
+    // polling thread use.
+    SDiagSettings diagSettings() const;
+    // Refreshes that copy after the record was changed without a command.
+    void settingsChanged();
+
+    // ---- identification and information ---------------------------------------------
+    // Query 0xCC, 3 attempts. A controller of another family fails, and the first
+    // time in the device's life "BRAK POŁĄCZENIA" is shown (error icon).
+    bool identifyDevice();
+    bool readVersion();
+    bool readStatistic();
+
+    // ---- settings blocks ----------------------------------------------------------------
+    bool readBase();
+    // Stamps the block with this computer's stamp first (getPcStamp).
+    bool writeBase();
+    bool readAdv();
+    bool writeAdv();
+    // Reading or writing the extended block also sets the CNG switch of the
+    // texts from bit 3 of m_advancedFlags.
+    bool readAdvancedSetup();
+    bool writeAdvancedSetup();
+    bool readMainCorr();
+    bool writeMainCorr();
+    bool readSetupTimes();
+    bool writeSetupTimes();
+    bool readSensorsSetup();
+    bool writeSensorsSetup();
+
+    // This computer's stamp, most significant byte first; false (out untouched)
+    // when it cannot be had.
+    bool getPcStamp(uint8_t* out4);
+
+    // ---- memory and the correction map ---------------------------------------------------
+    // chunk: 34 bytes, the address (host order) in the first two; on success the
+    // whole reply (address and 32 data bytes) is copied in.
+    bool readMemoryChunk(uint8_t* chunk);
+    bool writeMemoryChunk(const uint8_t* chunk);
+    // count a multiple of 32; the first failing chunk ends the transfer.
+    bool readMemory(uint8_t* dest, uint16_t address, size_t count);
+    bool writeMemory(const uint8_t* source, uint16_t address, size_t count);
+    // False, with the map unchanged, when the image's check value is wrong.
+    bool readInjMapTable();
+    // Writes the image, then reads back its last chunk and checks the check value.
+    bool writeInjMapTable();
+    bool commitInjMap();
+    bool resetInjMap();
+    bool changeMapRegion(const uint8_t* request6);
+    bool setMapCell(const uint8_t* request4);
+    // The request bytes of the two map edits. A Set value is sent + 100, an Add
+    // or Subtract amount as it is, Clear sends 0; a cell value is sent + 100.
+    static std::array<uint8_t, 6> mapRegionRequest(uint8_t firstColumn, uint8_t firstRow,
+                                                   uint8_t columns, uint8_t rows,
+                                                   EMapRegionOp op, int value);
+    static std::array<uint8_t, 4> mapCellRequest(uint8_t column, uint8_t row, int value);
+
+    // ---- fuel, reset, errors, service -------------------------------------------------------
+    bool switchToLPG();
+    bool switchToPetrol();
+    bool switchToAuto();
+    // Switches to petrol and polls live samples until the controller reports
+    // petrol, within the budget above; shows "Przełączenie na benzynę..." and
+    // pumps the UI host's events between polls.
+    bool switchToPetrolAndWait();
+    // switchToPetrolAndWait, then the restart query; tells the UI host that no
+    // device fault is present.
+    bool resetDevice();
+    bool readErrorCodes(uint8_t* out4);
+    bool setServiceMask(uint8_t mask);
+
+    // One live sample: query 6 below version 0x200, else 36; one attempt.
+    // Returns kSampleOk (0), kSampleOtherReply (1) or kSampleLinkFailure (2).
+    static constexpr uint8_t kSampleOk = 0;
+    static constexpr uint8_t kSampleOtherReply = 1;
+    static constexpr uint8_t kSampleLinkFailure = 2;
+    uint8_t readDiag(CDiag& sample);
+
+    // ---- firmware programming -------------------------------------------------------------
+    bool enterProgramming();
+    bool writeFlashPage(const uint8_t* page130);
+    // Called after every step of the page loop (sent or skipped) with the steps
+    // done and the steps the loop will take.
+    using FirmwareProgress = std::function<void(uint32_t done, uint32_t total)>;
+    // Pages at word addresses 0, 64, 128 .. while below 0xB000 and pageCount
+    // steps are not used up; only pages in 0x80..0xFF and 0x1000..0xAFFF are
+    // sent (bytes at image offset 2 x address; bytes beyond the image are sent
+    // as zero).
+    bool writeFirmware(std::span<const uint8_t> image, uint32_t pageCount,
+                       const FirmwareProgress& progress = {});
+    bool finishProgramming();
+    bool restartDevice();
+
+    // ---- live diagnostics -----------------------------------------------------------------
+    // Starts the polling thread, recording to recordingName unless it is
+    // CDiagFile::kNoRecordingName (or empty). Does nothing but clear the run flag
+    // when the controller has no live diagnostics. A polling thread still running
+    // is ended first. Raises the UI host's diagnosticsStarted (the refresh timer).
+    // False when polling did not start, or a recording was asked for and its
+    // file could not be made (polling then runs without it).
+    virtual bool startDiagnostics(const std::string& recordingName);
+    // startDiagnostics without a recording.
+    virtual bool startLiveView();
+    // Clears the run flag and waits until the polling thread has ended, at most
+    // `bound`. True when no polling thread runs any more.
+    virtual bool stopDiagnostics(std::chrono::milliseconds bound = kDiagStopBound);
+    // Waits up to bound for every polling thread to end.
+    bool waitDiagnosticsEnded(std::chrono::milliseconds bound) const;
+    // Polling threads that have not ended yet.
+    int diagThreadCount() const;
+    // The recording name of the last start.
+    const std::string& diagFileName() const { return m_diagFileName; }
+    // Consecutive failed samples; kept across polling threads.
+    int diagFailureCount() const { return m_diagFailures.load(); }
+    void setDiagFailureCount(int n) { m_diagFailures.store(n); }
+
+protected:
+    // One request, up to `attempts` transactions (each after `pauseMs`), until a
+    // reply with replyCommand (and first byte byte0 unless it is negative)
+    // arrives. The reply payload is left in `reply` when given.
+    bool exchange(uint8_t command, const uint8_t* payload, uint8_t length,
+                  uint8_t replyCommand, int byte0, int attempts, uint32_t pauseMs = 0,
+                  Buffer* reply = nullptr);
+    // A query (command 2) with its code and 16-bit parameter.
+    bool query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0, int attempts,
+               uint32_t pauseMs = 0, Buffer* reply = nullptr);
+    bool queryAck(uint8_t code, uint16_t parameter = 0, uint32_t pauseMs = 0) {
+        return query(code, parameter, 2, kAck, kAttempts, pauseMs);
+    }
+    bool writeBlock(uint8_t command, const uint8_t* payload, uint8_t length) {
+        return exchange(command, payload, length, 2, kAck, kAttempts);
+    }
+    void applyCngSwitch();
+
+    CLPGSettings m_settings;
+    CDiagData m_diagData;
+    std::string m_diagFileName;
+
+private:
+    friend class CDiagRSThread;
+
+    uint8_t demoSample(CDiag& sample);
+    void demoFuel(uint8_t state) { m_demoFuel.store(state); }
+    // Polling thread helpers.
+    void purgeInLocked();
+    void clearLineErrorsLocked();
+    void diagThreadEnded();
+    bool diagWanted(uint64_t generation) const {
+        return m_diagRunning.load() && m_diagGeneration.load() == generation;
+    }
+
+    std::atomic<bool> m_demo{false};
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_diagCapable{true};
+    std::atomic<bool> m_diagRunning{false};
+    // Counts starts; a thread of an earlier start ends even while the flag is set.
+    std::atomic<uint64_t> m_diagGeneration{0};
+    std::atomic<int> m_diagFailures{0};
+    std::atomic<uint8_t> m_demoFuel{CDiag::kFuelPetrol};
+    // "BRAK POŁĄCZENIA" is shown once in the device's life.
+    bool m_familyMessageShown = false;
+
+    CNullUiHost m_nullHost;
+    std::atomic<IUiHost*> m_uiHost{&m_nullHost};
+
+    mutable std::mutex m_diagSettingsLock;
+    SDiagSettings m_diagSettings;
+
+    std::mutex m_demoLock;
+    CDemoSampleSimulator m_demoSim;
+
+    mutable std::mutex m_diagEndLock;
+    mutable std::condition_variable m_diagEndCv;
+    int m_diagThreads = 0;
+};

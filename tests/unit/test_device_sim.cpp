@@ -1,0 +1,495 @@
+// The device commands and live diagnostics against the simulated controller on
+// a real pseudo-terminal.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/blockcodec.h"
+#include "data/tempertable.h"
+#include "device_fixture.h"
+#include "lang/language.h"
+#include "link/diagfile.h"
+#include "simcontroller.h"
+
+using namespace devtest;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CSimDeviceFixture : public ::testing::Test {
+protected:
+    void start(SSimOptions o = {}, uint32_t readTimeoutMs = 150) {
+        if (!o.seed)
+            o.seed = 42;
+        sim = std::make_unique<CSimController>(o);
+        dev.port().openPath(sim->start());
+        setReadTimeout(readTimeoutMs);
+        dev.setUiHost(&host);
+    }
+    void setReadTimeout(uint32_t ms) {
+        SSerialTimeouts t = dev.port().getTimeout();
+        t.readTotalConstant = ms;
+        dev.port().setTimeout(t);
+    }
+    void TearDown() override {
+        dev.stopDiagnostics();
+        dev.port().close();
+        if (sim)
+            sim->stop();
+    }
+    // Identification, version and the blocks the conversions depend on.
+    void readIdentity() {
+        ASSERT_TRUE(dev.identifyDevice());
+        ASSERT_TRUE(dev.readVersion());
+        ASSERT_TRUE(dev.readSensorsSetup());
+        ASSERT_TRUE(dev.readAdvancedSetup());
+    }
+    std::vector<Bytes> wires() const {
+        std::vector<Bytes> w;
+        for (const auto& r : sim->requests())
+            w.push_back(r.wire);
+        return w;
+    }
+
+    CRecordingUiHost host;
+    CLPGDevice dev;
+    std::unique_ptr<CSimController> sim;
+};
+
+long long msSince(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+}  // namespace
+
+// ---- commands ------------------------------------------------------------------------------------
+
+class DeviceSim : public CSimDeviceFixture {};
+
+TEST_F(DeviceSim, RequestsOnTheWireByteForByte) {
+    start();
+    dev.settings().m_devInfo.m_version = 0x300;
+    dev.settings().m_adv.m_pwm = 50;
+    dev.settings().m_adv.m_injGroups = {0x55, 0xAA, 0, 0, 0, 0, 0, 0};
+    dev.settingsChanged();
+    Bytes adv(kAdvBlockSize);
+    encodeAdv(dev.settings(), adv.data(), 0);
+    EXPECT_EQ(adv[2], 40);  // the controller keeps the value less 10
+    EXPECT_EQ(Bytes(adv.begin() + 8, adv.begin() + 10), (Bytes{0x55, 0xAA}));
+    uint8_t chunk[34] = {0x40, 0x01};  // address 320, host order
+    auto cell = CLPGDevice::mapCellRequest(3, 4, -5);
+    struct SCase {
+        const char* name;
+        std::function<bool()> run;
+        Bytes frame;
+    };
+    const SCase cases[] = {
+        {"query", [&] { return dev.readVersion(); },
+         {0xAA, 0x55, 0x06, 0x02, 0x0D, 0, 0, 0, 0, 0, 0x00, 0x16}},
+        {"block write", [&] { return dev.writeAdv(); }, CReplyScript::frameBytes(4, adv)},
+        {"memory chunk", [&] { return dev.readMemoryChunk(chunk); }, queryFrame(11, 320)},
+        {"map cell", [&] { return dev.setMapCell(cell.data()); }, CReplyScript::frameBytes(14, {3, 4, 95, 0})},
+        {"service mask", [&] { return dev.setServiceMask(0x81); }, queryFrame(23, 0x81)},
+        {"fuel switch", [&] { return dev.switchToLPG(); }, queryFrame(1)},
+        {"live sample", [&] { CDiag s; return dev.readDiag(s) == 0; }, queryFrame(36)},
+        {"programming", [&] { return dev.enterProgramming(); },
+         CReplyScript::frameBytes(250, {'Q', 'K', '4', '1', '8', '2', '7', '3'})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->clearRequests();
+        EXPECT_TRUE(c.run());
+        EXPECT_EQ(wires(), std::vector<Bytes>{c.frame});
+    }
+    // The memory chunk came back whole: address and the map's first 32 bytes.
+    EXPECT_EQ(chunk[0], 0x40);
+    EXPECT_EQ(chunk[1], 0x01);
+    EXPECT_EQ(Bytes(chunk + 2, chunk + 34), sim->memory(320, 32));
+}
+
+TEST_F(DeviceSim, AttemptsAgainstASilentController) {
+    SSimOptions o;
+    o.silent = true;
+    start(o);
+    uint8_t page[130] = {0x80, 0x00};
+    struct SCase {
+        const char* name;
+        std::function<bool()> run;
+        size_t attempts;
+    };
+    const SCase cases[] = {
+        {"readStatistic", [&] { return dev.readStatistic(); }, 10},
+        {"identifyDevice", [&] { return dev.identifyDevice(); }, 3},
+        {"writeFlashPage", [&] { return dev.writeFlashPage(page); }, 3},
+        {"enterProgramming", [&] { return dev.enterProgramming(); }, 1},
+        {"readDiag", [&] { CDiag s; return dev.readDiag(s) == 0; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->clearRequests();
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(sim->requests().size(), c.attempts);
+    }
+}
+
+TEST_F(DeviceSim, AttemptsWhenEveryReplyIsLost) {
+    SSimOptions o;
+    o.dropRate = 1.0;
+    start(o);
+    struct SCase {
+        const char* name;
+        std::function<bool()> run;
+        size_t attempts;
+    };
+    const SCase cases[] = {
+        {"writeAdv", [&] { return dev.writeAdv(); }, 10},
+        {"finishProgramming", [&] { return dev.finishProgramming(); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->clearRequests();
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(sim->requests().size(), c.attempts);
+    }
+}
+
+TEST_F(DeviceSim, FuelSwitchPausesHalfASecondBeforeEachAttempt) {
+    start();
+    sim->dropNext(2);
+    const auto t = Clock::now();
+    ASSERT_TRUE(dev.switchToLPG());
+    EXPECT_GE(msSince(t), 3 * 500);
+    auto log = sim->requests();
+    ASSERT_EQ(log.size(), 3u);
+    for (size_t i = 1; i < log.size(); ++i)
+        EXPECT_GE(log[i].atSeconds - log[i - 1].atSeconds, 0.495) << i;
+    EXPECT_EQ(sim->fuelMode(), ESimFuelMode::Lpg);
+}
+
+TEST_F(DeviceSim, RefusedWriteIsRetried) {
+    start();
+    dev.settings().m_mainCorr.m_mainCorr[0] = 1.2;
+    sim->refuseNext(2);
+    ASSERT_TRUE(dev.writeMainCorr());
+    EXPECT_EQ(sim->requestCount(15), 3u);
+    // The block as the controller keeps it is the one sent.
+    Bytes sent(kMainCorrBlockSize);
+    encodeMainCorr(dev.settings(), sent.data());
+    EXPECT_EQ(sim->block(ESimBlock::MainCorrection), sent);
+}
+
+TEST_F(DeviceSim, MapImageWithACheckValueOffByOneIsRefused) {
+    start();
+    ASSERT_TRUE(dev.readInjMapTable());
+    auto image = sim->mapImage();
+    CLPGSettings expect;
+    ASSERT_TRUE(decodeMapImage(image.data(), expect));
+    EXPECT_EQ(dev.settings().m_injMapTable, expect.m_injMapTable);
+
+    dev.settings().m_injMapTable[1][1] = 33;
+    const CLPGSettings before = dev.settings();
+    const uint16_t bad = static_cast<uint16_t>(((image[286] << 8) | image[287]) + 1);
+    ASSERT_TRUE(sim->setMemory(320 + 286, {uint8_t(bad >> 8), uint8_t(bad)}));
+    EXPECT_FALSE(dev.readInjMapTable());
+    EXPECT_EQ(dev.settings(), before);
+}
+
+TEST_F(DeviceSim, VersionWithPlainAndEncipheredSerials) {
+    struct SCase {
+        std::string serial;
+        bool enciphered;
+    };
+    const SCase cases[] = {{"QKR1000025", false}, {"ab4567", true}, {"XY12-0007", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        SSimOptions o;
+        o.serial = c.serial;
+        o.encipheredSerial = c.enciphered;
+        o.version = 0x301;
+        o.injectors = 6;
+        if (sim) {
+            dev.port().close();
+            sim->stop();
+        }
+        start(o);
+        ASSERT_TRUE(dev.readVersion());
+        const CDevInfo& d = dev.settings().m_devInfo;
+        EXPECT_EQ(d.m_serial, c.serial);
+        EXPECT_EQ(d.m_version, 0x301);
+        EXPECT_EQ(d.m_injCount, 6);
+        EXPECT_EQ(d.m_prodDate, "21/06/2008");
+    }
+}
+
+TEST_F(DeviceSim, FirmwareWithTenPagesReachesOnlyWords0x80And0xC0) {
+    start();
+    std::vector<uint8_t> image(0x16000);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<uint8_t>(i ^ (i >> 7));
+    ASSERT_TRUE(dev.enterProgramming());
+    ASSERT_TRUE(dev.writeFirmware(image, 10));
+    auto pages = sim->pages();
+    std::set<uint16_t> words;
+    for (const auto& [w, bytes] : pages) {
+        words.insert(w);
+        EXPECT_EQ(bytes, Bytes(image.begin() + 2 * w, image.begin() + 2 * w + 128)) << w;
+    }
+    EXPECT_EQ(words, (std::set<uint16_t>{0x80, 0xC0}));
+    EXPECT_EQ(sim->requestCount(251), 2u);
+    EXPECT_TRUE(dev.finishProgramming());
+    EXPECT_TRUE(dev.restartDevice());
+}
+
+TEST_F(DeviceSim, PetrolWaitPollsAtMost34TimesForFourInjectorsAndHalfASecond) {
+    SSimOptions o;
+    o.injectors = 4;
+    o.fuelDelayMin = 60s;  // the controller never gets round to petrol
+    o.fuelDelayMax = 60s;
+    start(o);
+    sim->setEngine(ESimEngine::Idle);
+    sim->setFuel(ESimFuel::Lpg);
+    ASSERT_TRUE(dev.readVersion());
+    ASSERT_EQ(dev.settings().m_devInfo.m_injCount, 4);
+    dev.settings().m_base.m_emulatorDelay = 0.5;
+    sim->clearRequests();
+    EXPECT_FALSE(dev.switchToPetrolAndWait());
+    EXPECT_EQ(sim->queryCount(2), 1u);
+    EXPECT_EQ(sim->queryCount(36), 34u);
+}
+
+TEST_F(DeviceSim, PetrolWaitEndsWhenTheControllerIsOnPetrol) {
+    start();
+    sim->setEngine(ESimEngine::Idle);
+    sim->setFuel(ESimFuel::Lpg);
+    ASSERT_TRUE(dev.readVersion());
+    dev.settings().m_base.m_emulatorDelay = 2.0;  // budget 142 polls, about 10 s
+    const auto t = Clock::now();
+    EXPECT_TRUE(dev.switchToPetrolAndWait());
+    EXPECT_EQ(sim->fuel(), ESimFuel::Petrol);
+    EXPECT_LT(msSince(t), 500 + 800 + 1000) << "ends once petrol is reported";
+}
+
+TEST_F(DeviceSim, EveryBlockWrittenReadsBackTheSame) {
+    start();
+    readIdentity();
+    CLPGSettings& s = dev.settings();
+    s.m_sensorsSetup.m_temprEngineSensor = 1;
+    s.m_sensorsSetup.m_temprLPGSensor = 3;
+    s.m_sensorsSetup.m_fuelHalf = 170;
+    s.m_sensorsSetup.m_lambdaType = 2;
+    s.m_sensorsSetup.m_lambdaEmulatorTable[0] = 0.2;
+    // Temperatures the sensor table holds exactly, so they read back as written.
+    s.m_base.m_switchTempr = 42;
+    s.m_base.m_temprRef = 31;
+    s.m_base.m_temprBottom = 6;
+    s.m_base.m_temprUpper = 17;
+    s.m_base.m_maxTemprInside = 104;
+    s.m_base.m_switchRPM = 1500;
+    s.m_base.m_flags = 0x8A;
+    s.m_adv.m_warmingUpperTempr = 57;
+    s.m_adv.m_cutOffPressSwitch = 100;
+    s.m_adv.m_injGroups = {0xFF, 0, 0, 0, 0, 0, 0, 0};
+    s.m_mainCorr.m_mainCorr = {1.1, 0.9, 1.0, 1.0, 1.3, 1.0, 1.0, 0.7};
+    s.setupTimes1(1) = 20;
+    s.setupTimes2(19) = -15;
+    s.m_tableMask = 0x0F;
+    s.m_advancedSetup.m_switchCorr = 3;
+    s.m_advancedSetup.m_advancedFlags = 0x13;
+    s.m_advancedSetup.m_mountFlags = 1;
+    s.m_advancedSetup.m_mountDate = "01/02/2015";
+    s.m_advancedSetup.m_mountService = "AUTOGAZ";
+    s.m_advancedSetup.m_engineCapacity = 1600;
+    s.m_advancedSetup.m_injectorSize = 2.2;
+    s.m_injMapTable[5][6] = -30;
+    s.m_injMapTable[18][0] = 50;
+    s.m_corrMap.m_flags = 1;
+    ASSERT_TRUE(dev.writeSensorsSetup());
+    ASSERT_TRUE(dev.writeBase());
+    ASSERT_TRUE(dev.writeAdv());
+    ASSERT_TRUE(dev.writeMainCorr());
+    ASSERT_TRUE(dev.writeSetupTimes());
+    ASSERT_TRUE(dev.writeAdvancedSetup());
+    ASSERT_TRUE(dev.writeInjMapTable());
+    const CLPGSettings written = dev.settings();
+
+    // A fresh device reads it all back in the document's order.
+    dev.port().close();
+    CLPGDevice other;
+    other.port().openPath(sim->portPath());
+    ASSERT_TRUE(other.identifyDevice());
+    ASSERT_TRUE(other.readVersion());
+    ASSERT_TRUE(other.readSensorsSetup());
+    ASSERT_TRUE(other.readBase());
+    ASSERT_TRUE(other.readAdv());
+    ASSERT_TRUE(other.readMainCorr());
+    ASSERT_TRUE(other.readSetupTimes());
+    ASSERT_TRUE(other.readInjMapTable());
+    ASSERT_TRUE(other.readAdvancedSetup());
+    const CLPGSettings& r = other.settings();
+    EXPECT_EQ(r.m_sensorsSetup, written.m_sensorsSetup);
+    EXPECT_EQ(r.m_base, written.m_base);
+    EXPECT_EQ(r.m_adv, written.m_adv);
+    EXPECT_EQ(r.m_mainCorr, written.m_mainCorr);
+    EXPECT_EQ(r.m_setupTimes, written.m_setupTimes);
+    EXPECT_EQ(r.m_tableMask, written.m_tableMask);
+    EXPECT_EQ(r.m_injMapTable, written.m_injMapTable);
+    EXPECT_EQ(r.m_corrMap, written.m_corrMap);
+    EXPECT_EQ(r.m_advancedSetup, written.m_advancedSetup);
+    other.port().close();
+    setCngSwitch(false);
+}
+
+// ---- live diagnostics ------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> out;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, '\t'))
+        out.push_back(field);
+    return out;
+}
+
+// The 24 values of a recording line worked out from the raw sample, unrounded.
+std::vector<double> expectedValues(const CDiag& d, const SDiagSettings& s) {
+    auto u16 = [&](size_t off) { return static_cast<double>(d.data()[off] | (d.data()[off + 1] << 8)); };
+    std::vector<double> v;
+    v.push_back(d.byte(0));
+    const double period = u16(16);
+    v.push_back(period ? 4800000.0 / period : 0.0);
+    for (int c = 0; c < 8; ++c) {
+        int k = u16(18 + 8 * c) < u16(22 + 8 * c) ? 2 * c + 1 : 2 * c;
+        const double petrol = u16(18 + 4 * k) * 0.025;
+        double diff = u16(20 + 4 * k);
+        if (diff > 60000)
+            diff = -(65535 - diff);
+        v.push_back(petrol);
+        v.push_back(petrol + diff * 0.025);
+    }
+    auto pressure = [](double raw) {
+        const double p = (raw * 5 / 255 / 5 - 0.04) / 0.004;
+        return p > 0 ? p : 0.0;
+    };
+    v.push_back(pressure(d.byte(8)));
+    v.push_back((s.advancedFlags & 0x10) ? (d.byte(10) / 255.0 + 0.00842) / 0.002421
+                                          : 101 - std::round(pressure(d.byte(10))));
+    v.push_back(temperTableValue(d.byte(3), s.gasColumn));
+    v.push_back(temperTableValue(d.byte(2), s.engineColumn));
+    v.push_back(d.byte(6) * 5 / 255.0);
+    v.push_back(s.lambdaSecond ? d.byte(7) * 5 / 255.0 : 0.0);
+    return v;
+}
+
+// How far a printed value may be from the exact one: half its last digit
+// (twice that for the gas time, which adds to a rounded petrol time).
+const double kTolerance[24] = {0,    0.5,  0.005, 0.01, 0.005, 0.01, 0.005, 0.01, 0.005, 0.01, 0.005, 0.01,
+                               0.005, 0.01, 0.005, 0.01, 0.005, 0.01, 0.5,  0.5,  0.5,  0.5,  0.05,  0.05};
+
+}  // namespace
+
+class DiagSim : public CSimDeviceFixture {};
+
+TEST_F(DiagSim, AboutEightSamplesASecondAtTheRealBaudRate) {
+    SSimOptions o;
+    o.baudPacing = true;
+    start(o, 1000);
+    readIdentity();
+    ASSERT_TRUE(dev.startLiveView());
+    // Measure from the first sample on, over three seconds.
+    ASSERT_TRUE([&] {
+        const auto end = Clock::now() + 3s;
+        while (dev.diagData().sampleCount() == 0 && Clock::now() < end)
+            std::this_thread::sleep_for(2ms);
+        return dev.diagData().sampleCount() > 0;
+    }());
+    const auto t0 = Clock::now();
+    const size_t n0 = dev.diagData().sampleCount();
+    std::this_thread::sleep_for(3s);
+    const size_t n1 = dev.diagData().sampleCount();
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double rate = (n1 - n0) / seconds;
+    RecordProperty("samples_per_second", std::to_string(rate));
+    std::printf("measured %.2f samples/s\n", rate);
+    // One 100 ms pause plus about 26 ms on the wire per sample: 7.9 a second.
+    EXPECT_GT(rate, 6.0);
+    EXPECT_LT(rate, 9.5);
+}
+
+TEST_F(DiagSim, SilentControllerEndsThePollingAfterTheEleventhFailure) {
+    start({}, 200);
+    readIdentity();
+    dev.setConnected(true);
+    ASSERT_TRUE(dev.startLiveView());
+    const auto deadline = Clock::now() + 5s;
+    while (dev.diagData().sampleCount() < 3 && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_GE(dev.diagData().sampleCount(), 3u);
+    ASSERT_EQ(sim->command("silent on"), "OK");
+    sim->clearRequests();
+    ASSERT_TRUE(dev.waitDiagnosticsEnded(10s));
+    // Up to one sample may have been on its way when the line went quiet.
+    const size_t polled = sim->queryCount(36);
+    EXPECT_GE(polled, 11u);
+    EXPECT_LE(polled, 12u);
+    EXPECT_EQ(host.linkLostCount, 1);
+    EXPECT_FALSE(dev.isConnected());
+    EXPECT_EQ(dev.diagData().sampleCount(), 0u);
+    EXPECT_EQ(dev.diagFailureCount(), 11);
+
+    // A new thread with the counter left at 11 ends at its first failed sample.
+    sim->clearRequests();
+    ASSERT_TRUE(dev.startLiveView());
+    ASSERT_TRUE(dev.waitDiagnosticsEnded(5s));
+    EXPECT_EQ(sim->queryCount(36), 1u);
+    EXPECT_EQ(host.linkLostCount, 2);
+}
+
+TEST_F(DiagSim, RecordingHasOneLinePerSampleInTheRecordingFormat) {
+    start();
+    readIdentity();
+    sim->setEngine(ESimEngine::Drive);
+    sim->setFuel(ESimFuel::Lpg);
+    char tmpl[] = "/tmp/q385-rec-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string path = dir + "/drive.txt";
+    ASSERT_TRUE(dev.startDiagnostics(path));
+    const auto deadline = Clock::now() + 5s;
+    while (dev.diagData().sampleCount() < 10 && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(dev.stopDiagnostics());
+    std::vector<CDiag> samples;
+    dev.diagData().copySamples(0, 1000, samples);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    ASSERT_GE(samples.size(), 10u);
+    ASSERT_EQ(lines.size(), samples.size());
+    const SDiagSettings s = dev.diagSettings();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto fields = splitTabs(lines[i]);
+        ASSERT_EQ(fields.size(), 24u);
+        const auto expect = expectedValues(samples[i], s);
+        for (size_t f = 0; f < 24; ++f)
+            EXPECT_NEAR(std::stod(fields[f]), expect[f], kTolerance[f] + 1e-9) << "field " << f;
+    }
+    fs::remove_all(dir);
+}
