@@ -19,6 +19,7 @@
 #include "app/lpgdevdoc.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
+#include "data/rawrules.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
 #include "lang/language.h"
@@ -496,18 +497,20 @@ bool CCliSession::printSample(const CDiag& sample) {
         json j;
         j["seq"] = sample.sequence();
         j["fuel"] = v.fuelState;
-        j["rpm"] = v.rpm;
+        // Rounded as the strip shows them.
+        j["rpm"] = static_cast<long long>(roundInt(v.rpm));
         j["petrolMs"] = v.petrolTimeMs;
         j["lpgMs"] = v.lpgTimeMs;
         json cylinders = json::array();
-        for (const auto& c : v.cylinders)
-            cylinders.push_back({{"petrolMs", c.petrolMs}, {"lpgMs", c.lpgMs}});
+        const int n = barCellCount(m_doc->settings().m_devInfo.m_injCount);
+        for (int i = 0; i < n; ++i)
+            cylinders.push_back({{"petrolMs", v.cylinders[i].petrolMs}, {"lpgMs", v.cylinders[i].lpgMs}});
         j["cylinders"] = cylinders;
-        j["gasPressureKPa"] = v.gasPressureKPa;
-        j["intakeVacuumKPa"] = v.intakeVacuumKPa;
-        j["gasTempC"] = v.gasTemprC;
-        j["reducerTempC"] = v.reducerTemprC;
-        j["supplyV"] = v.supplyVolts;
+        j["gasPressureKPa"] = static_cast<long long>(roundInt(v.gasPressureKPa));
+        j["intakeVacuumKPa"] = static_cast<long long>(roundInt(v.intakeVacuumKPa));
+        j["gasTempC"] = static_cast<long long>(roundInt(v.gasTemprC));
+        j["reducerTempC"] = static_cast<long long>(roundInt(v.reducerTemprC));
+        j["supplyV"] = round1(v.supplyVolts);
         return print(j.dump() + "\n");
     }
     case EMonitorFormat::Text:

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <thread>
 #include <map>
 #include <sstream>
 #include <string>
@@ -54,6 +57,24 @@ std::string readAll(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string hexOf(const uint8_t* bytes, size_t n) {
+    std::string out;
+    char two[3];
+    for (size_t i = 0; i < n; ++i) {
+        std::snprintf(two, sizeof two, "%02X", bytes[i]);
+        out += two;
+    }
+    return out;
+}
+
+std::vector<uint8_t> unhex(const std::string& hex, size_t size = 64) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    bytes.resize(std::max(size, bytes.size()));
+    return bytes;
 }
 
 // The settings of `path` with some values replaced (key -> value text).
@@ -168,21 +189,45 @@ TEST_F(CtlTest, FactoryResetLeavesTheDefaults) {
 
     r = runCtl(m_home, at(sim, {"factory-reset", "--yes"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    r = runCtl(m_home, at(sim, {"get"}));
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::map<std::string, std::string> got;
-    for (const auto& l : lines(r.out))
-        got[l.substr(0, l.find('\t'))] = l.substr(l.find('\t') + 1);
-    const CLPGSettings defaults;
-    size_t compared = 0;
-    for (const auto& [key, value] : settingsFileEntries(defaults)) {
-        // Identity, car data and time stamp are not settings.
-        if (key == "m_timeStamp" || key.rfind("m_devInfo.", 0) == 0 || key.rfind("m_carInfo.", 0) == 0)
-            continue;
-        EXPECT_EQ(got[key], value) << key;
-        ++compared;
-    }
-    EXPECT_EQ(compared, 416u - 18u);
+
+    // The controller holds the factory settings as the program encodes them.
+    const CLPGSettings d;
+    const unsigned reducer = d.m_sensorsSetup.m_temprEngineSensor, gas = d.m_sensorsSetup.m_temprLPGSensor;
+    std::vector<uint8_t> base(64), adv(64), corr(64), times(64), sensors(64), image(kMapImageSize);
+    encodeBase(d, base.data(), reducer, gas);
+    encodeAdv(d, adv.data(), reducer);
+    encodeMainCorr(d, corr.data());
+    encodeSetupTimes(d, times.data());
+    encodeSensors(d, sensors.data());
+    encodeMapImage(d, image.data());
+    json state = sim.state();
+    auto expectBlock = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::string held = state["blocks"][name];
+        std::string want = hexOf(bytes.data(), held.size() / 2);
+        if (std::string(name) == "base") {  // bytes 24..27: this computer's stamp
+            held.replace(48, 8, 8, '.');
+            want.replace(48, 8, 8, '.');
+        }
+        EXPECT_EQ(held, want) << name;
+    };
+    expectBlock("base", base);
+    expectBlock("advanced", adv);
+    expectBlock("mainCorrection", corr);
+    expectBlock("setupTimes", times);
+    expectBlock("sensors", sensors);
+    for (size_t k = 0; k < kMapImageSize / 32; ++k)
+        EXPECT_EQ(state["memory"].value(std::to_string(kMapImageAddress + 32 * k), std::string()),
+                  hexOf(image.data() + 32 * k, 32))
+            << "map chunk " << k;
+    CLPGSettings held;
+    decodeExtended(unhex(state["blocks"]["extended"]).data(), held);
+    const CAdvancedSetup& x = held.m_advancedSetup;
+    EXPECT_EQ(x.m_nextInspection, d.m_advancedSetup.m_nextInspection);
+    EXPECT_EQ(x.m_minimalLPGRPM, d.m_advancedSetup.m_minimalLPGRPM);
+    EXPECT_EQ(x.m_switchCorr, d.m_advancedSetup.m_switchCorr);
+    EXPECT_EQ(x.m_switchCorrTime, d.m_advancedSetup.m_switchCorrTime);
+    EXPECT_EQ(x.m_advancedFlags, d.m_advancedSetup.m_advancedFlags);
+    EXPECT_EQ(x.m_mountFlags, d.m_advancedSetup.m_mountFlags);
 }
 
 TEST_F(CtlTest, GetListsEveryKeyOfTheSettingsFile) {
@@ -295,13 +340,7 @@ TEST_F(CtlTest, WritingAFileKeepsTheInspectionReminderAndTheInstallationData) {
     fitted.m_advancedSetup.m_injectorSize = 2.2;
     uint8_t block[kExtendedBlockSize] = {};
     encodeExtended(fitted, block);
-    std::string hex;
-    char two[3];
-    for (size_t i = 0; i < kExtendedBlockSize; ++i) {
-        std::snprintf(two, sizeof two, "%02X", block[i]);
-        hex += two;
-    }
-    ASSERT_EQ(sim.command("block extended " + hex), "OK");
+    ASSERT_EQ(sim.command("block extended " + hexOf(block, kExtendedBlockSize)), "OK");
     const std::string before = sim.state()["blocks"]["extended"];
 
     // A file from another car: reminder off, a different minimum speed.
@@ -315,11 +354,7 @@ TEST_F(CtlTest, WritingAFileKeepsTheInspectionReminderAndTheInstallationData) {
     CLPGSettings after;
     const std::string hexAfter = sim.state()["blocks"]["extended"];
     ASSERT_EQ(hexAfter.size(), before.size());
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < hexAfter.size(); i += 2)
-        bytes.push_back(static_cast<uint8_t>(std::stoul(hexAfter.substr(i, 2), nullptr, 16)));
-    bytes.resize(kExtendedBlockSize);
-    decodeExtended(bytes.data(), after);
+    decodeExtended(unhex(hexAfter).data(), after);
     const CAdvancedSetup& x = after.m_advancedSetup;
     EXPECT_EQ(x.m_advancedFlags & 0x01, 0x01) << "inspection reminder kept";
     EXPECT_EQ(x.m_nextInspection, 144000u);
@@ -388,4 +423,39 @@ TEST_F(CtlTest, PortsAndDemoNeedNoController) {
     r = runCtl(m_home, {"--demo", "monitor", "-n", "3", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines(r.out).size(), 3u);
+}
+
+TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    // The cable is pulled two seconds in and put back after fifteen.
+    std::thread cable([&] {
+        std::this_thread::sleep_for(2s);
+        sim.command("silent on");
+        std::this_thread::sleep_for(15s);
+        sim.command("silent off");
+    });
+    SRunResult r = runCtl(m_home, at(sim, {"--lang", "pl", "monitor", "-n", "40"}), 120s);
+    cable.join();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 40u) << r.out;
+    EXPECT_EQ(countOf(r.err, "Utracono połączenie ze sterownikiem."), 1u) << r.err;
+    EXPECT_EQ(countOf(r.err, "Połączenie ze sterownikiem przywrócone."), 1u) << r.err;
+    // Samples are numbered again from 1 after the reconnection.
+    EXPECT_EQ(got.front().rfind("1  ", 0), 0u) << got.front();
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("1  ", 0) == 0; }),
+              2);
+    EXPECT_GE(r.seconds, 15.0);
+
+    // With --exit-on-loss the first lost link ends the command.
+    std::thread pull([&] {
+        std::this_thread::sleep_for(2s);
+        sim.command("silent on");
+    });
+    r = runCtl(m_home, at(sim, {"monitor", "--exit-on-loss"}), 120s);
+    pull.join();
+    sim.command("silent off");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_FALSE(r.out.empty());
 }
