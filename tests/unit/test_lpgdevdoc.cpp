@@ -18,6 +18,7 @@
 #include "data/settingsfile.h"
 #include "lang/language.h"
 #include "lang/messages.h"
+#include "lang/translate.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
 #include "platform/registry.h"
@@ -422,4 +423,12 @@ TEST_F(DocTest, ErrorCodesAreReadDecodedAndCleared) {
     ASSERT_TRUE(m_doc.readErrors(text));
     EXPECT_EQ(text, "");
     EXPECT_EQ(sim.errors(), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+}
+
+TEST(DocMessages, TheSerialAccessHintIsInTheCatalogue) {
+    // The document shows the port's hint through the dictionary.
+    EXPECT_EQ(msg::kSerialAccessHint, std::string_view(CSerialPort::kAccessHint));
+    CLangStateGuard guard;
+    setCurrentLanguage(kEnglish);
+    EXPECT_NE(translateMessage(CSerialPort::kAccessHint), CSerialPort::kAccessHint);
 }

@@ -420,6 +420,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Druck [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Kein Zugriff auf die serielle Schnittstelle. Fügen Sie den Benutzer der Gruppe dialout hinzu (sudo usermod -aG dialout $USER) und melden Sie sich neu an."},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "Kein Steuergerät gefunden."},

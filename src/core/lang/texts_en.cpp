@@ -279,6 +279,8 @@ constexpr SMessageText kMessages[] = {
     {kGasTempDial, "LPG temp. [C]"},
     // pl: Ciśnienie [kPa]
     {kPressureDial, "Pressure [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    {kSerialAccessHint, "No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again."},
     // pl: Nie znaleziono sterownika.
     {kCliControllerNotFound, "No controller found."},
     // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.

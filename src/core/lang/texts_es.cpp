@@ -423,6 +423,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Presión [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Sin acceso al puerto serie. Añada el usuario al grupo dialout (sudo usermod -aG dialout $USER) y vuelva a iniciar sesión."},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "No se encontró ninguna centralita."},

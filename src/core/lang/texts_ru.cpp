@@ -420,6 +420,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Давление [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Нет доступа к последовательному порту. Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в систему снова."},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "Контроллер не найден."},

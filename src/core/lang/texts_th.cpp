@@ -421,6 +421,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "แรงดัน [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "ไม่มีสิทธิ์เข้าถึงพอร์ตอนุกรม เพิ่มผู้ใช้เข้ากลุ่ม dialout (sudo usermod -aG dialout $USER) แล้วเข้าสู่ระบบใหม่"},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "ไม่พบกล่อง ECU"},

@@ -422,6 +422,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Basınç [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Seri porta erişim yok. Kullanıcıyı dialout grubuna ekleyin (sudo usermod -aG dialout $USER) ve yeniden oturum açın."},
     // pl: Nie znaleziono sterownika.
     // en: No controller found.
     {kCliControllerNotFound, "Beyin bulunamadı."},
