@@ -12,9 +12,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/lpgdevdoc.h"
+#include "screens/docdevice.h"
 #include "data/settingsfile.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -431,4 +433,54 @@ TEST(DocMessages, TheSerialAccessHintIsInTheCatalogue) {
     CLangStateGuard guard;
     setCurrentLanguage(kEnglish);
     EXPECT_NE(translateMessage(CSerialPort::kAccessHint), CSerialPort::kAccessHint);
+}
+
+TEST(DocDeviceActions, TheWindowSeesTheDocumentsLiveValues) {
+    CRecordingUiHost host;
+    CLPGDevDoc doc;
+    doc.setUiHost(&host);
+    CDocDeviceActions actions(doc);
+    EXPECT_FALSE(actions.isConnected());
+    EXPECT_FALSE(actions.newestValues().has_value());
+    actions.startDemo();
+    EXPECT_TRUE(actions.isConnected());
+    EXPECT_TRUE(actions.isDemo());
+    EXPECT_EQ(actions.injectorCount(), 4);
+    std::optional<SLiveValues> v;
+    for (int i = 0; i < 100 && !v; ++i) {
+        std::this_thread::sleep_for(20ms);
+        v = actions.newestValues();
+    }
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->fuelState, 2);
+    EXPECT_GT(v->sequence, 0u);
+    // The demonstration engine turns at 4800000 / 5000..5100 rpm.
+    EXPECT_GE(v->rpm, 941);
+    EXPECT_LE(v->rpm, 960);
+    EXPECT_NEAR(v->supplyVolts, 14.4, 0.2);
+    EXPECT_EQ(actions.decodeErrors({0, 0x80, 0, 0}), "\r\nBłąd wtryskiwacza LPG 8 - Przekroczenie prądu \r\n");
+    doc.stopDiagnostics();
+}
+
+TEST(DocDeviceActions, LiveValuesFollowTheSampleRules) {
+    CDiag s;
+    s.setByte(0, 3);
+    s.setEnginePeriod(4000);          // 1200 rpm
+    s.setPetrolTicks(0, 120);         // 3.00 ms
+    s.setLpgDifference(0, 60001);     // -5534 ticks
+    s.setPetrolTicks(2, 100);
+    s.setPetrolTicks(3, 110);         // cylinder 2: the larger of readings 2 and 3
+    s.setLpgDifference(3, 40);
+    s.setByte(5, 255);                // 30.0 V
+    s.setSequence(17);
+    SDiagSettings settings;
+    const SLiveValues v = liveValuesOf(s, settings);
+    EXPECT_EQ(v.fuelState, 3);
+    EXPECT_DOUBLE_EQ(v.rpm, 1200);
+    EXPECT_DOUBLE_EQ(v.petrolTimeMs, 3.0);
+    EXPECT_NEAR(v.lpgTimeMs, 3.0 - 138.35, 1e-9);
+    EXPECT_DOUBLE_EQ(v.cylinders[1].petrolMs, 2.75);
+    EXPECT_DOUBLE_EQ(v.cylinders[1].lpgMs, 3.75);
+    EXPECT_NEAR(v.supplyVolts, 30.0, 1e-9);
+    EXPECT_EQ(v.sequence, 17u);
 }
