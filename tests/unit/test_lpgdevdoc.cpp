@@ -125,6 +125,9 @@ protected:
 
 constexpr int kCmd(int command) { return 1000 + command; }
 
+// The same, for the cases that run the live-diagnostics thread.
+class DiagDocTest : public DocTest {};
+
 }  // namespace
 
 TEST_F(DocTest, ReadAllSettingsReadsEveryBlockInOrder) {
@@ -209,7 +212,7 @@ TEST_F(DocTest, ScanTriesTheRememberedPortFirstAndRemembersTheGoodOne) {
     EXPECT_EQ(third.queryCount(0xCC), 1u) << "not tried again";
 }
 
-TEST_F(DocTest, ReconnectionLooksOnlyAtTheFirstSevenPorts) {
+TEST_F(DiagDocTest, ReconnectionLooksOnlyAtTheFirstSevenPorts) {
     for (int i = 0; i < 7; ++i)
         addMissingPort();
     CSimController& eighth = addSim();
@@ -313,7 +316,6 @@ TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
     s.m_advancedSetup.m_mountDate = "05/06/2021";
     s.m_carInfo.m_vendor = "Mine";
     const CDevInfo identity = s.m_devInfo;
-    const auto stamp = s.m_base.m_pcStamp;
 
     CLPGSettings other;
     other.m_devInfo.m_serial = "SOMEONE ELSE";
@@ -336,7 +338,6 @@ TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
     EXPECT_EQ(s.m_advancedSetup.m_mountDate, "05/06/2021");
     EXPECT_EQ(s.m_carInfo.m_vendor, "Mine");
     EXPECT_EQ(s.m_devInfo, identity);
-    (void)stamp;
     std::vector<int> writes;
     for (int q : queries(sim))
         if (q != 6 && q != 36)
@@ -435,7 +436,7 @@ TEST(DocMessages, TheSerialAccessHintIsInTheCatalogue) {
     EXPECT_NE(translateMessage(CSerialPort::kAccessHint), CSerialPort::kAccessHint);
 }
 
-TEST(DocDeviceActions, TheWindowSeesTheDocumentsLiveValues) {
+TEST(DiagDocDeviceActions, TheWindowSeesTheDocumentsLiveValues) {
     CRecordingUiHost host;
     CLPGDevDoc doc;
     doc.setUiHost(&host);
