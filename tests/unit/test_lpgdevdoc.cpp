@@ -364,7 +364,10 @@ TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
 }
 
 TEST_F(DocTest, DemonstrationModeNeedsNoPortAndResetsToDefaults) {
+    EXPECT_EQ(m_doc.titleText("car"), "car");
     m_doc.startDemo(false);
+    EXPECT_EQ(m_doc.titleText("car"), "car     DEMO");
+    EXPECT_EQ(m_doc.titleText(""), "     DEMO");
     EXPECT_TRUE(m_doc.isDemo());
     EXPECT_TRUE(m_doc.isConnected());
     EXPECT_EQ(m_doc.settings().m_devInfo.m_serial, "ob001");

@@ -151,6 +151,10 @@ void CLPGDevDoc::startDemo(bool liveView) {
         startLiveView();
 }
 
+std::string CLPGDevDoc::titleText(const std::string& title) const {
+    return isDemo() ? title + "     DEMO" : title;
+}
+
 std::string CLPGDevDoc::portDescription() const {
     int n = portNumber();
     return n > 0 ? portCatalogue().label(n) : std::string();

@@ -64,6 +64,10 @@ public:
     // Never left in the run.
     void startDemo(bool liveView = true);
 
+    // The window title for a document title: in demonstration mode it carries
+    // "     DEMO" at its end.
+    std::string titleText(const std::string& title) const;
+
     // The port of the connection as the user knows it ("COM3 (/dev/ttyUSB0)"),
     // and its number and path; empty / 0 while not connected or in demonstration.
     std::string portDescription() const;
