@@ -90,6 +90,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, "Einstellungen werden aus der Datei geladen"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "Die Einstellungsdatei kann nicht gelesen werden"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "Die gewählte Datei ist keine vollständige Einstellungsdatei"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, "Firmware des Steuergeräts wird aktualisiert..."},
@@ -414,6 +420,54 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Druck [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Kein Zugriff auf die serielle Schnittstelle. Fügen Sie den Benutzer der Gruppe dialout hinzu (sudo usermod -aG dialout $USER) und melden Sie sich neu an."},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "Kein Steuergerät gefunden."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "Ohne Bestätigung mit --yes lautet die Antwort: nein."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Verbindung zum Steuergerät verloren."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Verbindung zum Steuergerät wiederhergestellt."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "Das Steuergerät liefert keine Live-Diagnosedaten."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "Die Diagnose-Aufzeichnungsdatei kann nicht erstellt werden: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "Das simulierte Steuergerät kann nicht gestartet werden: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Unbekannter Einstellungsschlüssel: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "Keine Fehler im Steuergerät."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Seriennummer"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Live-Diagnose"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Serielle Schnittstelle"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "ja"},
+    // pl: nie
+    // en: no
+    {kCliNo, "nein"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Demo-Modus"},
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Bitte warten..."},
@@ -444,9 +498,6 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    // en: Cannot start the built-in simulated controller.
-    {kSimulatorStartFailed, "Das eingebaute simulierte Steuergerät kann nicht gestartet werden."},
 };
 
 constexpr SControlText kControls[] = {

@@ -59,6 +59,10 @@ constexpr SMessageText kMessages[] = {
     {kSettingsFileWriteFailed, "Cannot write the settings to the vehicle data file"},
     // pl: Wczytywanie ustawień z pliku
     {kLoadingSettingsFromFile, "Loading the settings from the file"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    {kSettingsFileReadFailed, "Cannot read the settings file"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    {kNotSettingsFile, "The chosen file is not a complete settings file"},
     // pl: Aktualizowanie firmware sterownika...
     {kUpdatingFirmware, "Updating the controller firmware..."},
     // pl: Nie powiodło się zaprogramowanie urządzenia!
@@ -275,6 +279,38 @@ constexpr SMessageText kMessages[] = {
     {kGasTempDial, "LPG temp. [C]"},
     // pl: Ciśnienie [kPa]
     {kPressureDial, "Pressure [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    {kSerialAccessHint, "No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again."},
+    // pl: Nie znaleziono sterownika.
+    {kCliControllerNotFound, "No controller found."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    {kCliQuestionRefused, "Without confirmation by --yes the answer is no."},
+    // pl: Utracono połączenie ze sterownikiem.
+    {kCliLinkLost, "Lost the link to the controller."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    {kCliReconnected, "Reconnected to the controller."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    {kCliNoDiagnostics, "The controller does not deliver live diagnostics."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    {kCliRecordFileFailed, "Cannot create the diagnostics recording file: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    {kCliSimulatorFailed, "Cannot start the simulated controller: "},
+    // pl: Nieznany klucz ustawień: 
+    {kCliUnknownKey, "Unknown settings key: "},
+    // pl: Brak błędów urządzenia.
+    {kCliNoErrors, "No controller errors."},
+    // pl: Numer seryjny
+    {kCliSerialNumber, "Serial number"},
+    // pl: Diagnostyka na żywo
+    {kCliLiveDiagnostics, "Live diagnostics"},
+    // pl: Port szeregowy
+    {kCliSerialPort, "Serial port"},
+    // pl: tak
+    {kCliYes, "yes"},
+    // pl: nie
+    {kCliNo, "no"},
+    // pl: Tryb demonstracyjny
+    {kCliDemoMode, "Demonstration mode"},
     // pl: Proszę czekać...
     {kPleaseWait, "Please wait..."},
     // pl: Ten ekran nie jest jeszcze zbudowany.
@@ -295,8 +331,6 @@ constexpr SMessageText kMessages[] = {
     {kAboutProgram, "Configuration and diagnostic program for the sequential gas injection controller."},
     // pl: DEMO
     {kDemo, "DEMO"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    {kSimulatorStartFailed, "Cannot start the built-in simulated controller."},
 };
 
 constexpr SControlText kControls[] = {

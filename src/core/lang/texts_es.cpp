@@ -93,6 +93,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, "Cargando los ajustes desde el archivo"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "No se puede leer el archivo de ajustes"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "El archivo elegido no es un archivo de ajustes completo"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, "Actualizando el firmware de la centralita..."},
@@ -417,6 +423,54 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Presión [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Sin acceso al puerto serie. Añada el usuario al grupo dialout (sudo usermod -aG dialout $USER) y vuelva a iniciar sesión."},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "No se encontró ninguna centralita."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "Sin confirmación con --yes la respuesta es no."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Se perdió la conexión con la centralita."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Conexión con la centralita restablecida."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "La centralita no envía datos de diagnóstico en vivo."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "No se puede crear el archivo de grabación del diagnóstico: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "No se puede iniciar la centralita simulada: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Clave de ajuste desconocida: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "La centralita no tiene errores."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Número de serie"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Diagnóstico en vivo"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Puerto serie"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "sí"},
+    // pl: nie
+    // en: no
+    {kCliNo, "no"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Modo de demostración"},
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Espere, por favor..."},
@@ -447,9 +501,6 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    // en: Cannot start the built-in simulated controller.
-    {kSimulatorStartFailed, "No se puede iniciar la centralita simulada integrada."},
 };
 
 constexpr SControlText kControls[] = {

@@ -90,6 +90,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, "Caricamento delle impostazioni dal file"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "Impossibile leggere il file delle impostazioni"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "Il file scelto non è un file delle impostazioni completo"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, "Aggiornamento firmware della centralina..."},
@@ -414,6 +420,54 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Pressione [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Nessun accesso alla porta seriale. Aggiungere l'utente al gruppo dialout (sudo usermod -aG dialout $USER) e accedere di nuovo."},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "Nessuna centralina trovata."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "Senza conferma con --yes la risposta è no."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Persa la connessione con la centralina."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Connessione con la centralina ripristinata."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "La centralina non fornisce dati diagnostici in tempo reale."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "Impossibile creare il file di registrazione della diagnostica: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "Impossibile avviare la centralina simulata: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Chiave di impostazione sconosciuta: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "Nessun errore della centralina."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Numero di serie"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Diagnostica in tempo reale"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Porta seriale"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "sì"},
+    // pl: nie
+    // en: no
+    {kCliNo, "no"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Modalità dimostrativa"},
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Attendere prego..."},
@@ -444,9 +498,6 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    // en: Cannot start the built-in simulated controller.
-    {kSimulatorStartFailed, "Impossibile avviare la centralina simulata integrata."},
 };
 
 constexpr SControlText kControls[] = {

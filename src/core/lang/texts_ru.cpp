@@ -90,6 +90,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, "Загрузка настроек из файла"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "Не удалось прочитать файл настроек"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "Выбранный файл не является полным файлом настроек"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, "Обновление прошивки контроллера..."},
@@ -414,6 +420,54 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Давление [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Нет доступа к последовательному порту. Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в систему снова."},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "Контроллер не найден."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "Без подтверждения параметром --yes ответ: нет."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Связь с контроллером потеряна."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Связь с контроллером восстановлена."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "Контроллер не передаёт диагностические данные в реальном времени."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "Невозможно создать файл записи диагностики: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "Невозможно запустить симулятор контроллера: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Неизвестный ключ настроек: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "Ошибок контроллера нет."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Серийный номер"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Диагностика в реальном времени"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Последовательный порт"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "да"},
+    // pl: nie
+    // en: no
+    {kCliNo, "нет"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Демонстрационный режим"},
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Пожалуйста, подождите..."},
@@ -444,9 +498,6 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "ДЕМО"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    // en: Cannot start the built-in simulated controller.
-    {kSimulatorStartFailed, "Не удаётся запустить встроенный симулятор контроллера."},
 };
 
 constexpr SControlText kControls[] = {

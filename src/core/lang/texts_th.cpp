@@ -91,6 +91,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, "กำลังโหลดการตั้งค่าจากไฟล์"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "ไม่สามารถอ่านไฟล์การตั้งค่าได้"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "ไฟล์ที่เลือกไม่ใช่ไฟล์การตั้งค่าที่สมบูรณ์"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, "กำลังอัปเดตเฟิร์มแวร์กล่อง ECU..."},
@@ -415,6 +421,54 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "แรงดัน [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "ไม่มีสิทธิ์เข้าถึงพอร์ตอนุกรม เพิ่มผู้ใช้เข้ากลุ่ม dialout (sudo usermod -aG dialout $USER) แล้วเข้าสู่ระบบใหม่"},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "ไม่พบกล่อง ECU"},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "หากไม่ยืนยันด้วย --yes คำตอบคือ ไม่"},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "การเชื่อมต่อกับกล่อง ECU ขาดหาย"},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "เชื่อมต่อกับกล่อง ECU ได้อีกครั้ง"},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "กล่อง ECU ไม่ส่งข้อมูลวินิจฉัยแบบเรียลไทม์"},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "ไม่สามารถสร้างไฟล์บันทึกการวินิจฉัยได้: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "ไม่สามารถเริ่มกล่อง ECU จำลองได้: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "ไม่รู้จักคีย์การตั้งค่า: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "ไม่มีข้อผิดพลาดของกล่อง ECU"},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "หมายเลขซีเรียล"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "การวินิจฉัยแบบเรียลไทม์"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "พอร์ตอนุกรม"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "ใช่"},
+    // pl: nie
+    // en: no
+    {kCliNo, "ไม่"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "โหมดสาธิต"},
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "กรุณารอสักครู่..."},
@@ -445,9 +499,6 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "สาธิต"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    // en: Cannot start the built-in simulated controller.
-    {kSimulatorStartFailed, "ไม่สามารถเริ่มกล่อง ECU จำลองในตัวได้"},
 };
 
 constexpr SControlText kControls[] = {

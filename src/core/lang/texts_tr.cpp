@@ -92,6 +92,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Wczytywanie ustawień z pliku
     // en: Loading the settings from the file
     {kLoadingSettingsFromFile, "Ayarlar dosyadan yükleniyor"},
+    // pl: Nie można odczytać pliku z ustawieniami
+    // en: Cannot read the settings file
+    {kSettingsFileReadFailed, "Ayar dosyası okunamıyor"},
+    // pl: Wybrany plik nie jest kompletnym plikiem ustawień
+    // en: The chosen file is not a complete settings file
+    {kNotSettingsFile, "Seçilen dosya eksiksiz bir ayar dosyası değil"},
     // pl: Aktualizowanie firmware sterownika...
     // en: Updating the controller firmware...
     {kUpdatingFirmware, "Beyin yazılımı güncelleniyor..."},
@@ -416,6 +422,54 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie [kPa]
     // en: Pressure [kPa]
     {kPressureDial, "Basınç [kPa]"},
+    // pl: Brak dostępu do portu szeregowego. Dodaj użytkownika do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.
+    // en: No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.
+    {kSerialAccessHint, "Seri porta erişim yok. Kullanıcıyı dialout grubuna ekleyin (sudo usermod -aG dialout $USER) ve yeniden oturum açın."},
+    // pl: Nie znaleziono sterownika.
+    // en: No controller found.
+    {kCliControllerNotFound, "Beyin bulunamadı."},
+    // pl: Bez potwierdzenia opcją --yes odpowiedź brzmi: nie.
+    // en: Without confirmation by --yes the answer is no.
+    {kCliQuestionRefused, "--yes ile onaylanmadıkça cevap hayırdır."},
+    // pl: Utracono połączenie ze sterownikiem.
+    // en: Lost the link to the controller.
+    {kCliLinkLost, "Beyin ile bağlantı koptu."},
+    // pl: Połączenie ze sterownikiem przywrócone.
+    // en: Reconnected to the controller.
+    {kCliReconnected, "Beyin ile bağlantı yeniden kuruldu."},
+    // pl: Sterownik nie podaje danych diagnostycznych na żywo.
+    // en: The controller does not deliver live diagnostics.
+    {kCliNoDiagnostics, "Beyin canlı teşhis verisi göndermiyor."},
+    // pl: Nie można utworzyć pliku zapisu diagnostyki: 
+    // en: Cannot create the diagnostics recording file: 
+    {kCliRecordFileFailed, "Teşhis kayıt dosyası oluşturulamıyor: "},
+    // pl: Nie można uruchomić symulowanego sterownika: 
+    // en: Cannot start the simulated controller: 
+    {kCliSimulatorFailed, "Simüle beyin başlatılamıyor: "},
+    // pl: Nieznany klucz ustawień: 
+    // en: Unknown settings key: 
+    {kCliUnknownKey, "Bilinmeyen ayar anahtarı: "},
+    // pl: Brak błędów urządzenia.
+    // en: No controller errors.
+    {kCliNoErrors, "Beyin hatası yok."},
+    // pl: Numer seryjny
+    // en: Serial number
+    {kCliSerialNumber, "Seri numarası"},
+    // pl: Diagnostyka na żywo
+    // en: Live diagnostics
+    {kCliLiveDiagnostics, "Canlı teşhis"},
+    // pl: Port szeregowy
+    // en: Serial port
+    {kCliSerialPort, "Seri port"},
+    // pl: tak
+    // en: yes
+    {kCliYes, "evet"},
+    // pl: nie
+    // en: no
+    {kCliNo, "hayır"},
+    // pl: Tryb demonstracyjny
+    // en: Demonstration mode
+    {kCliDemoMode, "Gösteri modu"},
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Lütfen bekleyin..."},
@@ -446,9 +500,6 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
-    // pl: Nie można uruchomić wbudowanego symulatora sterownika.
-    // en: Cannot start the built-in simulated controller.
-    {kSimulatorStartFailed, "Dahili simüle beyin başlatılamıyor."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1,0 +1,53 @@
+#pragma once
+// q385ctl's command line: global options, one command with its own options,
+// and the exit statuses the program ends with.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+enum ECliExit : int {
+    kExitOk = 0,
+    kExitFailed = 1,        // the controller refused, or an operation failed
+    kExitUsage = 2,         // the command line is wrong
+    kExitNoController = 3,  // no controller found (or the link was lost, with --exit-on-loss)
+    kExitFileError = 4,     // a file cannot be read, is not a settings file, or cannot be written
+};
+
+enum class EMonitorFormat { Text, Tsv, Json };
+
+struct SCliOptions {
+    // Global options.
+    std::vector<std::string> ports;  // --port PATH, in the order given
+    bool noScan = false;
+    bool demo = false;
+    bool sim = false;
+    int language = -1;  // --lang; -1: from the user's locale
+    bool json = false;
+
+    // The command and what belongs to it.
+    std::string command;               // ports, info, read, get, write, factory-reset, fuel, errors, monitor
+    std::string file;                  // read -o FILE, write FILE
+    std::vector<std::string> keys;     // get KEY ...
+    bool yes = false;                  // factory-reset --yes
+    std::string fuel;                  // petrol, lpg, auto
+    bool clearErrors = false;          // errors --clear
+    long count = 0;                    // monitor -n; 0: until interrupted
+    EMonitorFormat format = EMonitorFormat::Text;
+    std::string record;                // monitor --record FILE
+    bool exitOnLoss = false;           // monitor --exit-on-loss
+};
+
+struct SCliParse {
+    bool run = false;      // false: nothing more to do, end with exitCode
+    int exitCode = kExitOk;
+    SCliOptions options;
+};
+
+// Parses the arguments. --help and --version write to `out` and end with 0; a
+// usage error writes its reason to `err` and ends with kExitUsage.
+SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                           std::ostream& err);
+
+// The version text of --version.
+std::string cliVersionText();

@@ -1,0 +1,128 @@
+#include "cli/cliuihost.h"
+
+#include <unistd.h>
+
+#include "lang/messages.h"
+#include "lang/translate.h"
+
+CCliUiHost::CCliUiHost(std::FILE* err) : CCliUiHost(err, err && ::isatty(::fileno(err))) {}
+
+CCliUiHost::CCliUiHost(std::FILE* err, bool statusLine) : m_err(err), m_statusLine(statusLine) {}
+
+std::string CCliUiHost::plainText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out.push_back(text[i]);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    while (!out.empty() && (out.front() == '\n' || out.front() == '\r'))
+        out.erase(out.begin());
+    return out;
+}
+
+void CCliUiHost::writeLine(const std::string& line) {
+    // Caller holds m_mutex. The status line is taken down first and put back
+    // after, so a message never lands in the middle of it.
+    std::string status = m_status;
+    clearStatus();
+    std::fputs(line.c_str(), m_err);
+    std::fputc('\n', m_err);
+    if (!status.empty())
+        drawStatus(status);
+    std::fflush(m_err);
+}
+
+void CCliUiHost::drawStatus(const std::string& line) {
+    if (!m_statusLine)
+        return;
+    clearStatus();
+    std::fputs(line.c_str(), m_err);
+    std::fflush(m_err);
+    m_status = line;
+}
+
+void CCliUiHost::clearStatus() {
+    if (!m_statusLine || m_status.empty())
+        return;
+    // Back to the start of the line and clear it.
+    std::fputs("\r\033[K", m_err);
+    std::fflush(m_err);
+    m_status.clear();
+}
+
+EMsgResult CCliUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {
+    std::lock_guard lock(m_mutex);
+    ++m_messages;
+    writeLine(plainText(text));
+    if (buttons == EMsgButtons::Ok)
+        return EMsgResult::Ok;
+    if (m_assumeYes)
+        return buttons == EMsgButtons::OkCancel ? EMsgResult::Ok : EMsgResult::Yes;
+    ++m_refused;
+    writeLine(translateMessage(msg::kCliQuestionRefused));
+    return buttons == EMsgButtons::OkCancel ? EMsgResult::Cancel : EMsgResult::No;
+}
+
+void CCliUiHost::beginWait(const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    ++m_waitDepth;
+    m_waitText = plainText(text);
+    if (m_progressTotal == 0)
+        drawStatus(m_waitText);
+}
+
+void CCliUiHost::endWait() {
+    std::lock_guard lock(m_mutex);
+    if (m_waitDepth > 0 && --m_waitDepth == 0) {
+        m_waitText.clear();
+        if (m_progressTotal == 0)
+            clearStatus();
+    }
+}
+
+std::optional<std::string> CCliUiHost::chooseFile(const SFileChoice&) {
+    return m_fileAnswer;
+}
+
+void CCliUiHost::linkLost() { m_linkLost = true; }
+
+void CCliUiHost::setConnectionIndicator(bool connected) { m_connected = connected; }
+
+void CCliUiHost::setDeviceFault(bool fault) { m_fault = fault; }
+
+void CCliUiHost::progressBegin(const std::string& text, int total) {
+    std::lock_guard lock(m_mutex);
+    m_progressText = plainText(text);
+    m_progressTotal = total > 0 ? total : 1;
+    if (m_statusLine)
+        drawStatus(m_progressText + "   0%");
+    else
+        writeLine(m_progressText);
+}
+
+void CCliUiHost::progressStep(int done) {
+    std::lock_guard lock(m_mutex);
+    if (m_progressTotal <= 0 || !m_statusLine)
+        return;
+    if (done < 0)
+        done = 0;
+    if (done > m_progressTotal)
+        done = m_progressTotal;
+    int percent = static_cast<int>(100LL * done / m_progressTotal);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %3d%% (%d/%d)", percent, done, m_progressTotal);
+    drawStatus(m_progressText + buf);
+}
+
+void CCliUiHost::progressEnd() {
+    std::lock_guard lock(m_mutex);
+    m_progressTotal = 0;
+    m_progressText.clear();
+    clearStatus();
+    if (m_waitDepth > 0)
+        drawStatus(m_waitText);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The command line's UI host: messages go to stderr in the chosen language,
+// questions are answered by options (--yes) and otherwise refused, a file
+// choice is answered by the path the command was given, and nothing ever
+// waits for a person. Wait texts and progress are shown as one status line on
+// stderr while it is a terminal; on a pipe only messages are written.
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/uihost.h"
+
+class CCliUiHost : public IUiHost {
+public:
+    // `err` is where messages go (stderr); `statusLine` whether transient wait
+    // and progress lines are drawn (normally: err is a terminal).
+    explicit CCliUiHost(std::FILE* err = stderr);
+    CCliUiHost(std::FILE* err, bool statusLine);
+
+    // Questions are answered Yes (OK) when set, refused otherwise.
+    void setAssumeYes(bool yes) { m_assumeYes = yes; }
+    // The path every file choice is answered with; unset: choices are refused.
+    void setFileAnswer(std::optional<std::string> path) { m_fileAnswer = std::move(path); }
+
+    EMsgResult messageBox(const std::string& text, EMsgIcon icon,
+                          EMsgButtons buttons = EMsgButtons::Ok) override;
+    void beginWait(const std::string& text) override;
+    void endWait() override;
+    std::optional<std::string> chooseFile(const SFileChoice& choice) override;
+    void linkLost() override;
+    void setConnectionIndicator(bool connected) override;
+    void setDeviceFault(bool fault) override;
+    void progressBegin(const std::string& text, int total) override;
+    void progressStep(int done) override;
+    void progressEnd() override;
+
+    // Set by linkLost(); taken (and cleared) by the monitor loop.
+    bool takeLinkLost() { return m_linkLost.exchange(false); }
+    bool connectionIndicator() const { return m_connected.load(); }
+    bool deviceFault() const { return m_fault.load(); }
+    // How many messages and refused questions were written.
+    int messageCount() const { return m_messages.load(); }
+    int refusedQuestions() const { return m_refused.load(); }
+
+    // A message text as the terminal shows it: CR LF as LF, no trailing line ends.
+    static std::string plainText(const std::string& text);
+
+private:
+    void writeLine(const std::string& line);
+    void drawStatus(const std::string& line);
+    void clearStatus();
+
+    std::FILE* m_err;
+    bool m_statusLine;
+    bool m_assumeYes = false;
+    std::optional<std::string> m_fileAnswer;
+    std::mutex m_mutex;  // device events arrive from the polling thread
+    std::string m_status;  // the status line now on screen
+    std::string m_waitText;
+    int m_waitDepth = 0;
+    std::string m_progressText;
+    int m_progressTotal = 0;
+    std::atomic<bool> m_linkLost{false};
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_fault{false};
+    std::atomic<int> m_messages{0};
+    std::atomic<int> m_refused{0};
+};

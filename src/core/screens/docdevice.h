@@ -1,0 +1,47 @@
+#pragma once
+// The document as the window sees it: IDeviceActions over CLPGDevDoc, and the
+// conversion of a live sample into the values the screens show. The window
+// and the command line both use liveValuesOf, so they show the same numbers.
+
+#include <optional>
+#include <string>
+
+#include "app/lpgdevdoc.h"
+#include "screens/deviceactions.h"
+#include "screens/livevalues.h"
+
+// One live sample in physical units, converted with the settings copy that the
+// polling thread uses (sensor columns, MAP sensor kind).
+SLiveValues liveValuesOf(const CDiag& sample, const SDiagSettings& settings);
+
+class CDocDeviceActions : public IDeviceActions {
+public:
+    explicit CDocDeviceActions(CLPGDevDoc& doc) : m_doc(doc) {}
+
+    CLPGDevDoc& document() { return m_doc; }
+
+    bool isConnected() const override { return m_doc.isConnected(); }
+    bool isDemo() const override { return m_doc.isDemo(); }
+    std::string portDescription() const override { return m_doc.portDescription(); }
+    std::optional<SLiveValues> newestValues() const override;
+    int injectorCount() const override { return m_doc.settings().m_devInfo.m_injCount; }
+
+    bool startUp() override { return m_doc.startUp(); }
+    bool reconnect() override { return m_doc.reconnect(); }
+    void startDemo() override { m_doc.startDemo(); }
+    bool writeFactorySettings() override { return m_doc.writeFactorySettings(); }
+    bool loadAndWriteSettings() override { return m_doc.loadAndWriteSettings(); }
+    bool saveSettings() override { return m_doc.saveSettings(); }
+    // The decoder translates when it decodes: nothing to reload.
+    void languageChanged() override {}
+
+    bool switchToPetrol() override { return m_doc.switchToPetrol(); }
+    bool switchToAuto() override { return m_doc.switchToAuto(); }
+    bool switchToLPG() override { return m_doc.switchToLPG(); }
+    bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
+    bool resetDevice() override { return m_doc.resetDevice(); }
+    std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
+
+private:
+    CLPGDevDoc& m_doc;
+};

@@ -1,0 +1,238 @@
+#include "e2e_harness.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using TClock = std::chrono::steady_clock;
+
+std::string q385ctlPath() { return std::string(Q385_BIN_DIR) + "/src/cli/q385ctl"; }
+std::string q385simPath() { return std::string(Q385_BIN_DIR) + "/sim/q385-sim"; }
+
+CE2EHome::CE2EHome() {
+    std::string tmpl = (fs::temp_directory_path() / "q385-e2e-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = tmpl;
+    fs::create_directories(m_path + "/config");
+    fs::create_directories(m_path + "/data");
+}
+
+CE2EHome::~CE2EHome() {
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+}
+
+std::vector<std::string> CE2EHome::environment(const std::string& lang) const {
+    std::vector<std::string> env = {
+        "HOME=" + m_path,
+        "XDG_CONFIG_HOME=" + m_path + "/config",
+        "XDG_DATA_HOME=" + m_path + "/data",
+        "LANG=" + lang,
+        "PATH=/usr/bin:/bin",
+    };
+    for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* v = std::getenv(keep))
+            env.push_back(std::string(keep) + "=" + v);
+    }
+    return env;
+}
+
+namespace {
+
+std::vector<char*> cStrings(std::vector<std::string>& v) {
+    std::vector<char*> out;
+    for (auto& s : v)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// fork and exec with the given pipes as stdin/stdout/stderr (-1: /dev/null).
+int spawn(const std::string& program, std::vector<std::string> args, std::vector<std::string> env,
+          int in, int out, int err) {
+    args.insert(args.begin(), program);
+    std::vector<char*> argv = cStrings(args);
+    std::vector<char*> envp = cStrings(env);
+    pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    int devnull = ::open("/dev/null", O_RDWR);
+    ::dup2(in >= 0 ? in : devnull, 0);
+    ::dup2(out >= 0 ? out : devnull, 1);
+    ::dup2(err >= 0 ? err : devnull, 2);
+    for (int fd = 3; fd < 256; ++fd)
+        ::close(fd);
+    ::execve(program.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+}
+
+int waitExit(int pid) {
+    int st = 0;
+    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+}  // namespace
+
+SRunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env, std::chrono::seconds timeout) {
+    SRunResult r;
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
+        return r;
+    const auto start = TClock::now();
+    int pid = spawn(program, args, env, -1, outPipe[1], errPipe[1]);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (pid < 0) {
+        ::close(outPipe[0]);
+        ::close(errPipe[0]);
+        return r;
+    }
+    bool killed = false;
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    int open = 2;
+    while (open > 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(start + timeout - TClock::now());
+        if (left.count() <= 0) {
+            ::kill(pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        if (::poll(fds, 2, static_cast<int>(std::min<int64_t>(left.count(), 1000))) < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char buf[4096];
+            ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                (i == 0 ? r.out : r.err).append(buf, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    for (auto& f : fds)
+        if (f.fd >= 0)
+            ::close(f.fd);
+    int status = waitExit(pid);
+    r.status = killed ? -1 : status;
+    r.seconds = std::chrono::duration<double>(TClock::now() - start).count();
+    return r;
+}
+
+SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
+                  std::chrono::seconds timeout) {
+    return runProgram(q385ctlPath(), args, home.environment(), timeout);
+}
+
+CSimProcess::CSimProcess(std::vector<std::string> args) {
+    int inPipe[2], outPipe[2];
+    if (::pipe2(inPipe, O_CLOEXEC) != 0)
+        return;
+    if (::pipe2(outPipe, O_CLOEXEC) != 0) {
+        ::close(inPipe[0]);
+        ::close(inPipe[1]);
+        return;
+    }
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
+    for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* v = std::getenv(keep))
+            env.push_back(std::string(keep) + "=" + v);
+    }
+    m_pid = spawn(q385simPath(), std::move(args), env, inPipe[0], outPipe[1], -1);
+    ::close(inPipe[0]);
+    ::close(outPipe[1]);
+    m_in = inPipe[1];
+    m_out = outPipe[0];
+    if (m_pid < 0) {
+        stop();
+        return;
+    }
+    std::string first = readLine(10s);
+    if (first.rfind("PORT ", 0) == 0)
+        m_port = first.substr(5);
+}
+
+CSimProcess::~CSimProcess() { stop(); }
+
+std::string CSimProcess::readLine(std::chrono::milliseconds timeout) {
+    const auto end = TClock::now() + timeout;
+    for (;;) {
+        size_t eol = m_pending.find('\n');
+        if (eol != std::string::npos) {
+            std::string line = m_pending.substr(0, eol);
+            m_pending.erase(0, eol + 1);
+            return line;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - TClock::now());
+        if (left.count() <= 0 || m_out < 0)
+            return {};
+        pollfd p{m_out, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char buf[65536];
+        ssize_t n = ::read(m_out, buf, sizeof buf);
+        if (n <= 0)
+            return {};
+        m_pending.append(buf, static_cast<size_t>(n));
+    }
+}
+
+std::string CSimProcess::command(const std::string& line) {
+    if (m_in < 0)
+        return {};
+    std::string l = line + "\n";
+    if (::write(m_in, l.data(), l.size()) != static_cast<ssize_t>(l.size()))
+        return {};
+    return readLine(10s);
+}
+
+nlohmann::json CSimProcess::state() {
+    std::string answer = command("state");
+    return nlohmann::json::parse(answer, nullptr, false);
+}
+
+void CSimProcess::stop() {
+    if (m_pid > 0) {
+        if (m_in >= 0) {
+            const char quit[] = "quit\n";
+            (void)!::write(m_in, quit, sizeof quit - 1);
+        }
+        // Give it a moment to end by itself, then make sure.
+        for (int i = 0; i < 100; ++i) {
+            int st = 0;
+            if (::waitpid(m_pid, &st, WNOHANG) == m_pid) {
+                m_pid = -1;
+                break;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            waitExit(m_pid);
+            m_pid = -1;
+        }
+    }
+    if (m_in >= 0)
+        ::close(m_in);
+    if (m_out >= 0)
+        ::close(m_out);
+    m_in = m_out = -1;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// End-to-end harness: the simulated controller as its own program (q385-sim on
+// a pseudo-terminal, driven through its control lines) and q385ctl run as a user
+// runs it, each in a private home so that no test sees another's remembered
+// port or settings directory.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+std::string q385ctlPath();
+std::string q385simPath();
+
+// A private $HOME-like directory with its own config and data homes.
+class CE2EHome {
+public:
+    CE2EHome();
+    ~CE2EHome();
+    CE2EHome(const CE2EHome&) = delete;
+    CE2EHome& operator=(const CE2EHome&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    // Environment of a program run in this home (language: Polish unless given).
+    std::vector<std::string> environment(const std::string& lang = "pl_PL.UTF-8") const;
+
+private:
+    std::string m_path;
+};
+
+struct SRunResult {
+    int status = -1;          // exit status; -1 when killed or not started
+    std::string out;
+    std::string err;
+    double seconds = 0;
+};
+
+// Runs a program with arguments and environment; kills it after `timeout`.
+SRunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env,
+                      std::chrono::seconds timeout = std::chrono::seconds(60));
+
+// q385ctl in a home.
+SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
+                  std::chrono::seconds timeout = std::chrono::seconds(60));
+
+// q385-sim as a child process. start() reads its first line "PORT <path>".
+class CSimProcess {
+public:
+    explicit CSimProcess(std::vector<std::string> args = {});
+    ~CSimProcess();
+    CSimProcess(const CSimProcess&) = delete;
+    CSimProcess& operator=(const CSimProcess&) = delete;
+
+    // Empty when it did not start.
+    const std::string& port() const { return m_port; }
+    bool running() const { return m_pid > 0; }
+    // One control line; returns its answer line ("OK", "ERROR: ..." or JSON).
+    std::string command(const std::string& line);
+    // The state dump of the control line "state".
+    nlohmann::json state();
+    // Ends the program (control line "quit", then a signal if needed).
+    void stop();
+
+private:
+    std::string readLine(std::chrono::milliseconds timeout);
+
+    int m_pid = -1;
+    int m_in = -1;   // its stdin
+    int m_out = -1;  // its stdout
+    std::string m_pending;
+    std::string m_port;
+};

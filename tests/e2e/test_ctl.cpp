@@ -1,0 +1,461 @@
+// q385ctl against the simulated controller, as a user runs them: q385-sim on a
+// pseudo-terminal, q385ctl with --no-scan --port on its PORT line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/blockcodec.h"
+#include "data/lpgsettings.h"
+#include "data/settingsfile.h"
+#include "e2e_harness.h"
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t p = s.find(sep, start);
+        out.push_back(s.substr(start, p - start));
+        if (p == std::string::npos)
+            return out;
+        start = p + 1;
+    }
+}
+
+size_t countOf(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size()))
+        ++n;
+    return n;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string hexOf(const uint8_t* bytes, size_t n) {
+    std::string out;
+    char two[3];
+    for (size_t i = 0; i < n; ++i) {
+        std::snprintf(two, sizeof two, "%02X", bytes[i]);
+        out += two;
+    }
+    return out;
+}
+
+std::vector<uint8_t> unhex(const std::string& hex, size_t size = 64) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    bytes.resize(std::max(size, bytes.size()));
+    return bytes;
+}
+
+// The settings of `path` with some values replaced (key -> value text).
+void editSettingsFile(const std::string& from, const std::string& to,
+                      const std::map<std::string, std::string>& changes) {
+    std::string out;
+    for (std::string line : lines(readAll(from))) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::string key = line.substr(0, line.find('\t'));
+        auto it = changes.find(key);
+        out += (it == changes.end() ? line : key + "\t" + it->second) + "\r\n";
+    }
+    std::ofstream(to, std::ios::binary) << out;
+}
+
+// Changes that make a controller clearly different from its factory state.
+const std::map<std::string, std::string> kCarChanges = {
+    {"m_base.m_switchRPM", "1500"},        {"m_base.m_switchTempr", "40"},
+    {"m_base.m_switchDelay", "20"},        {"m_adv.m_pwm", "60"},
+    {"m_mainCorr.m_mainCorr[0]", "1.2"},   {"m_mainCorr.m_mainCorr[3]", "0.9"},
+    {"m_setupTimes1[5]", "3"},             {"m_setupTimes2[7]", "-2"},
+    {"m_injMapTable[4][2500]", "7"},       {"m_injMapTable[12][6000]", "-4"},
+    {"m_sensorsSetup.m_fuelFull", "50"},   {"m_advancedSetup.m_minimalLPGRPM", "800"},
+    {"m_advancedSetup.m_switchCorrTime", "25"},
+};
+
+// What a controller keeps of its settings: the writable blocks and the map.
+json heldSettings(CSimProcess& sim) {
+    json s = sim.state();
+    json held;
+    held["blocks"] = s["blocks"];
+    held["memory"] = s["memory"];
+    return held;
+}
+
+class CtlTest : public ::testing::Test {
+protected:
+    std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args) {
+        args.insert(args.begin(), {"--no-scan", "--port", sim.port()});
+        return args;
+    }
+    CE2EHome m_home;
+};
+
+}  // namespace
+
+TEST_F(CtlTest, InfoJsonDescribesTheController) {
+    CSimProcess sim({"--injectors", "6", "--serial", "ORB777", "--production-date", "02/03/2011"});
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = runCtl(m_home, at(sim, {"info", "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    json j = json::parse(r.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << r.out;
+    for (const char* key : {"port", "version", "injCount", "serial", "prodDate", "deviceID", "flags1",
+                            "flags2", "statistic", "diagCapable", "demo"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_EQ(j["port"], sim.port());
+    EXPECT_EQ(j["version"], "3.0");
+    EXPECT_EQ(j["injCount"], 6);
+    EXPECT_EQ(j["serial"], "ORB777");
+    EXPECT_EQ(j["prodDate"], "02/03/2011");
+    EXPECT_EQ(j["diagCapable"], true);
+    EXPECT_EQ(j["demo"], false);
+    for (const char* key : {"gas", "lpg", "modify"})
+        EXPECT_TRUE(j["statistic"].contains(key)) << key;
+    EXPECT_EQ(sim.state()["runtime"]["queriesByCode"]["17"], 1) << "statistics read once";
+
+    // The same as text, labels in the chosen language.
+    r = runCtl(m_home, at(sim, {"--lang", "en", "info"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ORB777"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Serial number"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3.0"), std::string::npos) << r.out;
+}
+
+TEST_F(CtlTest, ReadThenWriteMakesASecondControllerHoldTheSameSettings) {
+    CSimProcess first, second;
+    ASSERT_FALSE(first.port().empty());
+    ASSERT_FALSE(second.port().empty());
+    const std::string factory = m_home.file("factory.ssf"), custom = m_home.file("custom.ssf"),
+                      car = m_home.file("car.ssf");
+
+    // Give the first controller settings of its own.
+    ASSERT_EQ(runCtl(m_home, at(first, {"read", "-o", factory})).status, 0);
+    editSettingsFile(factory, custom, kCarChanges);
+    SRunResult w = runCtl(m_home, at(first, {"write", custom}));
+    ASSERT_EQ(w.status, 0) << w.err;
+    ASSERT_NE(heldSettings(first), heldSettings(second));
+
+    SRunResult r = runCtl(m_home, at(first, {"read", "-o", car}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = readAll(car);
+    EXPECT_NE(text.find("m_base.m_switchRPM\t1500\r\n"), std::string::npos);
+    r = runCtl(m_home, at(second, {"write", car}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(heldSettings(first), heldSettings(second));
+}
+
+TEST_F(CtlTest, FactoryResetLeavesTheDefaults) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    const std::string before = m_home.file("before.ssf"), custom = m_home.file("custom.ssf");
+    ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", before})).status, 0);
+    editSettingsFile(before, custom, kCarChanges);
+    ASSERT_EQ(runCtl(m_home, at(sim, {"write", custom})).status, 0);
+
+    // Without --yes nothing happens.
+    SRunResult r = runCtl(m_home, at(sim, {"factory-reset"}));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--yes"), std::string::npos) << r.err;
+
+    r = runCtl(m_home, at(sim, {"factory-reset", "--yes"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // The controller holds the factory settings as the program encodes them.
+    const CLPGSettings d;
+    const unsigned reducer = d.m_sensorsSetup.m_temprEngineSensor, gas = d.m_sensorsSetup.m_temprLPGSensor;
+    std::vector<uint8_t> base(64), adv(64), corr(64), times(64), sensors(64), image(kMapImageSize);
+    encodeBase(d, base.data(), reducer, gas);
+    encodeAdv(d, adv.data(), reducer);
+    encodeMainCorr(d, corr.data());
+    encodeSetupTimes(d, times.data());
+    encodeSensors(d, sensors.data());
+    encodeMapImage(d, image.data());
+    json state = sim.state();
+    auto expectBlock = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::string held = state["blocks"][name];
+        std::string want = hexOf(bytes.data(), held.size() / 2);
+        if (std::string(name) == "base") {  // bytes 24..27: this computer's stamp
+            held.replace(48, 8, 8, '.');
+            want.replace(48, 8, 8, '.');
+        }
+        EXPECT_EQ(held, want) << name;
+    };
+    expectBlock("base", base);
+    expectBlock("advanced", adv);
+    expectBlock("mainCorrection", corr);
+    expectBlock("setupTimes", times);
+    expectBlock("sensors", sensors);
+    for (size_t k = 0; k < kMapImageSize / 32; ++k)
+        EXPECT_EQ(state["memory"].value(std::to_string(kMapImageAddress + 32 * k), std::string()),
+                  hexOf(image.data() + 32 * k, 32))
+            << "map chunk " << k;
+    CLPGSettings held;
+    decodeExtended(unhex(state["blocks"]["extended"]).data(), held);
+    const CAdvancedSetup& x = held.m_advancedSetup;
+    EXPECT_EQ(x.m_nextInspection, d.m_advancedSetup.m_nextInspection);
+    EXPECT_EQ(x.m_minimalLPGRPM, d.m_advancedSetup.m_minimalLPGRPM);
+    EXPECT_EQ(x.m_switchCorr, d.m_advancedSetup.m_switchCorr);
+    EXPECT_EQ(x.m_switchCorrTime, d.m_advancedSetup.m_switchCorrTime);
+    EXPECT_EQ(x.m_advancedFlags, d.m_advancedSetup.m_advancedFlags);
+    EXPECT_EQ(x.m_mountFlags, d.m_advancedSetup.m_mountFlags);
+}
+
+TEST_F(CtlTest, GetListsEveryKeyOfTheSettingsFile) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = runCtl(m_home, at(sim, {"get"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto got = lines(r.out);
+    const auto keys = settingsFileKeys();
+    ASSERT_EQ(got.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto fields = split(got[i], '\t');
+        ASSERT_EQ(fields.size(), 2u) << got[i];
+        EXPECT_EQ(fields[0], keys[i]);
+    }
+
+    r = runCtl(m_home, at(sim, {"--json", "get", "m_base.m_switchRPM", "m_devInfo.m_serial",
+                                "m_mainCorr.*"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    json j = json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j.size(), 2u + 8u);
+    EXPECT_TRUE(j["m_base.m_switchRPM"].is_number());
+    EXPECT_TRUE(j["m_devInfo.m_serial"].is_string());
+
+    // An unknown key is a usage error, found before any port is opened.
+    sim.command("state");
+    const auto before = sim.state()["runtime"]["queriesByCode"].value("204", 0);
+    r = runCtl(m_home, at(sim, {"get", "m_base.m_noSuchKey"}));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("m_base.m_noSuchKey"), std::string::npos);
+    EXPECT_EQ(sim.state()["runtime"]["queriesByCode"].value("204", 0), before);
+}
+
+TEST_F(CtlTest, MonitorTsvPrintsWellFormedRecordingLines) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    const std::string record = m_home.file("drive.tsv");
+    SRunResult r = runCtl(m_home, at(sim, {"monitor", "-n", "20", "--format", "tsv", "--record", record}),
+                          120s);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 20u) << r.out;
+    for (const auto& l : got) {
+        auto fields = split(l, '\t');
+        ASSERT_EQ(fields.size(), 24u) << l;
+        for (const auto& f : fields) {
+            char* end = nullptr;
+            std::strtod(f.c_str(), &end);
+            EXPECT_TRUE(!f.empty() && *end == '\0') << "not a number: '" << f << "' in " << l;
+        }
+        EXPECT_TRUE(fields[0] == "2" || fields[0] == "3") << l;
+    }
+    // The recording holds the same lines.
+    EXPECT_EQ(readAll(record), r.out);
+}
+
+TEST_F(CtlTest, SilentControllerEndsWithStatus3AfterTheIdentificationAttempts) {
+    CSimProcess sim({"--silent"});
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = runCtl(m_home, at(sim, {"info"}));
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("Nie znaleziono sterownika."), std::string::npos) << r.err;
+    // Three identification requests, each waiting out its reply time.
+    json s = sim.state();
+    EXPECT_EQ(s["runtime"]["queriesByCode"].value("204", 0), 3) << s.dump();
+    EXPECT_GE(r.seconds, 2.5);
+}
+
+TEST_F(CtlTest, ForeignFamilyShowsNoConnectionOnceHoweverOftenTheScanMeetsIt) {
+    CSimProcess a({"--family", "23"}), b({"--family", "23"}), c({"--family", "23"});
+    ASSERT_FALSE(a.port().empty());
+    SRunResult r = runCtl(m_home, {"--no-scan", "--port", a.port(), "--port", b.port(), "--port",
+                                   c.port(), "--lang", "pl", "info"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(countOf(r.err, "BRAK POŁĄCZENIA"), 1u) << r.err;
+    for (CSimProcess* sim : {&a, &b, &c})
+        EXPECT_GE(sim->state()["runtime"]["queriesByCode"].value("204", 0), 1);
+}
+
+TEST_F(CtlTest, Version1FFIsReadAndWrittenWithoutTheExtendedBlock) {
+    CSimProcess sim({"--version", "0x1FF"});
+    ASSERT_FALSE(sim.port().empty());
+    const std::string file = m_home.file("old.ssf");
+    SRunResult r = runCtl(m_home, at(sim, {"read", "-o", file}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = runCtl(m_home, at(sim, {"write", file}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = runCtl(m_home, at(sim, {"monitor", "-n", "3", "--format", "tsv"}), 60s);
+    ASSERT_EQ(r.status, 0) << r.err;
+    json s = sim.state()["runtime"];
+    EXPECT_EQ(s["queriesByCode"].value("34", 0), 0) << "extended block read";
+    EXPECT_EQ(s["requestsByCommand"].value("26", 0), 0) << "extended block written";
+    EXPECT_GE(s["requestsByCommand"].value("3", 0), 1) << "base block written";
+    EXPECT_GE(s["queriesByCode"].value("6", 0), 3) << "old sample request";
+    EXPECT_EQ(s["queriesByCode"].value("36", 0), 0);
+}
+
+TEST_F(CtlTest, WritingAFileKeepsTheInspectionReminderAndTheInstallationData) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    // The controller has the reminder on and installation data.
+    CLPGSettings fitted;
+    fitted.m_advancedSetup.m_advancedFlags = 0x11;
+    fitted.m_advancedSetup.m_nextInspection = 144000;
+    fitted.m_advancedSetup.m_mountFlags = 1;
+    fitted.m_advancedSetup.m_mountDate = "05/06/2021";
+    fitted.m_advancedSetup.m_mountService = "GARAGE";
+    fitted.m_advancedSetup.m_engineCapacity = 1600;
+    fitted.m_advancedSetup.m_injectorSize = 2.2;
+    uint8_t block[kExtendedBlockSize] = {};
+    encodeExtended(fitted, block);
+    ASSERT_EQ(sim.command("block extended " + hexOf(block, kExtendedBlockSize)), "OK");
+    const std::string before = sim.state()["blocks"]["extended"];
+
+    // A file from another car: reminder off, a different minimum speed.
+    const std::string mine = m_home.file("mine.ssf"), other = m_home.file("other.ssf");
+    ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", mine})).status, 0);
+    editSettingsFile(mine, other,
+                     {{"m_advancedSetup.m_advancedFlags", "16"}, {"m_advancedSetup.m_minimalLPGRPM", "900"}});
+    SRunResult r = runCtl(m_home, at(sim, {"write", other}));
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    CLPGSettings after;
+    const std::string hexAfter = sim.state()["blocks"]["extended"];
+    ASSERT_EQ(hexAfter.size(), before.size());
+    decodeExtended(unhex(hexAfter).data(), after);
+    const CAdvancedSetup& x = after.m_advancedSetup;
+    EXPECT_EQ(x.m_advancedFlags & 0x01, 0x01) << "inspection reminder kept";
+    EXPECT_EQ(x.m_nextInspection, 144000u);
+    EXPECT_EQ(x.m_mountFlags, 1);
+    EXPECT_EQ(x.m_mountDate, "05/06/2021");
+    EXPECT_EQ(x.m_mountService, "GARAGE");
+    EXPECT_EQ(x.m_engineCapacity, 1600);
+    EXPECT_DOUBLE_EQ(x.m_injectorSize, 2.2);
+    EXPECT_EQ(x.m_minimalLPGRPM, 900) << "the file's settings were written";
+}
+
+TEST_F(CtlTest, FileErrorsEndWithStatus4) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = runCtl(m_home, at(sim, {"write", m_home.file("missing.ssf")}));
+    EXPECT_EQ(r.status, 4) << r.err;
+    std::ofstream(m_home.file("junk.ssf")) << "hello\n";
+    r = runCtl(m_home, at(sim, {"write", m_home.file("junk.ssf")}));
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_EQ(sim.state()["runtime"]["queriesByCode"].value("204", 0), 0) << "no port was opened";
+    r = runCtl(m_home, at(sim, {"read", "-o", m_home.file("no/such/dir/car.ssf")}));
+    EXPECT_EQ(r.status, 4) << r.err;
+}
+
+TEST_F(CtlTest, FuelAndErrorsCommands) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = runCtl(m_home, at(sim, {"--lang", "pl", "fuel", "lpg"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "LPG\n");
+    EXPECT_EQ(sim.state()["runtime"]["fuelMode"], "lpg");
+    r = runCtl(m_home, at(sim, {"--lang", "pl", "fuel", "auto"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "BENZYNA\n");
+    EXPECT_EQ(sim.state()["runtime"]["fuelMode"], "auto");
+
+    // A controller that refuses every switch.
+    ASSERT_EQ(sim.command("refuse 10"), "OK");
+    r = runCtl(m_home, at(sim, {"--lang", "pl", "fuel", "petrol"}), 60s);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Nie powiodło się przełączenie na benzynę!"), std::string::npos) << r.err;
+
+    ASSERT_EQ(sim.command("errors 0 5 0 0"), "OK");
+    r = runCtl(m_home, at(sim, {"--lang", "pl", "errors"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Błąd wtryskiwacza LPG 1 - Przekroczenie prądu lub"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Błąd wtryskiwacza LPG 3 - Przekroczenie prądu"), std::string::npos) << r.out;
+    r = runCtl(m_home, at(sim, {"errors", "--clear"}), 60s);
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = runCtl(m_home, at(sim, {"--lang", "pl", "--json", "errors"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    json j = json::parse(r.out, nullptr, false);
+    EXPECT_EQ(j["fault"], false) << r.out;
+}
+
+TEST_F(CtlTest, PortsAndDemoNeedNoController) {
+    SRunResult r = runCtl(m_home, {"--no-scan", "--port", "/dev/null", "--port", "/tmp/x", "ports"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\t/dev/null\n2\t/tmp/x\n");
+    r = runCtl(m_home, {"--demo", "--json", "info"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    json j = json::parse(r.out, nullptr, false);
+    EXPECT_EQ(j["demo"], true);
+    EXPECT_EQ(j["serial"], "ob001");
+    EXPECT_TRUE(j["port"].is_null());
+    r = runCtl(m_home, {"--demo", "monitor", "-n", "3", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines(r.out).size(), 3u);
+}
+
+TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    // The cable is pulled two seconds in and put back after fifteen.
+    std::thread cable([&] {
+        std::this_thread::sleep_for(2s);
+        sim.command("silent on");
+        std::this_thread::sleep_for(15s);
+        sim.command("silent off");
+    });
+    SRunResult r = runCtl(m_home, at(sim, {"--lang", "pl", "monitor", "-n", "40"}), 120s);
+    cable.join();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), 40u) << r.out;
+    EXPECT_EQ(countOf(r.err, "Utracono połączenie ze sterownikiem."), 1u) << r.err;
+    EXPECT_EQ(countOf(r.err, "Połączenie ze sterownikiem przywrócone."), 1u) << r.err;
+    // Samples are numbered again from 1 after the reconnection.
+    EXPECT_EQ(got.front().rfind("1  ", 0), 0u) << got.front();
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("1  ", 0) == 0; }),
+              2);
+    EXPECT_GE(r.seconds, 15.0);
+
+    // With --exit-on-loss the first lost link ends the command.
+    std::thread pull([&] {
+        std::this_thread::sleep_for(2s);
+        sim.command("silent on");
+    });
+    r = runCtl(m_home, at(sim, {"monitor", "--exit-on-loss"}), 120s);
+    pull.join();
+    sim.command("silent off");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_FALSE(r.out.empty());
+}

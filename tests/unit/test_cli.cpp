@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cliuihost.h"
+#include "cli/clioptions.h"
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "lang_fixture.h"
+
+namespace {
+
+SCliParse parse(std::vector<std::string> args, std::string* out = nullptr,
+                std::string* err = nullptr) {
+    args.insert(args.begin(), "q385ctl");
+    std::vector<const char*> argv;
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
+    std::ostringstream o, e;
+    SCliParse r = parseCommandLine(static_cast<int>(argv.size()), argv.data(), o, e);
+    if (out)
+        *out = o.str();
+    if (err)
+        *err = e.str();
+    return r;
+}
+
+// Reads what a host wrote to its stream.
+class CCapturedStream {
+public:
+    CCapturedStream() : m_file(std::tmpfile()) {}
+    ~CCapturedStream() {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    std::FILE* file() { return m_file; }
+    std::string text() {
+        std::fflush(m_file);
+        std::rewind(m_file);
+        std::string s;
+        int c;
+        while ((c = std::fgetc(m_file)) != EOF)
+            s.push_back(static_cast<char>(c));
+        return s;
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+}  // namespace
+
+TEST(CliOptions, CommandsAndTheirOptionsAreParsed) {
+    SCliParse r = parse({"--port", "/dev/a", "--port", "/dev/b", "--no-scan", "--lang", "de",
+                         "--json", "get", "m_base.m_switchRPM", "m_tableMask"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "get");
+    EXPECT_EQ(r.options.ports, (std::vector<std::string>{"/dev/a", "/dev/b"}));
+    EXPECT_TRUE(r.options.noScan);
+    EXPECT_TRUE(r.options.json);
+    EXPECT_EQ(r.options.language, kGerman);
+    EXPECT_EQ(r.options.keys, (std::vector<std::string>{"m_base.m_switchRPM", "m_tableMask"}));
+
+    // Global options may also follow the command.
+    r = parse({"info", "--json", "--sim"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "info");
+    EXPECT_TRUE(r.options.json);
+    EXPECT_TRUE(r.options.sim);
+    EXPECT_EQ(r.options.language, -1);
+
+    r = parse({"--demo", "monitor", "-n", "20", "--format", "tsv", "--record", "r.tsv",
+               "--exit-on-loss"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "monitor");
+    EXPECT_EQ(r.options.count, 20);
+    EXPECT_EQ(r.options.format, EMonitorFormat::Tsv);
+    EXPECT_EQ(r.options.record, "r.tsv");
+    EXPECT_TRUE(r.options.exitOnLoss);
+    EXPECT_TRUE(r.options.demo);
+
+    r = parse({"read", "-o", "car.ssf"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.file, "car.ssf");
+    r = parse({"write", "car.ssf"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "write");
+    EXPECT_EQ(r.options.file, "car.ssf");
+    r = parse({"factory-reset", "--yes"});
+    ASSERT_TRUE(r.run);
+    EXPECT_TRUE(r.options.yes);
+    r = parse({"fuel", "lpg"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.fuel, "lpg");
+    r = parse({"errors", "--clear"});
+    ASSERT_TRUE(r.run);
+    EXPECT_TRUE(r.options.clearErrors);
+    r = parse({"--lang", "zh", "ports"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.language, kChinese);
+    r = parse({"monitor"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.count, 0);
+    EXPECT_EQ(r.options.format, EMonitorFormat::Text);
+}
+
+TEST(CliOptions, UsageErrorsEndWithStatus2AndSayWhy) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},                                   // no command
+        {"frobnicate"},                       // unknown command
+        {"info", "--bogus"},                  // unknown option
+        {"--lang", "xx", "info"},             // unknown language
+        {"read"},                             // -o missing
+        {"write"},                            // file missing
+        {"fuel"},                             // mode missing
+        {"fuel", "diesel"},                   // bad mode
+        {"monitor", "-n", "0"},               // count must be positive
+        {"monitor", "-n", "many"},
+        {"monitor", "--format", "xml"},
+        {"--port"},                           // path missing
+        {"--demo", "--sim", "info"},          // two kinds of controller
+        {"--no-scan", "info"},                // nothing left to try
+        {"info", "extra"},                    // stray argument
+    };
+    for (const auto& args : cases) {
+        std::string out, err;
+        SCliParse r = parse(args, &out, &err);
+        std::string line;
+        for (const auto& a : args)
+            line += a + " ";
+        EXPECT_FALSE(r.run) << line;
+        EXPECT_EQ(r.exitCode, kExitUsage) << line;
+        EXPECT_FALSE(err.empty()) << line;
+    }
+}
+
+TEST(CliOptions, HelpAndVersionEndWithStatus0) {
+    std::string out, err;
+    SCliParse r = parse({"--help"}, &out, &err);
+    EXPECT_FALSE(r.run);
+    EXPECT_EQ(r.exitCode, kExitOk);
+    for (const char* word : {"ports", "info", "read", "get", "write", "factory-reset", "fuel",
+                             "errors", "monitor", "--port", "--no-scan", "--demo", "--sim",
+                             "--lang", "--json", "--version", "Exit status"})
+        EXPECT_NE(out.find(word), std::string::npos) << word;
+
+    // Every command describes itself.
+    const std::vector<std::pair<std::string, std::string>> commands = {
+        {"ports", "COMn"},           {"info", "serial number"},  {"read", "-o"},
+        {"get", "KEY<TAB>value"},    {"write", "petrol"},         {"factory-reset", "--yes"},
+        {"fuel", "automatic"},       {"errors", "--clear"},       {"monitor", "--format"},
+    };
+    for (const auto& [command, word] : commands) {
+        r = parse({command, "--help"}, &out, &err);
+        EXPECT_FALSE(r.run) << command;
+        EXPECT_EQ(r.exitCode, kExitOk) << command;
+        EXPECT_NE(out.find(word), std::string::npos) << command << " help lacks " << word;
+    }
+
+    r = parse({"--version"}, &out, &err);
+    EXPECT_FALSE(r.run);
+    EXPECT_EQ(r.exitCode, kExitOk);
+    EXPECT_NE(out.find(cliVersionText()), std::string::npos);
+}
+
+TEST(CliUiHost, MessagesGoToTheStreamInTheCurrentLanguage) {
+    CLangStateGuard guard;
+    setCurrentLanguage(kEnglish);
+    CCapturedStream err;
+    CCliUiHost host(err.file(), false);
+    EXPECT_EQ(host.messageBox(translateMessage(msg::kDeviceSetupFailed), EMsgIcon::Error),
+              EMsgResult::Ok);
+    EXPECT_EQ(err.text(), translateMessage(msg::kDeviceSetupFailed) + "\n");
+    EXPECT_NE(err.text().find("Could not"), std::string::npos);
+
+    // CR LF of decoded texts become plain line ends, outer line ends go.
+    EXPECT_EQ(CCliUiHost::plainText("\r\na\r\nb \r\n"), "a\nb ");
+}
+
+TEST(CliUiHost, QuestionsAreRefusedUnlessYesWasGiven) {
+    CLangStateGuard guard;
+    setCurrentLanguage(kPolish);
+    CCapturedStream err;
+    CCliUiHost host(err.file(), false);
+    const std::string q = translateMessage(msg::kFactoryResetQuestion);
+    EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::YesNo), EMsgResult::No);
+    EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::OkCancel), EMsgResult::Cancel);
+    EXPECT_EQ(host.refusedQuestions(), 2);
+    EXPECT_NE(err.text().find(std::string(msg::kCliQuestionRefused)), std::string::npos);
+
+    host.setAssumeYes(true);
+    EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::YesNoDefaultNo), EMsgResult::Yes);
+    EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::OkCancel), EMsgResult::Ok);
+    EXPECT_EQ(host.refusedQuestions(), 2);
+
+    // File choices are answered by the command's path, or refused.
+    SFileChoice choice;
+    EXPECT_EQ(host.chooseFile(choice), std::nullopt);
+    host.setFileAnswer("car.ssf");
+    EXPECT_EQ(host.chooseFile(choice), "car.ssf");
+}
+
+TEST(CliUiHost, StatusLineIsDrawnOnlyOnATerminalAndNeverSplitsAMessage) {
+    CCapturedStream pipe;
+    CCliUiHost quiet(pipe.file(), false);
+    quiet.beginWait("Czekaj...");
+    quiet.progressBegin("Programowanie", 10);
+    quiet.progressStep(5);
+    quiet.progressEnd();
+    quiet.endWait();
+    // On a pipe: the progress title once, no control characters.
+    EXPECT_EQ(pipe.text(), "Programowanie\n");
+
+    CCapturedStream tty;
+    CCliUiHost drawn(tty.file(), true);
+    drawn.beginWait("Czekaj...");
+    drawn.messageBox("Uwaga", EMsgIcon::Warning);
+    drawn.endWait();
+    drawn.progressBegin("Prog", 4);
+    drawn.progressStep(2);
+    drawn.progressEnd();
+    const std::string t = tty.text();
+    EXPECT_EQ(t, "Czekaj..."
+                 "\r\033[KUwaga\nCzekaj..."
+                 "\r\033[K"
+                 "Prog   0%"
+                 "\r\033[KProg  50% (2/4)"
+                 "\r\033[K");
+}
+
+TEST(CliUiHost, DeviceEventsAreKeptForTheCommand) {
+    CCapturedStream err;
+    CCliUiHost host(err.file(), false);
+    EXPECT_FALSE(host.takeLinkLost());
+    host.linkLost();
+    EXPECT_TRUE(host.takeLinkLost());
+    EXPECT_FALSE(host.takeLinkLost());
+    host.setConnectionIndicator(true);
+    EXPECT_TRUE(host.connectionIndicator());
+    host.setDeviceFault(true);
+    EXPECT_TRUE(host.deviceFault());
+    EXPECT_EQ(err.text(), "");
+}

@@ -1,0 +1,490 @@
+// The document's sequences against the simulated controller on pseudo-terminals:
+// port scanning, reading everything, writing a settings file and the factory
+// settings, demonstration mode, fuel switching and error codes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/lpgdevdoc.h"
+#include "screens/docdevice.h"
+#include "data/settingsfile.h"
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "lang_fixture.h"
+#include "platform/portcatalogue.h"
+#include "platform/registry.h"
+#include "recording_uihost.h"
+#include "simcontroller.h"
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A recording host that can act when a wait window opens or closes, to upset
+// the controller at an exact point of a sequence.
+class CHookedHost : public CRecordingUiHost {
+public:
+    std::function<void(const std::string&)> onBeginWait, onEndWait;
+    void beginWait(const std::string& text) override {
+        CRecordingUiHost::beginWait(text);
+        m_stack.push_back(text);
+        if (onBeginWait)
+            onBeginWait(text);
+    }
+    void endWait() override {
+        CRecordingUiHost::endWait();
+        std::string text = m_stack.empty() ? std::string() : m_stack.back();
+        if (!m_stack.empty())
+            m_stack.pop_back();
+        if (onEndWait)
+            onEndWait(text);
+    }
+    size_t count(std::string_view text) const {
+        auto t = messageTexts();
+        return static_cast<size_t>(std::count(t.begin(), t.end(), std::string(text)));
+    }
+
+private:
+    std::vector<std::string> m_stack;
+};
+
+class DocTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        if (old)
+            m_oldConfig = old;
+        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
+        setCurrentLanguage(kPolish);
+        m_catalogue.setNoScan(true);
+        m_previous = setPortCatalogue(&m_catalogue);
+        m_doc.setUiHost(&m_host);
+    }
+    void TearDown() override {
+        m_doc.stopDiagnostics();
+        m_doc.port().close();
+        for (auto& s : m_sims)
+            s->stop();
+        setPortCatalogue(m_previous);
+        if (m_oldConfig)
+            setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    // Starts a simulated controller and lists it as the next port.
+    CSimController& addSim(SSimOptions o = {}) {
+        if (!o.seed)
+            o.seed = 7;
+        m_sims.push_back(std::make_unique<CSimController>(o));
+        m_catalogue.addUserPath(m_sims.back()->start());
+        return *m_sims.back();
+    }
+    // A port that cannot be opened (fails at once).
+    void addMissingPort() { m_catalogue.addUserPath(m_dir.file("no-such-tty-" + std::to_string(m_missing++))); }
+
+    // Opens a controller directly with a short read time-out, for the sequences
+    // that should not wait out full time-outs.
+    void openFast(CSimController& sim) {
+        m_doc.port().openPath(sim.portPath());
+        SSerialTimeouts t = m_doc.port().getTimeout();
+        t.readTotalConstant = 150;
+        m_doc.port().setTimeout(t);
+    }
+    std::vector<int> queries(const CSimController& sim) const {
+        std::vector<int> q;
+        for (const auto& r : sim.requests())
+            q.push_back(r.command == 2 ? r.query : 1000 + r.command);
+        return q;
+    }
+    static size_t countOf(const std::vector<int>& v, int x) {
+        return static_cast<size_t>(std::count(v.begin(), v.end(), x));
+    }
+
+    CTempDir m_dir;
+    CLangStateGuard m_lang;
+    std::optional<std::string> m_oldConfig;
+    CPortCatalogue m_catalogue;
+    CPortCatalogue* m_previous = nullptr;
+    std::vector<std::unique_ptr<CSimController>> m_sims;
+    int m_missing = 0;
+    CHookedHost m_host;
+    CLPGDevDoc m_doc;
+};
+
+constexpr int kCmd(int command) { return 1000 + command; }
+
+// The same, for the cases that run the live-diagnostics thread.
+class DiagDocTest : public DocTest {};
+
+}  // namespace
+
+TEST_F(DocTest, ReadAllSettingsReadsEveryBlockInOrder) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    EXPECT_TRUE(m_doc.isConnected());
+    // Identification, version, then sensors first (the others convert with it),
+    // base, advanced, main correction, setup times, the map, the extended block.
+    std::vector<int> want = {0xCC, 13, 14, 7, 8, 22, 12, 11, 11, 11, 11, 11, 11, 11, 11, 11, 34};
+    EXPECT_EQ(queries(sim), want);
+    EXPECT_TRUE(m_host.messages.empty());
+    EXPECT_EQ(m_host.waits, std::vector<std::string>{"Wczytywanie ustawień z urządzenia..."});
+    EXPECT_EQ(m_host.openWaits, 0);
+    EXPECT_TRUE(m_host.connected);
+    EXPECT_EQ(m_doc.settings().m_devInfo.m_serial, "ORB1000001");
+    EXPECT_TRUE(m_doc.isDiagCapable());
+}
+
+TEST_F(DocTest, OlderFirmwareIsReadWithoutTheExtendedBlock) {
+    SSimOptions o;
+    o.version = 0x1FF;
+    CSimController& sim = addSim(o);
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    EXPECT_EQ(countOf(queries(sim), 34), 0u);
+    EXPECT_EQ(countOf(queries(sim), 7), 1u);
+}
+
+TEST_F(DocTest, AFailedBlockIsReportedAndReadingGoesOn) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    // Every attempt of the first block read (sensors) goes unanswered.
+    m_host.onBeginWait = [&](const std::string& text) {
+        if (text == "Wczytywanie ustawień z urządzenia...")
+            sim.dropNext(10);
+    };
+    ASSERT_TRUE(m_doc.readAllSettings());
+    EXPECT_EQ(m_host.count("Nie powiodło się wczytanie ustawień urządzenia!"), 1u);
+    auto q = queries(sim);
+    EXPECT_EQ(countOf(q, 14), 10u);
+    EXPECT_EQ(countOf(q, 7), 1u) << "base still read";
+    EXPECT_EQ(countOf(q, 34), 1u) << "extended still read";
+}
+
+TEST_F(DocTest, ForeignFamilyIsRejectedWithOneMessageInTheDocumentsLife) {
+    SSimOptions foreign;
+    foreign.family = 23;
+    addSim(foreign);
+    addSim(foreign);
+    EXPECT_FALSE(m_doc.tryPort(1));
+    EXPECT_FALSE(m_doc.tryPort(2));
+    EXPECT_FALSE(m_doc.scanPorts());
+    EXPECT_FALSE(m_doc.reconnect());
+    EXPECT_EQ(m_host.count("BRAK POŁĄCZENIA"), 1u);
+    EXPECT_EQ(m_host.messages.size(), 1u);
+    EXPECT_FALSE(m_doc.isConnected());
+    EXPECT_EQ(getLastPort(), 0);
+}
+
+TEST_F(DocTest, ScanTriesTheRememberedPortFirstAndRemembersTheGoodOne) {
+    SSimOptions foreign;
+    foreign.family = 23;
+    CSimController& first = addSim(foreign);
+    CSimController& second = addSim();
+    CSimController& third = addSim();
+
+    setLastPort(3);
+    ASSERT_TRUE(m_doc.scanPorts());
+    EXPECT_EQ(m_doc.portNumber(), 3);
+    EXPECT_EQ(m_doc.portPath(), third.portPath());
+    EXPECT_EQ(m_doc.portDescription(), "COM3 (" + third.portPath() + ")");
+    EXPECT_EQ(first.queryCount(0xCC), 0u);
+    EXPECT_EQ(second.queryCount(0xCC), 0u);
+
+    m_doc.port().close();
+    setLastPort(0);
+    ASSERT_TRUE(m_doc.scanPorts());
+    EXPECT_EQ(m_doc.portNumber(), 2);
+    EXPECT_EQ(getLastPort(), 2);
+    EXPECT_EQ(first.queryCount(0xCC), 1u);
+    EXPECT_EQ(third.queryCount(0xCC), 1u) << "not tried again";
+}
+
+TEST_F(DiagDocTest, ReconnectionLooksOnlyAtTheFirstSevenPorts) {
+    for (int i = 0; i < 7; ++i)
+        addMissingPort();
+    CSimController& eighth = addSim();
+    EXPECT_FALSE(m_doc.reconnect());
+    EXPECT_EQ(eighth.queryCount(0xCC), 0u);
+    EXPECT_TRUE(m_host.messages.empty());
+
+    // At start-up every port is tried, under the connecting wait window.
+    ASSERT_TRUE(m_doc.startUp());
+    EXPECT_EQ(m_doc.portNumber(), 8);
+    EXPECT_EQ(m_host.waits.front(), "Nawiązanie połączenia z urządzeniem...");
+    EXPECT_GE(m_doc.diagThreadCount(), 1) << "live view started";
+
+    // Once remembered, port 8 is found by a reconnection too.
+    m_doc.stopDiagnostics();
+    m_doc.port().close();
+    m_doc.setConnected(false);
+    EXPECT_TRUE(m_doc.reconnect());
+    EXPECT_EQ(m_doc.portNumber(), 8);
+}
+
+TEST_F(DocTest, StartUpWithoutAControllerShowsOnlyTheWaitWindow) {
+    addMissingPort();
+    addMissingPort();
+    EXPECT_FALSE(m_doc.startUp());
+    EXPECT_FALSE(m_doc.isConnected());
+    EXPECT_TRUE(m_host.messages.empty());
+    EXPECT_EQ(m_host.waits, std::vector<std::string>{"Nawiązanie połączenia z urządzeniem..."});
+    EXPECT_EQ(m_doc.diagThreadCount(), 0);
+    EXPECT_EQ(m_doc.portDescription(), "");
+}
+
+TEST_F(DocTest, FactoryResetWritesTheDefaultsInOrder) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    CLPGSettings& s = m_doc.settings();
+    s.m_base.m_switchRPM = 1700;
+    s.m_mainCorr.m_mainCorr[2] = 1.4;
+    s.m_advancedSetup.m_advancedFlags = 0x11;
+    s.m_advancedSetup.m_mountFlags = 1;
+    s.m_advancedSetup.m_mountService = "GARAGE";
+    const CDevInfo identity = s.m_devInfo;
+    sim.clearRequests();
+
+    ASSERT_TRUE(m_doc.writeFactorySettings());
+    const CLPGSettings d;
+    EXPECT_EQ(s.m_base.m_switchRPM, d.m_base.m_switchRPM);
+    EXPECT_EQ(s.m_mainCorr, d.m_mainCorr);
+    EXPECT_EQ(s.m_advancedSetup.m_advancedFlags, d.m_advancedSetup.m_advancedFlags);
+    EXPECT_EQ(s.m_advancedSetup.m_mountFlags, 0) << "installation data marked absent";
+    EXPECT_EQ(s.m_advancedSetup.m_mountService, "GARAGE") << "the texts stay";
+    EXPECT_EQ(s.m_devInfo, identity);
+
+    // Petrol first, the blocks, the map reset and commit, sensors, extended, restart.
+    std::vector<int> writes;
+    for (int q : queries(sim))
+        if (q != 6 && q != 36)  // the live samples of the petrol wait
+            writes.push_back(q);
+    std::vector<int> want = {2, kCmd(3), kCmd(4), kCmd(15), kCmd(7), 20, 19, kCmd(9), kCmd(26), 2, 10};
+    EXPECT_EQ(writes, want);
+    EXPECT_TRUE(m_host.messages.empty());
+}
+
+TEST_F(DocTest, FirstFailingWriteEndsTheSequenceWithOneMessage) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    sim.clearRequests();
+    // Once the controller is on petrol, it refuses the next ten writes.
+    m_host.onEndWait = [&](const std::string& text) {
+        if (text == "Przełączenie na benzynę...")
+            sim.refuseNext(10);
+    };
+    EXPECT_FALSE(m_doc.writeFactorySettings());
+    EXPECT_EQ(m_host.count("Nie powiodło się ustawienie urządzenia!"), 1u);
+    auto q = queries(sim);
+    EXPECT_EQ(countOf(q, kCmd(3)), 10u);
+    EXPECT_EQ(countOf(q, kCmd(4)), 0u) << "nothing after the failed step";
+    EXPECT_EQ(countOf(q, 10), 0u);
+}
+
+TEST_F(DocTest, NothingIsWrittenWhileNotConnected) {
+    EXPECT_FALSE(m_doc.writeFactorySettings());
+    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::NotConnected);
+    EXPECT_FALSE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).done);
+    EXPECT_TRUE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).message.empty());
+    EXPECT_TRUE(m_host.messages.empty());
+    EXPECT_TRUE(m_host.fileChoices.empty());
+}
+
+TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    CLPGSettings& s = m_doc.settings();
+    s.m_advancedSetup.m_advancedFlags = 0x11;  // reminder on
+    s.m_advancedSetup.m_nextInspection = 144000;
+    s.m_advancedSetup.m_mountFlags = 1;
+    s.m_advancedSetup.m_mountService = "GARAGE";
+    s.m_advancedSetup.m_mountDate = "05/06/2021";
+    s.m_carInfo.m_vendor = "Mine";
+    const CDevInfo identity = s.m_devInfo;
+
+    CLPGSettings other;
+    other.m_devInfo.m_serial = "SOMEONE ELSE";
+    other.m_carInfo.m_vendor = "Theirs";
+    other.m_base.m_switchRPM = 1600;
+    other.m_advancedSetup.m_advancedFlags = 0x12;  // reminder off, another bit on
+    other.m_advancedSetup.m_minimalLPGRPM = 900;
+    const std::string file = m_dir.file("other.ssf");
+    ASSERT_TRUE(writeSettingsFile(file, other));
+    m_host.fileAnswers.push_back(file);
+    sim.clearRequests();
+
+    ASSERT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::Done);
+    EXPECT_EQ(s.m_base.m_switchRPM, 1600);
+    EXPECT_EQ(s.m_advancedSetup.m_minimalLPGRPM, 900);
+    EXPECT_EQ(s.m_advancedSetup.m_advancedFlags, 0x13) << "bit 0 kept, the rest from the file";
+    EXPECT_EQ(s.m_advancedSetup.m_nextInspection, 144000u);
+    EXPECT_EQ(s.m_advancedSetup.m_mountFlags, 1);
+    EXPECT_EQ(s.m_advancedSetup.m_mountService, "GARAGE");
+    EXPECT_EQ(s.m_advancedSetup.m_mountDate, "05/06/2021");
+    EXPECT_EQ(s.m_carInfo.m_vendor, "Mine");
+    EXPECT_EQ(s.m_devInfo, identity);
+    std::vector<int> writes;
+    for (int q : queries(sim))
+        if (q != 6 && q != 36)
+            writes.push_back(q);
+    std::vector<int> want = {2, kCmd(3), kCmd(4), kCmd(15), kCmd(7)};
+    for (int i = 0; i < 9; ++i)
+        want.push_back(kCmd(5));  // the map image, chunk by chunk
+    want.push_back(11);           // its last chunk read back
+    for (int x : {kCmd(9), kCmd(26), 2, 10})
+        want.push_back(x);
+    EXPECT_EQ(writes, want);
+    EXPECT_TRUE(m_host.messages.empty());
+
+    // A file that is not a settings file: reported, nothing sent.
+    sim.clearRequests();
+    writeSettingsFile(m_dir.file("x.ssf"), other);
+    std::FILE* f = std::fopen(m_dir.file("junk.ssf").c_str(), "w");
+    std::fputs("junk\n", f);
+    std::fclose(f);
+    m_host.fileAnswers.push_back(m_dir.file("junk.ssf"));
+    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::FileNotLoaded);
+    EXPECT_EQ(m_host.count(std::string(msg::kNotSettingsFile)), 1u);
+    EXPECT_TRUE(sim.requests().empty());
+}
+
+TEST_F(DocTest, DemonstrationModeNeedsNoPortAndResetsToDefaults) {
+    EXPECT_EQ(m_doc.titleText("car"), "car");
+    m_doc.startDemo(false);
+    EXPECT_EQ(m_doc.titleText("car"), "car     DEMO");
+    EXPECT_EQ(m_doc.titleText(""), "     DEMO");
+    EXPECT_TRUE(m_doc.isDemo());
+    EXPECT_TRUE(m_doc.isConnected());
+    EXPECT_EQ(m_doc.settings().m_devInfo.m_serial, "ob001");
+    EXPECT_EQ(m_doc.settings().m_devInfo.m_version, 768);
+    EXPECT_EQ(m_doc.portDescription(), "");
+    EXPECT_TRUE(m_doc.readAllSettings());
+    m_doc.settings().m_base.m_switchRPM = 2000;
+    EXPECT_TRUE(m_doc.writeFactorySettings());
+    EXPECT_EQ(m_doc.settings().m_base.m_switchRPM, CLPGSettings{}.m_base.m_switchRPM);
+    auto r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg);
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.showLpg);
+    std::string text = "x";
+    EXPECT_TRUE(m_doc.readErrors(text));
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(m_host.messages.empty());
+}
+
+TEST_F(DocTest, FuelSwitchesReturnTheStripsMessages) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    auto r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg);
+    EXPECT_TRUE(r.done);
+    EXPECT_TRUE(r.showLpg);
+    EXPECT_EQ(sim.fuelMode(), ESimFuelMode::Lpg);
+    r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Auto);
+    EXPECT_TRUE(r.done);
+    EXPECT_FALSE(r.showLpg);
+    EXPECT_EQ(sim.fuelMode(), ESimFuelMode::Auto);
+
+    // The petrol request refused: the AUTO message, and no automatic request.
+    sim.clearRequests();
+    sim.refuseNext(10);
+    r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Auto);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.message, "Nie powiodło się przełączenie w tryb AUTO!");
+    EXPECT_EQ(r.icon, EMsgIcon::Error);
+    EXPECT_EQ(sim.queryCount(2), 10u);
+    EXPECT_EQ(sim.queryCount(3), 0u);
+    EXPECT_TRUE(m_host.messages.empty()) << "the face shows the message";
+}
+
+TEST_F(DocTest, ErrorCodesAreReadDecodedAndCleared) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    sim.setErrors({0, 0x05, 0, 0});
+    std::string text;
+    std::array<uint8_t, 4> word{};
+    ASSERT_TRUE(m_doc.readErrors(text, &word));
+    EXPECT_EQ(word, (std::array<uint8_t, 4>{0, 5, 0, 0}));
+    EXPECT_NE(text.find("Błąd wtryskiwacza LPG 1 - Przekroczenie prądu lub"), std::string::npos);
+    ASSERT_FALSE(m_host.faults.empty());
+    EXPECT_TRUE(m_host.faults.back());
+
+    ASSERT_TRUE(m_doc.clearErrors());
+    EXPECT_FALSE(m_host.faults.back());
+    ASSERT_TRUE(m_doc.readErrors(text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(sim.errors(), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+}
+
+TEST(DocMessages, TheSerialAccessHintIsInTheCatalogue) {
+    // The document shows the port's hint through the dictionary.
+    EXPECT_EQ(msg::kSerialAccessHint, std::string_view(CSerialPort::kAccessHint));
+    CLangStateGuard guard;
+    setCurrentLanguage(kEnglish);
+    EXPECT_NE(translateMessage(CSerialPort::kAccessHint), CSerialPort::kAccessHint);
+}
+
+TEST(DiagDocDeviceActions, TheWindowSeesTheDocumentsLiveValues) {
+    CRecordingUiHost host;
+    CLPGDevDoc doc;
+    doc.setUiHost(&host);
+    CDocDeviceActions actions(doc);
+    EXPECT_FALSE(actions.isConnected());
+    EXPECT_FALSE(actions.newestValues().has_value());
+    actions.startDemo();
+    EXPECT_TRUE(actions.isConnected());
+    EXPECT_TRUE(actions.isDemo());
+    EXPECT_EQ(actions.injectorCount(), 4);
+    std::optional<SLiveValues> v;
+    for (int i = 0; i < 100 && !v; ++i) {
+        std::this_thread::sleep_for(20ms);
+        v = actions.newestValues();
+    }
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->fuelState, 2);
+    EXPECT_GT(v->sequence, 0u);
+    // The demonstration engine turns at 4800000 / 5000..5100 rpm.
+    EXPECT_GE(v->rpm, 941);
+    EXPECT_LE(v->rpm, 960);
+    EXPECT_NEAR(v->supplyVolts, 14.4, 0.2);
+    EXPECT_EQ(actions.decodeErrors({0, 0x80, 0, 0}), "\r\nBłąd wtryskiwacza LPG 8 - Przekroczenie prądu \r\n");
+    doc.stopDiagnostics();
+}
+
+TEST(DocDeviceActions, LiveValuesFollowTheSampleRules) {
+    CDiag s;
+    s.setByte(0, 3);
+    s.setEnginePeriod(4000);          // 1200 rpm
+    s.setPetrolTicks(0, 120);         // 3.00 ms
+    s.setLpgDifference(0, 60001);     // -5534 ticks
+    s.setPetrolTicks(2, 100);
+    s.setPetrolTicks(3, 110);         // cylinder 2: the larger of readings 2 and 3
+    s.setLpgDifference(3, 40);
+    s.setByte(5, 255);                // 30.0 V
+    s.setSequence(17);
+    SDiagSettings settings;
+    const SLiveValues v = liveValuesOf(s, settings);
+    EXPECT_EQ(v.fuelState, 3);
+    EXPECT_DOUBLE_EQ(v.rpm, 1200);
+    EXPECT_DOUBLE_EQ(v.petrolTimeMs, 3.0);
+    EXPECT_NEAR(v.lpgTimeMs, 3.0 - 138.35, 1e-9);
+    EXPECT_DOUBLE_EQ(v.cylinders[1].petrolMs, 2.75);
+    EXPECT_DOUBLE_EQ(v.cylinders[1].lpgMs, 3.75);
+    EXPECT_NEAR(v.supplyVolts, 30.0, 1e-9);
+    EXPECT_EQ(v.sequence, 17u);
+}
