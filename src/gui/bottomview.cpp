@@ -193,15 +193,16 @@ void CBottomView::onFuelButton(EFuelButton button) {
     if (!m_device.isConnected())
         return;
     runUiWork(m_host, [&] {
-        std::optional<SFuelSwitchOutcome> r =
-            m_runner.run(QString(), [&] { return runFuelSwitch(m_device, button); });
+        std::optional<SFuelSwitchReport> r =
+            m_runner.run(QString(), [&] { return m_device.switchFuel(button); });
         if (!r)
             return;
-        if (!r->ok) {
-            m_host.messageBox(uiText(r->failureText).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
+        if (!r->done) {
+            if (!r->message.empty())
+                m_host.messageBox(r->message, r->icon, EMsgButtons::Ok);
             return;
         }
-        if (r->shown == EFuelShown::LPG)
+        if (r->showLpg)
             showLPG();
         else
             showPetrol();

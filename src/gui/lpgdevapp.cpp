@@ -11,9 +11,13 @@
 #include "platform/userlocale.h"
 #include "qtscale.h"
 #include "qtuihost.h"
-#include "screens/deviceactions.h"
+#include "app/lpgdevdoc.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "platform/portcatalogue.h"
+#include "screens/docdevice.h"
 #include "screenshots.h"
-#include "standindevice.h"
+#include "simcontroller.h"
 #include "uitext.h"
 
 CLPGDevApp::CLPGDevApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -23,9 +27,14 @@ CLPGDevApp::CLPGDevApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 CLPGDevApp::~CLPGDevApp() {
-    // The frame goes before the device it shows, the device before the host it reports to.
+    // The frame goes before the document it shows; the document ends its polling
+    // thread before the simulator and the host it reports to go.
     m_frame.reset();
     m_device.reset();
+    m_doc.reset();
+    if (m_sim)
+        m_sim->stop();
+    m_sim.reset();
     m_host.reset();
 }
 
@@ -56,6 +65,9 @@ bool CLPGDevApp::initInstance() {
 
     // The connection starts once the window is on the screen.
     QTimer::singleShot(0, m_frame.get(), [this] {
+        if (!m_simFailure.empty())
+            m_host->messageBox(translateMessage(msg::kCliSimulatorFailed) + m_simFailure, EMsgIcon::Error,
+                               EMsgButtons::Ok);
         if (m_options.demo) {
             m_device->startDemo();
             m_frame->refreshTexts();
@@ -70,11 +82,24 @@ bool CLPGDevApp::initInstance() {
 }
 
 void CLPGDevApp::startDevice() {
-    CStandInDevice::SOptions devOpt;
-    devOpt.sim = m_options.sim;
+    // COM numbers: the ports named on the command line first, then the built-in
+    // simulator's pseudo-terminal, then the serial devices of the system.
+    std::vector<std::string> ports;
     for (const QString& p : m_options.ports)
-        devOpt.ports.push_back(p.toStdString());
-    m_device = std::make_unique<CStandInDevice>(*m_host, devOpt);
+        ports.push_back(p.toStdString());
+    portCatalogue().setUserPaths(ports);
+    if (m_options.sim) {
+        try {
+            m_sim = std::make_unique<CSimController>();
+            portCatalogue().setSimulatorPath(m_sim->start());
+        } catch (const std::exception& e) {
+            m_simFailure = e.what();
+            m_sim.reset();
+        }
+    }
+    m_doc = std::make_unique<CLPGDevDoc>();
+    m_doc->setUiHost(m_host.get());
+    m_device = std::make_unique<CDocDeviceActions>(*m_doc);
 }
 
 bool CLPGDevApp::renderPictures() {

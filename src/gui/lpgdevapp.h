@@ -5,11 +5,14 @@
 #include <QApplication>
 
 #include <memory>
+#include <string>
 
 #include "appoptions.h"
 
+class CLPGDevDoc;
 class CMainFrame;
 class CQtUiHost;
+class CSimController;
 class IDeviceActions;
 
 class CLPGDevApp : public QApplication {
@@ -27,11 +30,15 @@ public:
 
 private:
     bool renderPictures();
+    // The port catalogue from the options (and the built-in simulator), then the document.
     void startDevice();
 
     SAppOptions m_options;
     int m_exitCode = 0;
+    std::string m_simFailure;  // why the built-in simulator did not start
     std::unique_ptr<CQtUiHost> m_host;
+    std::unique_ptr<CSimController> m_sim;
+    std::unique_ptr<CLPGDevDoc> m_doc;
     std::unique_ptr<IDeviceActions> m_device;
     std::unique_ptr<CMainFrame> m_frame;
 };

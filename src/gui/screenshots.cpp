@@ -6,16 +6,23 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+#include <memory>
+
 #include "aboutdialog.h"
+#include "app/lpgdevdoc.h"
 #include "bottomview.h"
 #include "errcodesview.h"
-#include "mainframe.h"
-#include "qtuihost.h"
-#include "qtscale.h"
-#include "standindevice.h"
 #include "lang/messages.h"
+#include "mainframe.h"
+#include "platform/portcatalogue.h"
+#include "qtscale.h"
+#include "qtuihost.h"
+#include "screens/docdevice.h"
+#include "simcontroller.h"
 #include "uitext.h"
 #include "waitdialog.h"
 
@@ -30,21 +37,15 @@ void settle(int ms = 30) {
     } while (t.elapsed() < ms);
 }
 
-SLiveValues pictureValues() {
-    SLiveValues v;
-    v.fuelState = 3;
-    v.rpm = 2450;
-    v.gasPressureKPa = 112;
-    v.gasTemprC = 46;
-    v.reducerTemprC = 71;
-    v.supplyVolts = 14.3;
-    v.intakeVacuumKPa = 48;
-    const double petrol[kMaxCylinders] = {4.12, 4.05, 4.20, 4.17, 3.98, 4.02, 4.10, 4.08};
-    for (int i = 0; i < kMaxCylinders; ++i)
-        v.cylinders[i] = {petrol[i], petrol[i] + 1.35 + 0.05 * i};
-    v.petrolTimeMs = v.cylinders[0].petrolMs;
-    v.lpgTimeMs = v.cylinders[0].lpgMs;
-    return v;
+bool settleUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        settle(20);
+    }
+    return true;
 }
 
 struct SShooter {
@@ -73,79 +74,91 @@ const struct {
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
 };
 
+// The window on the real document and the simulated controller, as the fitter sees it.
 void shootLanguage(SShooter& s, int width, int height) {
-    CQtUiHost host;
-    CStandInDevice::SOptions opt;
-    opt.sim = true;
-    opt.samplePeriodMs = 40;
-    opt.switchPauseMs = 1;
-    CStandInDevice device(host, opt);
-    CMainFrame frame(device, host);
-    frame.resize(width, height);
-    frame.show();
-    frame.refreshTexts();
-
-    // Before the controller answers: the start view with DEMO, the strip in red.
-    s.shoot(&frame, QStringLiteral("main"));
-
-    device.setFixedValues(pictureValues());
-    device.setErrorWord({0x00, 0x05, 0x02, 0x00});
-    device.startUp();
-    for (int i = 0; i < 50 && !device.newestValues(); ++i)
-        settle(10);
-    frame.bottomView()->setConnectionState(true);
-    device.switchToLPG();
-    settle(100);
-    frame.onRefreshTick();
-    frame.bottomView()->setDeviceErrorState(true);
-    s.shoot(&frame, QStringLiteral("main-connected"));
-
-    frame.onCommand(kCmdDisplay);
-    for (int i = 0; i < 3; ++i)
-        frame.onRefreshTick();
-    s.shoot(&frame, QStringLiteral("display"));
-
-    frame.onCommand(kCmdErrCodes);
-    if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
-        v->onReadErrors();
-    s.shoot(&frame, QStringLiteral("errcodes"));
-
-    for (auto& p : kPlaceholders) {
-        frame.switchView(p.kind);
-        s.shoot(&frame, QString::fromLatin1(p.name));
+    SSimOptions simOptions;
+    simOptions.seed = 11;
+    CSimController sim(simOptions);
+    std::string port;
+    try {
+        port = sim.start();
+    } catch (const std::exception&) {
+        return;
     }
+    CPortCatalogue catalogue;
+    catalogue.setNoScan(true);
+    catalogue.setSimulatorPath(port);
+    CPortCatalogue* previous = setPortCatalogue(&catalogue);
+    {
+        CQtUiHost host;
+        CLPGDevDoc doc;
+        doc.setUiHost(&host);
+        CDocDeviceActions device(doc);
+        CMainFrame frame(device, host);
+        frame.resize(width, height);
+        frame.show();
+        frame.refreshTexts();
 
-    // The language menu with its flags and tick.
-    QMenu* langMenu = frame.topMenu(1);
-    langMenu->popup(frame.mapToGlobal(QPoint(40, 20)));
-    s.shoot(langMenu, QStringLiteral("menu-language"));
-    langMenu->hide();
+        // Before the controller answers: the start view with DEMO, the strip in red.
+        s.shoot(&frame, QStringLiteral("main"));
 
-    CAboutDialog about(&frame);
-    about.show();
-    about.adjustSize();
-    s.shoot(&about, QStringLiteral("about"));
-    about.hide();
+        // On gas, with two injector faults and a sensor fault reported.
+        frame.startConnection();
+        sim.setFuel(ESimFuel::Lpg);
+        sim.setErrors({0x00, 0x05, 0x02, 0x00});
+        CBottomView* strip = frame.bottomView();
+        settleUntil([&] { return strip->fuelText() != uiText(msg::kPetrolCaps); }, 4000);
+        for (int i = 0; i < 20; ++i)
+            frame.onRefreshTick();
+        settleUntil([&] { return strip->faultShown(); }, 4000);
+        s.shoot(&frame, QStringLiteral("main-connected"));
 
-    std::unique_ptr<QMessageBox> error(CQtUiHost::buildMessageBox(
-        &frame, uiText(msg::kSwitchToLpgFailed), EMsgIcon::Error, EMsgButtons::Ok));
-    error->show();
-    s.shoot(error.get(), QStringLiteral("message-error"));
-    error->hide();
+        frame.onCommand(kCmdDisplay);
+        settle(1000);  // a few refresh ticks move the dials
+        s.shoot(&frame, QStringLiteral("display"));
 
-    std::unique_ptr<QMessageBox> question(CQtUiHost::buildMessageBox(
-        &frame, uiText(msg::kFactoryResetQuestion), EMsgIcon::Question,
-        EMsgButtons::YesNo));
-    question->show();
-    s.shoot(question.get(), QStringLiteral("message-question"));
-    question->hide();
+        frame.onCommand(kCmdErrCodes);
+        if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
+            v->onReadErrors();
+        s.shoot(&frame, QStringLiteral("errcodes"));
 
-    host.pushWait(uiText(msg::kConnecting));
-    s.shoot(host.waitDialog(), QStringLiteral("wait"));
-    host.popWait();
+        for (auto& p : kPlaceholders) {
+            frame.switchView(p.kind);
+            s.shoot(&frame, QString::fromLatin1(p.name));
+        }
 
-    device.stopPolling();
-    frame.hide();
+        // The language menu with its flags and tick.
+        QMenu* langMenu = frame.topMenu(1);
+        langMenu->popup(frame.mapToGlobal(QPoint(40, 20)));
+        s.shoot(langMenu, QStringLiteral("menu-language"));
+        langMenu->hide();
+
+        CAboutDialog about(&frame);
+        about.show();
+        about.adjustSize();
+        s.shoot(&about, QStringLiteral("about"));
+        about.hide();
+
+        std::unique_ptr<QMessageBox> error(CQtUiHost::buildMessageBox(
+            &frame, uiText(msg::kSwitchToLpgFailed), EMsgIcon::Error, EMsgButtons::Ok));
+        error->show();
+        s.shoot(error.get(), QStringLiteral("message-error"));
+        error->hide();
+
+        std::unique_ptr<QMessageBox> question(CQtUiHost::buildMessageBox(
+            &frame, uiText(msg::kFactoryResetQuestion), EMsgIcon::Question, EMsgButtons::YesNo));
+        question->show();
+        s.shoot(question.get(), QStringLiteral("message-question"));
+        question->hide();
+
+        host.pushWait(uiText(msg::kConnecting));
+        s.shoot(host.waitDialog(), QStringLiteral("wait"));
+        host.popWait();
+
+        frame.hide();
+    }
+    sim.stop();
+    setPortCatalogue(previous);
 }
 
 }  // namespace
@@ -153,6 +166,14 @@ void shootLanguage(SShooter& s, int width, int height) {
 QStringList renderScreenshots(const QString& directory, const QList<int>& languages) {
     if (!QDir().mkpath(directory))
         return {};
+    // The remembered port of these runs stays out of the user's own.
+    QTemporaryDir home;
+    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldData = qgetenv("XDG_DATA_HOME");
+    bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME"), hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    if (home.isValid()) {
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    }
     SShooter s;
     s.dir = directory;
     int before = uiLanguage();
@@ -166,5 +187,13 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
         }
     }
     setUiLanguage(before);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    if (hadData)
+        qputenv("XDG_DATA_HOME", oldData);
+    else
+        qunsetenv("XDG_DATA_HOME");
     return s.written;
 }

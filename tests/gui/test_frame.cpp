@@ -21,7 +21,6 @@
 #include "placeholderview.h"
 #include "qtuihost.h"
 #include "screens/toolbarcaptions.h"
-#include "standindevice.h"
 
 namespace {
 
@@ -358,38 +357,6 @@ TEST_F(GuiFrame, DemoButtonStartsDemonstrationAndHides) {
     EXPECT_FALSE(view->demoButton()->isVisibleTo(view));
     frame->onRefreshTick();
     EXPECT_TRUE(frame->windowTitle().endsWith(QStringLiteral("     DEMO")));
-}
-
-TEST(GuiLink, LostLinkShowsTheErrorAndReconnects) {
-    resetGuiState();
-    CQtUiHost host;
-    CStandInDevice::SOptions opt;
-    opt.sim = true;
-    opt.samplePeriodMs = 20;
-    opt.switchPauseMs = 5;
-    CStandInDevice device(host, opt);
-    CMainFrame frame(device, host);
-    frame.show();
-    frame.startConnection();
-    ASSERT_TRUE(device.isConnected());
-    ASSERT_TRUE(waitFor([&] { return device.newestValues().has_value(); }));
-    frame.onRefreshTick();
-    CBottomView* strip = frame.bottomView();
-    EXPECT_EQ(strip->linkText(), QStringLiteral("COM1 (q385-sim)"));
-    EXPECT_EQ(strip->linkField()->background(), QColor(140, 180, 140));
-    EXPECT_NE(strip->valueText(EStripValue::SupplyVoltage), QStringLiteral("0.0"));
-
-    // The controller falls silent: after a run of failed samples the link is lost.
-    device.setResponding(false);
-    ASSERT_TRUE(waitFor([&] { return !device.isConnected(); }, 5000));
-    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }));
-    EXPECT_EQ(strip->linkField()->background(), QColor(180, 0, 0));
-    EXPECT_TRUE(frame.reconnectPending());
-
-    // It answers again: the reconnection timer brings the link back.
-    device.setResponding(true);
-    ASSERT_TRUE(waitFor([&] { return device.isConnected(); }, 8000));
-    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QStringLiteral("COM1 (q385-sim)"); }));
 }
 
 TEST(GuiLayout, CaptionsFitWithoutBottomingOutAtTheSmallScreen) {

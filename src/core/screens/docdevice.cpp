@@ -1,23 +1,7 @@
 #include "screens/docdevice.h"
 
-#include "data/rawrules.h"
-
 SLiveValues liveValuesOf(const CDiag& sample, const SDiagSettings& settings) {
-    SLiveValues v;
-    v.fuelState = sample.fuelState();
-    v.petrolTimeMs = petrolTimeMsFromRaw(sample.petrolTicks(0));
-    v.lpgTimeMs = lpgTimeMs(v.petrolTimeMs, sample.lpgDifference(0));
-    v.rpm = engineRpmFromPeriod(sample.enginePeriod());
-    v.gasPressureKPa = sample.gasPressureKpa();
-    v.gasTemprC = sample.gasTemperature(settings);
-    v.reducerTemprC = sample.engineTemperature(settings);
-    v.supplyVolts = supplyVoltage(sample.supplyRaw());
-    v.intakeVacuumKPa = sample.manifoldKpa(settings);
-    for (int i = 0; i < kMaxCylinders; ++i)
-        v.cylinders[i] = cylinderTimes(sample.petrolTicks(2 * i), sample.lpgDifference(2 * i),
-                                       sample.petrolTicks(2 * i + 1), sample.lpgDifference(2 * i + 1));
-    v.sequence = sample.sequence();
-    return v;
+    return liveValuesFromSample(sample, settings);
 }
 
 std::optional<SLiveValues> CDocDeviceActions::newestValues() const {
@@ -25,4 +9,20 @@ std::optional<SLiveValues> CDocDeviceActions::newestValues() const {
     if (!m_doc.diagData().getLastSample(sample))
         return std::nullopt;
     return liveValuesOf(sample, m_doc.diagSettings());
+}
+
+SFuelSwitchReport CDocDeviceActions::switchFuel(EFuelButton button) {
+    CLPGDevDoc::EFuelSwitch which = CLPGDevDoc::EFuelSwitch::Petrol;
+    switch (button) {
+    case EFuelButton::Petrol: which = CLPGDevDoc::EFuelSwitch::Petrol; break;
+    case EFuelButton::Auto: which = CLPGDevDoc::EFuelSwitch::Auto; break;
+    case EFuelButton::LPG: which = CLPGDevDoc::EFuelSwitch::Lpg; break;
+    }
+    CLPGDevDoc::SFuelSwitchResult d = m_doc.switchFuel(which);
+    SFuelSwitchReport r;
+    r.done = d.done;
+    r.showLpg = d.showLpg;
+    r.message = d.message;
+    r.icon = d.icon;
+    return r;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The document as the window sees it: IDeviceActions over CLPGDevDoc, and the
 // conversion of a live sample into the values the screens show. The window
-// and the command line both use liveValuesOf, so they show the same numbers.
+// and the command line both use liveValuesOf and the document's fuel switch,
+// so they show the same numbers and say the same things.
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 #include "screens/livevalues.h"
 
 // One live sample in physical units, converted with the settings copy that the
-// polling thread uses (sensor columns, MAP sensor kind).
+// polling thread uses (sensor columns, MAP sensor kind): liveValuesFromSample.
 SLiveValues liveValuesOf(const CDiag& sample, const SDiagSettings& settings);
 
 class CDocDeviceActions : public IDeviceActions {
@@ -35,6 +36,7 @@ public:
     // The decoder translates when it decodes: nothing to reload.
     void languageChanged() override {}
 
+    SFuelSwitchReport switchFuel(EFuelButton button) override;
     bool switchToPetrol() override { return m_doc.switchToPetrol(); }
     bool switchToAuto() override { return m_doc.switchToAuto(); }
     bool switchToLPG() override { return m_doc.switchToLPG(); }

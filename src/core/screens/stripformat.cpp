@@ -1,5 +1,7 @@
 #include "screens/stripformat.h"
 
+#include "lang/translate.h"
+
 #include <cstdio>
 
 #include "screens/deviceactions.h"
@@ -100,5 +102,15 @@ SFuelSwitchOutcome runFuelSwitch(IDeviceActions& device, EFuelButton button) {
     }
     if (r.ok)
         r.failureText = nullptr;
+    return r;
+}
+
+SFuelSwitchReport IDeviceActions::switchFuel(EFuelButton button) {
+    SFuelSwitchOutcome o = runFuelSwitch(*this, button);
+    SFuelSwitchReport r;
+    r.done = o.ok;
+    r.showLpg = o.ok && o.shown == EFuelShown::LPG;
+    if (!o.ok && o.failureText)
+        r.message = translateMessage(o.failureText);
     return r;
 }

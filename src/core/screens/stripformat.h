@@ -66,10 +66,7 @@ inline constexpr SRgb kBlack{0, 0, 0};
 inline constexpr SRgb kWhite{255, 255, 255};
 }  // namespace stripcolors
 
-// The strip's three fuel buttons.
-enum class EFuelButton { Petrol, Auto, LPG };
-
-class IDeviceActions;
+#include "screens/deviceactions.h"
 
 struct SFuelSwitchOutcome {
     bool ok = false;

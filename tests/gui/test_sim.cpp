@@ -1,0 +1,233 @@
+// The window on the real document and the simulated controller on a
+// pseudo-terminal: what the fitter sees when the controller answers, falls
+// silent, switches fuel, refuses, and reports faults.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/lpgdevdoc.h"
+#include "bottomview.h"
+#include "commandrunner.h"
+#include "controls/analogdisplay.h"
+#include "controls/clock.h"
+#include "controls/colorstatic.h"
+#include "controls/picturebutton.h"
+#include "displayview.h"
+#include "errcodesview.h"
+#include "guitestsupport.h"
+#include "lang/messages.h"
+#include "mainframe.h"
+#include "platform/portcatalogue.h"
+#include "qtuihost.h"
+#include "screens/docdevice.h"
+#include "simcontroller.h"
+
+namespace {
+
+const QColor kGreen(140, 180, 140);
+const QColor kRed(180, 0, 0);
+
+class GuiSim : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGuiState();
+        ASSERT_TRUE(m_home.isValid());
+        // The remembered port and the settings of these runs stay out of the user's own.
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        SSimOptions o;
+        o.seed = 7;
+        sim = std::make_unique<CSimController>(o);
+        port = sim->start();
+        m_catalogue.setNoScan(true);
+        m_catalogue.setSimulatorPath(port);
+        m_previous = setPortCatalogue(&m_catalogue);
+        doc = std::make_unique<CLPGDevDoc>();
+        doc->setUiHost(&host);
+        device = std::make_unique<CDocDeviceActions>(*doc);
+        frame = std::make_unique<CMainFrame>(*device, host);
+        frame->show();
+        strip = frame->bottomView();
+    }
+    void TearDown() override {
+        frame.reset();
+        device.reset();
+        doc.reset();
+        sim->stop();
+        setPortCatalogue(m_previous);
+    }
+
+    // Starts as the program does and waits for the first values on the strip.
+    void startAndWaitForValues() {
+        frame->startConnection();
+        ASSERT_TRUE(doc->isConnected());
+        ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
+    }
+    bool valuesShown() const {
+        return strip->valueText(EStripValue::SupplyVoltage) != QStringLiteral("0.0") &&
+               strip->valueText(EStripValue::EngineSpeed) != QStringLiteral("0000");
+    }
+    QString linkLabel() const { return QString::fromStdString(portCatalogue().label(1)); }
+
+    QTemporaryDir m_home;
+    CPortCatalogue m_catalogue;
+    CPortCatalogue* m_previous = nullptr;
+    std::unique_ptr<CSimController> sim;
+    std::string port;
+    CQtUiHost host;
+    std::unique_ptr<CLPGDevDoc> doc;
+    std::unique_ptr<CDocDeviceActions> device;
+    std::unique_ptr<CMainFrame> frame;
+    CBottomView* strip = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GuiSim, StartShowsTheStripValuesAndTheGreenLink) {
+    startAndWaitForValues();
+    EXPECT_EQ(strip->linkText(), linkLabel());
+    EXPECT_TRUE(strip->linkText().contains(QString::fromStdString(port)));
+    EXPECT_EQ(strip->linkField()->background(), kGreen);
+    // A warm idling engine on petrol: a speed, a voltage about 14 V, the petrol field.
+    EXPECT_GT(strip->valueText(EStripValue::EngineSpeed).toDouble(), 300.0);
+    double volts = strip->valueText(EStripValue::SupplyVoltage).toDouble();
+    EXPECT_GT(volts, 10.0);
+    EXPECT_LT(volts, 16.0);
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
+    EXPECT_EQ(strip->faultText(), QString());
+}
+
+TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
+    startAndWaitForValues();
+    sim->setSilent(true);
+    // The polling thread gives up after a run of failed samples.
+    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 25000));
+    EXPECT_EQ(strip->linkField()->background(), kRed);
+    EXPECT_FALSE(doc->isConnected());
+
+    // A language change while the link is down puts the placeholders back.
+    QString frozen = strip->valueText(EStripValue::SupplyVoltage);
+    EXPECT_NE(frozen, QStringLiteral("0.0"));
+    frame->languageAction(kEnglish)->trigger();
+    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QStringLiteral("0.0"));
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
+    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    frame->languageAction(kPolish)->trigger();
+
+    sim->setSilent(false);
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && strip->linkText() == linkLabel(); }, 25000));
+    EXPECT_EQ(strip->linkField()->background(), kGreen);
+    ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
+}
+
+TEST_F(GuiSim, FuelButtonsSwitchTheController) {
+    startAndWaitForValues();
+    strip->fuelButton(EFuelButton::LPG)->click();
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("LPG"));
+    EXPECT_EQ(strip->fuelField()->background(), QColor(0, 0, 190));
+    ASSERT_TRUE(waitFor([&] { return sim->fuel() == ESimFuel::Lpg; }, 3000));
+    // The next samples report gas: the field stays on LPG.
+    spin(1200);
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("LPG"));
+
+    strip->fuelButton(EFuelButton::Petrol)->click();
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
+    ASSERT_TRUE(waitFor([&] { return sim->fuel() == ESimFuel::Petrol; }, 3000));
+
+    strip->fuelButton(EFuelButton::Auto)->click();
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
+    EXPECT_EQ(sim->fuelMode(), ESimFuelMode::Auto);
+    EXPECT_TRUE(host.shownMessages().isEmpty());
+}
+
+TEST_F(GuiSim, RefusedSwitchShowsItsMessage) {
+    startAndWaitForValues();
+    sim->refuseNext(10);
+    CBoxAnswerer answerer;
+    strip->fuelButton(EFuelButton::LPG)->click();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("ORBINA Q385"));
+    EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się przełączenie na LPG!"));
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
+    EXPECT_EQ(sim->fuel(), ESimFuel::Petrol);
+}
+
+TEST_F(GuiSim, DashboardButtonTwiceGivesAFreshViewThatFollowsTheEngine) {
+    startAndWaitForValues();
+    frame->toolButton(1)->click();
+    QPointer<CMainMenuView> first = frame->activeView();
+    ASSERT_TRUE(dynamic_cast<CDisplayView*>(first.data()));
+    frame->toolButton(1)->click();
+    ASSERT_TRUE(waitFor([&] { return first.isNull(); }, 1000));
+    auto* second = dynamic_cast<CDisplayView*>(frame->activeView());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(frame->toolButton(1)->isChecked());
+    // The dials follow the live samples.
+    ASSERT_TRUE(waitFor([&] { return second->display()->rpmClock()->value() > 300.0; }, 3000));
+}
+
+TEST_F(GuiSim, ErrorBitsLightTheStripAndAppearDecoded) {
+    startAndWaitForValues();
+    sim->setErrors({0x00, 0x05, 0x02, 0x00});
+    // The error word is read on every twentieth tick.
+    for (int i = 0; i < 20; ++i)
+        frame->onRefreshTick();
+    ASSERT_TRUE(waitFor([&] { return strip->faultShown(); }, 4000));
+    EXPECT_EQ(strip->faultText(), QString::fromUtf8("BŁĄD"));
+    EXPECT_EQ(strip->faultField()->background(), kRed);
+
+    frame->onCommand(kCmdErrCodes);
+    auto* view = dynamic_cast<CErrCodesView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    view->readButton()->click();
+    QString text = view->shownText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd wtryskiwacza LPG 1 - Przekroczenie prądu lub")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd wtryskiwacza LPG 3 - Przekroczenie prądu")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd czujnika ciśnienia")));
+
+    // Cleared by restarting the controller: the text goes, and the next read finds nothing.
+    sim->setErrors({0, 0, 0, 0});
+    view->clearButton()->click();
+    EXPECT_TRUE(view->shownText().isEmpty());
+    for (int i = 0; i < 20; ++i)
+        frame->onRefreshTick();
+    ASSERT_TRUE(waitFor([&] { return !strip->faultShown(); }, 4000));
+}
+
+TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
+    startAndWaitForValues();
+    sim->setSilent(true);
+    CBoxAnswerer answerer;
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int beats = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++beats;
+    });
+    clock.start();
+    probe.start();
+    // Ten attempts, each after half a second and waiting for a reply that never comes.
+    strip->fuelButton(EFuelButton::LPG)->click();
+    probe.stop();
+    qint64 took = clock.elapsed();
+    EXPECT_GT(took, 10000);
+    EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
+    EXPECT_GT(beats, took / 20);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się przełączenie na LPG!"));
+    std::printf("[          ] switch against a silent controller: %lld ms, longest stall %lld ms\n",
+                static_cast<long long>(took), static_cast<long long>(longest));
+}
