@@ -133,9 +133,13 @@ void CClock::paintFace(QPainter& p) {
     capFont.setPixelSize(qMax(7, static_cast<int>(std::lround(17 * k))));
     p.setFont(capFont);
     p.setPen(Qt::black);
-    double gapHalfWidth = R * std::sin(a0);
-    double capTop = c.y() + R * std::cos(a0) - 4 * k;
-    QRectF capBox(c.x() - gapHalfWidth, capTop, 2 * gapHalfWidth, c.y() + R - capTop - 4 * k);
+    // The box stands in the gap below the scale's ends, its lower corners inside the rim.
+    const double inner = R - 6 * k;
+    const double capTop = c.y() + R * std::cos(a0) + 1 * k;
+    const double capH = std::min(26 * k, c.y() + inner - capTop - 2 * k);
+    const double lowY = capTop + capH - c.y();
+    const double halfW = lowY < inner ? std::sqrt(inner * inner - lowY * lowY) : 0.0;
+    QRectF capBox(c.x() - halfW, capTop, 2 * halfW, capH);
     drawFittedText(p, capBox.toRect(), caption(), Qt::AlignCenter, true);
 }
 

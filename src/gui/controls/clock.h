@@ -52,7 +52,8 @@ private:
 
     double m_min = 0.0, m_max = 100.0;
     double m_value = 0.0;
-    double m_gapDepth = 0.3;
+    // Deep enough that the caption's box fits inside the face, under the scale's ends.
+    double m_gapDepth = 0.45;
     std::vector<SMark> m_marks;
     const char* m_captionKey = "";
     int m_repaints = 0;
