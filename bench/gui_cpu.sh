@@ -59,20 +59,36 @@ else
 fi
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$Q_PID/stat"; }
+# Live samples the simulator has served so far (queries 6 and 36), from its state line.
+samples() {
+    [ -n "$SIM_PID" ] || { echo 0; return; }
+    echo state >&9
+    sleep 0.3
+    grep '^{' "$WORK/sim.log" | tail -n1 |
+        sed -n 's/.*"queriesByCode":{\([^}]*\)}.*/\1/p' | tr ',' '\n' |
+        awk -F: '{ gsub(/"/, "", $1); if ($1 == "6" || $1 == "36") n += $2 } END { print n + 0 }'
+}
 
 sleep "$WARMUP"
 kill -0 "$Q_PID" 2>/dev/null || { echo "q385 ended early:" >&2; cat "$WORK/q385.log" >&2; exit 1; }
 HZ="$(getconf CLK_TCK)"
+S0="$(samples)"
 T0="$(ticks)"
 START_NS="$(date +%s%N)"
 sleep "$SECONDS_TO_MEASURE"
 T1="$(ticks)"
 END_NS="$(date +%s%N)"
+S1="$(samples)"
 kill -0 "$Q_PID" 2>/dev/null || { echo "q385 ended during the run:" >&2; cat "$WORK/q385.log" >&2; exit 1; }
 
-awk -v t0="$T0" -v t1="$T1" -v hz="$HZ" -v s="$START_NS" -v e="$END_NS" -v goal="$GOAL" -v mode="$MODE" 'BEGIN {
+awk -v t0="$T0" -v t1="$T1" -v hz="$HZ" -v s="$START_NS" -v e="$END_NS" -v goal="$GOAL" -v mode="$MODE" \
+    -v s0="$S0" -v s1="$S1" -v external="$([ -n "$SIM_PID" ] && echo 1 || echo 0)" 'BEGIN {
     wall = (e - s) / 1e9; cpu = (t1 - t0) / hz; pct = 100 * cpu / wall;
     printf "mode:     %s, dashboard\n", mode;
+    if (external) {
+        printf "stream:   %.1f live samples a second served by the simulator\n", (s1 - s0) / wall;
+        if (s1 - s0 < wall) { print "the window did not stream live samples: no figure"; exit 1 }
+    }
     printf "measured: %.1f s wall, %.2f s CPU (user + system)\n", wall, cpu;
     printf "CPU use:  %.2f %% of one core (goal below %.1f %%): %s\n", pct, goal, (pct < goal ? "OK" : "ABOVE GOAL");
     exit (pct < goal ? 0 : 1);
