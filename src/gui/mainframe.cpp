@@ -534,8 +534,9 @@ void CMainFrame::onReconnectTimer() {
     m_bottomView->setConnectionState(m_device.isConnected());
     if (m_device.isConnected())
         return;
-    // The user's command owns the device meanwhile: try again after it.
-    if (m_runner->isRunning()) {
+    // The user's command, or the last error read still trying its attempts, owns
+    // the device meanwhile: a reconnection would close the port under it.
+    if (m_runner->isRunning() || m_errPollTask->isBusy()) {
         startReconnectTimer(1000);
         return;
     }

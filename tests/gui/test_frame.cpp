@@ -215,6 +215,34 @@ TEST_F(GuiFrame, ErrorWordIsPolledOnEveryTwentiethTick) {
     EXPECT_EQ(device.reads.load(), 2);
 }
 
+TEST_F(GuiFrame, ReconnectionWaitsForTheErrorReadAndTheUsersCommand) {
+    // The periodic error read is still trying when the link is lost.
+    device.commandDelayMs = 1500;
+    for (int i = 0; i < 20; ++i)
+        frame->onRefreshTick();
+    ASSERT_TRUE(waitFor([&] { return device.reads.load() == 1; }, 1000));
+    device.connected = false;
+    frame->onReconnectTimer();
+    spin(100);
+    EXPECT_EQ(device.reconnects.load(), 0);
+    EXPECT_TRUE(frame->reconnectPending());
+    // Once the read is over, the next attempt goes ahead.
+    ASSERT_TRUE(waitFor([&] { return device.reconnects.load() >= 1; }, 6000));
+
+    // A user's command holds it off the same way.
+    device.commandDelayMs = 0;
+    int before = device.reconnects.load();
+    bool ranInside = false;
+    frame->runner().run(QString(), [&] {
+        QMetaObject::invokeMethod(frame.get(), [&] { frame->onReconnectTimer(); }, Qt::BlockingQueuedConnection);
+        ranInside = true;
+        QThread::msleep(300);
+    });
+    EXPECT_TRUE(ranInside);
+    EXPECT_EQ(device.reconnects.load(), before);
+    EXPECT_TRUE(frame->reconnectPending());
+}
+
 TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     device.connected = false;
     frame->onCommand(kCmdSettings);

@@ -107,8 +107,10 @@ TEST_F(GuiSim, StartShowsTheStripValuesAndTheGreenLink) {
 TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     startAndWaitForValues();
     sim->setSilent(true);
-    // The polling thread gives up after a run of failed samples.
-    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 25000));
+    // The polling thread gives up after a run of failed samples (more than ten,
+    // each waiting for its time-out, and longer when the periodic error read
+    // takes turns with them on the line).
+    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 45000));
     EXPECT_EQ(strip->linkField()->background(), kRed);
     EXPECT_FALSE(doc->isConnected());
 
@@ -122,7 +124,7 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     frame->languageAction(kPolish)->trigger();
 
     sim->setSilent(false);
-    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && strip->linkText() == linkLabel(); }, 25000));
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && strip->linkText() == linkLabel(); }, 45000));
     EXPECT_EQ(strip->linkField()->background(), kGreen);
     ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
 }
