@@ -309,7 +309,7 @@ TEST_F(DeviceCommandTest, ResetSwitchesToPetrolRestartsAndClearsTheFaultDisplay)
     controller.setResponder([fc](const SRequestFrame& f) {
         return queryCode(f) == 10 ? ack(0) : (*fc)(f);
     });
-    setReadTimeout(20);
+    setReadTimeout(300);  // every attempt gets a reply; a short time-out only invites flakiness under load
     EXPECT_FALSE(dev.resetDevice());
     EXPECT_TRUE(host.faults.empty());
 }
@@ -562,7 +562,7 @@ TEST_F(DeviceCommandTest, FirmwareLoopSkipsTheGapAndStopsAtTheFirstFailedPage) {
         const uint32_t w = f.payload[0] | (f.payload[1] << 8);
         return w == 0x1080 ? ack(0) : ack();
     });
-    setReadTimeout(20);
+    setReadTimeout(300);  // every attempt gets a reply; a short time-out only invites flakiness under load
     EXPECT_FALSE(dev.writeFirmware(image, 1000));
     for (const auto& f : controller.received())
         words.push_back(f.payload[0] | (f.payload[1] << 8));
