@@ -450,7 +450,12 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
     // protocol: a sample request in the middle of the pages would be ignored and
     // count as a lost link.
     programming = true;
-    stopDiagnostics();
+    if (!stopDiagnostics()) {
+        // A polling thread that will not end would talk into the programming.
+        showError(host, msg::kProgrammingFailed);
+        firmwareLinkDown();
+        return EFirmwareResult::ProgrammingFailed;
+    }
     pauseWithEvents(host, kFirmwareStepPauseMs);
 
     if (!enterProgramming()) {
