@@ -109,6 +109,29 @@ TEST(CliOptions, CommandsAndTheirOptionsAreParsed) {
     EXPECT_EQ(r.options.format, EMonitorFormat::Text);
 }
 
+TEST(CliOptions, FirmwareCommandsTakeTheirFile) {
+    SCliParse r = parse({"flash", "new.img", "--yes"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "flash");
+    EXPECT_EQ(r.options.file, "new.img");
+    EXPECT_TRUE(r.options.yes);
+    r = parse({"--sim", "flash", "new.img"});
+    ASSERT_TRUE(r.run);
+    EXPECT_FALSE(r.options.yes);
+    // Describing a file needs no port, even with --no-scan alone.
+    r = parse({"--no-scan", "--json", "fwinfo", "new.img"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "fwinfo");
+    EXPECT_EQ(r.options.file, "new.img");
+    EXPECT_TRUE(r.options.json);
+
+    std::string err;
+    EXPECT_EQ(parse({"flash"}, nullptr, &err).exitCode, kExitUsage);
+    EXPECT_NE(err.find("file"), std::string::npos) << err;
+    EXPECT_EQ(parse({"fwinfo"}).exitCode, kExitUsage);
+    EXPECT_EQ(parse({"--no-scan", "flash", "new.img"}).exitCode, kExitUsage);
+}
+
 TEST(CliOptions, UsageErrorsEndWithStatus2AndSayWhy) {
     const std::vector<std::vector<std::string>> cases = {
         {},                                   // no command

@@ -3,7 +3,8 @@
 // run on it. Finding and connecting to the controller, reading every settings
 // block, demonstration mode, writing a settings file or the factory settings
 // to the controller, saving to a settings file, reconnecting after a lost
-// link, switching the fuel, reading and clearing the error codes.
+// link, switching the fuel, reading and clearing the error codes, and
+// replacing the controller's firmware from an image file.
 //
 // The faces hold no device logic: the window and q385ctl call these and show
 // what they return. Everything the user must be told is shown through the UI
