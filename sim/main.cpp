@@ -1,6 +1,7 @@
 // q385-sim: a simulated ORBINA controller on a pseudo-terminal.
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +14,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "data/firmwarefile.h"
 #include "data/rawrules.h"
+#include "link/lpgdevice.h"
 
 #include "simcontroller.h"
+#include "simimage.h"
 
 namespace {
 
@@ -57,7 +61,87 @@ const char* kFooter =
     "Examples:\n"
     "    q385-sim --state ~/sim-car.json        a controller that remembers its settings\n"
     "    q385-sim --version 0x1FF --injectors 6 an older six-cylinder controller\n"
-    "    q385-sim --drop-rate 0.2 --seed 7      a poor line that loses every fifth reply\n";
+    "    q385-sim --drop-rate 0.2 --seed 7      a poor line that loses every fifth reply\n"
+    "\n"
+    "Firmware images: the controller takes a firmware update (programming mode,\n"
+    "the pages, the restart) and keeps the pages it was sent (see 'state'). To\n"
+    "have an image to send, 'q385-sim mkimg' writes a valid .img file, e.g.\n"
+    "    q385-sim mkimg --out test.img --version 0x301 --size 20000 --seed 5\n"
+    "    q385-sim mkimg --out mine.img --version 0x300 --family ORBINA --raw mine.bin\n"
+    "See q385-sim mkimg --help.\n";
+
+const char* kMkimgDescription =
+    "Writes a valid firmware image file (.img) for trials and tests: the header\n"
+    "with the version, the device family and the format mark, the payload with\n"
+    "its filler, the check value, every byte scrambled as the format wants. The\n"
+    "image is a raw file (--raw) or pseudo-random bytes of a chosen size (--size,\n"
+    "--seed; the same seed gives the same bytes on every machine). The file is\n"
+    "written whole or not at all. Nothing is simulated; the program ends at once.";
+
+const char* kMkimgFooter =
+    "\n"
+    "Image sizes run from 8321 bytes (66 pages, the smallest the format carries) to\n"
+    "90052 bytes. The program checks the family against the controller's (ORBINA)\n"
+    "and asks before it programs a version lower than the controller's.\n"
+    "Prints one line: WROTE FILE version V family NAME size BYTES pages N.\n";
+
+bool parseNumber(const std::string& text, unsigned long limit, unsigned long& out);
+
+struct SMkimgOptions {
+    std::string out;
+    std::string version;
+    std::string family = CLPGDevice::kDeviceName;  // what the controller reports
+    std::string raw;
+    std::string size;
+    std::string seed = "1";
+    std::string text;
+    std::string formatMark = "257";
+};
+
+int runMkimg(const SMkimgOptions& o) {
+    auto fail = [](const std::string& why) {
+        std::fprintf(stderr, "q385-sim mkimg: %s\n", why.c_str());
+        return 2;
+    };
+    unsigned long version = 0, mark = 0;
+    if (!parseNumber(o.version, 0xFFFF, version))
+        return fail("--version must be a number from 0 to 0xFFFF (e.g. 768 or 0x300)");
+    if (!parseNumber(o.formatMark, 0xFFFF, mark))
+        return fail("--format-mark must be a number from 0 to 0xFFFF");
+    std::vector<uint8_t> image;
+    if (!o.raw.empty()) {
+        std::string error;
+        if (!simReadRawImage(o.raw, image, error))
+            return fail(error);
+    } else {
+        unsigned long size = 0, seed = 0;
+        if (!parseNumber(o.size, CFirmwareFile::kMaxImageSize, size) ||
+            size < CFirmwareFile::kMinImageSize)
+            return fail("--size must be from " + std::to_string(CFirmwareFile::kMinImageSize) +
+                        " to " + std::to_string(CFirmwareFile::kMaxImageSize) + " bytes");
+        if (!parseNumber(o.seed, ULONG_MAX, seed))
+            return fail("--seed must be a non-negative number");
+        image = simPseudoRandomImage(size, seed);
+    }
+    if (o.family.size() > CFirmwareFile::kFamilyNameMax)
+        return fail("--family takes at most " + std::to_string(CFirmwareFile::kFamilyNameMax) +
+                    " characters");
+    if (o.text.size() > CFirmwareFile::kFreeTextSize)
+        return fail("--text takes at most " + std::to_string(CFirmwareFile::kFreeTextSize) +
+                    " characters");
+    std::string error;
+    if (!CFirmwareFile::write(o.out, image, static_cast<uint16_t>(version), o.family,
+                              static_cast<uint16_t>(mark), o.text, &error)) {
+        std::fprintf(stderr, "q385-sim mkimg: %s\n", error.c_str());
+        return 1;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "0x%04lX", version);
+    std::printf("WROTE %s version %s family %s size %zu pages %zu\n", o.out.c_str(), line,
+                o.family.c_str(), image.size(),
+                (image.size() + CFirmwareFile::kPageSize - 1) / CFirmwareFile::kPageSize);
+    return 0;
+}
 
 bool parseNumber(const std::string& text, unsigned long limit, unsigned long& out) {
     if (text.empty() || text[0] == '-')
@@ -132,7 +216,45 @@ int main(int argc, char** argv) {
         ->type_name("N");
     app.add_flag("--quit-on-eof", quitOnEof, "End when the standard input ends (normally it keeps running)");
 
-    CLI11_PARSE(app, argc, argv);
+    SMkimgOptions mk;
+    CLI::App* mkimg = app.add_subcommand("mkimg", "Write a valid firmware image file (.img) and end");
+    mkimg->footer(std::string("\n") + kMkimgDescription + "\n" + kMkimgFooter);
+    mkimg->get_formatter()->column_width(30);
+    mkimg->add_option("--out", mk.out, "The .img file to write")->type_name("FILE.img")->required();
+    mkimg->add_option("--version", mk.version, "Image version, e.g. 768 or 0x300 (3.0)")
+        ->type_name("N")
+        ->required();
+    mkimg->add_option("--family", mk.family, "Device family name, up to 18 characters")
+        ->type_name("NAME")
+        ->default_str(mk.family);
+    CLI::Option* raw = mkimg->add_option("--raw", mk.raw, "Raw image to wrap (8321 to 90052 bytes)")
+                           ->type_name("RAWFILE");
+    CLI::Option* size = mkimg->add_option("--size", mk.size, "Or: pseudo-random image of this many bytes")
+                            ->type_name("BYTES");
+    mkimg->add_option("--seed", mk.seed, "Seed of the pseudo-random image")
+        ->type_name("N")
+        ->default_str("1")
+        ->excludes(raw);
+    mkimg->add_option("--text", mk.text, "Free text of the header, up to 10 characters")->type_name("TEXT");
+    mkimg->add_option("--format-mark", mk.formatMark,
+                      "Format mark (the program takes only 257; another one makes a file it refuses)")
+        ->type_name("N")
+        ->default_str("257");
+    raw->excludes(size);
+    mkimg->callback([&]() {
+        if (mk.raw.empty() && mk.size.empty())
+            throw CLI::ValidationError("mkimg", "give --raw RAWFILE or --size BYTES");
+    });
+    app.require_subcommand(0, 1);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help ends with 0; every usage error with 2, as the checks below do.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (*mkimg)
+        return runMkimg(mk);
 
     unsigned long number = 0;
     if (!parseNumber(version, 0xFFFF, number)) {

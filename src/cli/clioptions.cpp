@@ -14,8 +14,9 @@ const char* kDescription =
     "Finds the gas-injection controller on a serial port, identifies it and reads all\n"
     "its settings, then does what the command asks: show what the controller is,\n"
     "save its settings to a settings file (.ssf) or program a file into it, restore\n"
-    "the factory settings, switch the fuel, read and clear its error codes, or print\n"
-    "live engine values. It does the same work as the window, one command at a time.\n";
+    "the factory settings, switch the fuel, read and clear its error codes, print\n"
+    "live engine values, or program a new firmware image into it. It does the same\n"
+    "work as the window, one command at a time.\n";
 
 const char* kFooter =
     "\n"
@@ -31,7 +32,7 @@ const char* kFooter =
     "  1  the controller refused, or an operation failed\n"
     "  2  usage error\n"
     "  3  no controller found (or the link was lost, for monitor --exit-on-loss)\n"
-    "  4  file error: unreadable, not a settings file, or cannot be written\n"
+    "  4  file error: unreadable, not a settings or firmware file, or cannot be written\n"
     "\n"
     "Examples:\n"
     "  q385ctl --sim info                      try it on the built-in simulated controller\n"
@@ -39,6 +40,8 @@ const char* kFooter =
     "  q385ctl write car.ssf                   program a settings file into the controller\n"
     "  q385ctl get m_base.m_switchRPM m_base.m_switchTempr\n"
     "  q385ctl monitor -n 100 --format tsv > drive.tsv\n"
+    "  q385ctl fwinfo new.img                  what a firmware file holds (no controller)\n"
+    "  q385ctl flash new.img                   program a firmware image into the controller\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
 
@@ -84,7 +87,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());
-    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors)");
+    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo)");
 
     // ---- commands ----
     CLI::App* ports = app.add_subcommand(
@@ -172,6 +175,40 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "(°C), lambda 1 and lambda 2 (V). After a lost link the program reconnects and\n"
         "goes on, as the window does.");
 
+    CLI::App* flash = app.add_subcommand(
+        "flash", "Program a firmware image file (.img) into the controller");
+    flash->add_option("file", o.file, "Firmware image file (.img)")
+        ->type_name("FILE.img")
+        ->required();
+    flash->add_flag("-y,--yes", o.yes,
+                    "Confirm programming an image older than the controller's firmware");
+    flash->footer(
+        "\nThe file is checked first (a damaged or unreadable file is refused with\n"
+        "status 4 before any port is opened). Then the controller is switched to\n"
+        "petrol, the image's device family is compared with the controller's, the\n"
+        "live diagnostics are stopped, the controller is put into programming mode,\n"
+        "the pages are sent (a progress line on stderr: about half a minute for a\n"
+        "full 90 KB image), the controller is restarted and found again.\n"
+        "\n"
+        "An image with a lower version than the controller's firmware is programmed\n"
+        "only with --yes; without it the question is answered no and nothing is\n"
+        "changed (status 1). If the transfer fails the controller may stay in\n"
+        "programming mode: run flash again with a good image.");
+
+    CLI::App* fwinfo = app.add_subcommand(
+        "fwinfo", "Describe a firmware image file (.img) without touching a controller");
+    fwinfo->add_option("file", o.file, "Firmware image file (.img)")
+        ->type_name("FILE.img")
+        ->required();
+    fwinfo->footer(
+        "\nPrints the header of the file: image version (as info prints versions),\n"
+        "device family, format mark, free text, payload length, image size and\n"
+        "pages, the stored and the computed check value, and whether the file is a\n"
+        "valid firmware image the controller can take. Status 0 for a valid file,\n"
+        "4 otherwise. With --json one object with the keys file, valid, status,\n"
+        "version, versionNumber, family, formatMark, freeText, payloadLength, size,\n"
+        "pages, storedCheck and computedCheck (null where the file did not get that far).");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -193,7 +230,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         result.exitCode = kExitUsage;
         return result;
     }
-    if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports") {
+    if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports" &&
+        o.command != "fwinfo") {
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;
         return result;

@@ -11,7 +11,7 @@ enum ECliExit : int {
     kExitFailed = 1,        // the controller refused, or an operation failed
     kExitUsage = 2,         // the command line is wrong
     kExitNoController = 3,  // no controller found (or the link was lost, with --exit-on-loss)
-    kExitFileError = 4,     // a file cannot be read, is not a settings file, or cannot be written
+    kExitFileError = 4,     // a file cannot be read, is not a settings or firmware file, or cannot be written
 };
 
 enum class EMonitorFormat { Text, Tsv, Json };
@@ -26,10 +26,11 @@ struct SCliOptions {
     bool json = false;
 
     // The command and what belongs to it.
-    std::string command;               // ports, info, read, get, write, factory-reset, fuel, errors, monitor
-    std::string file;                  // read -o FILE, write FILE
+    std::string command;               // ports, info, read, get, write, factory-reset, fuel, errors,
+                                       // monitor, flash, fwinfo
+    std::string file;                  // read -o FILE, write FILE, flash FILE, fwinfo FILE
     std::vector<std::string> keys;     // get KEY ...
-    bool yes = false;                  // factory-reset --yes
+    bool yes = false;                  // factory-reset --yes, flash --yes
     std::string fuel;                  // petrol, lpg, auto
     bool clearErrors = false;          // errors --clear
     long count = 0;                    // monitor -n; 0: until interrupted

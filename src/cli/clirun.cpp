@@ -19,6 +19,7 @@
 #include "app/lpgdevdoc.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
+#include "data/firmwarefile.h"
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
@@ -136,6 +137,8 @@ private:
     int cmdFuel();
     int cmdErrors();
     int cmdMonitor();
+    int cmdFlash();
+    int cmdFwInfo();
     bool waitReconnected();
     bool printSample(const CDiag& sample);
 
@@ -166,6 +169,10 @@ int CCliSession::run() {
     defaultLanguage(userLanguageId());
     if (m_o.language >= 0)
         setCurrentLanguage(m_o.language);
+
+    // Describing a file needs no port, no simulator and no document.
+    if (m_o.command == "fwinfo")
+        return cmdFwInfo();
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -257,6 +264,8 @@ int CCliSession::runCommand() {
         return cmdErrors();
     if (c == "monitor")
         return cmdMonitor();
+    if (c == "flash")
+        return cmdFlash();
     return kExitUsage;
 }
 
@@ -483,6 +492,114 @@ int CCliSession::cmdErrors() {
         out = tr(msg::kCliNoErrors) + "\n";
     print(out);
     return kExitOk;
+}
+
+// ---- firmware ----------------------------------------------------------------------------------
+
+std::string hex16(uint16_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04X", v);
+    return buf;
+}
+
+int CCliSession::cmdFwInfo() {
+    CFirmwareFile fw;
+    uint16_t version = 0, mark = 0;
+    std::string family;
+    const bool read = fw.read(m_o.file, version, family, mark);
+    const CFirmwareFile::EStatus status = fw.status();
+    const SFirmwareHeader& h = fw.header();
+    // How far the file got: the header fields exist once 40 bytes were there,
+    // the computed check value once the payload was read.
+    const bool header = status != CFirmwareFile::EStatus::CannotOpen &&
+                        status != CFirmwareFile::EStatus::ShortHeader;
+    const bool checked = read || status == CFirmwareFile::EStatus::BadCheckValue;
+    const bool valid = read && h.formatMark == CFirmwareFile::kFormatMark;
+    const std::string statusText =
+        read && !valid ? tr(msg::kFwFormatUnsupported) : tr(firmwareStatusText(status));
+
+    if (m_o.json) {
+        json j;
+        j["file"] = m_o.file;
+        j["valid"] = valid;
+        j["status"] = statusText;
+        j["version"] = header ? json(versionText(h.version)) : json(nullptr);
+        j["versionNumber"] = header ? json(h.version) : json(nullptr);
+        j["family"] = header ? json(h.familyName) : json(nullptr);
+        j["formatMark"] = header ? json(h.formatMark) : json(nullptr);
+        j["freeText"] = header ? json(h.freeText) : json(nullptr);
+        j["payloadLength"] = header ? json(h.payloadLength) : json(nullptr);
+        j["size"] = read ? json(fw.getSize()) : json(nullptr);
+        j["pages"] = read ? json(fw.getPages()) : json(nullptr);
+        j["storedCheck"] = header ? json(h.storedCheck) : json(nullptr);
+        j["computedCheck"] = checked ? json(h.computedCheck) : json(nullptr);
+        print(j.dump(2) + "\n");
+        return valid ? kExitOk : kExitFileError;
+    }
+    const std::string none = "-";
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {tr(msg::kCliFirmwareFile), m_o.file},
+        {tr(msg::kCliImageVersion), header ? versionText(h.version) : none},
+        {tr(msg::kCliDeviceFamily), header ? h.familyName : none},
+        {tr(msg::kCliFormatMark), header ? std::to_string(h.formatMark) : none},
+        {tr(msg::kCliFreeText), header ? h.freeText : none},
+        {tr(msg::kCliPayloadLength), header ? std::to_string(h.payloadLength) : none},
+        {tr(msg::kCliImageSize), read ? std::to_string(fw.getSize()) : none},
+        {tr(msg::kCliPageCount), read ? std::to_string(fw.getPages()) : none},
+        {tr(msg::kCliStoredCheck), header ? hex16(h.storedCheck) : none},
+        {tr(msg::kCliComputedCheck), checked ? hex16(h.computedCheck) : none},
+        {tr(msg::kCliFileState), statusText},
+    };
+    size_t width = 0;
+    for (const auto& [label, value] : rows)
+        width = std::max(width, textWidth(label));
+    std::string out;
+    for (const auto& [label, value] : rows) {
+        out += label + ":";
+        if (!value.empty())
+            out += std::string(width - textWidth(label) + 2, ' ') + value;
+        out += "\n";
+    }
+    print(out);
+    return valid ? kExitOk : kExitFileError;
+}
+
+int CCliSession::cmdFlash() {
+    // A file that cannot be programmed is refused before any port is opened.
+    {
+        CFirmwareFile fw;
+        uint16_t version = 0, mark = 0;
+        std::string family;
+        if (!fw.read(m_o.file, version, family, mark)) {
+            say(firmwareStatusText(fw.status()), ": " + m_o.file);
+            return kExitFileError;
+        }
+        if (mark != CFirmwareFile::kFormatMark) {
+            say(msg::kFwFormatUnsupported, ": " + m_o.file);
+            return kExitFileError;
+        }
+    }
+    if (int s = connect(false))
+        return s;
+    m_host.setAssumeYes(m_o.yes);
+    using R = CLPGDevDoc::EFirmwareResult;
+    switch (m_doc->updateFirmware(m_o.file)) {
+    case R::Done:
+        m_host.messageBox(tr(msg::kCliFirmwareUpdated), EMsgIcon::Information);
+        return kExitOk;
+    case R::NotConnected:
+        return kExitNoController;
+    case R::Cancelled:
+        return kExitFileError;
+    case R::PetrolFailed:
+    case R::FileRefused:
+    case R::Declined:
+    case R::ProgrammingFailed:
+    case R::NotReconnected:
+    case R::Failed:
+        return kExitFailed;
+    }
+    return kExitFailed;
 }
 
 // ---- monitor ---------------------------------------------------------------------------------

@@ -98,6 +98,7 @@ void CCliUiHost::progressBegin(const std::string& text, int total) {
     std::lock_guard lock(m_mutex);
     m_progressText = plainText(text);
     m_progressTotal = total > 0 ? total : 1;
+    m_progressTenths = 0;
     if (m_statusLine)
         drawStatus(m_progressText + "   0%");
     else
@@ -106,7 +107,7 @@ void CCliUiHost::progressBegin(const std::string& text, int total) {
 
 void CCliUiHost::progressStep(int done) {
     std::lock_guard lock(m_mutex);
-    if (m_progressTotal <= 0 || !m_statusLine)
+    if (m_progressTotal <= 0)
         return;
     if (done < 0)
         done = 0;
@@ -115,7 +116,17 @@ void CCliUiHost::progressStep(int done) {
     int percent = static_cast<int>(100LL * done / m_progressTotal);
     char buf[32];
     std::snprintf(buf, sizeof buf, " %3d%% (%d/%d)", percent, done, m_progressTotal);
-    drawStatus(m_progressText + buf);
+    if (m_statusLine) {
+        drawStatus(m_progressText + buf);
+        return;
+    }
+    // On a pipe or in a log: one line for every further tenth, so a long job
+    // is seen to move without a line per step.
+    const int tenths = percent / 10;
+    if (tenths > m_progressTenths) {
+        m_progressTenths = tenths;
+        writeLine(m_progressText + buf);
+    }
 }
 
 void CCliUiHost::progressEnd() {

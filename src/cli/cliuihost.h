@@ -3,7 +3,8 @@
 // questions are answered by options (--yes) and otherwise refused, a file
 // choice is answered by the path the command was given, and nothing ever
 // waits for a person. Wait texts and progress are shown as one status line on
-// stderr while it is a terminal; on a pipe only messages are written.
+// stderr while it is a terminal; on a pipe the messages are written, and of a
+// progress its title and a line for every further tenth done.
 
 #include <atomic>
 #include <cstdio>
@@ -63,6 +64,7 @@ private:
     int m_waitDepth = 0;
     std::string m_progressText;
     int m_progressTotal = 0;
+    int m_progressTenths = 0;  // tenths already written on a pipe
     std::atomic<bool> m_linkLost{false};
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_fault{false};

@@ -88,7 +88,8 @@ int waitExit(int pid) {
 }  // namespace
 
 SRunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env, std::chrono::seconds timeout) {
+                      const std::vector<std::string>& env, std::chrono::seconds timeout,
+                      const TErrWatcher& onErr) {
     SRunResult r;
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
@@ -121,6 +122,8 @@ SRunResult runProgram(const std::string& program, const std::vector<std::string>
             ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
             if (n > 0) {
                 (i == 0 ? r.out : r.err).append(buf, static_cast<size_t>(n));
+                if (i == 1 && onErr)
+                    onErr(r.err);
             } else if (n == 0 || errno != EINTR) {
                 ::close(fds[i].fd);
                 fds[i].fd = -1;
@@ -138,8 +141,8 @@ SRunResult runProgram(const std::string& program, const std::vector<std::string>
 }
 
 SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
-                  std::chrono::seconds timeout) {
-    return runProgram(q385ctlPath(), args, home.environment(), timeout);
+                  std::chrono::seconds timeout, const TErrWatcher& onErr) {
+    return runProgram(q385ctlPath(), args, home.environment(), timeout, onErr);
 }
 
 CSimProcess::CSimProcess(std::vector<std::string> args) {

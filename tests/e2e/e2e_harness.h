@@ -5,6 +5,7 @@
 // port or settings directory.
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,14 +38,19 @@ struct SRunResult {
     double seconds = 0;
 };
 
+// Called with everything the program wrote to stderr so far, each time more arrives.
+using TErrWatcher = std::function<void(const std::string& errSoFar)>;
+
 // Runs a program with arguments and environment; kills it after `timeout`.
 SRunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<std::string>& env,
-                      std::chrono::seconds timeout = std::chrono::seconds(60));
+                      std::chrono::seconds timeout = std::chrono::seconds(60),
+                      const TErrWatcher& onErr = {});
 
 // q385ctl in a home.
 SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
-                  std::chrono::seconds timeout = std::chrono::seconds(60));
+                  std::chrono::seconds timeout = std::chrono::seconds(60),
+                  const TErrWatcher& onErr = {});
 
 // q385-sim as a child process. start() reads its first line "PORT <path>".
 class CSimProcess {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -108,6 +109,29 @@ TEST(CliOptions, CommandsAndTheirOptionsAreParsed) {
     EXPECT_EQ(r.options.format, EMonitorFormat::Text);
 }
 
+TEST(CliOptions, FirmwareCommandsTakeTheirFile) {
+    SCliParse r = parse({"flash", "new.img", "--yes"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "flash");
+    EXPECT_EQ(r.options.file, "new.img");
+    EXPECT_TRUE(r.options.yes);
+    r = parse({"--sim", "flash", "new.img"});
+    ASSERT_TRUE(r.run);
+    EXPECT_FALSE(r.options.yes);
+    // Describing a file needs no port, even with --no-scan alone.
+    r = parse({"--no-scan", "--json", "fwinfo", "new.img"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "fwinfo");
+    EXPECT_EQ(r.options.file, "new.img");
+    EXPECT_TRUE(r.options.json);
+
+    std::string err;
+    EXPECT_EQ(parse({"flash"}, nullptr, &err).exitCode, kExitUsage);
+    EXPECT_NE(err.find("file"), std::string::npos) << err;
+    EXPECT_EQ(parse({"fwinfo"}).exitCode, kExitUsage);
+    EXPECT_EQ(parse({"--no-scan", "flash", "new.img"}).exitCode, kExitUsage);
+}
+
 TEST(CliOptions, UsageErrorsEndWithStatus2AndSayWhy) {
     const std::vector<std::vector<std::string>> cases = {
         {},                                   // no command
@@ -212,8 +236,21 @@ TEST(CliUiHost, StatusLineIsDrawnOnlyOnATerminalAndNeverSplitsAMessage) {
     quiet.progressStep(5);
     quiet.progressEnd();
     quiet.endWait();
-    // On a pipe: the progress title once, no control characters.
-    EXPECT_EQ(pipe.text(), "Programowanie\n");
+    // On a pipe: the progress title once and plain lines, no control characters.
+    EXPECT_EQ(pipe.text(), "Programowanie\nProgramowanie  50% (5/10)\n");
+
+    // A long job on a pipe: one line for each further tenth, not one per step.
+    CCapturedStream log;
+    CCliUiHost logged(log.file(), false);
+    logged.progressBegin("Prog", 642);
+    for (int i = 1; i <= 642; ++i)
+        logged.progressStep(i);
+    logged.progressEnd();
+    const std::string l = log.text();
+    EXPECT_EQ(std::count(l.begin(), l.end(), '\n'), 11);
+    EXPECT_NE(l.find("Prog  10% (65/642)\n"), std::string::npos);
+    EXPECT_NE(l.find("Prog 100% (642/642)\n"), std::string::npos);
+    EXPECT_EQ(l.find('\r'), std::string::npos);
 
     CCapturedStream tty;
     CCliUiHost drawn(tty.file(), true);

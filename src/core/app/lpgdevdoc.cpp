@@ -1,11 +1,16 @@
 #include "app/lpgdevdoc.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
+#include "data/firmwarefile.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "msglib/threadlib.h"
+#include "platform/directories.h"
 #include "platform/portcatalogue.h"
 #include "platform/registry.h"
 
@@ -13,6 +18,36 @@ namespace {
 
 void showError(IUiHost& host, std::string_view polish, EMsgIcon icon = EMsgIcon::Error) {
     host.messageBox(translateMessage(polish), icon);
+}
+
+// A pause that keeps the user interface answering.
+void pauseWithEvents(IUiHost& host, uint32_t ms) {
+    constexpr uint32_t kSlice = 50;
+    for (uint32_t waited = 0; waited < ms; waited += kSlice) {
+        threadlib::sleep(std::min(kSlice, ms - waited));
+        host.pumpEvents();
+    }
+}
+
+// progressBegin .. progressEnd, ended on every way out.
+class CProgressScope {
+public:
+    CProgressScope(IUiHost& host, const std::string& text, int total) : m_host(host) {
+        m_host.progressBegin(text, total);
+    }
+    ~CProgressScope() { m_host.progressEnd(); }
+    CProgressScope(const CProgressScope&) = delete;
+    CProgressScope& operator=(const CProgressScope&) = delete;
+
+private:
+    IUiHost& m_host;
+};
+
+// Word addresses the programming loop writes; the boot area below and the gap
+// between the two ranges are never touched.
+bool isProgrammedWord(uint32_t word) {
+    return (word >= 0x80 && word < 0x100) ||
+           (word >= 0x1000 && word < CLPGDevice::kFirmwareEndWord);
 }
 
 }  // namespace
@@ -329,4 +364,149 @@ bool CLPGDevDoc::clearErrors() {
         return false;
     }
     return true;
+}
+
+// ---- firmware update ----------------------------------------------------------------------------
+
+uint32_t CLPGDevDoc::firmwarePagesSent(uint32_t pageCount) {
+    uint32_t sent = 0;
+    for (uint32_t step = 0; step < pageCount; ++step) {
+        const uint32_t word = step * kPageWords;
+        if (word >= kFirmwareEndWord)
+            break;
+        if (isProgrammedWord(word))
+            ++sent;
+    }
+    return sent;
+}
+
+void CLPGDevDoc::firmwareLinkDown() {
+    if (isDemo())
+        return;
+    setConnected(false);
+    uiHost().setConnectionIndicator(false);
+    uiHost().linkLost();
+}
+
+CLPGDevDoc::EFirmwareResult CLPGDevDoc::updateFirmware(const std::optional<std::string>& path) {
+    bool programming = false;
+    try {
+        return runFirmwareUpdate(path, programming);
+    } catch (IError* e) {
+        std::string text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
+        delete e;
+        uiHost().messageBox(text, EMsgIcon::None);
+    } catch (const std::exception&) {
+        uiHost().messageBox(translateMessage(msg::kCriticalError), EMsgIcon::None);
+    }
+    if (programming)
+        firmwareLinkDown();
+    return EFirmwareResult::Failed;
+}
+
+CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<std::string>& path,
+                                                          bool& programming) {
+    IUiHost& host = uiHost();
+    // Without a controller every step would only wait out its time-outs.
+    if (!isConnected() && !isDemo()) {
+        showError(host, msg::kNoConnection);
+        return EFirmwareResult::NotConnected;
+    }
+
+    std::string file = path.value_or(std::string());
+    if (!path) {
+        file = COpenFile(host, resourceDirectory("Firmware"),
+                         translateMessage(msg::kFirmwareFileFilter), "img", false)
+                   .show();
+    }
+    if (file.empty())
+        return EFirmwareResult::Cancelled;
+
+    if (!switchToPetrolAndWait()) {
+        showError(host, msg::kSwitchToPetrolFailed);
+        return EFirmwareResult::PetrolFailed;
+    }
+
+    const int32_t controllerVersion = m_settings.m_devInfo.m_version;
+    const std::string controllerFamily = m_settings.m_devInfo.m_deviceName;
+    CBusyCursor busy(host);
+    std::optional<CWaitWindow> wait;
+    wait.emplace(host, translateMessage(msg::kUpdatingFirmware));
+
+    CFirmwareFile firmware;
+    uint16_t imageVersion = 0, formatMark = 0;
+    std::string family;
+    if (!firmware.read(file, imageVersion, family, formatMark) ||
+        formatMark != CFirmwareFile::kFormatMark || family != controllerFamily) {
+        showError(host, msg::kProgrammingFailed);
+        return EFirmwareResult::FileRefused;
+    }
+    if (imageVersion < controllerVersion &&
+        host.messageBox(translateMessage(msg::kOlderFirmwareQuestion), EMsgIcon::Question,
+                        EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+        return EFirmwareResult::Declined;
+
+    // The polling thread must be gone before the controller leaves its normal
+    // protocol: a sample request in the middle of the pages would be ignored and
+    // count as a lost link.
+    programming = true;
+    if (!stopDiagnostics()) {
+        // A polling thread that will not end would talk into the programming.
+        showError(host, msg::kProgrammingFailed);
+        firmwareLinkDown();
+        return EFirmwareResult::ProgrammingFailed;
+    }
+    pauseWithEvents(host, kFirmwareStepPauseMs);
+
+    if (!enterProgramming()) {
+        showError(host, msg::kProgrammingFailed);
+        firmwareLinkDown();
+        return EFirmwareResult::ProgrammingFailed;
+    }
+    pauseWithEvents(host, kFirmwareStepPauseMs);
+
+    bool written = false;
+    {
+        const uint32_t pages = firmware.getPages();
+        CProgressScope progress(host, translateMessage(msg::kUpdatingFirmware),
+                                static_cast<int>(firmwarePagesSent(pages)));
+        int sent = 0;
+        // The loop reports every step, sent or skipped; the host hears of the sent ones.
+        auto onStep = [&](uint32_t done, uint32_t) {
+            if (done > 0 && isProgrammedWord((done - 1) * kPageWords)) {
+                host.progressStep(++sent);
+                host.pumpEvents();
+            }
+        };
+        written = writeFirmware(std::span<const uint8_t>(firmware.getData(), firmware.getSize()),
+                                pages, onStep);
+    }
+    if (!written) {
+        showError(host, msg::kProgrammingFailed);
+        firmwareLinkDown();
+        return EFirmwareResult::ProgrammingFailed;
+    }
+
+    // Their answers change nothing: the controller restarts into whatever it holds.
+    finishProgramming();
+    restartDevice();
+    pauseWithEvents(host, kFirmwareStepPauseMs);
+    programming = false;
+    wait.reset();
+
+    if (isDemo()) {
+        startLiveView();
+        return EFirmwareResult::Done;
+    }
+    // The restarted controller is found afresh, as at start-up; until then the
+    // link counts as down.
+    setConnected(false);
+    host.setConnectionIndicator(false);
+    if (!connect()) {
+        showError(host, msg::kProgrammingFailed);
+        host.linkLost();
+        return EFirmwareResult::NotReconnected;
+    }
+    startLiveView();
+    return EFirmwareResult::Done;
 }

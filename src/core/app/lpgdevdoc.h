@@ -3,7 +3,8 @@
 // run on it. Finding and connecting to the controller, reading every settings
 // block, demonstration mode, writing a settings file or the factory settings
 // to the controller, saving to a settings file, reconnecting after a lost
-// link, switching the fuel, reading and clearing the error codes.
+// link, switching the fuel, reading and clearing the error codes, and
+// replacing the controller's firmware from an image file.
 //
 // The faces hold no device logic: the window and q385ctl call these and show
 // what they return. Everything the user must be told is shown through the UI
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "link/lpgdevice.h"
@@ -122,6 +124,38 @@ public:
     // "Nie można skasować błędów urządzenia".
     bool clearErrors();
 
+    // ---- firmware update ------------------------------------------------------------------
+    enum class EFirmwareResult {
+        Done,               // programmed, reconnected, live view running again
+        Cancelled,          // no file was chosen
+        NotConnected,       // no controller ("BRAK POŁĄCZENIA" was shown)
+        PetrolFailed,       // "Nie powiodło się przełączenie na benzynę!" was shown
+        FileRefused,        // unreadable or damaged file, wrong format mark or family
+        Declined,           // an older image, and the question was not answered Yes
+        ProgrammingFailed,  // programming mode refused, or a page was not taken
+        NotReconnected,     // programmed, but the controller did not answer afterwards
+        Failed,             // an error object or exception; its text was shown
+    };
+    // Pause before and after the programming steps, for the controller to settle.
+    static constexpr uint32_t kFirmwareStepPauseMs = 500;
+
+    // Replaces the controller's firmware with an image file: the file given,
+    // else one chosen through the UI host in the program's Firmware directory.
+    // Switches to petrol, checks the file against the controller (an older
+    // image is programmed only when the question is answered Yes), stops the
+    // live view, programs the pages, restarts the controller and connects
+    // again with a full port scan; the live view starts again only then. Every
+    // failure is shown through the UI host ("Nie powiodło się zaprogramowanie
+    // urządzenia!" for all but the petrol switch); the pages are reported as
+    // progressBegin (pages to send) / progressStep (pages sent) / progressEnd.
+    // On Done the window reloads its shown screen. After a failure past the
+    // start of programming the controller may be left in its loader: the link
+    // is reported lost (linkLost) so that the face keeps trying to reconnect.
+    // May run on a worker thread standing in for the user-interface thread.
+    EFirmwareResult updateFirmware(const std::optional<std::string>& path = std::nullopt);
+    // How many pages the programming loop sends for an image of pageCount pages.
+    static uint32_t firmwarePagesSent(uint32_t pageCount);
+
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
     bool m_passwordOk = false;
@@ -129,6 +163,12 @@ public:
 private:
     // Runs a write sequence: each step in order until one fails.
     bool runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> steps);
+    // The update itself; `programming` is set once live diagnostics were stopped
+    // for programming (from then on a failure leaves the link to be re-made).
+    EFirmwareResult runFirmwareUpdate(const std::optional<std::string>& path, bool& programming);
+    // After a failure past the start of programming: the link is down until the
+    // face reconnects.
+    void firmwareLinkDown();
 
     std::atomic<int> m_portNumber{0};
     bool m_accessHintShown = false;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lang/messages.h"
+
 namespace {
 
 constexpr size_t kOffLength = 0;
@@ -276,21 +278,21 @@ bool CFirmwareFile::write(const std::string& path, std::span<const uint8_t> imag
 const char* firmwareStatusText(CFirmwareFile::EStatus status) {
     switch (status) {
     case CFirmwareFile::EStatus::Empty:
-        return "Nie wczytano pliku firmware";
+        return msg::kFwStatusEmpty.data();
     case CFirmwareFile::EStatus::Ok:
-        return "Plik firmware jest poprawny";
+        return msg::kFwStatusOk.data();
     case CFirmwareFile::EStatus::CannotOpen:
-        return "Nie można otworzyć pliku firmware";
+        return msg::kFwStatusCannotOpen.data();
     case CFirmwareFile::EStatus::ShortHeader:
-        return "Plik firmware jest za krótki (niepełny nagłówek)";
+        return msg::kFwStatusShortHeader.data();
     case CFirmwareFile::EStatus::TooLong:
-        return "Zapowiedziana długość danych przekracza 90112 bajtów";
+        return msg::kFwStatusTooLong.data();
     case CFirmwareFile::EStatus::ShortPayload:
-        return "Plik firmware zawiera mniej danych niż zapowiada nagłówek";
+        return msg::kFwStatusShortPayload.data();
     case CFirmwareFile::EStatus::TooShort:
-        return "Plik firmware zawiera za mało danych";
+        return msg::kFwStatusTooShort.data();
     case CFirmwareFile::EStatus::BadCheckValue:
-        return "Błędna suma kontrolna pliku firmware";
+        return msg::kFwStatusBadCheck.data();
     }
     return "";
 }

@@ -498,6 +498,69 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
+    // pl: Nie wczytano pliku firmware
+    // en: No firmware file has been read
+    {kFwStatusEmpty, "Keine Firmware-Datei gelesen"},
+    // pl: Plik firmware jest poprawny
+    // en: The firmware file is valid
+    {kFwStatusOk, "Die Firmware-Datei ist gültig"},
+    // pl: Nie można otworzyć pliku firmware
+    // en: Cannot open the firmware file
+    {kFwStatusCannotOpen, "Die Firmware-Datei kann nicht geöffnet werden"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    // en: The firmware file is too short (incomplete header)
+    {kFwStatusShortHeader, "Die Firmware-Datei ist zu kurz (unvollständiger Kopf)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    // en: The announced data length exceeds 90112 bytes
+    {kFwStatusTooLong, "Die angegebene Datenlänge überschreitet 90112 Byte"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    // en: The firmware file holds less data than its header announces
+    {kFwStatusShortPayload, "Die Firmware-Datei enthält weniger Daten als ihr Kopf angibt"},
+    // pl: Plik firmware zawiera za mało danych
+    // en: The firmware file holds too little data
+    {kFwStatusTooShort, "Die Firmware-Datei enthält zu wenig Daten"},
+    // pl: Błędna suma kontrolna pliku firmware
+    // en: Wrong check value of the firmware file
+    {kFwStatusBadCheck, "Falsche Prüfsumme der Firmware-Datei"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    // en: Unsupported format mark of the firmware file
+    {kFwFormatUnsupported, "Nicht unterstützte Formatkennung der Firmware-Datei"},
+    // pl: Plik firmware
+    // en: Firmware file
+    {kCliFirmwareFile, "Firmware-Datei"},
+    // pl: Wersja pliku firmware
+    // en: Firmware file version
+    {kCliImageVersion, "Version der Firmware-Datei"},
+    // pl: Rodzina urządzeń
+    // en: Device family
+    {kCliDeviceFamily, "Gerätefamilie"},
+    // pl: Znacznik formatu
+    // en: Format mark
+    {kCliFormatMark, "Formatkennung"},
+    // pl: Opis
+    // en: Description
+    {kCliFreeText, "Beschreibung"},
+    // pl: Długość danych
+    // en: Data length
+    {kCliPayloadLength, "Datenlänge"},
+    // pl: Rozmiar obrazu
+    // en: Image size
+    {kCliImageSize, "Abbildgröße"},
+    // pl: Liczba stron
+    // en: Pages
+    {kCliPageCount, "Seitenanzahl"},
+    // pl: Zapisana suma kontrolna
+    // en: Stored check value
+    {kCliStoredCheck, "Gespeicherte Prüfsumme"},
+    // pl: Obliczona suma kontrolna
+    // en: Computed check value
+    {kCliComputedCheck, "Berechnete Prüfsumme"},
+    // pl: Stan pliku
+    // en: File state
+    {kCliFileState, "Dateizustand"},
+    // pl: Firmware sterownika został zaktualizowany.
+    // en: The controller firmware has been updated.
+    {kCliFirmwareUpdated, "Die Firmware des Steuergeräts wurde aktualisiert."},
 };
 
 constexpr SControlText kControls[] = {

@@ -331,6 +331,48 @@ constexpr SMessageText kMessages[] = {
     {kAboutProgram, "Configuration and diagnostic program for the sequential gas injection controller."},
     // pl: DEMO
     {kDemo, "DEMO"},
+    // pl: Nie wczytano pliku firmware
+    {kFwStatusEmpty, "No firmware file has been read"},
+    // pl: Plik firmware jest poprawny
+    {kFwStatusOk, "The firmware file is valid"},
+    // pl: Nie można otworzyć pliku firmware
+    {kFwStatusCannotOpen, "Cannot open the firmware file"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    {kFwStatusShortHeader, "The firmware file is too short (incomplete header)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    {kFwStatusTooLong, "The announced data length exceeds 90112 bytes"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    {kFwStatusShortPayload, "The firmware file holds less data than its header announces"},
+    // pl: Plik firmware zawiera za mało danych
+    {kFwStatusTooShort, "The firmware file holds too little data"},
+    // pl: Błędna suma kontrolna pliku firmware
+    {kFwStatusBadCheck, "Wrong check value of the firmware file"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    {kFwFormatUnsupported, "Unsupported format mark of the firmware file"},
+    // pl: Plik firmware
+    {kCliFirmwareFile, "Firmware file"},
+    // pl: Wersja pliku firmware
+    {kCliImageVersion, "Firmware file version"},
+    // pl: Rodzina urządzeń
+    {kCliDeviceFamily, "Device family"},
+    // pl: Znacznik formatu
+    {kCliFormatMark, "Format mark"},
+    // pl: Opis
+    {kCliFreeText, "Description"},
+    // pl: Długość danych
+    {kCliPayloadLength, "Data length"},
+    // pl: Rozmiar obrazu
+    {kCliImageSize, "Image size"},
+    // pl: Liczba stron
+    {kCliPageCount, "Pages"},
+    // pl: Zapisana suma kontrolna
+    {kCliStoredCheck, "Stored check value"},
+    // pl: Obliczona suma kontrolna
+    {kCliComputedCheck, "Computed check value"},
+    // pl: Stan pliku
+    {kCliFileState, "File state"},
+    // pl: Firmware sterownika został zaktualizowany.
+    {kCliFirmwareUpdated, "The controller firmware has been updated."},
 };
 
 constexpr SControlText kControls[] = {

@@ -501,6 +501,69 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
+    // pl: Nie wczytano pliku firmware
+    // en: No firmware file has been read
+    {kFwStatusEmpty, "No se ha leído ningún archivo de firmware"},
+    // pl: Plik firmware jest poprawny
+    // en: The firmware file is valid
+    {kFwStatusOk, "El archivo de firmware es válido"},
+    // pl: Nie można otworzyć pliku firmware
+    // en: Cannot open the firmware file
+    {kFwStatusCannotOpen, "No se puede abrir el archivo de firmware"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    // en: The firmware file is too short (incomplete header)
+    {kFwStatusShortHeader, "El archivo de firmware es demasiado corto (cabecera incompleta)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    // en: The announced data length exceeds 90112 bytes
+    {kFwStatusTooLong, "La longitud de datos indicada supera los 90112 bytes"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    // en: The firmware file holds less data than its header announces
+    {kFwStatusShortPayload, "El archivo de firmware contiene menos datos de los que indica su cabecera"},
+    // pl: Plik firmware zawiera za mało danych
+    // en: The firmware file holds too little data
+    {kFwStatusTooShort, "El archivo de firmware contiene muy pocos datos"},
+    // pl: Błędna suma kontrolna pliku firmware
+    // en: Wrong check value of the firmware file
+    {kFwStatusBadCheck, "Suma de control del archivo de firmware errónea"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    // en: Unsupported format mark of the firmware file
+    {kFwFormatUnsupported, "Marca de formato del archivo de firmware no admitida"},
+    // pl: Plik firmware
+    // en: Firmware file
+    {kCliFirmwareFile, "Archivo de firmware"},
+    // pl: Wersja pliku firmware
+    // en: Firmware file version
+    {kCliImageVersion, "Versión del archivo de firmware"},
+    // pl: Rodzina urządzeń
+    // en: Device family
+    {kCliDeviceFamily, "Familia de dispositivos"},
+    // pl: Znacznik formatu
+    // en: Format mark
+    {kCliFormatMark, "Marca de formato"},
+    // pl: Opis
+    // en: Description
+    {kCliFreeText, "Descripción"},
+    // pl: Długość danych
+    // en: Data length
+    {kCliPayloadLength, "Longitud de datos"},
+    // pl: Rozmiar obrazu
+    // en: Image size
+    {kCliImageSize, "Tamaño de la imagen"},
+    // pl: Liczba stron
+    // en: Pages
+    {kCliPageCount, "Número de páginas"},
+    // pl: Zapisana suma kontrolna
+    // en: Stored check value
+    {kCliStoredCheck, "Suma de control guardada"},
+    // pl: Obliczona suma kontrolna
+    // en: Computed check value
+    {kCliComputedCheck, "Suma de control calculada"},
+    // pl: Stan pliku
+    // en: File state
+    {kCliFileState, "Estado del archivo"},
+    // pl: Firmware sterownika został zaktualizowany.
+    // en: The controller firmware has been updated.
+    {kCliFirmwareUpdated, "El firmware de la centralita se ha actualizado."},
 };
 
 constexpr SControlText kControls[] = {

@@ -498,6 +498,69 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
+    // pl: Nie wczytano pliku firmware
+    // en: No firmware file has been read
+    {kFwStatusEmpty, "Nessun file firmware letto"},
+    // pl: Plik firmware jest poprawny
+    // en: The firmware file is valid
+    {kFwStatusOk, "Il file firmware è valido"},
+    // pl: Nie można otworzyć pliku firmware
+    // en: Cannot open the firmware file
+    {kFwStatusCannotOpen, "Impossibile aprire il file firmware"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    // en: The firmware file is too short (incomplete header)
+    {kFwStatusShortHeader, "Il file firmware è troppo corto (intestazione incompleta)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    // en: The announced data length exceeds 90112 bytes
+    {kFwStatusTooLong, "La lunghezza dei dati dichiarata supera 90112 byte"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    // en: The firmware file holds less data than its header announces
+    {kFwStatusShortPayload, "Il file firmware contiene meno dati di quanti ne dichiari l'intestazione"},
+    // pl: Plik firmware zawiera za mało danych
+    // en: The firmware file holds too little data
+    {kFwStatusTooShort, "Il file firmware contiene troppo pochi dati"},
+    // pl: Błędna suma kontrolna pliku firmware
+    // en: Wrong check value of the firmware file
+    {kFwStatusBadCheck, "Checksum del file firmware errata"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    // en: Unsupported format mark of the firmware file
+    {kFwFormatUnsupported, "Marcatore di formato del file firmware non supportato"},
+    // pl: Plik firmware
+    // en: Firmware file
+    {kCliFirmwareFile, "File firmware"},
+    // pl: Wersja pliku firmware
+    // en: Firmware file version
+    {kCliImageVersion, "Versione del file firmware"},
+    // pl: Rodzina urządzeń
+    // en: Device family
+    {kCliDeviceFamily, "Famiglia di dispositivi"},
+    // pl: Znacznik formatu
+    // en: Format mark
+    {kCliFormatMark, "Marcatore di formato"},
+    // pl: Opis
+    // en: Description
+    {kCliFreeText, "Descrizione"},
+    // pl: Długość danych
+    // en: Data length
+    {kCliPayloadLength, "Lunghezza dati"},
+    // pl: Rozmiar obrazu
+    // en: Image size
+    {kCliImageSize, "Dimensione immagine"},
+    // pl: Liczba stron
+    // en: Pages
+    {kCliPageCount, "Numero di pagine"},
+    // pl: Zapisana suma kontrolna
+    // en: Stored check value
+    {kCliStoredCheck, "Checksum memorizzata"},
+    // pl: Obliczona suma kontrolna
+    // en: Computed check value
+    {kCliComputedCheck, "Checksum calcolata"},
+    // pl: Stan pliku
+    // en: File state
+    {kCliFileState, "Stato del file"},
+    // pl: Firmware sterownika został zaktualizowany.
+    // en: The controller firmware has been updated.
+    {kCliFirmwareUpdated, "Il firmware della centralina è stato aggiornato."},
 };
 
 constexpr SControlText kControls[] = {

@@ -498,6 +498,69 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "ДЕМО"},
+    // pl: Nie wczytano pliku firmware
+    // en: No firmware file has been read
+    {kFwStatusEmpty, "Файл прошивки не загружен"},
+    // pl: Plik firmware jest poprawny
+    // en: The firmware file is valid
+    {kFwStatusOk, "Файл прошивки исправен"},
+    // pl: Nie można otworzyć pliku firmware
+    // en: Cannot open the firmware file
+    {kFwStatusCannotOpen, "Невозможно открыть файл прошивки"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    // en: The firmware file is too short (incomplete header)
+    {kFwStatusShortHeader, "Файл прошивки слишком короткий (неполный заголовок)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    // en: The announced data length exceeds 90112 bytes
+    {kFwStatusTooLong, "Заявленная длина данных превышает 90112 байт"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    // en: The firmware file holds less data than its header announces
+    {kFwStatusShortPayload, "Файл прошивки содержит меньше данных, чем указано в заголовке"},
+    // pl: Plik firmware zawiera za mało danych
+    // en: The firmware file holds too little data
+    {kFwStatusTooShort, "Файл прошивки содержит слишком мало данных"},
+    // pl: Błędna suma kontrolna pliku firmware
+    // en: Wrong check value of the firmware file
+    {kFwStatusBadCheck, "Неверная контрольная сумма файла прошивки"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    // en: Unsupported format mark of the firmware file
+    {kFwFormatUnsupported, "Неподдерживаемый признак формата файла прошивки"},
+    // pl: Plik firmware
+    // en: Firmware file
+    {kCliFirmwareFile, "Файл прошивки"},
+    // pl: Wersja pliku firmware
+    // en: Firmware file version
+    {kCliImageVersion, "Версия файла прошивки"},
+    // pl: Rodzina urządzeń
+    // en: Device family
+    {kCliDeviceFamily, "Семейство устройств"},
+    // pl: Znacznik formatu
+    // en: Format mark
+    {kCliFormatMark, "Признак формата"},
+    // pl: Opis
+    // en: Description
+    {kCliFreeText, "Описание"},
+    // pl: Długość danych
+    // en: Data length
+    {kCliPayloadLength, "Длина данных"},
+    // pl: Rozmiar obrazu
+    // en: Image size
+    {kCliImageSize, "Размер образа"},
+    // pl: Liczba stron
+    // en: Pages
+    {kCliPageCount, "Число страниц"},
+    // pl: Zapisana suma kontrolna
+    // en: Stored check value
+    {kCliStoredCheck, "Записанная контрольная сумма"},
+    // pl: Obliczona suma kontrolna
+    // en: Computed check value
+    {kCliComputedCheck, "Вычисленная контрольная сумма"},
+    // pl: Stan pliku
+    // en: File state
+    {kCliFileState, "Состояние файла"},
+    // pl: Firmware sterownika został zaktualizowany.
+    // en: The controller firmware has been updated.
+    {kCliFirmwareUpdated, "Прошивка контроллера обновлена."},
 };
 
 constexpr SControlText kControls[] = {

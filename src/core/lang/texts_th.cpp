@@ -499,6 +499,69 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "สาธิต"},
+    // pl: Nie wczytano pliku firmware
+    // en: No firmware file has been read
+    {kFwStatusEmpty, "ยังไม่ได้อ่านไฟล์เฟิร์มแวร์"},
+    // pl: Plik firmware jest poprawny
+    // en: The firmware file is valid
+    {kFwStatusOk, "ไฟล์เฟิร์มแวร์ถูกต้อง"},
+    // pl: Nie można otworzyć pliku firmware
+    // en: Cannot open the firmware file
+    {kFwStatusCannotOpen, "ไม่สามารถเปิดไฟล์เฟิร์มแวร์ได้"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    // en: The firmware file is too short (incomplete header)
+    {kFwStatusShortHeader, "ไฟล์เฟิร์มแวร์สั้นเกินไป (ส่วนหัวไม่ครบ)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    // en: The announced data length exceeds 90112 bytes
+    {kFwStatusTooLong, "ความยาวข้อมูลที่ระบุเกิน 90112 ไบต์"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    // en: The firmware file holds less data than its header announces
+    {kFwStatusShortPayload, "ไฟล์เฟิร์มแวร์มีข้อมูลน้อยกว่าที่ส่วนหัวระบุ"},
+    // pl: Plik firmware zawiera za mało danych
+    // en: The firmware file holds too little data
+    {kFwStatusTooShort, "ไฟล์เฟิร์มแวร์มีข้อมูลน้อยเกินไป"},
+    // pl: Błędna suma kontrolna pliku firmware
+    // en: Wrong check value of the firmware file
+    {kFwStatusBadCheck, "ผลรวมตรวจสอบของไฟล์เฟิร์มแวร์ไม่ถูกต้อง"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    // en: Unsupported format mark of the firmware file
+    {kFwFormatUnsupported, "ไม่รองรับเครื่องหมายรูปแบบของไฟล์เฟิร์มแวร์นี้"},
+    // pl: Plik firmware
+    // en: Firmware file
+    {kCliFirmwareFile, "ไฟล์เฟิร์มแวร์"},
+    // pl: Wersja pliku firmware
+    // en: Firmware file version
+    {kCliImageVersion, "เวอร์ชันของไฟล์เฟิร์มแวร์"},
+    // pl: Rodzina urządzeń
+    // en: Device family
+    {kCliDeviceFamily, "ตระกูลอุปกรณ์"},
+    // pl: Znacznik formatu
+    // en: Format mark
+    {kCliFormatMark, "เครื่องหมายรูปแบบ"},
+    // pl: Opis
+    // en: Description
+    {kCliFreeText, "คำอธิบาย"},
+    // pl: Długość danych
+    // en: Data length
+    {kCliPayloadLength, "ความยาวข้อมูล"},
+    // pl: Rozmiar obrazu
+    // en: Image size
+    {kCliImageSize, "ขนาดอิมเมจ"},
+    // pl: Liczba stron
+    // en: Pages
+    {kCliPageCount, "จำนวนหน้า"},
+    // pl: Zapisana suma kontrolna
+    // en: Stored check value
+    {kCliStoredCheck, "ผลรวมตรวจสอบที่บันทึกไว้"},
+    // pl: Obliczona suma kontrolna
+    // en: Computed check value
+    {kCliComputedCheck, "ผลรวมตรวจสอบที่คำนวณได้"},
+    // pl: Stan pliku
+    // en: File state
+    {kCliFileState, "สถานะไฟล์"},
+    // pl: Firmware sterownika został zaktualizowany.
+    // en: The controller firmware has been updated.
+    {kCliFirmwareUpdated, "อัปเดตเฟิร์มแวร์กล่อง ECU เรียบร้อยแล้ว"},
 };
 
 constexpr SControlText kControls[] = {

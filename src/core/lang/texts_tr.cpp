@@ -500,6 +500,69 @@ constexpr SMessageText kMessages[] = {
     // pl: DEMO
     // en: DEMO
     {kDemo, "DEMO"},
+    // pl: Nie wczytano pliku firmware
+    // en: No firmware file has been read
+    {kFwStatusEmpty, "Yazılım dosyası okunmadı"},
+    // pl: Plik firmware jest poprawny
+    // en: The firmware file is valid
+    {kFwStatusOk, "Yazılım dosyası geçerli"},
+    // pl: Nie można otworzyć pliku firmware
+    // en: Cannot open the firmware file
+    {kFwStatusCannotOpen, "Yazılım dosyası açılamıyor"},
+    // pl: Plik firmware jest za krótki (niepełny nagłówek)
+    // en: The firmware file is too short (incomplete header)
+    {kFwStatusShortHeader, "Yazılım dosyası çok kısa (başlık eksik)"},
+    // pl: Zapowiedziana długość danych przekracza 90112 bajtów
+    // en: The announced data length exceeds 90112 bytes
+    {kFwStatusTooLong, "Bildirilen veri uzunluğu 90112 baytı aşıyor"},
+    // pl: Plik firmware zawiera mniej danych niż zapowiada nagłówek
+    // en: The firmware file holds less data than its header announces
+    {kFwStatusShortPayload, "Yazılım dosyası, başlığında bildirilenden daha az veri içeriyor"},
+    // pl: Plik firmware zawiera za mało danych
+    // en: The firmware file holds too little data
+    {kFwStatusTooShort, "Yazılım dosyası çok az veri içeriyor"},
+    // pl: Błędna suma kontrolna pliku firmware
+    // en: Wrong check value of the firmware file
+    {kFwStatusBadCheck, "Yazılım dosyasının sağlama toplamı hatalı"},
+    // pl: Nieobsługiwany znacznik formatu pliku firmware
+    // en: Unsupported format mark of the firmware file
+    {kFwFormatUnsupported, "Yazılım dosyasının biçim işareti desteklenmiyor"},
+    // pl: Plik firmware
+    // en: Firmware file
+    {kCliFirmwareFile, "Yazılım dosyası"},
+    // pl: Wersja pliku firmware
+    // en: Firmware file version
+    {kCliImageVersion, "Yazılım dosyası sürümü"},
+    // pl: Rodzina urządzeń
+    // en: Device family
+    {kCliDeviceFamily, "Cihaz ailesi"},
+    // pl: Znacznik formatu
+    // en: Format mark
+    {kCliFormatMark, "Biçim işareti"},
+    // pl: Opis
+    // en: Description
+    {kCliFreeText, "Açıklama"},
+    // pl: Długość danych
+    // en: Data length
+    {kCliPayloadLength, "Veri uzunluğu"},
+    // pl: Rozmiar obrazu
+    // en: Image size
+    {kCliImageSize, "İmaj boyutu"},
+    // pl: Liczba stron
+    // en: Pages
+    {kCliPageCount, "Sayfa sayısı"},
+    // pl: Zapisana suma kontrolna
+    // en: Stored check value
+    {kCliStoredCheck, "Kayıtlı sağlama toplamı"},
+    // pl: Obliczona suma kontrolna
+    // en: Computed check value
+    {kCliComputedCheck, "Hesaplanan sağlama toplamı"},
+    // pl: Stan pliku
+    // en: File state
+    {kCliFileState, "Dosya durumu"},
+    // pl: Firmware sterownika został zaktualizowany.
+    // en: The controller firmware has been updated.
+    {kCliFirmwareUpdated, "Beyin yazılımı güncellendi."},
 };
 
 constexpr SControlText kControls[] = {
