@@ -50,6 +50,18 @@ bool isProgrammedWord(uint32_t word) {
            (word >= 0x1000 && word < CLPGDevice::kFirmwareEndWord);
 }
 
+// The groups that a factory reset and a loaded settings file replace whole.
+void assignWrittenGroups(CLPGSettings& to, const CLPGSettings& from) {
+    to.m_base = from.m_base;
+    to.m_adv = from.m_adv;
+    to.m_setupTimes = from.m_setupTimes;
+    to.m_tableMask = from.m_tableMask;
+    to.m_mainCorr = from.m_mainCorr;
+    to.m_injMapTable = from.m_injMapTable;
+    to.m_corrMap = from.m_corrMap;
+    to.m_sensorsSetup = from.m_sensorsSetup;
+}
+
 }  // namespace
 
 CLPGDevDoc::CLPGDevDoc() = default;
@@ -220,14 +232,7 @@ bool CLPGDevDoc::writeFactorySettings() {
         return false;
     const CLPGSettings defaults;
     CLPGSettings& s = m_settings;
-    s.m_base = defaults.m_base;
-    s.m_adv = defaults.m_adv;
-    s.m_setupTimes = defaults.m_setupTimes;
-    s.m_tableMask = defaults.m_tableMask;
-    s.m_mainCorr = defaults.m_mainCorr;
-    s.m_injMapTable = defaults.m_injMapTable;
-    s.m_corrMap = defaults.m_corrMap;
-    s.m_sensorsSetup = defaults.m_sensorsSetup;
+    assignWrittenGroups(s, defaults);
     // The installation texts and numbers stay, marked absent by m_mountFlags.
     CAdvancedSetup& x = s.m_advancedSetup;
     x.m_nextInspection = defaults.m_advancedSetup.m_nextInspection;
@@ -267,14 +272,7 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
     // What a file does not hold stays as the controller had it.
     loaded.m_base.m_pcStamp = s.m_base.m_pcStamp;
     loaded.m_adv.m_injGroups = s.m_adv.m_injGroups;
-    s.m_base = loaded.m_base;
-    s.m_adv = loaded.m_adv;
-    s.m_setupTimes = loaded.m_setupTimes;
-    s.m_tableMask = loaded.m_tableMask;
-    s.m_mainCorr = loaded.m_mainCorr;
-    s.m_injMapTable = loaded.m_injMapTable;
-    s.m_corrMap = loaded.m_corrMap;
-    s.m_sensorsSetup = loaded.m_sensorsSetup;
+    assignWrittenGroups(s, loaded);
     CAdvancedSetup& x = s.m_advancedSetup;
     const CAdvancedSetup& l = loaded.m_advancedSetup;
     x.m_minimalLPGRPM = l.m_minimalLPGRPM;
