@@ -50,6 +50,7 @@ const char* kFooter =
     "    block NAME HEX           replace a settings block (base, advanced, extended,\n"
     "                             mainCorrection, setupTimes, sensors)\n"
     "    poke ADDRESS HEX         write bytes into the controller's memory\n"
+    "    point RPM MS             hold the engine at a speed and petrol time (until engine ...)\n"
     "    state                    print everything it keeps, as one JSON line\n"
     "    quit                     end (so do Ctrl-C and SIGTERM)\n"
     "\n"

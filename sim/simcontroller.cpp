@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -330,10 +331,22 @@ void CSimController::setEngine(ESimEngine state) {
         m_device->setEngine(state, TClock::now());
 }
 
+void CSimController::holdOperatingPoint(double rpm, double petrolMs) {
+    std::lock_guard lock(m_mutex);
+    if (m_device)
+        m_device->holdOperatingPoint(rpm, petrolMs, TClock::now());
+}
+
 void CSimController::setFuel(ESimFuel fuel) {
     std::lock_guard lock(m_mutex);
     if (m_device)
         m_device->forceFuel(fuel, TClock::now());
+}
+
+void CSimController::refuseAfter(int after, int count) {
+    std::lock_guard lock(m_mutex);
+    if (m_device)
+        m_device->refuseAfter(after, count);
 }
 
 void CSimController::refuseNext(int count) {
@@ -398,6 +411,16 @@ std::string CSimController::command(const std::string& line, bool* quit) {
             return "ERROR: engine off|idle|drive";
         return "OK";
     }
+    if (verb == "point" && words.size() == 3) {
+        char* end1 = nullptr;
+        char* end2 = nullptr;
+        double rpm = std::strtod(words[1].c_str(), &end1);
+        double ms = std::strtod(words[2].c_str(), &end2);
+        if (*end1 || *end2 || !(rpm >= 300 && rpm <= 9000) || !(ms >= 0 && ms <= 25))
+            return "ERROR: point RPM MS (300..9000 rpm, 0..25 ms)";
+        holdOperatingPoint(rpm, ms);
+        return "OK";
+    }
     if (verb == "fuel" && words.size() == 2) {
         if (arg(1) == "petrol")
             setFuel(ESimFuel::Petrol);
@@ -452,7 +475,7 @@ std::string CSimController::command(const std::string& line, bool* quit) {
         return dump().dump();
     if (verb == "help")
         return "OK commands: silent on|off, errors B0 B1 B2 B3, engine off|idle|drive, fuel petrol|lpg, "
-               "refuse N, drop N, block NAME HEX, poke ADDRESS HEX, state, quit";
+               "refuse N, drop N, block NAME HEX, poke ADDRESS HEX, point RPM MS, state, quit";
     return "ERROR: unknown command \"" + line + "\" (try help)";
 }
 

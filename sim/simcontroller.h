@@ -91,8 +91,11 @@ public:
     void setSilent(bool silent);
     void setErrors(const std::array<uint8_t, 4>& errors);
     void setEngine(ESimEngine state);
+    // The engine runs at this speed and petrol time until the next setEngine.
+    void holdOperatingPoint(double rpm, double petrolMs);
     void setFuel(ESimFuel fuel);            // at once, as if the fitter forced it
     void refuseNext(int count);             // the next acknowledgements are refusals
+    void refuseAfter(int after, int count);  // `after` acknowledgements, then `count` refusals
     void dropNext(int count);               // the next replies are lost
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);

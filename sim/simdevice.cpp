@@ -66,6 +66,10 @@ void CSimDevice::setFuelDelay(std::chrono::milliseconds lo, std::chrono::millise
 bool CSimDevice::refusing() {
     if (m_refuseNext <= 0)
         return false;
+    if (m_refuseAfter > 0) {
+        --m_refuseAfter;
+        return false;
+    }
     --m_refuseNext;
     return true;
 }
@@ -123,6 +127,12 @@ void CSimDevice::setEngine(ESimEngine state, TClock::time_point now) {
     m_engine.setState(state);
     if (state == ESimEngine::Off)
         m_serviceMask = 0xFF;
+    update(now);
+}
+
+void CSimDevice::holdOperatingPoint(double rpm, double petrolMs, TClock::time_point now) {
+    update(now);
+    m_engine.holdOperatingPoint(rpm, petrolMs);
     update(now);
 }
 

@@ -67,10 +67,16 @@ public:
 
     // Control.
     void setEngine(ESimEngine state, TClock::time_point now);
+    void holdOperatingPoint(double rpm, double petrolMs, TClock::time_point now);
     ESimEngine engine() const { return m_engine.state(); }
     void forceFuel(ESimFuel fuel, TClock::time_point now);
     void setErrors(const std::array<uint8_t, 4>& errors);
     void refuseNext(int count) { m_refuseNext = count; }
+    // Answers `after` more write or switch requests first, then refuses `count`.
+    void refuseAfter(int after, int count) {
+        m_refuseAfter = after;
+        m_refuseNext = count;
+    }
     void setFuelDelay(std::chrono::milliseconds lo, std::chrono::milliseconds hi);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
@@ -130,5 +136,6 @@ private:
     std::vector<SMapEdit> m_mapEdits;
     bool m_programming = false;
     int m_refuseNext = 0;
+    int m_refuseAfter = 0;
     bool m_dirty = false;
 };

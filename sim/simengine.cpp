@@ -68,6 +68,10 @@ void CSimEngine::sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_p
         break;
     }
     }
+    if (m_held && running) {
+        rpm = m_heldRpm;
+        baseTime = m_heldPetrolMs;
+    }
     if (running) {
         gasPressure = 100 + noise(0.6);
         supply = 13.8 + noise(0.03);

@@ -39,7 +39,20 @@ public:
     // settleSeconds: how fast the ECU trims its petrol time after a change.
     CSimEngine(uint64_t seed, double rightCorrectionMs, double settleSeconds, TClock::time_point now);
 
-    void setState(ESimEngine state) { m_state = state; }
+    void setState(ESimEngine state) {
+        m_state = state;
+        m_held = false;
+    }
+    // Holds the engine running at one operating point (engine speed and the
+    // petrol time the ECU commands) until the next setState.
+    void holdOperatingPoint(double rpm, double petrolMs) {
+        if (m_state == ESimEngine::Off)
+            m_state = ESimEngine::Idle;
+        m_held = true;
+        m_heldRpm = rpm;
+        m_heldPetrolMs = petrolMs;
+    }
+    bool holding() const { return m_held; }
     ESimEngine state() const { return m_state; }
     double rightCorrection() const { return m_right; }
 
@@ -60,4 +73,7 @@ private:
     double m_gasTemp = 28.0;
     double m_insideTemp = 36.0;
     std::array<double, 8> m_trim{};  // the ECU's petrol-time trim per cylinder, ms
+    bool m_held = false;
+    double m_heldRpm = 0;
+    double m_heldPetrolMs = 0;
 };
