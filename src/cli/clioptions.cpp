@@ -1,9 +1,12 @@
 #include "cli/clioptions.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "calib/injmap.h"
 #include "lang/language.h"
 
 namespace {
@@ -54,6 +57,52 @@ CLI::Validator languageValidator() {
             return {};
         },
         "");
+}
+
+// "1500-3000" or "2000": bands by their labels, inclusive. False with a reason.
+bool parseMapBands(const std::string& text, bool speed, int& first, int& last, std::string& why) {
+    auto band = [speed](const std::string& part) -> std::optional<int> {
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 6)
+            return std::nullopt;
+        int n = std::stoi(part);
+        return speed ? mapRowOfLabel(n) : mapColumnOfLabel(n);
+    };
+    size_t dash = text.find('-');
+    std::optional<int> a = band(text.substr(0, dash));
+    std::optional<int> b = dash == std::string::npos ? a : band(text.substr(dash + 1));
+    if (!a || !b || *b < *a) {
+        why = speed ? "--rpm takes engine speeds from the map's rows, 1000..8000 in steps of 500, as A-B "
+                      "(A <= B) or one value; got '" + text + "'"
+                    : "--ms takes petrol times from the map's columns, 2..20, as C-D (C <= D) or one "
+                      "value; got '" + text + "'";
+        return false;
+    }
+    first = *a;
+    last = *b;
+    return true;
+}
+
+// The map value of a command: a whole number, by the rules of the window's dialogs.
+bool parseMapValue(const std::string& text, EMapRegionOp op, bool cell, SCliOptions& o, std::string& why) {
+    size_t used = 0;
+    long v = 0;
+    try {
+        v = std::stol(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || v < -1000 || v > 1000) {
+        why = "the value must be a whole number of percent, got '" + text + "'";
+        return false;
+    }
+    int n = static_cast<int>(v);
+    std::optional<int> accepted = cell ? std::optional<int>(clampMapValue(n)) : acceptMapAmount(op, n);
+    if (!accepted) {
+        why = "add and sub take a positive number (0..50), got '" + text + "'";
+        return false;
+    }
+    o.mapValue = *accepted;
+    return true;
 }
 
 }  // namespace
@@ -209,6 +258,41 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "version, versionNumber, family, formatMark, freeText, payloadLength, size,\n"
         "pages, storedCheck and computedCheck (null where the file did not get that far).");
 
+    CLI::App* map = app.add_subcommand(
+        "map", "Show the injection map, or change a region or one cell of it");
+    map->require_subcommand(1);
+    map->footer(
+        "\nThe map holds a correction of the gas injection time in percent (-50..+50)\n"
+        "for each engine speed (rows 1000..8000 rpm) and petrol injection time\n"
+        "(columns 2..20 ms). Each label is the upper edge of its band. A change is\n"
+        "sent to the controller as the window sends it and takes effect at once.");
+    CLI::App* mapShow = map->add_subcommand("show", "Print the map: rows 1000..8000 rpm, columns 2..20 ms");
+    mapShow->footer("\nWith --json one object: rpm (row labels), ms (column labels), map (rows of values).");
+    std::string mapValueText, rpmText, msText, cellRpm, cellMs;
+    const char* regionFooter =
+        "\n--rpm and --ms name bands by their labels, inclusive (1500-3000, or one value).\n"
+        "add and sub take 0..50 (more counts as 50, a negative number is refused);\n"
+        "set brings its value into -50..+50; every cell stays within -50..+50.";
+    for (const char* name : {"add", "sub", "set", "clear"}) {
+        std::string n = name;
+        CLI::App* sub = map->add_subcommand(
+            n, n == "add"   ? "Add VALUE percent to every cell of a region"
+             : n == "sub"   ? "Subtract VALUE percent from every cell of a region"
+             : n == "set"   ? "Set every cell of a region to VALUE percent"
+                            : "Clear every cell of a region to 0");
+        if (n != "clear")
+            sub->add_option("value", mapValueText, "Percent")->type_name("VALUE")->required();
+        sub->add_option("--rpm", rpmText, "Engine-speed rows, e.g. 1500-3000")->type_name("A-B")->required();
+        sub->add_option("--ms", msText, "Petrol-time columns, e.g. 3-6")->type_name("C-D")->required();
+        sub->footer(regionFooter);
+    }
+    CLI::App* mapCell = map->add_subcommand("cell", "Set one cell: map cell RPM MS VALUE");
+    mapCell->add_option("rpm", cellRpm, "Row label, 1000..8000")->type_name("RPM")->required();
+    mapCell->add_option("ms", cellMs, "Column label, 2..20")->type_name("MS")->required();
+    mapCell->add_option("value", mapValueText, "Percent, -50..+50 (beyond counts as the limit)")
+        ->type_name("VALUE")
+        ->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -220,6 +304,35 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
 
     for (CLI::App* sub : app.get_subcommands())
         o.command = sub->get_name();
+    if (o.command == "map") {
+        for (CLI::App* sub : map->get_subcommands())
+            o.mapAction = sub->get_name();
+        std::string why;
+        bool ok = true;
+        const std::string& a = o.mapAction;
+        if (a == "add" || a == "sub" || a == "set" || a == "clear") {
+            EMapRegionOp op = a == "add" ? EMapRegionOp::Add
+                            : a == "sub" ? EMapRegionOp::Subtract
+                            : a == "set" ? EMapRegionOp::Set
+                                         : EMapRegionOp::Clear;
+            ok = parseMapBands(rpmText, true, o.mapFirstRow, o.mapLastRow, why) &&
+                 parseMapBands(msText, false, o.mapFirstCol, o.mapLastCol, why) &&
+                 (op == EMapRegionOp::Clear || parseMapValue(mapValueText, op, false, o, why));
+        } else if (a == "cell") {
+            ok = parseMapBands(cellRpm, true, o.mapFirstRow, o.mapLastRow, why) &&
+                 parseMapBands(cellMs, false, o.mapFirstCol, o.mapLastCol, why) &&
+                 parseMapValue(mapValueText, EMapRegionOp::Set, true, o, why);
+            if (ok && (o.mapFirstRow != o.mapLastRow || o.mapFirstCol != o.mapLastCol)) {
+                ok = false;
+                why = "map cell takes one engine speed and one petrol time";
+            }
+        }
+        if (!ok) {
+            err << "q385ctl map " << a << ": " << why << "\n";
+            result.exitCode = kExitUsage;
+            return result;
+        }
+    }
     if (!lang.empty())
         o.language = languageFromCode(lang);
     o.format = format == "tsv" ? EMonitorFormat::Tsv

@@ -37,6 +37,13 @@ struct SCliOptions {
     EMonitorFormat format = EMonitorFormat::Text;
     std::string record;                // monitor --record FILE
     bool exitOnLoss = false;           // monitor --exit-on-loss
+
+    // The injection map: map show|add|sub|set|clear|cell. Rows are engine-speed
+    // bands, columns petrol-time bands (grid indices, first and last inclusive).
+    std::string mapAction;
+    int mapValue = 0;                  // the accepted amount (add, sub, set) or cell value
+    int mapFirstRow = 0, mapLastRow = 0;
+    int mapFirstCol = 0, mapLastCol = 0;
 };
 
 struct SCliParse {

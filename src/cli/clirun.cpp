@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/lpgdevdoc.h"
+#include "calib/injmap.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "data/firmwarefile.h"
@@ -139,6 +140,8 @@ private:
     int cmdMonitor();
     int cmdFlash();
     int cmdFwInfo();
+    int cmdMap();
+    bool printMap();
     bool waitReconnected();
     bool printSample(const CDiag& sample);
 
@@ -266,6 +269,8 @@ int CCliSession::runCommand() {
         return cmdMonitor();
     if (c == "flash")
         return cmdFlash();
+    if (c == "map")
+        return cmdMap();
     return kExitUsage;
 }
 
@@ -716,6 +721,72 @@ int CCliSession::cmdMonitor() {
         std::this_thread::sleep_for(40ms);
     }
     return kExitOk;
+}
+
+// ---- the injection map ------------------------------------------------------------------------
+
+bool CCliSession::printMap() {
+    CInjMapGrid grid;
+    grid.loadFromSettings(m_doc->settings());
+    auto values = grid.values();
+    if (m_o.json) {
+        json j;
+        json rpm = json::array(), ms = json::array(), rows = json::array();
+        for (int r = 0; r < kMapGridRows; ++r)
+            rpm.push_back(rpmOfColumn(r));
+        for (int p = 0; p < kMapGridCols; ++p)
+            ms.push_back(p + kMapFirstRowMs);
+        for (const auto& row : values)
+            rows.push_back(json(std::vector<int>(row.begin(), row.end())));
+        j["rpm"] = rpm;
+        j["ms"] = ms;
+        j["map"] = rows;
+        return print(j.dump() + "\n");
+    }
+    // rpm down the left, ms across the top, each value right-aligned in 4.
+    std::string out = "rpm\\ms";
+    for (int p = 0; p < kMapGridCols; ++p) {
+        std::string label = mapColumnLabel(p);
+        out += std::string(4 - label.size(), ' ') + label;
+    }
+    out += "\n";
+    for (int r = 0; r < kMapGridRows; ++r) {
+        std::string label = mapRowLabel(r);
+        out += label + std::string(6 - label.size(), ' ');
+        for (int p = 0; p < kMapGridCols; ++p) {
+            std::string v = std::to_string(values[r][p]);
+            out += std::string(4 - v.size(), ' ') + v;
+        }
+        out += "\n";
+    }
+    return print(out);
+}
+
+int CCliSession::cmdMap() {
+    if (int s = connect(false))
+        return s;
+    if (m_o.mapAction == "show")
+        return printMap() ? kExitOk : kExitFailed;
+
+    CInjMapGrid grid;
+    grid.loadFromSettings(m_doc->settings());
+    EMapEditResult result;
+    if (m_o.mapAction == "cell") {
+        result = mapCellOperation(grid, *m_doc, m_o.mapFirstRow, m_o.mapFirstCol, std::to_string(m_o.mapValue));
+    } else {
+        const std::string& a = m_o.mapAction;
+        EMapRegionOp op = a == "add" ? EMapRegionOp::Add
+                        : a == "sub" ? EMapRegionOp::Subtract
+                        : a == "set" ? EMapRegionOp::Set
+                                     : EMapRegionOp::Clear;
+        grid.selectSpan(m_o.mapFirstRow, m_o.mapFirstCol, m_o.mapLastRow, m_o.mapLastCol);
+        result = mapRegionOperation(grid, *m_doc, op, m_o.mapValue);
+    }
+    if (result != EMapEditResult::Written) {
+        m_host.messageBox(tr(msg::kMapWriteFailed), EMsgIcon::Error);
+        return kExitFailed;
+    }
+    return printMap() ? kExitOk : kExitFailed;
 }
 
 }  // namespace
