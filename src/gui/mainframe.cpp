@@ -19,6 +19,7 @@
 #include "aboutdialog.h"
 #include "bottomview.h"
 #include "commandrunner.h"
+#include "mapcorrview.h"
 #include "controls/fittext.h"
 #include "controls/picturebutton.h"
 #include "controls/svgpicture.h"
@@ -323,6 +324,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::Main: v = new CMainView(ctx, m_upperPane); break;
         case EViewKind::Display: v = new CDisplayView(ctx, m_upperPane); break;
         case EViewKind::ErrCodes: v = new CErrCodesView(ctx, m_upperPane); break;
+        case EViewKind::MapCorr: v = new CMapCorrView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }

@@ -16,6 +16,9 @@
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
 #include "errcodesview.h"
+#include "calib/injmap.h"
+#include "maparray.h"
+#include "mapcorrview.h"
 #include "lang/messages.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
@@ -70,7 +73,7 @@ const struct {
 } kPlaceholders[] = {
     {EViewKind::Settings, "settings"},     {EViewKind::AutoSetup, "autosetup"},
     {EViewKind::MapCreate, "mapcreate"},   {EViewKind::Corr, "corrections"},
-    {EViewKind::MapCorr, "mapcorrection"}, {EViewKind::FuelSensor, "fuelsensor"},
+    {EViewKind::FuelSensor, "fuelsensor"},
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
 };
 
@@ -121,6 +124,39 @@ void shootLanguage(SShooter& s, int width, int height) {
         if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
             v->onReadErrors();
         s.shoot(&frame, QStringLiteral("errcodes"));
+
+        // The map correction screen: a map with some corrections, an L-shaped
+        // selection and the engine held at 2600 rpm / 5.5 ms.
+        {
+            CInjMapGrid edit;
+            edit.loadFromSettings(doc.settings());
+            const struct {
+                int r0, c0, r1, c1;
+                EMapRegionOp op;
+                int amount;
+            } edits[] = {{1, 2, 5, 8, EMapRegionOp::Add, 12}, {2, 3, 4, 6, EMapRegionOp::Add, 10},
+                         {8, 10, 14, 18, EMapRegionOp::Subtract, 15}, {11, 14, 14, 18, EMapRegionOp::Subtract, 20},
+                         {0, 0, 0, 3, EMapRegionOp::Set, -6}};
+            for (const auto& e : edits) {
+                edit.clearSelection();
+                edit.selectSpan(e.r0, e.c0, e.r1, e.c1);
+                mapRegionOperation(edit, doc, e.op, e.amount);
+            }
+        }
+        sim.holdOperatingPoint(2600, 5.5);
+        frame.onCommand(kCmdMapCorr);
+        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
+            CInjMapGrid& g = v->mapArray()->grid();
+            g.selectSpan(6, 3, 9, 3);
+            g.selectSpan(9, 3, 9, 7);
+            settleUntil([&] {
+                frame.onRefreshTick();
+                return g.markedRow() == mapSpeedBand(2600) && g.markedCol() == mapPetrolBand(5.5);
+            }, 4000);
+            v->mapArray()->update();
+        }
+        s.shoot(&frame, QStringLiteral("mapcorrection"));
+        sim.setEngine(ESimEngine::Idle);
 
         for (auto& p : kPlaceholders) {
             frame.switchView(p.kind);

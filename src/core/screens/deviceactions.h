@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/uihost.h"
+#include "link/lpgdevice.h"
 #include "screens/livevalues.h"
 
 using TErrorWord = std::array<uint8_t, 4>;
@@ -64,4 +65,8 @@ public:
 
     // The error word as text in the current language; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;
+
+    // The device whose settings and map commands the map screen uses; none
+    // where there is no document behind the window.
+    virtual CLPGDevice* mapDevice() { return nullptr; }
 };

@@ -1,0 +1,373 @@
+#include "maparray.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "lang/messages.h"
+#include "lang/texttables.h"
+#include "platform/uihost.h"
+#include "qtuihost.h"
+#include "uitext.h"
+
+namespace {
+
+QString tableText(const CMultiLangText& t, int32_t id) {
+    try {
+        return QString::fromStdString(t.text(id));
+    } catch (IError* e) {
+        delete e;
+        return QString();
+    }
+}
+
+constexpr double kLabelShare = 1.3;  // the row-label column is this many cells wide
+
+}  // namespace
+
+// ---- CMapEdit ---------------------------------------------------------------------------------
+
+CMapEdit::CMapEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignCenter);
+    setValidator(new QIntValidator(-999, 999, this));
+}
+
+void CMapEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (finished)
+            finished(true);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        if (finished)
+            finished(false);
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void CMapEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // Leaving the editor elsewhere cancels, as Esc does.
+    if (isVisible() && finished)
+        finished(false);
+}
+
+// ---- the value dialogs ---------------------------------------------------------------------------
+
+CMapValueDlg::CMapValueDlg(EMapRegionOp op, IUiHost* host, QWidget* parent)
+    : QDialog(parent), m_op(op), m_host(host) {
+    QString caption, label, ok;
+    auto fill = [&](const CMultiLangText& t, int32_t captionId, int32_t labelId, int32_t okId) {
+        caption = tableText(t, captionId);
+        label = tableText(t, labelId);
+        ok = tableText(t, okId);
+    };
+    if (op == EMapRegionOp::Add)
+        fill(CMapAddDlgTexts(), MapAddDlgId::kCaption, MapAddDlgId::kLabel, MapAddDlgId::kOk);
+    else if (op == EMapRegionOp::Subtract)
+        fill(CMapSubbDlgTexts(), MapSubbDlgId::kCaption, MapSubbDlgId::kLabel, MapSubbDlgId::kOk);
+    else
+        fill(CMapSetDlgTexts(), MapSetDlgId::kCaption, MapSetDlgId::kLabel, MapSetDlgId::kOk);
+    setWindowTitle(caption);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(label, this));
+    m_field = new QLineEdit(this);
+    m_field->setValidator(new QIntValidator(-999, 999, this));
+    m_field->setAlignment(Qt::AlignRight);
+    m_field->setText(QStringLiteral("0"));
+    m_field->selectAll();
+    row->addWidget(m_field);
+    row->addWidget(new QLabel(QStringLiteral("%"), this));
+    auto* button = new QPushButton(ok.isEmpty() ? QStringLiteral("OK") : ok, this);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(row);
+    all->addWidget(button, 0, Qt::AlignCenter);
+}
+
+void CMapValueDlg::accept() {
+    bool ok = false;
+    int entered = m_field->text().toInt(&ok);
+    std::optional<int> a = ok ? acceptMapAmount(m_op, entered) : std::nullopt;
+    if (!a) {
+        // A negative amount for add or subtract: say so and stay open.
+        if (m_host) {
+            m_host->messageBox(uiText(msg::kEnterPositiveNumber).toStdString(), EMsgIcon::None, EMsgButtons::Ok);
+        } else {
+            std::unique_ptr<QMessageBox> box(
+                CQtUiHost::buildMessageBox(this, uiText(msg::kEnterPositiveNumber), EMsgIcon::None, EMsgButtons::Ok));
+            box->exec();
+        }
+        m_field->setFocus();
+        m_field->selectAll();
+        return;
+    }
+    m_amount = a;
+    QDialog::accept();
+}
+
+// ---- CMapArray ------------------------------------------------------------------------------------
+
+CMapArray::CMapArray(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+double CMapArray::cellW() const { return width() / (kMapGridCols + kLabelShare); }
+double CMapArray::cellH() const { return height() / double(kMapGridRows + 1); }
+
+QRect CMapArray::cellRect(int row, int col) const {
+    double x0 = cellW() * (kLabelShare + col), y0 = cellH() * (row + 1);
+    return QRect(QPoint(int(std::round(x0)), int(std::round(y0))),
+                 QPoint(int(std::round(x0 + cellW())) - 1, int(std::round(y0 + cellH())) - 1));
+}
+
+QRect CMapArray::rowLabelRect(int row) const {
+    QRect c = cellRect(row, 0);
+    return QRect(0, c.top(), c.left(), c.height());
+}
+
+QRect CMapArray::colLabelRect(int col) const {
+    QRect c = cellRect(0, col);
+    return QRect(c.left(), 0, c.width(), c.top());
+}
+
+QColor CMapArray::valueColor(double v) {
+    double t = std::clamp(std::abs(v) / kMapValueLimit, 0.0, 1.0);
+    // White at 0; warm (more gas) above, cool (less gas) below.
+    QColor far = v >= 0 ? QColor(214, 60, 40) : QColor(40, 100, 210);
+    auto mix = [t](int a, int b) { return int(std::round(a + (b - a) * (0.15 + 0.85 * t) * (t > 0))); };
+    return QColor(mix(255, far.red()), mix(255, far.green()), mix(255, far.blue()));
+}
+
+void CMapArray::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    QFont f = font();
+    p.setFont(f);
+    QColor labelBg(225, 225, 218);
+    auto drawLabel = [&](const QRect& r, const std::string& text) {
+        p.fillRect(r, labelBg);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.drawText(r, Qt::AlignCenter, QString::fromStdString(text));
+    };
+    for (int c = 0; c < kMapGridCols; ++c)
+        drawLabel(colLabelRect(c), mapColumnLabel(c));
+    for (int r = 0; r < kMapGridRows; ++r)
+        drawLabel(rowLabelRect(r), mapRowLabel(r));
+    p.fillRect(QRect(0, 0, rowLabelRect(0).width(), colLabelRect(0).height()), labelBg);
+    for (int r = 0; r < kMapGridRows; ++r) {
+        for (int c = 0; c < kMapGridCols; ++c) {
+            QRect cr = cellRect(r, c);
+            QColor bg = valueColor(m_grid.cellValue(r, c));
+            if (m_grid.isSelected(r, c))
+                bg = QColor((bg.red() + 60) / 2, (bg.green() + 110) / 2, (bg.blue() + 60) / 2);  // green tint
+            p.fillRect(cr, bg);
+            p.setPen(QColor(170, 170, 170));
+            p.drawRect(cr.adjusted(0, 0, -1, -1));
+            p.setPen(Qt::black);
+            p.drawText(cr, Qt::AlignCenter, QString::fromStdString(m_grid.text(r, c)));
+        }
+    }
+    // The operating point: a thick black frame over everything else.
+    QRect m = cellRect(m_grid.markedRow(), m_grid.markedCol());
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(m.adjusted(1, 1, -2, -2));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(cellRect(m_curRow, m_curCol).adjusted(3, 3, -4, -4));
+    }
+}
+
+bool CMapArray::hit(const QPoint& pt, int& row, int& col) const {
+    if (pt.x() < 0 || pt.y() < 0 || pt.x() >= width() || pt.y() >= height())
+        return false;
+    row = int(std::floor(pt.y() / cellH())) - 1;
+    double cx = pt.x() / cellW() - kLabelShare;
+    col = cx < 0 ? -1 : int(std::floor(cx));
+    row = std::min(row, kMapGridRows - 1);
+    col = std::min(col, kMapGridCols - 1);
+    return !(row < 0 && col < 0);
+}
+
+void CMapArray::mousePressEvent(QMouseEvent* e) {
+    setFocus();
+    int row = 0, col = 0;
+    if (e->button() != Qt::LeftButton || !hit(e->position().toPoint(), row, col))
+        return QWidget::mousePressEvent(e);
+    bool extend = e->modifiers() & Qt::ShiftModifier;
+    bool add = e->modifiers() & Qt::ControlModifier;
+    if (row < 0 || col < 0) {
+        // A label selects its whole column or row.
+        if (!add)
+            m_grid.clearSelection();
+        if (row < 0)
+            m_grid.selectSpan(0, col, kMapGridRows - 1, col);
+        else
+            m_grid.selectSpan(row, 0, row, kMapGridCols - 1);
+        update();
+        return;
+    }
+    if (extend) {
+        if (!add)
+            m_grid.clearSelection();
+        m_grid.selectSpan(m_anchorRow, m_anchorCol, row, col);
+    } else if (add) {
+        m_grid.setSelected(row, col, !m_grid.isSelected(row, col));
+        m_anchorRow = row;
+        m_anchorCol = col;
+    } else {
+        m_grid.clearSelection();
+        m_grid.setSelected(row, col, true);
+        m_anchorRow = row;
+        m_anchorCol = col;
+    }
+    m_curRow = row;
+    m_curCol = col;
+    m_dragging = true;
+    update();
+}
+
+void CMapArray::mouseMoveEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (!m_dragging || !(e->buttons() & Qt::LeftButton) || !hit(e->position().toPoint(), row, col) || row < 0 ||
+        col < 0)
+        return;
+    if (!(e->modifiers() & Qt::ControlModifier))
+        m_grid.clearSelection();
+    m_grid.selectSpan(m_anchorRow, m_anchorCol, row, col);
+    m_curRow = row;
+    m_curCol = col;
+    update();
+}
+
+void CMapArray::mouseDoubleClickEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (hit(e->position().toPoint(), row, col) && row >= 0 && col >= 0)
+        editCell(row, col);
+}
+
+void CMapArray::keyPressEvent(QKeyEvent* e) {
+    int dr = 0, dc = 0;
+    switch (e->key()) {
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2: editCell(m_curRow, m_curCol); return;
+    case Qt::Key_Menu: {
+        QMenu* menu = buildContextMenu(this);
+        menu->exec(mapToGlobal(cellRect(m_curRow, m_curCol).center()));
+        menu->deleteLater();
+        return;
+    }
+    default: QWidget::keyPressEvent(e); return;
+    }
+    m_curRow = std::clamp(m_curRow + dr, 0, kMapGridRows - 1);
+    m_curCol = std::clamp(m_curCol + dc, 0, kMapGridCols - 1);
+    if (e->modifiers() & Qt::ShiftModifier) {
+        m_grid.clearSelection();
+        m_grid.selectSpan(m_anchorRow, m_anchorCol, m_curRow, m_curCol);
+    } else {
+        m_grid.clearSelection();
+        m_grid.setSelected(m_curRow, m_curCol, true);
+        m_anchorRow = m_curRow;
+        m_anchorCol = m_curCol;
+    }
+    update();
+}
+
+QMenu* CMapArray::buildContextMenu(QWidget* parent) {
+    CMapTexts t;
+    auto* menu = new QMenu(tableText(t, MapId::kCorrectionsMenu), parent);
+    menu->addAction(tableText(t, MapId::kAdd), this, [this] { onAdd(); });
+    menu->addAction(tableText(t, MapId::kSubtract), this, [this] { onSubtract(); });
+    menu->addAction(tableText(t, MapId::kSet), this, [this] { onSet(); });
+    menu->addAction(tableText(t, MapId::kClear), this, [this] { onClear(); });
+    return menu;
+}
+
+void CMapArray::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = buildContextMenu(this);
+    menu->exec(e->globalPos());
+    menu->deleteLater();
+}
+
+void CMapArray::runRegion(EMapRegionOp op) {
+    if (!m_grid.hasSelection())
+        return;
+    int amount = 0;
+    if (op != EMapRegionOp::Clear) {
+        CMapValueDlg dlg(op, m_host, this);
+        if (dlg.exec() != QDialog::Accepted || !dlg.amount())
+            return;
+        amount = *dlg.amount();
+    }
+    applyRegion(op, amount);
+}
+
+void CMapArray::applyRegion(EMapRegionOp op, int amount) {
+    if (!m_grid.hasSelection())
+        return;
+    m_grid.applyToSelection(op, amount);
+    update();
+    if (regionHandler)
+        regionHandler(op, amount);
+    update();
+}
+
+void CMapArray::editCell(int row, int col) {
+    if (!m_editor) {
+        m_editor = new CMapEdit(this);
+        m_editor->finished = [this](bool commit) { closeEditor(commit); };
+    }
+    m_editRow = row;
+    m_editCol = col;
+    m_editor->setGeometry(cellRect(row, col));
+    m_editor->setText(QString::number(std::atoi(m_grid.text(row, col).c_str())));
+    m_editor->selectAll();
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void CMapArray::closeEditor(bool commit) {
+    if (!m_editor || m_editRow < 0)
+        return;
+    int row = m_editRow, col = m_editCol;
+    m_editRow = m_editCol = -1;
+    std::string text = m_editor->text().toStdString();
+    m_editor->hide();
+    setFocus();
+    if (commit) {
+        int v = m_grid.commitEdit(row, col, text);
+        update();
+        if (cellHandler)
+            cellHandler(row, col, v);
+    }
+    update();
+}
+
+void CMapArray::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (m_editor && m_editRow >= 0)
+        m_editor->setGeometry(cellRect(m_editRow, m_editCol));
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The injection map grid: 15 engine-speed rows by 19 petrol-time columns with
+// their labels, a selection made with the mouse or the keyboard, the marked
+// operating-point cell, the context menu "Poprawki" with its value dialogs and
+// an in-place editor. The cells live in a CInjMapGrid; the hosting view sends
+// the edits to the controller (regionHandler, cellHandler).
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calib/injmap.h"
+
+class QLabel;
+class QMenu;
+class IUiHost;
+
+// The in-place editor of one cell: Enter commits, Esc cancels.
+class CMapEdit : public QLineEdit {
+public:
+    explicit CMapEdit(QWidget* parent);
+    std::function<void(bool commit)> finished;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// The value dialog of add, subtract and set: one whole number with "%".
+class CMapValueDlg : public QDialog {
+public:
+    // Messages go through the host (none: a plain box).
+    CMapValueDlg(EMapRegionOp op, IUiHost* host, QWidget* parent);
+    // The accepted amount once closed with OK.
+    std::optional<int> amount() const { return m_amount; }
+    QLineEdit* field() const { return m_field; }
+    void accept() override;
+
+private:
+    EMapRegionOp m_op;
+    IUiHost* m_host;
+    QLineEdit* m_field;
+    std::optional<int> m_amount;
+};
+
+class CMapArray : public QWidget {
+public:
+    explicit CMapArray(QWidget* parent = nullptr);
+
+    void setHost(IUiHost* host) { m_host = host; }
+    CInjMapGrid& grid() { return m_grid; }
+    const CInjMapGrid& grid() const { return m_grid; }
+
+    // Called with the accepted amount after the local change.
+    std::function<void(EMapRegionOp op, int amount)> regionHandler;
+    // Called after the editor's commit with the value the controller is to be sent.
+    std::function<void(int row, int col, int value)> cellHandler;
+
+    // The four menu commands (a dialog first for add, subtract and set).
+    void onAdd() { runRegion(EMapRegionOp::Add); }
+    void onSubtract() { runRegion(EMapRegionOp::Subtract); }
+    void onSet() { runRegion(EMapRegionOp::Set); }
+    void onClear() { runRegion(EMapRegionOp::Clear); }
+    // The operation with an amount already accepted (the dialogs' result).
+    void applyRegion(EMapRegionOp op, int amount);
+
+    // The context menu in the current language.
+    QMenu* buildContextMenu(QWidget* parent);
+    // Opens the in-place editor on a cell.
+    void editCell(int row, int col);
+    CMapEdit* editor() const { return m_editor; }
+
+    // Cell geometry, for drawing and for the tests.
+    QRect cellRect(int row, int col) const;
+    QRect rowLabelRect(int row) const;
+    QRect colLabelRect(int col) const;
+    // The colour of a value: a diverging scale, white at 0.
+    static QColor valueColor(double v);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void runRegion(EMapRegionOp op);
+    // Row and column under a point: -1 for the label strip, nothing outside.
+    bool hit(const QPoint& p, int& row, int& col) const;
+    double cellW() const;
+    double cellH() const;
+    void closeEditor(bool commit);
+
+    CInjMapGrid m_grid;
+    IUiHost* m_host = nullptr;
+    int m_anchorRow = 0, m_anchorCol = 0;  // where a span starts
+    int m_curRow = 0, m_curCol = 0;        // the keyboard's cell
+    bool m_dragging = false;
+    CMapEdit* m_editor = nullptr;
+    int m_editRow = -1, m_editCol = -1;
+};

@@ -1,0 +1,147 @@
+#include "mapcorrview.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "commandrunner.h"
+#include "controls/bardisplay.h"
+#include "controls/colorstatic.h"
+#include "controls/fittext.h"
+#include "lang/messages.h"
+#include "maparray.h"
+#include "platform/uiwork.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "uitext.h"
+
+CMapCorrView::CMapCorrView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::MapCorr, ctx, 2.6, 2.1, parent), m_array(new CMapArray(this)),
+      m_barCaption(new CColorStatic(this)), m_bar(new CGasTimesBarDisplay(this)), m_fuel(new QPushButton(this)) {
+    setDesignFontHeight(-13);
+    m_array->setHost(m_ctx.host);
+    m_barCaption->setTransparent(true);
+    m_barCaption->setAlignment(Qt::AlignCenter);
+    m_barCaption->setWordWrap(true);
+    m_bar->setCellCount(1);
+    m_array->regionHandler = [this](EMapRegionOp op, int amount) { sendRegion(op, amount); };
+    m_array->cellHandler = [this](int row, int col, int value) { sendCell(row, col, value); };
+    QObject::connect(m_fuel, &QPushButton::clicked, this, [this] { onSwitchFuel(); });
+    layoutView();
+}
+
+void CMapCorrView::layoutView() {
+    const int w = width(), h = height();
+    const int margin = std::max(4, h / 60);
+    const int side = std::max(60, w / 9);  // the bar's column on the right
+    m_array->setGeometry(margin, margin, std::max(10, w - side - 3 * margin), std::max(10, h - 2 * margin));
+    const int x = w - side - margin;
+    const int captionH = std::max(18, h / 14);
+    const int buttonH = std::max(22, h / 13);
+    m_barCaption->setGeometry(x, margin, side, captionH);
+    m_fuel->setGeometry(x, h - margin - buttonH, side, buttonH);
+    m_bar->setGeometry(x + side / 6, margin + captionH, side * 2 / 3, std::max(10, h - 3 * margin - captionH - buttonH));
+}
+
+void CMapCorrView::resizeEvent(QResizeEvent* e) {
+    CMainMenuView::resizeEvent(e);
+    layoutView();
+}
+
+bool CMapCorrView::hasChild(int32_t id) const {
+    return id == MapId::kPetrolTimeCaption || id == MapId::kSwitchFuel;
+}
+
+void CMapCorrView::setChildText(int32_t id, const std::string& text) {
+    if (id == MapId::kPetrolTimeCaption)
+        m_barCaption->setText(QString::fromStdString(text));
+    // The button's caption follows the fuel the controller reports (updateFuelCaption).
+}
+
+void CMapCorrView::updateFuelCaption() {
+    // The button always offers the other fuel.
+    QString caption = m_fuelState == 3 ? uiText(msg::kPetrol) : uiText(msg::kLpg);
+    setFittedButtonText(m_fuel, caption, font());
+}
+
+void CMapCorrView::loadGrid() {
+    CLPGDevice* dev = m_ctx.device ? m_ctx.device->mapDevice() : nullptr;
+    if (dev)
+        m_array->grid().loadFromSettings(dev->settings());
+    m_array->update();
+}
+
+void CMapCorrView::initialUpdate() {
+    CMainMenuView::initialUpdate();
+    layoutView();
+    updateFuelCaption();
+    loadGrid();
+}
+
+void CMapCorrView::refreshView() {
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+    updateFuelCaption();
+    loadGrid();
+    layoutView();
+}
+
+void CMapCorrView::onTimerTick() {
+    if (!m_ctx.device || !m_ctx.device->isConnected())
+        return;
+    std::optional<SLiveValues> v = m_ctx.device->newestValues();
+    if (!v)
+        return;
+    m_fuelState = v->fuelState;
+    updateFuelCaption();
+    double t = v->petrolTimeMs;
+    m_bar->setValue(0, std::clamp(t, m_bar->minimum(), m_bar->maximum()));
+    m_array->grid().markOperatingPoint(v->rpm, t);
+    m_array->update();
+}
+
+void CMapCorrView::onSwitchFuel() {
+    if (!m_ctx.device || !m_ctx.device->isConnected() || !m_ctx.runner || !m_ctx.host)
+        return;
+    runUiWork(*m_ctx.host, [this] {
+        EFuelButton which = m_fuelState == 3 ? EFuelButton::Petrol : EFuelButton::LPG;
+        std::optional<SFuelSwitchReport> r =
+            m_ctx.runner->run(QString(), [&] { return m_ctx.device->switchFuel(which); });
+        if (r && !r->done && !r->message.empty())
+            m_ctx.host->messageBox(r->message, r->icon, EMsgButtons::Ok);
+    });
+}
+
+void CMapCorrView::finishEdit(const std::function<bool(CLPGDevice&)>& work) {
+    CLPGDevice* dev = m_ctx.device ? m_ctx.device->mapDevice() : nullptr;
+    // With the link down the grid alone holds the change.
+    if (!dev || !m_ctx.device->isConnected() || !m_ctx.runner || !m_ctx.host)
+        return;
+    bool settled = false;
+    runUiWork(*m_ctx.host, [&] {
+        std::optional<bool> ok = m_ctx.runner->run(QString(), [&] { return work(*dev); });
+        if (!ok) {
+            // Another command was running: nothing was sent.
+            settleMapEdit(m_array->grid(), dev->settings(), false);
+            settled = true;
+            return;
+        }
+        if (!*ok)
+            m_ctx.host->messageBox(uiText(msg::kMapWriteFailed).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
+        settleMapEdit(m_array->grid(), dev->settings(), *ok);
+        settled = true;
+    });
+    // An error raised on the way was shown; the grid shows the settings again.
+    if (!settled)
+        settleMapEdit(m_array->grid(), dev->settings(), false);
+    m_array->update();
+}
+
+void CMapCorrView::sendRegion(EMapRegionOp op, int amount) {
+    std::vector<SMapRect> rects = m_array->grid().selectionRectangles();
+    finishEdit([&](CLPGDevice& dev) { return sendMapRegions(dev, rects, op, amount); });
+}
+
+void CMapCorrView::sendCell(int row, int col, int value) {
+    finishEdit([&](CLPGDevice& dev) { return sendMapCell(dev, row, col, value); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The map-correction screen: the injection map grid with the current operating
+// point marked on every refresh tick, the current petrol time on a vertical
+// bar, and one button that switches the controller to the other fuel.
+
+#include <functional>
+
+#include "calib/injmap.h"
+#include "lang/texttables.h"
+#include "mainmenuview.h"
+
+class CMapArray;
+class CColorStatic;
+class CGasTimesBarDisplay;
+class QPushButton;
+
+class CMapCorrView : public CMainMenuView, private ILangWindow {
+public:
+    CMapCorrView(const SViewContext& ctx, QWidget* parent = nullptr);
+
+    void initialUpdate() override;
+    void refreshView() override;
+    void onTimerTick() override;
+    void onSwitchFuel();
+
+    CMapArray* mapArray() const { return m_array; }
+    QPushButton* fuelButton() const { return m_fuel; }
+    CGasTimesBarDisplay* petrolBar() const { return m_bar; }
+    uint8_t fuelState() const { return m_fuelState; }
+    // Lays the controls out over the view's current size.
+    void layoutView();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool hasChild(int32_t id) const override;
+    void setChildText(int32_t id, const std::string& text) override;
+    void setCaption(const std::string&) override {}
+
+    void loadGrid();
+    void sendRegion(EMapRegionOp op, int amount);
+    void sendCell(int row, int col, int value);
+    // The edit's device work on the worker; the grid then follows the outcome.
+    void finishEdit(const std::function<bool(CLPGDevice&)>& work);
+    void updateFuelCaption();
+
+    CMapTexts m_texts;
+    CMapArray* m_array;
+    CColorStatic* m_barCaption;
+    CGasTimesBarDisplay* m_bar;
+    QPushButton* m_fuel;
+    uint8_t m_fuelState = 2;
+};
