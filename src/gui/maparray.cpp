@@ -307,6 +307,16 @@ QMenu* CMapArray::buildContextMenu(QWidget* parent) {
 }
 
 void CMapArray::contextMenuEvent(QContextMenuEvent* e) {
+    // A click outside the selection selects the cell under the mouse first.
+    int row = 0, col = 0;
+    if (e->reason() == QContextMenuEvent::Mouse && hit(e->pos(), row, col) && row >= 0 && col >= 0 &&
+        !m_grid.isSelected(row, col)) {
+        m_grid.clearSelection();
+        m_grid.setSelected(row, col, true);
+        m_anchorRow = m_curRow = row;
+        m_anchorCol = m_curCol = col;
+        update();
+    }
     QMenu* menu = buildContextMenu(this);
     menu->exec(e->globalPos());
     menu->deleteLater();

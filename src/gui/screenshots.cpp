@@ -156,6 +156,17 @@ void shootLanguage(SShooter& s, int width, int height) {
             v->mapArray()->update();
         }
         s.shoot(&frame, QStringLiteral("mapcorrection"));
+        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
+            CMapArray* a = v->mapArray();
+            std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
+            menu->popup(a->mapToGlobal(a->cellRect(9, 5).center()));
+            s.shoot(menu.get(), QStringLiteral("mapcorrection-menu"));
+            menu->hide();
+            CMapValueDlg dlg(EMapRegionOp::Add, &host, &frame);
+            dlg.show();
+            s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
+            dlg.hide();
+        }
         sim.setEngine(ESimEngine::Idle);
 
         for (auto& p : kPlaceholders) {
