@@ -403,3 +403,26 @@ TEST_F(SimProtocol, NegativeCorrectionTravelsAsTheComplement) {
     ASSERT_EQ(s.size(), 82u);
     EXPECT_EQ(be16(s, 20), 65535 - 20) << "-0.5 ms is -20 steps of 0.025 ms";
 }
+
+// Map screens: a held operating point shows in every sample until the next engine line.
+TEST_F(SimProtocol, AHeldOperatingPointShowsInTheSample) {
+    startSim();
+    ASSERT_EQ(m_sim->command("engine off"), "OK");
+    struct {
+        const char* line;
+        double rpm, ms;
+    } cases[] = {{"point 2600 5.5", 2600, 5.5}, {"point 7600 14.5", 7600, 14.5}, {"point 700 0", 700, 0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(m_sim->command(c.line), "OK");
+        for (int i = 0; i < 3; ++i) {
+            auto s = sample();
+            ASSERT_EQ(s.size(), 82u);
+            EXPECT_NEAR(rpm(s), c.rpm, c.rpm * 0.01) << c.line;
+            EXPECT_NEAR(petrolMs(s, 0), c.ms, 0.03 + c.ms * 0.015) << c.line;
+        }
+    }
+    ASSERT_EQ(m_sim->command("engine idle"), "OK");
+    EXPECT_LT(rpm(sample()), 900) << "an engine line ends the hold";
+    for (const char* bad : {"point 100 3", "point 3000 30", "point x 3", "point 3000"})
+        EXPECT_EQ(m_sim->command(bad).rfind("ERROR", 0), 0u) << bad;
+}
