@@ -9,6 +9,14 @@
 // time by the difference (right - correction), settling within a second or
 // two. So a calibration that adds (petrol time on gas - petrol time on petrol)
 // to the correction lands on the right value.
+//
+// The drive is a repeatable sweep, one step per sample: the load dwells on a
+// few vacuum levels long enough to fill a map-creation bin on each, at petrol
+// times in consecutive 1 ms bands. It models a car whose main correction is
+// already right; what is left is a per-band error: on gas the ECU trims its
+// petrol time by kSimDriveError (percent, per petrol-time band) minus the
+// controller's setup-time correction of that band. So a drive on petrol and
+// one on gas, computed and written, leave the next drive's corrections near 0.
 
 #include <array>
 #include <chrono>
@@ -21,6 +29,13 @@ enum class ESimFuel : uint8_t { Petrol = 2, Lpg = 3 };
 inline constexpr size_t kSimSampleSize = 82;
 inline constexpr double kSimDefaultRightCorrection = 1.60;  // ms
 
+// The drive: dwell samples per level, the levels, one whole sweep in samples.
+inline constexpr int kSimDriveDwell = 12;
+inline constexpr int kSimDriveLevels = 6;
+inline constexpr int kSimDriveSamples = kSimDriveDwell * kSimDriveLevels;
+// The car's gas error in percent for petrol-time band i (i to i + 1 ms).
+double simDriveError(int band);
+
 struct SSimEngineInputs {
     ESimFuel fuel = ESimFuel::Petrol;
     bool switching = false;                 // a fuel change is under way
@@ -30,6 +45,7 @@ struct SSimEngineInputs {
     bool absoluteManifold = true;           // manifold sensor type
     int reducerColumn = 0;                  // temperature sensor columns
     int gasColumn = 0;
+    std::array<double, 20> setupTimesPct{};  // the controller's setup-time corrections, percent
 };
 
 class CSimEngine {
@@ -39,7 +55,12 @@ public:
     // settleSeconds: how fast the ECU trims its petrol time after a change.
     CSimEngine(uint64_t seed, double rightCorrectionMs, double settleSeconds, TClock::time_point now);
 
-    void setState(ESimEngine state) { m_state = state; }
+    // Setting the drive starts its sweep from the beginning.
+    void setState(ESimEngine state) {
+        m_state = state;
+        if (state == ESimEngine::Drive)
+            m_driveStep = 0;
+    }
     ESimEngine state() const { return m_state; }
     double rightCorrection() const { return m_right; }
 
@@ -60,4 +81,5 @@ private:
     double m_gasTemp = 28.0;
     double m_insideTemp = 36.0;
     std::array<double, 8> m_trim{};  // the ECU's petrol-time trim per cylinder, ms
+    uint64_t m_driveStep = 0;        // samples given on the current drive
 };
