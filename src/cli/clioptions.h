@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum ECliExit : int {
@@ -37,6 +38,12 @@ struct SCliOptions {
     EMonitorFormat format = EMonitorFormat::Text;
     std::string record;                // monitor --record FILE
     bool exitOnLoss = false;           // monitor --exit-on-loss
+
+    // The time-correction curve.
+    std::string correctionsAction;                 // corrections show, set or compute
+    std::vector<std::pair<int, int>> bandValues;   // corrections set BAND=PCT: band 1..20, percent
+    std::vector<std::string> recordings;           // corrections compute RECORDING.tsv ...
+    bool writeCorrections = false;                 // corrections compute --write
 };
 
 struct SCliParse {

@@ -159,6 +159,16 @@ bool CMapRecording::hasData() const {
 
 // ---- computation ------------------------------------------------------------------------------
 
+std::array<int, kCorrBandCount> bandBinCounts(const CMapRecording& rec) {
+    std::array<int, kCorrBandCount> n{};
+    for (int b = 0; b < kMapBinCount; ++b) {
+        double p = rec.bin(true, b).average();
+        if (p != 0.0 && rec.bin(false, b).average() != 0.0)
+            ++n[static_cast<size_t>(petrolTimeBand(p))];
+    }
+    return n;
+}
+
 TBandValues bandCorrections(const CMapRecording& rec) {
     std::array<std::vector<double>, kCorrBandCount> lists;
     for (int b = 0; b < kMapBinCount; ++b) {

@@ -99,6 +99,8 @@ private:
 // bins that have both averages, clamped to -50..+50; a band without such a
 // bin stays 0.
 TBandValues bandCorrections(const CMapRecording& rec);
+// Per band, the number of bins that gave it a measured correction.
+std::array<int, kCorrBandCount> bandBinCounts(const CMapRecording& rec);
 // Fills the zero bands from their neighbours with data.
 void fillBandGaps(TBandValues& k);
 // Three-point smoothing, the ends kept.
