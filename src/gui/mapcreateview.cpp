@@ -58,8 +58,8 @@ void CMapChart::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetrics fm(font());
     const int lh = fm.height();
-    const QRect plot = rect().adjusted(fm.horizontalAdvance(QStringLiteral("20")) + lh + 6, 2 * lh + 4,
-                                       -lh, -(2 * lh + 6));
+    const QRect plot = rect().adjusted(fm.horizontalAdvance(QStringLiteral("20")) + lh + 6, 2 * lh + lh / 2 + 4,
+                                       -lh, -(2 * lh + lh / 2 + 8));
     if (plot.width() < 20 || plot.height() < 20)
         return;
     auto px = [&](double kpa) { return plot.left() + kpa / kChartKpa * plot.width(); };
@@ -85,7 +85,7 @@ void CMapChart::paintEvent(QPaintEvent*) {
     for (int k = 0; k <= 150; k += kpaStep)
         p.drawText(QRectF(px(k) - 30, plot.bottom() + 2, 60, lh), Qt::AlignHCenter | Qt::AlignTop,
                    QString::asprintf("%.0f", double(k)));
-    p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh), Qt::AlignHCenter, m_xCaption);
+    p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh + lh / 2), Qt::AlignHCenter, m_xCaption);
     p.drawText(QRectF(0, lh + 2, plot.left() + 40, lh), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[ms]"));
     QFont bold = font();
     bold.setBold(true);

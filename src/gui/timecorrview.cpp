@@ -59,8 +59,8 @@ void CTimeCorrChart::setPoints(const TTimeCorrPoints& points) {
 QRectF CTimeCorrChart::plotRect() const {
     const QFontMetrics fm(font());
     const int lh = fm.height();
-    return QRectF(rect()).adjusted(fm.horizontalAdvance(QStringLiteral("-50")) + 12, 2 * lh + 4, -lh,
-                                   -(2 * lh + 6));
+    return QRectF(rect()).adjusted(fm.horizontalAdvance(QStringLiteral("-50")) + 12, 2 * lh + lh / 2 + 4, -lh,
+                                   -(2 * lh + lh / 2 + 8));
 }
 
 QPointF CTimeCorrChart::pointCentre(int i) const {
@@ -115,7 +115,7 @@ void CTimeCorrChart::paintEvent(QPaintEvent*) {
     for (int ms = 1; ms <= 20; ++ms)
         p.drawText(QRectF(px(ms) - 20, plot.bottom() + 2, 40, lh), Qt::AlignHCenter | Qt::AlignTop,
                    QString::asprintf("%.0f", double(ms)));
-    p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh), Qt::AlignHCenter,
+    p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh + lh / 2), Qt::AlignHCenter,
                QStringLiteral("[ms]"));
     p.drawText(QRectF(0, lh + 2, plot.left() + 40, lh), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[%]"));
     QFont bold = font();
