@@ -297,6 +297,9 @@ void CSimDevice::sample(uint8_t* out, TClock::time_point now) {
     auto sensors = block(ESimBlock::Sensors);
     in.reducerColumn = sensors[25] & 3;
     in.gasColumn = sensors[26] & 3;
+    auto setup = block(ESimBlock::SetupTimes);
+    for (size_t n = 0; n < in.setupTimesPct.size(); ++n)
+        in.setupTimesPct[n] = static_cast<double>(setup[n]) - 100.0;
     m_engine.sample(out, in, now);
 }
 

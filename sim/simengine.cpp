@@ -13,11 +13,24 @@ constexpr double kPi = 3.14159265358979323846;
 // Small differences between the cylinders' injectors, as fractions of the time.
 constexpr double kCylinderSpread[8] = {0.012, -0.008, 0.004, -0.006, 0.010, -0.004, 0.006, 0.0};
 
+// The drive's levels: manifold pressure (kPa), engine speed and the petrol
+// time the ECU commands on petrol, one 1 ms band after the other.
+struct SDriveLevel {
+    double kpa, rpm, petrolMs;
+};
+constexpr SDriveLevel kDriveLevels[kSimDriveLevels] = {
+    {31, 1500, 1.5}, {41, 1900, 2.5}, {51, 2300, 3.5}, {61, 2700, 4.5}, {71, 3100, 5.5}, {81, 3500, 6.5},
+};
+
+int bandOf(double ms) { return std::clamp(static_cast<int>(std::floor(ms)), 0, 19); }
+
 double approach(double value, double target, double dt, double tau) {
     return target + (value - target) * std::exp(-dt / tau);
 }
 
 }  // namespace
+
+double simDriveError(int band) { return 10.0 - 1.0 * std::clamp(band, 0, 19); }
 
 CSimEngine::CSimEngine(uint64_t seed, double rightCorrectionMs, double settleSeconds, TClock::time_point now)
     : m_right(rightCorrectionMs), m_settle(std::max(settleSeconds, 0.001)), m_rng(seed), m_start(now), m_last(now) {}
@@ -60,11 +73,11 @@ void CSimEngine::sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_p
         manifold = 34 + noise(0.5);
         break;
     case ESimEngine::Drive: {
-        double load = 0.5 + 0.4 * std::sin(2 * kPi * t / 25.0) + noise(0.02);
-        load = std::clamp(load, 0.0, 1.0);
-        rpm = 1400 + 2400 * load + noise(10);
-        baseTime = 2.8 + 7.0 * load + noise(0.02);
-        manifold = 35 + 55 * load;
+        const SDriveLevel& level = kDriveLevels[(m_driveStep / kSimDriveDwell) % kSimDriveLevels];
+        ++m_driveStep;
+        rpm = level.rpm + noise(10);
+        baseTime = level.petrolMs;
+        manifold = level.kpa;
         break;
     }
     }
@@ -97,7 +110,16 @@ void CSimEngine::sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_p
     int cylinders = std::clamp(in.injectors, 0, 8);
     for (int i = 0; running && i < cylinders; ++i) {
         auto c = static_cast<size_t>(i);
-        double petrol = std::max(0.0, baseTime * (1.0 + kCylinderSpread[c]) + m_trim[c] + noise(0.01));
+        double petrol = baseTime * (1.0 + kCylinderSpread[c]);
+        if (m_state == ESimEngine::Drive) {
+            if (in.fuel == ESimFuel::Lpg && (in.serviceMask >> i & 1)) {
+                const int band = bandOf(petrol);
+                petrol *= 1.0 + (simDriveError(band) - in.setupTimesPct[static_cast<size_t>(band)]) / 100.0;
+            }
+        } else {
+            petrol += m_trim[c];
+        }
+        petrol = std::max(0.0, petrol + noise(0.01));
         // The gas time is the petrol time plus the cylinder's correction; the
         // sample carries it as a difference, negative ones as 65535 - |d|.
         long diff = std::lround(in.correctionMs[c] / 0.025);

@@ -9,6 +9,14 @@
 // time by the difference (right - correction), settling within a second or
 // two. So a calibration that adds (petrol time on gas - petrol time on petrol)
 // to the correction lands on the right value.
+//
+// The drive is a repeatable sweep, one step per sample: the load dwells on a
+// few vacuum levels long enough to fill a map-creation bin on each, at petrol
+// times in consecutive 1 ms bands. It models a car whose main correction is
+// already right; what is left is a per-band error: on gas the ECU trims its
+// petrol time by kSimDriveError (percent, per petrol-time band) minus the
+// controller's setup-time correction of that band. So a drive on petrol and
+// one on gas, computed and written, leave the next drive's corrections near 0.
 
 #include <array>
 #include <chrono>
@@ -21,6 +29,13 @@ enum class ESimFuel : uint8_t { Petrol = 2, Lpg = 3 };
 inline constexpr size_t kSimSampleSize = 82;
 inline constexpr double kSimDefaultRightCorrection = 1.60;  // ms
 
+// The drive: dwell samples per level, the levels, one whole sweep in samples.
+inline constexpr int kSimDriveDwell = 12;
+inline constexpr int kSimDriveLevels = 6;
+inline constexpr int kSimDriveSamples = kSimDriveDwell * kSimDriveLevels;
+// The car's gas error in percent for petrol-time band i (i to i + 1 ms).
+double simDriveError(int band);
+
 struct SSimEngineInputs {
     ESimFuel fuel = ESimFuel::Petrol;
     bool switching = false;                 // a fuel change is under way
@@ -30,6 +45,7 @@ struct SSimEngineInputs {
     bool absoluteManifold = true;           // manifold sensor type
     int reducerColumn = 0;                  // temperature sensor columns
     int gasColumn = 0;
+    std::array<double, 20> setupTimesPct{};  // the controller's setup-time corrections, percent
 };
 
 class CSimEngine {
@@ -39,9 +55,13 @@ public:
     // settleSeconds: how fast the ECU trims its petrol time after a change.
     CSimEngine(uint64_t seed, double rightCorrectionMs, double settleSeconds, TClock::time_point now);
 
+    // Setting the drive starts its sweep from the beginning; any state ends a
+    // held operating point.
     void setState(ESimEngine state) {
         m_state = state;
         m_held = false;
+        if (state == ESimEngine::Drive)
+            m_driveStep = 0;
     }
     // Holds the engine running at one operating point (engine speed and the
     // petrol time the ECU commands) until the next setState.
@@ -76,4 +96,5 @@ private:
     bool m_held = false;
     double m_heldRpm = 0;
     double m_heldPetrolMs = 0;
+    uint64_t m_driveStep = 0;        // samples given on the current drive
 };

@@ -44,6 +44,7 @@ const char* kFooter =
     "  q385ctl get m_base.m_switchRPM m_base.m_switchTempr\n"
     "  q385ctl monitor -n 100 --format tsv > drive.tsv\n"
     "  q385ctl fwinfo new.img                  what a firmware file holds (no controller)\n"
+    "  q385ctl corrections compute petrol.tsv gas.tsv --write\n"
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
@@ -136,7 +137,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());
-    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map)");
+    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections)");
 
     // ---- commands ----
     CLI::App* ports = app.add_subcommand(
@@ -292,6 +293,40 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     mapCell->add_option("value", mapValueText, "Percent, -50..+50 (beyond counts as the limit)")
         ->type_name("VALUE")
         ->required();
+    CLI::App* corrections = app.add_subcommand(
+        "corrections", "Show, set or compute the petrol-time correction curve (twenty bands)");
+    corrections->require_subcommand(1);
+    corrections->fallthrough();
+    corrections->footer(
+        "\nThe curve holds one whole percentage per petrol-injection-time band: band n\n"
+        "covers petrol times from n - 1 to n ms. The controller lengthens or shortens\n"
+        "the gas time by it. Values run from -50 to +50.");
+    CLI::App* corrShow = corrections->add_subcommand("show", "Print the twenty bands as the controller holds them");
+    corrShow->footer(
+        "\nOne line a band: band, petrol times (ms), percent. With --json one object\n"
+        "{bands: [{band, fromMs, toMs, percent}], tableMask}.");
+    std::vector<std::string> assignments;
+    CLI::App* corrSet = corrections->add_subcommand("set", "Set bands to whole percentages (one write)");
+    corrSet->add_option("values", assignments, "BAND=PCT: band 1..20, percent -50..50, e.g. 3=+4 4=-2")
+        ->type_name("BAND=PCT")
+        ->required();
+    corrSet->footer("\nThe other bands keep their values; all are written to the controller at once.");
+    CLI::App* corrCompute = corrections->add_subcommand(
+        "compute", "Compute the corrections from drive recordings (monitor --record files)");
+    corrCompute->add_option("recordings", o.recordings, "Recordings of a drive on petrol and one on gas")
+        ->type_name("RECORDING.tsv")
+        ->required();
+    corrCompute->add_flag("--write", o.writeCorrections,
+                          "Add the corrections to the controller's curve, as \"Policz korekty\" does");
+    corrCompute->footer(
+        "\nEvery line of the recordings is one sample, filed once by its vacuum (2 kPa\n"
+        "bins) and its fuel. A bin with more than ten samples on both fuels gives the\n"
+        "relative difference of the petrol times on gas and on petrol; the bins are\n"
+        "averaged per band, bands without data take their neighbours' values, and the\n"
+        "curve is smoothed. Prints what would be added to each band (a '*' marks a band\n"
+        "measured by the drive); with --write adds it and writes the curve. With --json\n"
+        "{bands: [{band, fromMs, toMs, percent, computed, bins}], samples, written}.\n"
+        "Without --write no controller is needed.");
 
     try {
         app.parse(argc, argv);
@@ -302,8 +337,41 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         return result;
     }
 
-    for (CLI::App* sub : app.get_subcommands())
+    for (CLI::App* sub : app.get_subcommands()) {
         o.command = sub->get_name();
+        for (CLI::App* action : sub->get_subcommands())
+            o.correctionsAction = action->get_name();
+    }
+    for (const std::string& a : assignments) {
+        const size_t eq = a.find('=');
+        int band = 0, pct = 0;
+        bool ok = eq != std::string::npos;
+        try {
+            size_t used = 0;
+            ok = ok && eq > 0 && eq + 1 < a.size();
+            if (ok) {
+                band = std::stoi(a.substr(0, eq), &used);
+                ok = used == eq;
+            }
+            if (ok) {
+                const std::string value = a.substr(eq + 1);
+                pct = std::stoi(value, &used);
+                ok = used == value.size();
+            }
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        ok = ok && band >= 1 && band <= 20 && pct >= -50 && pct <= 50;
+        for (const auto& [b, p] : o.bandValues)
+            ok = ok && b != band;
+        if (!ok) {
+            err << "corrections set: '" << a
+                << "' is not BAND=PCT with a band 1..20 given once and a whole percentage -50..50\n";
+            result.exitCode = kExitUsage;
+            return result;
+        }
+        o.bandValues.emplace_back(band, pct);
+    }
     if (o.command == "map") {
         for (CLI::App* sub : map->get_subcommands())
             o.mapAction = sub->get_name();

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum ECliExit : int {
@@ -44,6 +45,11 @@ struct SCliOptions {
     int mapValue = 0;                  // the accepted amount (add, sub, set) or cell value
     int mapFirstRow = 0, mapLastRow = 0;
     int mapFirstCol = 0, mapLastCol = 0;
+    // The time-correction curve.
+    std::string correctionsAction;                 // corrections show, set or compute
+    std::vector<std::pair<int, int>> bandValues;   // corrections set BAND=PCT: band 1..20, percent
+    std::vector<std::string> recordings;           // corrections compute RECORDING.tsv ...
+    bool writeCorrections = false;                 // corrections compute --write
 };
 
 struct SCliParse {

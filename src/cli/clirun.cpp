@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "app/lpgdevdoc.h"
 #include "calib/injmap.h"
+#include "calib/mapcreate.h"
+#include "calib/timecorr.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "data/firmwarefile.h"
@@ -142,6 +145,9 @@ private:
     int cmdFwInfo();
     int cmdMap();
     bool printMap();
+    int cmdCorrections();
+    int printCorrections(const TBandValues* added, const std::array<int, kCorrBandCount>* bins, long samples,
+                         bool written);
     bool waitReconnected();
     bool printSample(const CDiag& sample);
 
@@ -176,6 +182,9 @@ int CCliSession::run() {
     // Describing a file needs no port, no simulator and no document.
     if (m_o.command == "fwinfo")
         return cmdFwInfo();
+    // Computing from recordings without writing needs no controller either.
+    if (m_o.command == "corrections" && m_o.correctionsAction == "compute" && !m_o.writeCorrections)
+        return cmdCorrections();
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -271,6 +280,8 @@ int CCliSession::runCommand() {
         return cmdFlash();
     if (c == "map")
         return cmdMap();
+    if (c == "corrections")
+        return cmdCorrections();
     return kExitUsage;
 }
 
@@ -787,6 +798,107 @@ int CCliSession::cmdMap() {
         return kExitFailed;
     }
     return printMap() ? kExitOk : kExitFailed;
+// ---- the time-correction curve ----------------------------------------------------------------
+
+int CCliSession::printCorrections(const TBandValues* added, const std::array<int, kCorrBandCount>* bins,
+                                  long samples, bool written) {
+    // Without computed values: the curve the controller holds.
+    auto percentOf = [&](int i) {
+        return added ? roundPercent((*added)[static_cast<size_t>(i)])
+                     : static_cast<int>(std::trunc(m_doc->settings().setupTimes1(i + 1)));
+    };
+    if (m_o.json) {
+        json j;
+        json bands = json::array();
+        for (int i = 0; i < kCorrBandCount; ++i) {
+            json b = {{"band", i + 1}, {"fromMs", i}, {"toMs", i + 1}, {"percent", percentOf(i)}};
+            if (added) {
+                b["computed"] = std::round((*added)[static_cast<size_t>(i)] * 100.0) / 100.0;
+                b["bins"] = (*bins)[static_cast<size_t>(i)];
+            }
+            bands.push_back(b);
+        }
+        j["bands"] = bands;
+        if (added) {
+            j["samples"] = samples;
+            j["written"] = written;
+        } else {
+            j["tableMask"] = m_doc->settings().m_tableMask;
+        }
+        print(j.dump(2) + "\n");
+        return kExitOk;
+    }
+    std::string out = tr(msg::kTimeCorrectionsTitle) + "\n";
+    char line[64];
+    for (int i = 0; i < kCorrBandCount; ++i) {
+        const bool measured = bins && (*bins)[static_cast<size_t>(i)] > 0;
+        std::snprintf(line, sizeof line, "%3d%s %5s ms  %+4d\n", i + 1, measured ? "*" : " ",
+                      (std::to_string(i) + "-" + std::to_string(i + 1)).c_str(), percentOf(i));
+        out += line;
+    }
+    print(out);
+    return kExitOk;
+}
+
+int CCliSession::cmdCorrections() {
+    const std::string& action = m_o.correctionsAction;
+    if (action == "compute") {
+        // Every line of every recording is one sample, filed once.
+        CMapRecording rec;
+        long samples = 0;
+        for (const std::string& path : m_o.recordings) {
+            std::ifstream in(path);
+            if (!in) {
+                say(msg::kCliRecordingUnreadable, path);
+                return kExitFileError;
+            }
+            long number = 0;
+            for (std::string line; std::getline(in, line);) {
+                ++number;
+                if (line.find_first_not_of(" \t\r") == std::string::npos)
+                    continue;
+                std::optional<SMapSample> s = mapSampleFromRecordingLine(line);
+                if (!s) {
+                    say(msg::kCliNotARecording, path + ":" + std::to_string(number));
+                    return kExitFileError;
+                }
+                rec.file(*s);
+                ++samples;
+            }
+            if (in.bad()) {
+                say(msg::kCliRecordingUnreadable, path);
+                return kExitFileError;
+            }
+        }
+        const TBandValues added = correctionsToAdd(rec);
+        const auto bins = bandBinCounts(rec);
+        if (!rec.hasData())
+            m_host.messageBox(tr(msg::kCliNoMapData), EMsgIcon::Warning);
+        bool written = false;
+        if (m_o.writeCorrections) {
+            if (int s = connect(false))
+                return s;
+            const ECorrectionsResult r = writeCorrections(*m_doc, added);
+            if (r != ECorrectionsResult::Written) {
+                say(correctionsMessage(r));
+                return kExitFailed;
+            }
+            written = true;
+        }
+        return printCorrections(&added, &bins, samples, written);
+    }
+    if (int s = connect(false))
+        return s;
+    if (action == "set") {
+        std::array<std::optional<int>, kTimeCorrPoints> values;
+        for (const auto& [band, pct] : m_o.bandValues)
+            values[static_cast<size_t>(band - 1)] = pct;
+        if (storeSetupTimes(*m_doc, values) != EStoreResult::Written) {
+            say(msg::kSettingsWriteFailed);
+            return kExitFailed;
+        }
+    }
+    return printCorrections(nullptr, nullptr, 0, false);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "controls/svgpicture.h"
 #include "displayview.h"
 #include "errcodesview.h"
+#include "mapcreateview.h"
+#include "timecorrview.h"
 #include "mainview.h"
 #include "placeholderview.h"
 #include "platform/uiwork.h"
@@ -325,6 +327,8 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::Display: v = new CDisplayView(ctx, m_upperPane); break;
         case EViewKind::ErrCodes: v = new CErrCodesView(ctx, m_upperPane); break;
         case EViewKind::MapCorr: v = new CMapCorrView(ctx, m_upperPane); break;
+        case EViewKind::MapCreate: v = new CMapCreateView(ctx, m_upperPane); break;
+        case EViewKind::Corr: v = new CCorrView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }

@@ -21,6 +21,8 @@
 #include "mapcorrview.h"
 #include "lang/messages.h"
 #include "mainframe.h"
+#include "mapcreateview.h"
+#include "timecorrview.h"
 #include "platform/portcatalogue.h"
 #include "qtscale.h"
 #include "qtuihost.h"
@@ -76,6 +78,23 @@ const struct {
     {EViewKind::FuelSensor, "fuelsensor"},
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
 };
+
+// A drive as map creation files it: petrol and gas points over the loads of a
+// town drive, the gas ones a few percent longer at short petrol times.
+void fillDrive(CMapCreateSession& session) {
+    session.onDrive(nullptr, true);
+    for (int b = 10; b <= 45; ++b) {
+        const double v = 2.0 * b + 1.0;
+        const double t = 0.8 + 0.085 * v;
+        const double error = 9.0 - 0.9 * t;
+        for (int k = 0; k < 14; ++k) {
+            const double jitter = ((k * 37 + b * 11) % 13 - 6) * 0.004 * t;
+            session.recording().file({v, t + jitter, 2});
+            session.recording().file({v, t * (1.0 + error / 100.0) + jitter, 3});
+        }
+    }
+    session.onStop(true);
+}
 
 // The window on the real document and the simulated controller, as the fitter sees it.
 void shootLanguage(SShooter& s, int width, int height) {
@@ -172,6 +191,27 @@ void shootLanguage(SShooter& s, int width, int height) {
         for (auto& p : kPlaceholders) {
             frame.switchView(p.kind);
             s.shoot(&frame, QString::fromLatin1(p.name));
+        }
+
+        // Map creation with a drive's points, then the curve it computes.
+        sim.setEngine(ESimEngine::Drive);
+        frame.switchView(EViewKind::MapCreate);
+        if (auto* v = dynamic_cast<CMapCreateView*>(frame.activeView())) {
+            fillDrive(CMapCreateView::session());
+            v->refreshView();
+            v->onStop();
+            for (int i = 0; i < 3; ++i) {
+                settle(150);
+                frame.onRefreshTick();
+            }
+            s.shoot(&frame, QStringLiteral("mapcreate-data"));
+            v->onComputeCorrections();
+            settleUntil([&] { return frame.activeView() && frame.activeView()->kind() == EViewKind::Corr; }, 4000);
+            if (auto* c = dynamic_cast<CCorrView*>(frame.activeView())) {
+                c->chart()->selectPoint(4);
+                frame.onRefreshTick();
+            }
+            s.shoot(&frame, QStringLiteral("corrections-data"));
         }
 
         // The language menu with its flags and tick.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +26,8 @@
 #include "guitestsupport.h"
 #include "lang/messages.h"
 #include "mainframe.h"
+#include "mapcreateview.h"
+#include "timecorrview.h"
 #include "platform/portcatalogue.h"
 #include "qtuihost.h"
 #include "screens/docdevice.h"
@@ -232,4 +236,136 @@ TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się przełączenie na LPG!"));
     std::printf("[          ] switch against a silent controller: %lld ms, longest stall %lld ms\n",
                 static_cast<long long>(took), static_cast<long long>(longest));
+}
+
+// ---- map creation and the time-correction chart ----------------------------------------------
+
+namespace {
+
+// Bins of a fuel holding enough points to count.
+int fullBins(bool petrol) {
+    int n = 0;
+    for (int b = 0; b < kMapBinCount; ++b)
+        n += CMapCreateView::session().recording().bin(petrol, b).count >= kMapMinBinPoints;
+    return n;
+}
+
+void key(QWidget* w, int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPointF at) {
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST_F(GuiSim, DriveStopAndComputeLandOnTheCurveTheControllerHolds) {
+    startAndWaitForValues();
+    sim->setEngine(ESimEngine::Drive);
+    frame->onCommand(kCmdMapCreate);
+    auto* view = dynamic_cast<CMapCreateView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->driveButton()->isEnabled());
+    EXPECT_FALSE(view->computeButton()->isEnabled());
+
+    view->driveButton()->click();
+    EXPECT_TRUE(view->stopButton()->isEnabled());
+    EXPECT_FALSE(view->driveButton()->isEnabled());
+    // Two of the drive's loads on petrol, then the same two on gas.
+    ASSERT_TRUE(waitFor([] { return fullBins(true) >= 2; }, 10000));
+    sim->setFuel(ESimFuel::Lpg);
+    ASSERT_TRUE(waitFor([&] { return strip->fuelText() == QStringLiteral("LPG"); }, 3000));
+    sim->setEngine(ESimEngine::Drive);
+    ASSERT_TRUE(waitFor([] { return fullBins(false) >= 2; }, 10000));
+    EXPECT_FALSE(view->vacuumText().isEmpty());
+    EXPECT_FALSE(view->chart()->points().empty());
+    // The frame keeps the screen while it records.
+    frame->onCommand(kCmdDisplay);
+    EXPECT_EQ(frame->activeView(), view);
+
+    view->stopButton()->click();
+    ASSERT_TRUE(view->computeButton()->isEnabled());
+    const TBandValues added = correctionsToAdd(CMapCreateView::session().recording());
+    EXPECT_GT(added[1], 5.0);  // the simulated car is about 9 % lean at 1..2 ms
+    view->computeButton()->click();
+    ASSERT_TRUE(waitFor([&] { return frame->activeView() && frame->activeView()->kind() == EViewKind::Corr; }, 3000));
+    // Computing again would add the corrections twice.
+    EXPECT_FALSE(CMapCreateView::session().buttons().compute);
+
+    auto* corr = dynamic_cast<CCorrView*>(frame->activeView());
+    ASSERT_NE(corr, nullptr);
+    const auto held = sim->block(ESimBlock::SetupTimes);
+    for (int i = 0; i < kTimeCorrPoints; ++i) {
+        EXPECT_EQ(corr->chart()->point(i), roundPercent(added[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(held[static_cast<size_t>(i)] - 100, corr->chart()->point(i)) << i;
+        EXPECT_EQ(held[static_cast<size_t>(20 + i)], held[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(held[40], 0);
+    // The current petrol time is marked.
+    ASSERT_TRUE(waitFor([&] { return corr->chart()->timeMarker().has_value(); }, 2000));
+}
+
+TEST_F(GuiSim, ChartKeysAndDragWriteOncePerChange) {
+    std::string hex;
+    for (int n = 0; n < 40; ++n)
+        hex += n == 3 ? "95" : "64";  // entry 4 at +49
+    ASSERT_EQ(sim->command("block setupTimes " + hex + "00"), "OK");
+    startAndWaitForValues();
+    frame->onCommand(kCmdCorr);
+    auto* view = dynamic_cast<CCorrView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    CTimeCorrChart* chart = view->chart();
+    chart->setFocus();
+    chart->selectPoint(3);
+    ASSERT_EQ(chart->point(3), 49);
+
+    sim->clearRequests();
+    QElapsedTimer t;
+    t.start();
+    key(chart, Qt::Key_Up);  // 49 -> 50: one write, then the pause
+    EXPECT_GE(t.elapsed(), 100);
+    EXPECT_EQ(sim->requestCount(7), 1u);
+    EXPECT_EQ(chart->point(3), 50);
+    EXPECT_EQ(sim->block(ESimBlock::SetupTimes)[3], 150);
+    key(chart, Qt::Key_Up);  // at 50: nothing
+    EXPECT_EQ(sim->requestCount(7), 1u);
+    EXPECT_EQ(chart->point(3), 50);
+    for (int i = 0; i < 3; ++i)
+        key(chart, Qt::Key_Down);
+    EXPECT_EQ(sim->requestCount(7), 4u);
+    EXPECT_EQ(sim->block(ESimBlock::SetupTimes)[3], 147);
+    key(chart, Qt::Key_Right);
+    EXPECT_EQ(chart->selected(), 4);
+
+    // A drag released where it started writes nothing; a drag to +10 writes once.
+    const QPointF at = chart->pointCentre(4);
+    mouse(chart, QEvent::MouseButtonPress, at);
+    EXPECT_TRUE(chart->dragging());
+    mouse(chart, QEvent::MouseMove, at + QPointF(0, -40));
+    mouse(chart, QEvent::MouseMove, at);
+    mouse(chart, QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(sim->requestCount(7), 4u);
+    double y10 = at.y();
+    while (chart->percentAt(y10) < 10.0)
+        y10 -= 1.0;
+    mouse(chart, QEvent::MouseButtonPress, at);
+    mouse(chart, QEvent::MouseMove, QPointF(at.x(), y10));
+    mouse(chart, QEvent::MouseButtonRelease, QPointF(at.x(), y10));
+    EXPECT_EQ(sim->requestCount(7), 5u);
+    EXPECT_EQ(sim->block(ESimBlock::SetupTimes)[4], 110);
+
+    // A refused write: the message, and the chart shows what the controller holds.
+    sim->refuseNext(10);
+    CBoxAnswerer answerer;
+    key(chart, Qt::Key_Up);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się wpisanie ustawień do urządzenia!"));
+    EXPECT_EQ(chart->point(4), 10);
+    EXPECT_EQ(doc->settings().setupTimes1(5), 10);
 }

@@ -561,6 +561,17 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Die Firmware des Steuergeräts wurde aktualisiert."},
+
+    // Map creation and the time-correction curve
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kCliRecordingUnreadable, "Die Diagnoseaufzeichnung kann nicht gelesen werden: "},
+    // pl: To nie jest plik zapisu diagnostyki: 
+    // en: This is not a diagnostics recording file: 
+    {kCliNotARecording, "Das ist keine Diagnoseaufzeichnung: "},
+    // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
+    // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
+    {kCliNoMapData, "Die Aufzeichnung enthält keinen Unterdruckbereich mit Daten auf beiden Kraftstoffen: die Korrekturen sind null."},
 };
 
 constexpr SControlText kControls[] = {

@@ -373,6 +373,14 @@ constexpr SMessageText kMessages[] = {
     {kCliFileState, "File state"},
     // pl: Firmware sterownika został zaktualizowany.
     {kCliFirmwareUpdated, "The controller firmware has been updated."},
+
+    // Map creation and the time-correction curve
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    {kCliRecordingUnreadable, "Cannot read the diagnostics recording file: "},
+    // pl: To nie jest plik zapisu diagnostyki: 
+    {kCliNotARecording, "This is not a diagnostics recording file: "},
+    // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
+    {kCliNoMapData, "The recording holds no vacuum range with data on both fuels: the corrections are zero."},
 };
 
 constexpr SControlText kControls[] = {

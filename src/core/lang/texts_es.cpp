@@ -564,6 +564,17 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "El firmware de la centralita se ha actualizado."},
+
+    // Map creation and the time-correction curve
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kCliRecordingUnreadable, "No se puede leer el archivo de registro de diagnóstico: "},
+    // pl: To nie jest plik zapisu diagnostyki: 
+    // en: This is not a diagnostics recording file: 
+    {kCliNotARecording, "Este no es un archivo de registro de diagnóstico: "},
+    // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
+    // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
+    {kCliNoMapData, "El registro no contiene ningún rango de vacío con datos en ambos combustibles: las correcciones son cero."},
 };
 
 constexpr SControlText kControls[] = {

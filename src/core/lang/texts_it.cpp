@@ -561,6 +561,17 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Il firmware della centralina è stato aggiornato."},
+
+    // Map creation and the time-correction curve
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kCliRecordingUnreadable, "Impossibile leggere il file di registrazione diagnostica: "},
+    // pl: To nie jest plik zapisu diagnostyki: 
+    // en: This is not a diagnostics recording file: 
+    {kCliNotARecording, "Questo non è un file di registrazione diagnostica: "},
+    // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
+    // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
+    {kCliNoMapData, "La registrazione non contiene intervalli di depressione con dati su entrambi i carburanti: correzioni nulle."},
 };
 
 constexpr SControlText kControls[] = {

@@ -562,6 +562,17 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "อัปเดตเฟิร์มแวร์กล่อง ECU เรียบร้อยแล้ว"},
+
+    // Map creation and the time-correction curve
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kCliRecordingUnreadable, "ไม่สามารถอ่านไฟล์บันทึกการวินิจฉัย: "},
+    // pl: To nie jest plik zapisu diagnostyki: 
+    // en: This is not a diagnostics recording file: 
+    {kCliNotARecording, "ไฟล์นี้ไม่ใช่ไฟล์บันทึกการวินิจฉัย: "},
+    // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
+    // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
+    {kCliNoMapData, "บันทึกไม่มีช่วงสุญญากาศที่มีข้อมูลทั้งสองเชื้อเพลิง: ค่าปรับแก้เป็นศูนย์"},
 };
 
 constexpr SControlText kControls[] = {

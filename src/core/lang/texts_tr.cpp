@@ -563,6 +563,17 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Beyin yazılımı güncellendi."},
+
+    // Map creation and the time-correction curve
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kCliRecordingUnreadable, "Teşhis kayıt dosyası okunamıyor: "},
+    // pl: To nie jest plik zapisu diagnostyki: 
+    // en: This is not a diagnostics recording file: 
+    {kCliNotARecording, "Bu bir teşhis kayıt dosyası değil: "},
+    // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
+    // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
+    {kCliNoMapData, "Kayıtta her iki yakıtta da veri olan vakum aralığı yok: düzeltmeler sıfır."},
 };
 
 constexpr SControlText kControls[] = {

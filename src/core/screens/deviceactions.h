@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "calib/mapcreate.h"
+#include "calib/timecorr.h"
+#include "link/diagdata.h"
 #include "platform/uihost.h"
 #include "link/lpgdevice.h"
 #include "screens/livevalues.h"
@@ -69,4 +74,25 @@ public:
     // The device whose settings and map commands the map screen uses; none
     // where there is no document behind the window.
     virtual CLPGDevice* mapDevice() { return nullptr; }
+    // Map creation and the time-correction chart.
+    // The newest live samples (at most `count`, oldest first) and the settings copy
+    // that converts them; reads the store only.
+    virtual std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings) const {
+        (void)count;
+        settings = {};
+        return {};
+    }
+    // m_setupTimes1 [1..20] as the settings image holds them.
+    virtual TTimeCorrPoints setupTimes1() const { return {}; }
+    // Adds the corrections to the controller's setup times (worker thread).
+    virtual ECorrectionsResult writeCorrections(const TBandValues& added) {
+        (void)added;
+        return ECorrectionsResult::ReadFailed;
+    }
+    // The chart's storePoint (worker thread).
+    virtual EStoreResult storeSetupTime(int index, double value) {
+        (void)index;
+        (void)value;
+        return EStoreResult::Nothing;
+    }
 };

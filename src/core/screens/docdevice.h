@@ -45,6 +45,11 @@ public:
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
     CLPGDevice* mapDevice() override { return &m_doc; }
 
+    std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings) const override;
+    TTimeCorrPoints setupTimes1() const override;
+    ECorrectionsResult writeCorrections(const TBandValues& added) override { return ::writeCorrections(m_doc, added); }
+    EStoreResult storeSetupTime(int index, double value) override { return ::storeSetupTime(m_doc, index, value); }
+
 private:
     CLPGDevDoc& m_doc;
 };

@@ -1,0 +1,265 @@
+#include "mapcreateview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+#include "commandrunner.h"
+#include "controls/fittext.h"
+#include "errors/ierror.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "mainframe.h"
+#include "platform/uiwork.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "uitext.h"
+
+namespace {
+
+constexpr double kChartKpa = 150.0;
+constexpr double kChartMs = 20.0;
+const QColor kPetrolColour(30, 90, 200);
+const QColor kGasColour(220, 60, 30);
+
+}  // namespace
+
+// ---- chart ------------------------------------------------------------------------------------
+
+CMapChart::CMapChart(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void CMapChart::setPoints(std::vector<SMapChartPoint> points) {
+    m_points = std::move(points);
+    update();
+}
+
+void CMapChart::setLoadBand(std::optional<double> start) {
+    if (start == m_loadBand)
+        return;
+    m_loadBand = start;
+    update();
+}
+
+void CMapChart::setTexts(const QString& title, const QString& xCaption, const QString& petrol, const QString& gas) {
+    m_title = title;
+    m_xCaption = xCaption;
+    m_petrol = petrol;
+    m_gas = gas;
+    update();
+}
+
+void CMapChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QFontMetrics fm(font());
+    const int lh = fm.height();
+    const QRect plot = rect().adjusted(fm.horizontalAdvance(QStringLiteral("20")) + lh + 6, 2 * lh + lh / 2 + 4,
+                                       -lh, -(2 * lh + lh / 2 + 8));
+    if (plot.width() < 20 || plot.height() < 20)
+        return;
+    auto px = [&](double kpa) { return plot.left() + kpa / kChartKpa * plot.width(); };
+    auto py = [&](double ms) { return plot.bottom() - ms / kChartMs * plot.height(); };
+
+    if (m_loadBand) {
+        QRectF band(QPointF(px(*m_loadBand), plot.top()), QPointF(px(*m_loadBand + 10.0), plot.bottom()));
+        p.fillRect(band, QColor(255, 236, 150));
+    }
+    // Grid and axis labels ("%.0f"): every 10 kPa, every 1 ms (labels as room allows).
+    p.setPen(QColor(220, 220, 220));
+    for (int k = 0; k <= 150; k += 10)
+        p.drawLine(QPointF(px(k), plot.top()), QPointF(px(k), plot.bottom()));
+    for (int m = 0; m <= 20; ++m)
+        p.drawLine(QPointF(plot.left(), py(m)), QPointF(plot.right(), py(m)));
+    p.setPen(Qt::black);
+    p.drawRect(plot);
+    const int labelStep = plot.height() / 20 >= lh ? 1 : plot.height() / 10 >= lh ? 2 : 5;
+    for (int m = 0; m <= 20; m += labelStep)
+        p.drawText(QRectF(0, py(m) - lh / 2.0, plot.left() - 4, lh), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::asprintf("%.0f", double(m)));
+    const int kpaStep = plot.width() / 15 >= fm.horizontalAdvance(QStringLiteral("150")) + 4 ? 10 : 30;
+    for (int k = 0; k <= 150; k += kpaStep)
+        p.drawText(QRectF(px(k) - 30, plot.bottom() + 2, 60, lh), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::asprintf("%.0f", double(k)));
+    p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh + lh / 2), Qt::AlignHCenter, m_xCaption);
+    p.drawText(QRectF(0, lh + 2, plot.left() + 40, lh), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[ms]"));
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    p.drawText(QRectF(0, 0, width(), lh + 2), Qt::AlignHCenter | Qt::AlignVCenter, m_title);
+    p.setFont(font());
+
+    // Legend at the top right.
+    int lx = plot.right() - fm.horizontalAdvance(m_petrol) - fm.horizontalAdvance(m_gas) - 4 * lh;
+    const QString names[2] = {m_petrol, m_gas};
+    const QColor colours[2] = {kPetrolColour, kGasColour};
+    for (int s = 0; s < 2; ++s) {
+        p.fillRect(QRectF(lx, lh + 2 + lh / 4.0, lh / 2.0, lh / 2.0), colours[s]);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(lx + lh * 0.75, lh + 2, fm.horizontalAdvance(names[s]) + 4, lh), Qt::AlignVCenter,
+                   names[s]);
+        lx += fm.horizontalAdvance(names[s]) + 2 * lh;
+    }
+
+    p.setClipRect(plot);
+    p.setPen(Qt::NoPen);
+    for (const SMapChartPoint& pt : m_points) {
+        p.setBrush(pt.series == 0 ? kPetrolColour : kGasColour);
+        // Gas points a little to the right, so that both series stay visible.
+        const double x = px(pt.x) + (pt.series == 0 ? 1.0 : 4.0);
+        p.drawRect(QRectF(x, py(pt.y) - 1.5, 3.0, 3.0));
+    }
+}
+
+// ---- view -------------------------------------------------------------------------------------
+
+CMapCreateSession& CMapCreateView::session() {
+    static CMapCreateSession s;
+    return s;
+}
+
+CMapCreateView::CMapCreateView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::MapCreate, ctx, 2.6, 2.1, parent), m_chart(new CMapChart(this)),
+      m_vacuumLabel(new QLabel(this)), m_vacuum(new QLineEdit(this)), m_drive(new QPushButton(this)),
+      m_stop(new QPushButton(this)), m_compute(new QPushButton(this)) {
+    setDesignFontHeight(-16);
+    m_vacuum->setReadOnly(true);
+    m_vacuum->setAlignment(Qt::AlignCenter);
+    m_vacuum->setFocusPolicy(Qt::NoFocus);
+    m_vacuumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QObject::connect(m_drive, &QPushButton::clicked, this, [this] { onDrive(); });
+    QObject::connect(m_stop, &QPushButton::clicked, this, [this] { onStop(); });
+    QObject::connect(m_compute, &QPushButton::clicked, this, [this] { onComputeCorrections(); });
+    layoutControls();
+}
+
+void CMapCreateView::resizeEvent(QResizeEvent*) { layoutControls(); }
+
+void CMapCreateView::layoutControls() {
+    const int w = width(), h = height();
+    const int m = std::max(6, w / 100);
+    const int rowH = std::max(24, QFontMetrics(font()).height() + 12);
+    const int rowY = h - m - rowH;
+    m_chart->setGeometry(m, m, w - 2 * m, std::max(40, rowY - 2 * m));
+    const int buttonW = std::max(90, w / 7);
+    const int fieldW = std::max(50, w / 14);
+    int x = w - m - 3 * buttonW - 2 * m;
+    m_drive->setGeometry(x, rowY, buttonW, rowH);
+    m_stop->setGeometry(x + buttonW + m, rowY, buttonW, rowH);
+    m_compute->setGeometry(x + 2 * (buttonW + m), rowY, buttonW, rowH);
+    const int fieldX = x - 3 * m - fieldW;
+    m_vacuum->setGeometry(fieldX, rowY, fieldW, rowH);
+    m_vacuumLabel->setGeometry(m, rowY, std::max(10, fieldX - 2 * m), rowH);
+}
+
+bool CMapCreateView::hasChild(int32_t id) const {
+    return id == MapCreateId::kVacuumLabel || id == MapCreateId::kDrive || id == MapCreateId::kStop ||
+           id == MapCreateId::kComputeCorrections;
+}
+
+void CMapCreateView::setChildText(int32_t id, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    if (id == MapCreateId::kVacuumLabel)
+        m_vacuumLabel->setText(t);
+    else if (id == MapCreateId::kDrive)
+        setFittedButtonText(m_drive, t, font());
+    else if (id == MapCreateId::kStop)
+        setFittedButtonText(m_stop, t, font());
+    else
+        setFittedButtonText(m_compute, t, font());
+}
+
+bool CMapCreateView::linkUp() const { return m_ctx.device && m_ctx.device->isConnected(); }
+
+QString CMapCreateView::vacuumText() const { return m_vacuum->text(); }
+
+void CMapCreateView::applyButtons() {
+    const auto& b = session().buttons();
+    m_drive->setEnabled(b.drive);
+    m_stop->setEnabled(b.stop);
+    m_compute->setEnabled(b.compute);
+}
+
+void CMapCreateView::redrawChart() { m_chart->setPoints(session().recording().chartPoints()); }
+
+void CMapCreateView::refreshView() {
+    session().onRefresh(linkUp());
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+    m_chart->setTexts(uiText(msg::kInjectionMapTitle), uiText(msg::kVacuumAxis), uiText(msg::kPetrol),
+                      uiText(msg::kLpg));
+    redrawChart();
+    applyButtons();
+}
+
+void CMapCreateView::onTimerTick() {
+    if (!m_ctx.device)
+        return;
+    SDiagSettings ds;
+    // More than a tick's worth: every sample since the last tick is filed once.
+    const std::vector<CDiag> samples = m_ctx.device->newestSamples(64, ds);
+    const auto t = session().onTick(samples, ds, m_ctx.device->injectorCount(), linkUp());
+    if (!t.hasSample)
+        return;
+    m_vacuum->setText(QString::asprintf("%.0f", t.vacuumKpa));
+    m_chart->setLoadBand(t.loadBandStart);
+    if (t.redraw)
+        redrawChart();
+}
+
+void CMapCreateView::onDrive() {
+    SDiagSettings ds;
+    std::vector<CDiag> newest;
+    if (m_ctx.device)
+        newest = m_ctx.device->newestSamples(1, ds);
+    const bool started = session().onDrive(newest.empty() ? nullptr : &newest.back(), linkUp());
+    redrawChart();
+    applyButtons();
+    if (!started)
+        showError(uiText(msg::kVacuumSensorError), EMsgIcon::Error);
+}
+
+void CMapCreateView::onStop() {
+    session().onStop(linkUp());
+    redrawChart();
+    applyButtons();
+}
+
+void CMapCreateView::showError(const QString& text, EMsgIcon icon) {
+    if (m_ctx.host)
+        m_ctx.host->messageBox(text.toStdString(), icon, EMsgButtons::Ok);
+}
+
+void CMapCreateView::onComputeCorrections() {
+    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+        return;
+    const TBandValues added = correctionsToAdd(session().recording());
+    std::optional<ECorrectionsResult> r;
+    try {
+        r = m_ctx.runner->run(QString(), [&] { return m_ctx.device->writeCorrections(added); });
+    } catch (IError* e) {
+        const std::string text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
+        delete e;
+        showError(QString::fromStdString(text), EMsgIcon::None);
+        return;
+    } catch (const std::exception&) {
+        showError(uiText(msg::kCriticalError), EMsgIcon::None);
+        return;
+    }
+    if (!r)
+        return;
+    if (*r != ECorrectionsResult::Written) {
+        showError(uiText(correctionsMessage(*r)), EMsgIcon::Error);
+        return;
+    }
+    // Computing again would add the same corrections twice: wait for the next drive.
+    session().onComputed();
+    applyButtons();
+    // The frame replaces this view: ask it once this handler has returned.
+    if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+        QTimer::singleShot(0, frame, [frame] { frame->onCommand(kCmdAfterMapCreate); });
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Map creation from a test drive: the recorded petrol times over the vacuum
+// (CMapChart), the current vacuum, and "Jazda" / "Stop" / "Policz korekty".
+// The recording and the computation are the core's (CMapCreateSession); the
+// view lays out, forwards and paints.
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+#include "calib/mapcreate.h"
+#include "lang/texttables.h"
+#include "mainmenuview.h"
+#include "platform/uihost.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Petrol time [ms] over vacuum [kPa]: petrol and gas points, the 10 kPa band
+// of the current load.
+class CMapChart : public QWidget {
+public:
+    explicit CMapChart(QWidget* parent = nullptr);
+    void setPoints(std::vector<SMapChartPoint> points);
+    const std::vector<SMapChartPoint>& points() const { return m_points; }
+    void setLoadBand(std::optional<double> start);
+    std::optional<double> loadBand() const { return m_loadBand; }
+    void setTexts(const QString& title, const QString& xCaption, const QString& petrol, const QString& gas);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<SMapChartPoint> m_points;
+    std::optional<double> m_loadBand;
+    QString m_title, m_xCaption, m_petrol, m_gas;
+};
+
+class CMapCreateView : public CMainMenuView, private ILangWindow {
+public:
+    CMapCreateView(const SViewContext& ctx, QWidget* parent = nullptr);
+
+    // The recording of the whole program: it survives leaving the screen.
+    static CMapCreateSession& session();
+
+    void refreshView() override;
+    void onTimerTick() override;
+    bool isWorking() const override { return session().isRecording(); }
+
+    void onDrive();
+    void onStop();
+    void onComputeCorrections();
+
+    CMapChart* chart() const { return m_chart; }
+    QPushButton* driveButton() const { return m_drive; }
+    QPushButton* stopButton() const { return m_stop; }
+    QPushButton* computeButton() const { return m_compute; }
+    QString vacuumText() const;
+
+    // Lays the controls out over the view's current size.
+    void layoutControls();
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    bool hasChild(int32_t id) const override;
+    void setChildText(int32_t id, const std::string& text) override;
+    void setCaption(const std::string&) override {}
+    bool linkUp() const;
+    void applyButtons();
+    void redrawChart();
+    void showError(const QString& text, EMsgIcon icon);
+
+    CMapCreateTexts m_texts;
+    CMapChart* m_chart;
+    QLabel* m_vacuumLabel;
+    QLineEdit* m_vacuum;
+    QPushButton* m_drive;
+    QPushButton* m_stop;
+    QPushButton* m_compute;
+};
