@@ -798,6 +798,8 @@ int CCliSession::cmdMap() {
         return kExitFailed;
     }
     return printMap() ? kExitOk : kExitFailed;
+}
+
 // ---- the time-correction curve ----------------------------------------------------------------
 
 int CCliSession::printCorrections(const TBandValues* added, const std::array<int, kCorrBandCount>* bins,
