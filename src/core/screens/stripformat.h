@@ -66,16 +66,7 @@ inline constexpr SRgb kBlack{0, 0, 0};
 inline constexpr SRgb kWhite{255, 255, 255};
 }  // namespace stripcolors
 
-#include "screens/deviceactions.h"
-
-struct SFuelSwitchOutcome {
-    bool ok = false;
-    EFuelShown shown = EFuelShown::Petrol;  // what the fuel field shows on success
-    const char* failureText = nullptr;      // Polish key of the message on failure
-};
+#include "app/lpgdevdoc.h"
 
 // Caption (Polish key) of a fuel button.
-const char* fuelButtonCaption(EFuelButton button);
-// Runs the button's command sequence on the device (blocking, retries inside the
-// device) and says what to show. Error objects raised by the device pass through.
-SFuelSwitchOutcome runFuelSwitch(IDeviceActions& device, EFuelButton button);
+const char* fuelButtonCaption(CLPGDevDoc::EFuelSwitch button);
