@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/lpgdevdoc.h"
 #include "screens/livevalues.h"
 
 struct SRgb {
@@ -65,8 +66,6 @@ inline constexpr SRgb kValueBackground{255, 250, 250};
 inline constexpr SRgb kBlack{0, 0, 0};
 inline constexpr SRgb kWhite{255, 255, 255};
 }  // namespace stripcolors
-
-#include "app/lpgdevdoc.h"
 
 // Caption (Polish key) of a fuel button.
 const char* fuelButtonCaption(CLPGDevDoc::EFuelSwitch button);
