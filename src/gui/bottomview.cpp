@@ -56,12 +56,13 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
     m_fuel->setFont(bold);
     m_fault->setFont(bold);
 
-    const EFuelButton order[3] = {EFuelButton::Petrol, EFuelButton::Auto, EFuelButton::LPG};
+    using F = CLPGDevDoc::EFuelSwitch;
+    const F order[3] = {F::Petrol, F::Auto, F::Lpg};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
         b->setFocusPolicy(Qt::NoFocus);
         placeDlu(b, 57, 10 * i, 37, 10);
-        EFuelButton which = order[i];
+        F which = order[i];
         QObject::connect(b, &QPushButton::clicked, this, [this, which] { onFuelButton(which); });
         m_buttons[static_cast<int>(which)] = b;
     }
@@ -189,11 +190,11 @@ void CBottomView::showPetrol() { applyFuel(EFuelShown::Petrol); }
 
 void CBottomView::showLPG() { applyFuel(EFuelShown::LPG); }
 
-void CBottomView::onFuelButton(EFuelButton button) {
+void CBottomView::onFuelButton(CLPGDevDoc::EFuelSwitch button) {
     if (!m_device.isConnected())
         return;
     runUiWork(m_host, [&] {
-        std::optional<SFuelSwitchReport> r =
+        std::optional<CLPGDevDoc::SFuelSwitchResult> r =
             m_runner.run(QString(), [&] { return m_device.switchFuel(button); });
         if (!r)
             return;

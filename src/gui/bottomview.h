@@ -28,9 +28,9 @@ public:
     void showPetrol();
     void showLPG();
 
-    void onSwitchPetrol() { onFuelButton(EFuelButton::Petrol); }
-    void onSwitchAuto() { onFuelButton(EFuelButton::Auto); }
-    void onSwitchLPG() { onFuelButton(EFuelButton::LPG); }
+    void onSwitchPetrol() { onFuelButton(CLPGDevDoc::EFuelSwitch::Petrol); }
+    void onSwitchAuto() { onFuelButton(CLPGDevDoc::EFuelSwitch::Auto); }
+    void onSwitchLPG() { onFuelButton(CLPGDevDoc::EFuelSwitch::Lpg); }
 
     // What the fields show (for the tests and the pictures).
     QString linkText() const;
@@ -42,7 +42,9 @@ public:
     CColorStatic* fuelField() const { return m_fuel; }
     CColorStatic* faultField() const { return m_fault; }
     CColorStatic* valueField(EStripValue field) const { return m_values[static_cast<int>(field)]; }
-    QPushButton* fuelButton(EFuelButton b) const { return m_buttons[static_cast<int>(b)]; }
+    QPushButton* fuelButton(CLPGDevDoc::EFuelSwitch b) const {
+        return m_buttons[static_cast<int>(b)];
+    }
     bool linkUp() const { return m_linkUp; }
     bool faultShown() const { return m_faultPresent; }
 
@@ -50,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void onFuelButton(EFuelButton button);
+    void onFuelButton(CLPGDevDoc::EFuelSwitch button);
     void applyLook(CColorStatic* field, const SFieldLook& look, const QString& text);
     void applyFuel(EFuelShown fuel);
     void retranslate();

@@ -104,8 +104,9 @@ void CMapCorrView::onSwitchFuel() {
     if (!m_ctx.device || !m_ctx.device->isConnected() || !m_ctx.runner || !m_ctx.host)
         return;
     runUiWork(*m_ctx.host, [this] {
-        EFuelButton which = m_fuelState == 3 ? EFuelButton::Petrol : EFuelButton::LPG;
-        std::optional<SFuelSwitchReport> r =
+        using F = CLPGDevDoc::EFuelSwitch;
+        F which = m_fuelState == 3 ? F::Petrol : F::Lpg;
+        std::optional<CLPGDevDoc::SFuelSwitchResult> r =
             m_ctx.runner->run(QString(), [&] { return m_ctx.device->switchFuel(which); });
         if (r && !r->done && !r->message.empty())
             m_ctx.host->messageBox(r->message, r->icon, EMsgButtons::Ok);

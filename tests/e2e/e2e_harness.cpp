@@ -1,10 +1,13 @@
 #include "e2e_harness.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -16,6 +19,28 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using TClock = std::chrono::steady_clock;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string hexOf(const uint8_t* bytes, size_t n) {
+    std::string out;
+    char two[3];
+    for (size_t i = 0; i < n; ++i) {
+        std::snprintf(two, sizeof two, "%02X", bytes[i]);
+        out += two;
+    }
+    return out;
+}
+
+std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--no-scan", "--port", sim.port()});
+    return args;
+}
 
 std::string q385ctlPath() { return std::string(Q385_BIN_DIR) + "/src/cli/q385ctl"; }
 std::string q385simPath() { return std::string(Q385_BIN_DIR) + "/sim/q385-sim"; }

@@ -5,6 +5,8 @@
 // port or settings directory.
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +53,15 @@ SRunResult runProgram(const std::string& program, const std::vector<std::string>
 SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
                   std::chrono::seconds timeout = std::chrono::seconds(60),
                   const TErrWatcher& onErr = {});
+
+// The bytes of a file ("" when it cannot be read).
+std::string readAll(const std::string& path);
+// Upper-case hex of bytes, as the simulator's state shows blocks and memory.
+std::string hexOf(const uint8_t* bytes, size_t n);
+
+class CSimProcess;
+// q385ctl arguments that use this simulator and no other port.
+std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args);
 
 // q385-sim as a child process. start() reads its first line "PORT <path>".
 class CSimProcess {

@@ -18,6 +18,7 @@
 #include "data/lpgsettings.h"
 #include "data/settingsfile.h"
 #include "e2e_harness.h"
+#include "simblocks.h"
 
 using nlohmann::json;
 using namespace std::chrono_literals;
@@ -50,23 +51,6 @@ size_t countOf(const std::string& text, const std::string& what) {
     for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size()))
         ++n;
     return n;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string hexOf(const uint8_t* bytes, size_t n) {
-    std::string out;
-    char two[3];
-    for (size_t i = 0; i < n; ++i) {
-        std::snprintf(two, sizeof two, "%02X", bytes[i]);
-        out += two;
-    }
-    return out;
 }
 
 std::vector<uint8_t> unhex(const std::string& hex, size_t size = 64) {
@@ -113,10 +97,6 @@ json heldSettings(CSimProcess& sim) {
 
 class CtlTest : public ::testing::Test {
 protected:
-    std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args) {
-        args.insert(args.begin(), {"--no-scan", "--port", sim.port()});
-        return args;
-    }
     CE2EHome m_home;
 };
 
@@ -190,44 +170,27 @@ TEST_F(CtlTest, FactoryResetLeavesTheDefaults) {
     r = runCtl(m_home, at(sim, {"factory-reset", "--yes"}));
     ASSERT_EQ(r.status, 0) << r.err;
 
-    // The controller holds the factory settings as the program encodes them.
-    const CLPGSettings d;
-    const unsigned reducer = d.m_sensorsSetup.m_temprEngineSensor, gas = d.m_sensorsSetup.m_temprLPGSensor;
-    std::vector<uint8_t> base(64), adv(64), corr(64), times(64), sensors(64), image(kMapImageSize);
-    encodeBase(d, base.data(), reducer, gas);
-    encodeAdv(d, adv.data(), reducer);
-    encodeMainCorr(d, corr.data());
-    encodeSetupTimes(d, times.data());
-    encodeSensors(d, sensors.data());
-    encodeMapImage(d, image.data());
+    // The controller holds its factory settings again: the simulated controller's
+    // own factory blocks and map, not what the program's encoders make of its
+    // defaults. The installation data are kept by a reset; this car had none.
     json state = sim.state();
-    auto expectBlock = [&](const char* name, const std::vector<uint8_t>& bytes) {
-        std::string held = state["blocks"][name];
-        std::string want = hexOf(bytes.data(), held.size() / 2);
-        if (std::string(name) == "base") {  // bytes 24..27: this computer's stamp
+    for (const SSimBlockInfo& info : simBlocks()) {
+        if (!info.writable)
+            continue;
+        const std::vector<uint8_t> factory = simFactoryBlock(info.block);
+        std::string held = state["blocks"][info.name];
+        std::string want = hexOf(factory.data(), factory.size());
+        if (info.block == ESimBlock::Base) {  // bytes 24..27: this computer's stamp
             held.replace(48, 8, 8, '.');
             want.replace(48, 8, 8, '.');
         }
-        EXPECT_EQ(held, want) << name;
-    };
-    expectBlock("base", base);
-    expectBlock("advanced", adv);
-    expectBlock("mainCorrection", corr);
-    expectBlock("setupTimes", times);
-    expectBlock("sensors", sensors);
-    for (size_t k = 0; k < kMapImageSize / 32; ++k)
-        EXPECT_EQ(state["memory"].value(std::to_string(kMapImageAddress + 32 * k), std::string()),
-                  hexOf(image.data() + 32 * k, 32))
+        EXPECT_EQ(held, want) << info.name;
+    }
+    const auto image = simFactoryMapImage();
+    for (size_t k = 0; k < kSimMapImageSize / kSimChunk; ++k)
+        EXPECT_EQ(state["memory"].value(std::to_string(kSimMapAddress + kSimChunk * k), std::string()),
+                  hexOf(image.data() + kSimChunk * k, kSimChunk))
             << "map chunk " << k;
-    CLPGSettings held;
-    decodeExtended(unhex(state["blocks"]["extended"]).data(), held);
-    const CAdvancedSetup& x = held.m_advancedSetup;
-    EXPECT_EQ(x.m_nextInspection, d.m_advancedSetup.m_nextInspection);
-    EXPECT_EQ(x.m_minimalLPGRPM, d.m_advancedSetup.m_minimalLPGRPM);
-    EXPECT_EQ(x.m_switchCorr, d.m_advancedSetup.m_switchCorr);
-    EXPECT_EQ(x.m_switchCorrTime, d.m_advancedSetup.m_switchCorrTime);
-    EXPECT_EQ(x.m_advancedFlags, d.m_advancedSetup.m_advancedFlags);
-    EXPECT_EQ(x.m_mountFlags, d.m_advancedSetup.m_mountFlags);
 }
 
 TEST_F(CtlTest, GetListsEveryKeyOfTheSettingsFile) {

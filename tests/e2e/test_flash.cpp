@@ -30,23 +30,6 @@ const std::string kRefusedWithoutYes = "Bez potwierdzenia opcją --yes odpowied�
 const std::string kUpdated = "Firmware sterownika został zaktualizowany.";
 const std::string kProgressTitle = "Aktualizowanie firmware sterownika...";
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string hexOf(const uint8_t* bytes, size_t n) {
-    std::string out;
-    char two[3];
-    for (size_t i = 0; i < n; ++i) {
-        std::snprintf(two, sizeof two, "%02X", bytes[i]);
-        out += two;
-    }
-    return out;
-}
-
 std::string upper(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -76,10 +59,6 @@ long countIn(const json& counts, const std::string& key) {
 
 class FlashTest : public ::testing::Test {
 protected:
-    std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args) {
-        args.insert(args.begin(), {"--no-scan", "--port", sim.port()});
-        return args;
-    }
     // An image through q385-sim mkimg from a raw file.
     std::string makeImage(const std::string& name, const std::vector<uint8_t>& raw,
                           const std::string& version, const std::string& family = "ORBINA") {

@@ -90,9 +90,15 @@ public:
     bool loadAndWriteSettings() override { return record("load", true); }
     bool saveSettings() override { return record("save", true); }
     void languageChanged() override { ++languageChanges; }
-    bool switchToPetrol() override { return record("petrol", petrolOk); }
-    bool switchToAuto() override { return record("auto", autoOk); }
-    bool switchToLPG() override { return record("lpg", lpgOk); }
+    // The controller's answer is scripted; what the strip is told comes from the
+    // document, as it does in the program.
+    CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) override {
+        using F = CLPGDevDoc::EFuelSwitch;
+        const bool done = which == F::Petrol ? record("petrol", petrolOk)
+                          : which == F::Auto ? record("auto", autoOk)
+                                             : record("lpg", lpgOk);
+        return CLPGDevDoc::fuelSwitchResult(which, done);
+    }
     bool readErrorCodes(TErrorWord& w) override {
         ++reads;
         record("read", readOk);

@@ -22,6 +22,8 @@
 #include "qtuihost.h"
 #include "screens/toolbarcaptions.h"
 
+using EFuel = CLPGDevDoc::EFuelSwitch;
+
 namespace {
 
 class GuiFrame : public ::testing::Test {
@@ -270,7 +272,7 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     EXPECT_EQ(strip->fuelText(), uiText(msg::kPetrolCaps));
     EXPECT_NE(strip->fuelText(), QStringLiteral("BENZYNA"));
     EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
-    EXPECT_EQ(strip->fuelButton(EFuelButton::Auto)->text(), QString::fromStdString(std::string(
+    EXPECT_EQ(strip->fuelButton(EFuel::Auto)->text(), QString::fromStdString(std::string(
         *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kAutoButton))));
     auto* view = dynamic_cast<CPlaceholderView*>(frame->activeView());
     ASSERT_NE(view, nullptr);
@@ -332,12 +334,12 @@ TEST_F(GuiFrame, LanguageItemsCarryTheirOwnCommandIds) {
 TEST_F(GuiFrame, CngInstallationRetranslatesAtTheNextTick) {
     device.connected = false;
     frame->onLanguage(kPolish);
-    EXPECT_EQ(frame->bottomView()->fuelButton(EFuelButton::LPG)->text(), QStringLiteral("LPG"));
+    EXPECT_EQ(frame->bottomView()->fuelButton(EFuel::Lpg)->text(), QStringLiteral("LPG"));
     EXPECT_EQ(frame->bottomView()->captionText(EStripValue::LpgTime), QStringLiteral("Czas LPG"));
     // The document reads a CNG installation from the controller.
     setCngSwitch(true);
     frame->onRefreshTick();
-    EXPECT_EQ(frame->bottomView()->fuelButton(EFuelButton::LPG)->text(), QStringLiteral("CNG"));
+    EXPECT_EQ(frame->bottomView()->fuelButton(EFuel::Lpg)->text(), QStringLiteral("CNG"));
     EXPECT_EQ(frame->bottomView()->captionText(EStripValue::LpgTime), QStringLiteral("Czas CNG"));
     setCngSwitch(false);
     frame->onRefreshTick();

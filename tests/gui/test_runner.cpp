@@ -17,6 +17,8 @@
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 
+using EFuel = CLPGDevDoc::EFuelSwitch;
+
 namespace {
 
 class ThreadCommandRunner : public ::testing::Test {
@@ -155,7 +157,7 @@ TEST_F(ThreadCommandRunner, RaisesTheWorkersErrorObjectOnTheUiThread) {
 }
 
 TEST_F(ThreadCommandRunner, HoldsOffClicksOnTheWindowWhileACommandRuns) {
-    QPushButton* lpg = frame->bottomView()->fuelButton(EFuelButton::LPG);
+    QPushButton* lpg = frame->bottomView()->fuelButton(EFuel::Lpg);
     device.commandDelayMs = 0;
     int clicksSent = 0;
     QTimer clicker;

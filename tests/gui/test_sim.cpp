@@ -33,6 +33,8 @@
 #include "screens/docdevice.h"
 #include "simcontroller.h"
 
+using EFuel = CLPGDevDoc::EFuelSwitch;
+
 namespace {
 
 const QColor kGreen(140, 180, 140);
@@ -135,7 +137,7 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
 
 TEST_F(GuiSim, FuelButtonsSwitchTheController) {
     startAndWaitForValues();
-    strip->fuelButton(EFuelButton::LPG)->click();
+    strip->fuelButton(EFuel::Lpg)->click();
     EXPECT_EQ(strip->fuelText(), QStringLiteral("LPG"));
     EXPECT_EQ(strip->fuelField()->background(), QColor(0, 0, 190));
     ASSERT_TRUE(waitFor([&] { return sim->fuel() == ESimFuel::Lpg; }, 3000));
@@ -143,11 +145,11 @@ TEST_F(GuiSim, FuelButtonsSwitchTheController) {
     spin(1200);
     EXPECT_EQ(strip->fuelText(), QStringLiteral("LPG"));
 
-    strip->fuelButton(EFuelButton::Petrol)->click();
+    strip->fuelButton(EFuel::Petrol)->click();
     EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
     ASSERT_TRUE(waitFor([&] { return sim->fuel() == ESimFuel::Petrol; }, 3000));
 
-    strip->fuelButton(EFuelButton::Auto)->click();
+    strip->fuelButton(EFuel::Auto)->click();
     EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
     EXPECT_EQ(sim->fuelMode(), ESimFuelMode::Auto);
     EXPECT_TRUE(host.shownMessages().isEmpty());
@@ -157,7 +159,7 @@ TEST_F(GuiSim, RefusedSwitchShowsItsMessage) {
     startAndWaitForValues();
     sim->refuseNext(10);
     CBoxAnswerer answerer;
-    strip->fuelButton(EFuelButton::LPG)->click();
+    strip->fuelButton(EFuel::Lpg)->click();
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("ORBINA Q385"));
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się przełączenie na LPG!"));
@@ -226,7 +228,7 @@ TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
     clock.start();
     probe.start();
     // Ten attempts, each after half a second and waiting for a reply that never comes.
-    strip->fuelButton(EFuelButton::LPG)->click();
+    strip->fuelButton(EFuel::Lpg)->click();
     probe.stop();
     qint64 took = clock.elapsed();
     EXPECT_GT(took, 10000);

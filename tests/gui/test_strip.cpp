@@ -9,6 +9,8 @@
 #include "mainframe.h"
 #include "qtuihost.h"
 
+using EFuel = CLPGDevDoc::EFuelSwitch;
+
 namespace {
 
 class GuiStrip : public ::testing::Test {
@@ -115,13 +117,13 @@ TEST_F(GuiStrip, FaultIndicator) {
 
 TEST_F(GuiStrip, FuelButtonsSwitchAndShowTheFuel) {
     struct Case {
-        EFuelButton button;
+        EFuel button;
         const char* call;
         const char* shown;
-    } cases[] = {{EFuelButton::LPG, "lpg", "LPG"},
-                 {EFuelButton::Petrol, "petrol", "BENZYNA"},
-                 {EFuelButton::LPG, "lpg", "LPG"},
-                 {EFuelButton::Auto, "auto", "BENZYNA"}};
+    } cases[] = {{EFuel::Lpg, "lpg", "LPG"},
+                 {EFuel::Petrol, "petrol", "BENZYNA"},
+                 {EFuel::Lpg, "lpg", "LPG"},
+                 {EFuel::Auto, "auto", "BENZYNA"}};
     std::vector<std::string> expectedCalls;
     for (auto& c : cases) {
         strip->fuelButton(c.button)->click();
@@ -133,12 +135,12 @@ TEST_F(GuiStrip, FuelButtonsSwitchAndShowTheFuel) {
 
 TEST_F(GuiStrip, FailedSwitchShowsItsMessageAndKeepsTheFuel) {
     struct Case {
-        EFuelButton button;
+        EFuel button;
         const char* message;
     } cases[] = {
-        {EFuelButton::Petrol, "Nie powiodło się przełączenie na benzynę!"},
-        {EFuelButton::Auto, "Nie powiodło się przełączenie w tryb AUTO!"},
-        {EFuelButton::LPG, "Nie powiodło się przełączenie na LPG!"},
+        {EFuel::Petrol, "Nie powiodło się przełączenie na benzynę!"},
+        {EFuel::Auto, "Nie powiodło się przełączenie w tryb AUTO!"},
+        {EFuel::Lpg, "Nie powiodło się przełączenie na LPG!"},
     };
     strip->showLPG();
     device.petrolOk = device.autoOk = device.lpgOk = false;
@@ -156,7 +158,7 @@ TEST_F(GuiStrip, FailedSwitchShowsItsMessageAndKeepsTheFuel) {
 
 TEST_F(GuiStrip, ButtonsDoNothingWhileTheLinkIsDown) {
     device.connected = false;
-    for (EFuelButton b : {EFuelButton::Petrol, EFuelButton::Auto, EFuelButton::LPG})
+    for (EFuel b : {EFuel::Petrol, EFuel::Auto, EFuel::Lpg})
         strip->fuelButton(b)->click();
     EXPECT_TRUE(device.calls().empty());
     EXPECT_EQ(frame->runner().completedCount(), 0);
@@ -170,7 +172,7 @@ TEST_F(GuiStrip, ButtonsKeepTheWindowAliveDuringASlowSwitch) {
     probe.setInterval(20);
     QObject::connect(&probe, &QTimer::timeout, [&] { ++ticks; });
     probe.start();
-    strip->fuelButton(EFuelButton::LPG)->click();
+    strip->fuelButton(EFuel::Lpg)->click();
     probe.stop();
     EXPECT_GT(ticks, 30);
     EXPECT_EQ(strip->fuelText(), QStringLiteral("LPG"));

@@ -21,6 +21,7 @@
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "doc_fixture.h"
 #include "lang_fixture.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
@@ -71,36 +72,11 @@ std::map<uint16_t, std::vector<uint8_t>> expectedPages(const std::vector<uint8_t
     return pages;
 }
 
-class DiagFirmwareUpdate : public ::testing::Test {
+class DiagFirmwareUpdate : public CDocFixture<CFlashHost> {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        if (old)
-            m_oldConfig = old;
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        setCurrentLanguage(kPolish);
-        m_catalogue.setNoScan(true);
-        m_previous = setPortCatalogue(&m_catalogue);
-        m_doc.setUiHost(&m_host);
-    }
-    void TearDown() override {
-        m_doc.stopDiagnostics();
-        m_doc.port().close();
-        if (m_sim)
-            m_sim->stop();
-        setPortCatalogue(m_previous);
-        if (m_oldConfig)
-            setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-
     // A simulated controller as the only port, connected with the live view running.
     CSimController& connectSim(SSimOptions o = {}) {
-        if (!o.seed)
-            o.seed = 11;
-        m_sim = std::make_unique<CSimController>(o);
-        m_catalogue.addUserPath(m_sim->start());
+        m_sim = &addSim(o, 11);
         EXPECT_TRUE(m_doc.startUp());
         EXPECT_TRUE(m_doc.isDiagRunning());
         m_sim->clearRequests();
@@ -123,16 +99,8 @@ protected:
         return {translateMessage(polish)};
     }
     // Request codes in order: queries by their code, other commands as 1000 + command.
-    std::vector<int> requests() const {
-        std::vector<int> q;
-        for (const auto& r : m_sim->requests())
-            q.push_back(r.command == 2 ? r.query : 1000 + r.command);
-        return q;
-    }
-    size_t count(int code) const {
-        auto q = requests();
-        return static_cast<size_t>(std::count(q.begin(), q.end(), code));
-    }
+    std::vector<int> requests() const { return queries(*m_sim); }
+    size_t count(int code) const { return countOf(requests(), code); }
     // Index of the first request with this code (SIZE_MAX when none).
     size_t firstOf(int code, size_t from = 0) const {
         auto q = requests();
@@ -142,15 +110,8 @@ protected:
         return SIZE_MAX;
     }
 
-    CTempDir m_dir;
-    CLangStateGuard m_lang;
-    std::optional<std::string> m_oldConfig;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> m_sim;
+    CSimController* m_sim = nullptr;
     int m_files = 0;
-    CFlashHost m_host;
-    CLPGDevDoc m_doc;
 };
 
 constexpr int kEnter = 1000 + 250;

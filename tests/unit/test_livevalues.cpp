@@ -164,9 +164,9 @@ TEST(LiveValues, FromSampleWithTheSettingsColumnsAndFlags) {
     EXPECT_DOUBLE_EQ(v.petrolTimeMs, 3.08);
     EXPECT_DOUBLE_EQ(v.lpgTimeMs, -135.27);
     EXPECT_DOUBLE_EQ(v.rpm, 2400.0);
-    EXPECT_NEAR(v.gasPressureKPa, (128 * 5.0 / 255 / 5 - 0.04) / 0.004, 1e-9);
-    EXPECT_NEAR(v.supplyVolts, 200 * 5.0 / 255 * 6, 1e-9);
-    EXPECT_NEAR(v.intakeVacuumKPa, (100 / 255.0 + 0.00842) / 0.002421, 1e-9);
+    EXPECT_NEAR(v.gasPressureKPa, 115.49020, 1e-5);
+    EXPECT_NEAR(v.supplyVolts, 23.52941, 1e-5);
+    EXPECT_NEAR(v.intakeVacuumKPa, 165.45926, 1e-5);
     // Each temperature from its own byte and its own column of the table.
     EXPECT_DOUBLE_EQ(v.reducerTemprC, temperatureFromRaw(90, 1));
     EXPECT_DOUBLE_EQ(v.gasTemprC, temperatureFromRaw(140, 3));

@@ -21,6 +21,7 @@
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "doc_fixture.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
 #include "platform/registry.h"
@@ -60,37 +61,8 @@ private:
     std::vector<std::string> m_stack;
 };
 
-class DocTest : public ::testing::Test {
+class DocTest : public CDocFixture<CHookedHost> {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        if (old)
-            m_oldConfig = old;
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        setCurrentLanguage(kPolish);
-        m_catalogue.setNoScan(true);
-        m_previous = setPortCatalogue(&m_catalogue);
-        m_doc.setUiHost(&m_host);
-    }
-    void TearDown() override {
-        m_doc.stopDiagnostics();
-        m_doc.port().close();
-        for (auto& s : m_sims)
-            s->stop();
-        setPortCatalogue(m_previous);
-        if (m_oldConfig)
-            setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-    // Starts a simulated controller and lists it as the next port.
-    CSimController& addSim(SSimOptions o = {}) {
-        if (!o.seed)
-            o.seed = 7;
-        m_sims.push_back(std::make_unique<CSimController>(o));
-        m_catalogue.addUserPath(m_sims.back()->start());
-        return *m_sims.back();
-    }
     // A port that cannot be opened (fails at once).
     void addMissingPort() { m_catalogue.addUserPath(m_dir.file("no-such-tty-" + std::to_string(m_missing++))); }
 
@@ -102,25 +74,8 @@ protected:
         t.readTotalConstant = 150;
         m_doc.port().setTimeout(t);
     }
-    std::vector<int> queries(const CSimController& sim) const {
-        std::vector<int> q;
-        for (const auto& r : sim.requests())
-            q.push_back(r.command == 2 ? r.query : 1000 + r.command);
-        return q;
-    }
-    static size_t countOf(const std::vector<int>& v, int x) {
-        return static_cast<size_t>(std::count(v.begin(), v.end(), x));
-    }
 
-    CTempDir m_dir;
-    CLangStateGuard m_lang;
-    std::optional<std::string> m_oldConfig;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::vector<std::unique_ptr<CSimController>> m_sims;
     int m_missing = 0;
-    CHookedHost m_host;
-    CLPGDevDoc m_doc;
 };
 
 constexpr int kCmd(int command) { return 1000 + command; }
@@ -390,14 +345,31 @@ TEST_F(DocTest, FuelSwitchesReturnTheStripsMessages) {
     CSimController& sim = addSim();
     openFast(sim);
     ASSERT_TRUE(m_doc.readAllSettings());
-    auto r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg);
-    EXPECT_TRUE(r.done);
-    EXPECT_TRUE(r.showLpg);
-    EXPECT_EQ(sim.fuelMode(), ESimFuelMode::Lpg);
-    r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Auto);
-    EXPECT_TRUE(r.done);
-    EXPECT_FALSE(r.showLpg);
-    EXPECT_EQ(sim.fuelMode(), ESimFuelMode::Auto);
+    using F = CLPGDevDoc::EFuelSwitch;
+    struct Case {
+        F which;
+        std::vector<int> queries;  // what the controller is asked, in order
+        bool showLpg;
+        ESimFuelMode mode;
+    } cases[] = {
+        {F::Lpg, {1}, true, ESimFuelMode::Lpg},
+        {F::Petrol, {2}, false, ESimFuelMode::Petrol},
+        {F::Auto, {2, 3}, false, ESimFuelMode::Auto},
+    };
+    for (const auto& c : cases) {
+        sim.clearRequests();
+        auto r = m_doc.switchFuel(c.which);
+        EXPECT_TRUE(r.done);
+        EXPECT_EQ(r.showLpg, c.showLpg);
+        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(sim.fuelMode(), c.mode);
+        std::vector<int> asked;
+        for (int q : queries(sim))
+            if (q != 6 && q != 36)  // live samples
+                asked.push_back(q);
+        EXPECT_EQ(asked, c.queries);
+    }
+    CLPGDevDoc::SFuelSwitchResult r;
 
     // The petrol request refused: the AUTO message, and no automatic request.
     sim.clearRequests();

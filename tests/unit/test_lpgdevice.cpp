@@ -245,48 +245,47 @@ struct SFuelController {
 
 }  // namespace
 
-TEST_F(DeviceCommandTest, PetrolWaitPollsAtMost34TimesForFourInjectorsAndHalfASecond) {
-    dev.settings().m_devInfo.m_injCount = 4;
-    dev.settings().m_devInfo.m_version = 0x300;
-    dev.settings().m_base.m_emulatorDelay = 0.5;
-    dev.settingsChanged();
-    auto fc = std::make_shared<SFuelController>();
-    fc->fuel = [](int) { return uint8_t(3); };
-    controller.setResponder([fc](const SRequestFrame& f) { return (*fc)(f); });
-    EXPECT_FALSE(dev.switchToPetrolAndWait());
-    auto codes = queryCodes();
-    ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(codes.front(), 2);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 36), 34);
-    EXPECT_EQ(host.pumps, 34);
-    EXPECT_EQ(host.waits, std::vector<std::string>{translateMessage(msg::kSwitchingToPetrol)});
-    EXPECT_EQ(host.openWaits, 0);
-}
+TEST_F(DeviceCommandTest, PetrolWaitPollsUntilPetrolWithinItsBudget) {
+    // Budget: injectors x emulator delay / 56 ms polls; none at all (emulator
+    // delay 0, as during the automatic calibration) falls back to 34 polls.
+    struct Case {
+        const char* what;
+        int injectors;
+        int32_t version;        // below 0x200 the old sample request 6, else 36
+        double emulatorDelay;   // s
+        int petrolAtPoll;       // 0: the controller never reports petrol
+        bool petrol;
+        int sampleQuery;
+        int polls;
+    } cases[] = {
+        {"four injectors, half a second", 4, 0x300, 0.5, 0, false, 36, 34},
+        {"petrol reported at the third poll", 6, 0x1FF, 0.5, 3, true, 6, 3},
+        {"no budget is still bounded", 4, 0x300, 0, 0, false, 36, 34},
+    };
+    for (const auto& c : cases) {
+        dev.settings().m_devInfo.m_injCount = c.injectors;
+        dev.settings().m_devInfo.m_version = c.version;
+        dev.settings().m_base.m_emulatorDelay = c.emulatorDelay;
+        dev.settingsChanged();
+        auto fc = std::make_shared<SFuelController>();
+        const int at = c.petrolAtPoll;
+        fc->fuel = [at](int poll) { return uint8_t(at != 0 && poll >= at ? 2 : 3); };
+        controller.setResponder([fc](const SRequestFrame& f) { return (*fc)(f); });
+        controller.clearReceived();
+        host.pumps = 0;
+        host.waits.clear();
 
-TEST_F(DeviceCommandTest, PetrolWaitEndsWhenPetrolIsReported) {
-    dev.settings().m_devInfo.m_injCount = 6;
-    dev.settings().m_devInfo.m_version = 0x1FF;  // old sample request
-    dev.settingsChanged();
-    auto fc = std::make_shared<SFuelController>();
-    fc->fuel = [](int poll) { return uint8_t(poll < 3 ? 3 : 2); };
-    controller.setResponder([fc](const SRequestFrame& f) { return (*fc)(f); });
-    EXPECT_TRUE(dev.switchToPetrolAndWait());
-    auto codes = queryCodes();
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 6), 3);
-}
-
-TEST_F(DeviceCommandTest, PetrolWaitWithoutBudgetIsStillBounded) {
-    // Emulator delay 0 (as during the automatic calibration): the wait must end.
-    dev.settings().m_devInfo.m_injCount = 4;
-    dev.settings().m_devInfo.m_version = 0x300;
-    dev.settings().m_base.m_emulatorDelay = 0;
-    dev.settingsChanged();
-    auto fc = std::make_shared<SFuelController>();
-    fc->fuel = [](int) { return uint8_t(3); };
-    controller.setResponder([fc](const SRequestFrame& f) { return (*fc)(f); });
-    EXPECT_FALSE(dev.switchToPetrolAndWait());
-    auto codes = queryCodes();
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 36), CLPGDevice::kMinPetrolWaitBudget - 1);
+        EXPECT_EQ(dev.switchToPetrolAndWait(), c.petrol) << c.what;
+        auto codes = queryCodes();
+        ASSERT_FALSE(codes.empty()) << c.what;
+        EXPECT_EQ(codes.front(), 2) << c.what;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), c.sampleQuery), c.polls) << c.what;
+        EXPECT_EQ(codes.size(), size_t(c.polls) + 1) << c.what;
+        EXPECT_EQ(host.pumps, c.polls) << c.what;
+        EXPECT_EQ(host.waits, std::vector<std::string>{translateMessage(msg::kSwitchingToPetrol)})
+            << c.what;
+        EXPECT_EQ(host.openWaits, 0) << c.what;
+    }
 }
 
 TEST_F(DeviceCommandTest, ResetSwitchesToPetrolRestartsAndClearsTheFaultDisplay) {

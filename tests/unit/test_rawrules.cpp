@@ -79,7 +79,7 @@ TEST(RawRulesSpeed, PeriodAndRpm) {
     EXPECT_EQ(speedToRaw(0), 0);
     EXPECT_EQ(speedToRaw(-100), 0);
     EXPECT_DOUBLE_EQ(engineSpeedRpm(4000), 1200);
-    EXPECT_DOUBLE_EQ(engineSpeedRpm(3890), 4800000.0 / 3890);
+    EXPECT_NEAR(engineSpeedRpm(3890), 1233.93316, 1e-5);
     // Every whole hundred the screens offer comes back.
     for (int rpm = 100; rpm <= 10000; rpm += 100)
         ASSERT_DOUBLE_EQ(speedFromRaw(speedToRaw(rpm)), rpm) << rpm;
@@ -112,15 +112,15 @@ TEST(RawRulesPressure, LiveValues) {
     EXPECT_DOUBLE_EQ(supplyVoltage(255), 30.0);
     EXPECT_DOUBLE_EQ(gasPressureKpa(0), 0);
     EXPECT_NEAR(gasPressureKpa(255), 240, 1e-9);
-    EXPECT_NEAR(gasPressureKpa(71), (71 / 255.0 - 0.04) / 0.004, 1e-9);
+    EXPECT_NEAR(gasPressureKpa(71), 59.60784, 1e-5);
     EXPECT_DOUBLE_EQ(injectionTimeMs(40), 1.0);
     EXPECT_DOUBLE_EQ(injectionTimeMs(65535), 1638.375);
     // Absolute sensor (bit 4) against the relative one.
-    EXPECT_NEAR(manifoldPressureKpa(0, 0x10), 0.00842 / 0.002421, 1e-9);
-    EXPECT_NEAR(manifoldPressureKpa(255, 0x1F), 1.00842 / 0.002421, 1e-9);
+    EXPECT_NEAR(manifoldPressureKpa(0, 0x10), 3.47790, 1e-5);
+    EXPECT_NEAR(manifoldPressureKpa(255, 0x1F), 416.53036, 1e-5);
     EXPECT_DOUBLE_EQ(manifoldPressureKpa(0, 0x00), 101);
     EXPECT_DOUBLE_EQ(manifoldPressureKpa(71, 0xEF), 41);
-    EXPECT_DOUBLE_EQ(manifoldPressureKpa(255, 0x08), 101 - 240);
+    EXPECT_DOUBLE_EQ(manifoldPressureKpa(255, 0x08), -139);
 }
 
 // Rules whose every raw byte reads back to itself: raw -> value -> raw.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "screens/deviceactions.h"
+#include "lang/language.h"
+#include "lang_fixture.h"
 #include "screens/stripformat.h"
 #include "screens/toolbarcaptions.h"
 
@@ -73,66 +74,33 @@ TEST(StripFormat, OnlyFuelState2IsPetrol) {
             << s;
 }
 
-namespace {
-
-// Answers each switch command with a preset result and records the calls.
-class CSwitchDevice : public IDeviceActions {
-public:
-    bool petrolOk = true, autoOk = true, lpgOk = true;
-    std::vector<std::string> calls;
-
-    bool isConnected() const override { return true; }
-    bool isDemo() const override { return false; }
-    std::string portDescription() const override { return {}; }
-    std::optional<SLiveValues> newestValues() const override { return std::nullopt; }
-    int injectorCount() const override { return 4; }
-    bool startUp() override { return true; }
-    bool reconnect() override { return true; }
-    void startDemo() override {}
-    bool writeFactorySettings() override { return true; }
-    bool loadAndWriteSettings() override { return true; }
-    bool saveSettings() override { return true; }
-    void languageChanged() override {}
-    bool switchToPetrol() override { calls.push_back("petrol"); return petrolOk; }
-    bool switchToAuto() override { calls.push_back("auto"); return autoOk; }
-    bool switchToLPG() override { calls.push_back("lpg"); return lpgOk; }
-    bool readErrorCodes(TErrorWord&) override { return false; }
-    bool resetDevice() override { return false; }
-    std::string decodeErrors(const TErrorWord&) const override { return {}; }
-};
-
-}  // namespace
-
-TEST(StripFormat, FuelButtonsRunTheirCommandAndSayWhatToShow) {
+TEST(StripFormat, FuelSwitchSaysWhatToShowOrItsMessage) {
+    CLangStateGuard lang;
+    setCurrentLanguage(kPolish);
+    using F = CLPGDevDoc::EFuelSwitch;
     struct Case {
-        EFuelButton button;
-        const char* call;
-        EFuelShown shown;
-        const char* failure;
+        F which;
+        bool showLpg;         // when the controller acknowledged
+        const char* failure;  // when it did not
+        const char* caption;
     } cases[] = {
-        {EFuelButton::Petrol, "petrol", EFuelShown::Petrol, "Nie powiodło się przełączenie na benzynę!"},
-        {EFuelButton::Auto, "auto", EFuelShown::Petrol, "Nie powiodło się przełączenie w tryb AUTO!"},
-        {EFuelButton::LPG, "lpg", EFuelShown::LPG, "Nie powiodło się przełączenie na LPG!"},
+        {F::Petrol, false, "Nie powiodło się przełączenie na benzynę!", "BENZYNA"},
+        {F::Auto, false, "Nie powiodło się przełączenie w tryb AUTO!", "AUTOMAT"},
+        {F::Lpg, true, "Nie powiodło się przełączenie na LPG!", "LPG"},
     };
     for (auto& c : cases) {
-        CSwitchDevice ok;
-        SFuelSwitchOutcome r = runFuelSwitch(ok, c.button);
-        EXPECT_TRUE(r.ok);
-        EXPECT_EQ(r.shown, c.shown);
-        EXPECT_EQ(r.failureText, nullptr);
-        EXPECT_EQ(ok.calls, std::vector<std::string>{c.call});
+        CLPGDevDoc::SFuelSwitchResult r = CLPGDevDoc::fuelSwitchResult(c.which, true);
+        EXPECT_TRUE(r.done) << c.caption;
+        EXPECT_EQ(r.showLpg, c.showLpg) << c.caption;
+        EXPECT_EQ(r.message, "") << c.caption;
 
-        CSwitchDevice bad;
-        bad.petrolOk = bad.autoOk = bad.lpgOk = false;
-        r = runFuelSwitch(bad, c.button);
-        EXPECT_FALSE(r.ok);
-        ASSERT_NE(r.failureText, nullptr);
-        EXPECT_STREQ(r.failureText, c.failure);
-        EXPECT_EQ(bad.calls, std::vector<std::string>{c.call});
+        r = CLPGDevDoc::fuelSwitchResult(c.which, false);
+        EXPECT_FALSE(r.done) << c.caption;
+        EXPECT_FALSE(r.showLpg) << c.caption;
+        EXPECT_EQ(r.message, c.failure);
+        EXPECT_EQ(r.icon, EMsgIcon::Error) << c.caption;
+        EXPECT_STREQ(fuelButtonCaption(c.which), c.caption);
     }
-    EXPECT_STREQ(fuelButtonCaption(EFuelButton::Petrol), "BENZYNA");
-    EXPECT_STREQ(fuelButtonCaption(EFuelButton::Auto), "AUTOMAT");
-    EXPECT_STREQ(fuelButtonCaption(EFuelButton::LPG), "LPG");
 }
 
 TEST(ToolBarCaptions, SetsFollowTheLanguageAndChineseUsesEnglish) {

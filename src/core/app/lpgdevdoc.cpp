@@ -302,30 +302,33 @@ bool CLPGDevDoc::saveSettings() {
 
 // ---- fuel ---------------------------------------------------------------------------------------
 
-CLPGDevDoc::SFuelSwitchResult CLPGDevDoc::switchFuel(EFuelSwitch which) {
+CLPGDevDoc::SFuelSwitchResult CLPGDevDoc::fuelSwitchResult(EFuelSwitch which, bool done) {
     SFuelSwitchResult r;
-    if (!isConnected())
-        return r;
-    CBusyCursor busy(uiHost());
-    try {
+    r.done = done;
+    r.showLpg = done && which == EFuelSwitch::Lpg;
+    if (!done) {
         switch (which) {
-        case EFuelSwitch::Petrol:
-            r.done = switchToPetrol();
-            if (!r.done)
-                r.message = translateMessage(msg::kSwitchToPetrolFailed);
-            break;
-        case EFuelSwitch::Auto:
-            r.done = switchToAuto();
-            if (!r.done)
-                r.message = translateMessage(msg::kSwitchToAutoFailed);
-            break;
-        case EFuelSwitch::Lpg:
-            r.done = switchToLPG();
-            r.showLpg = r.done;
-            if (!r.done)
-                r.message = translateMessage(msg::kSwitchToLpgFailed);
-            break;
+        case EFuelSwitch::Petrol: r.message = translateMessage(msg::kSwitchToPetrolFailed); break;
+        case EFuelSwitch::Auto: r.message = translateMessage(msg::kSwitchToAutoFailed); break;
+        case EFuelSwitch::Lpg: r.message = translateMessage(msg::kSwitchToLpgFailed); break;
         }
+    }
+    return r;
+}
+
+CLPGDevDoc::SFuelSwitchResult CLPGDevDoc::switchFuel(EFuelSwitch which) {
+    if (!isConnected())
+        return {};
+    CBusyCursor busy(uiHost());
+    SFuelSwitchResult r;
+    try {
+        bool done = false;
+        switch (which) {
+        case EFuelSwitch::Petrol: done = switchToPetrol(); break;
+        case EFuelSwitch::Auto: done = switchToAuto(); break;
+        case EFuelSwitch::Lpg: done = switchToLPG(); break;
+        }
+        r = fuelSwitchResult(which, done);
     } catch (IError* e) {
         r = {};
         r.icon = EMsgIcon::None;

@@ -102,7 +102,9 @@ public:
     // True when the file was written.
     bool saveSettings();
 
-    // ---- the status strip's fuel switches ---------------------------------------------
+    // ---- fuel switching ------------------------------------------------------------------
+    // The one fuel-switch sequence of the program: the status strip's buttons,
+    // q385ctl fuel and every screen that switches the fuel call switchFuel.
     enum class EFuelSwitch { Petrol, Auto, Lpg };
     struct SFuelSwitchResult {
         bool done = false;        // the controller acknowledged
@@ -112,9 +114,14 @@ public:
         EMsgIcon icon = EMsgIcon::Error;
     };
     // Petrol: switch to petrol. Auto: petrol, then automatic (never the
-    // automatic request when petrol fails). Lpg: switch to LPG. An error object
-    // raised on the way becomes the message (icon none).
+    // automatic request when petrol fails). Lpg: switch to LPG. Nothing is
+    // attempted while not connected. An error object raised on the way becomes
+    // the message (icon none). Safe on a worker thread standing in for the
+    // user-interface thread.
     SFuelSwitchResult switchFuel(EFuelSwitch which);
+    // What a switch came to once the controller answered (done) or not: what
+    // the strip shows, or the translated failure message of that switch.
+    static SFuelSwitchResult fuelSwitchResult(EFuelSwitch which, bool done);
 
     // ---- error codes -------------------------------------------------------------------
     // Reads and decodes the error word; tells the UI host whether a fault is

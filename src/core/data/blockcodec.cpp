@@ -2,28 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 
+#include "data/bytes.h"
 #include "data/rawrules.h"
 
 namespace {
-
-// Host order after the frame layer's conversion: little-endian.
-uint16_t get16(const uint8_t* p, size_t off) {
-    return static_cast<uint16_t>(p[off] | p[off + 1] << 8);
-}
-uint32_t get32(const uint8_t* p, size_t off) {
-    return static_cast<uint32_t>(p[off]) | static_cast<uint32_t>(p[off + 1]) << 8 |
-           static_cast<uint32_t>(p[off + 2]) << 16 | static_cast<uint32_t>(p[off + 3]) << 24;
-}
-void put16(uint8_t* p, size_t off, uint16_t v) {
-    p[off] = static_cast<uint8_t>(v);
-    p[off + 1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(uint8_t* p, size_t off, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[off + i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 constexpr size_t kSerialOffset = 12;
 constexpr size_t kMountServiceOffset = 18;
@@ -34,22 +19,24 @@ constexpr size_t kMountServiceSize = 8;
 // ---- device information ------------------------------------------------------------
 
 void decodeDevInfo(const uint8_t* p, CLPGSettings& rec) {
+    const std::span<const uint8_t> block(p, kDevInfoBlockSize);
     CDevInfo& d = rec.m_devInfo;
-    d.m_flags1 = get32(p, 0);
-    d.m_flags2 = get32(p, 4);
-    d.m_prodDate = dayCountToDate(get16(p, 8));
-    d.m_version = get16(p, 10);
+    d.m_flags1 = getLe32(block, 0);
+    d.m_flags2 = getLe32(block, 4);
+    d.m_prodDate = dayCountToDate(getLe16(block, 8));
+    d.m_version = getLe16(block, 10);
     d.m_serial = serialFromRaw(p + kSerialOffset);
     d.m_injCount = p[28];
     d.m_deviceID = p[29];
 }
 
 void encodeDevInfo(const CLPGSettings& rec, uint8_t* p) {
+    const std::span<uint8_t> block(p, kDevInfoBlockSize);
     const CDevInfo& d = rec.m_devInfo;
-    put32(p, 0, d.m_flags1);
-    put32(p, 4, d.m_flags2);
-    put16(p, 8, dateToDayCount(d.m_prodDate));
-    put16(p, 10, static_cast<uint16_t>(d.m_version));
+    putLe32(block, 0, d.m_flags1);
+    putLe32(block, 4, d.m_flags2);
+    putLe16(block, 8, dateToDayCount(d.m_prodDate));
+    putLe16(block, 10, static_cast<uint16_t>(d.m_version));
     serialToRaw(d.m_serial, p + kSerialOffset);
     p[28] = static_cast<uint8_t>(d.m_injCount);
     p[29] = d.m_deviceID;
@@ -58,31 +45,34 @@ void encodeDevInfo(const CLPGSettings& rec, uint8_t* p) {
 // ---- statistics -----------------------------------------------------------------------
 
 void decodeStatistic(const uint8_t* p, CLPGSettings& rec) {
+    const std::span<const uint8_t> block(p, kStatisticBlockSize);
     CStatistic& s = rec.m_devInfo.m_statistic;
-    s.gas = get32(p, 0);
-    s.lpg = get32(p, 4);
-    s.modify = get16(p, 8);
+    s.gas = getLe32(block, 0);
+    s.lpg = getLe32(block, 4);
+    s.modify = getLe16(block, 8);
 }
 
 void encodeStatistic(const CLPGSettings& rec, uint8_t* p) {
+    const std::span<uint8_t> block(p, kStatisticBlockSize);
     const CStatistic& s = rec.m_devInfo.m_statistic;
-    put32(p, 0, s.gas);
-    put32(p, 4, s.lpg);
-    put16(p, 8, s.modify);
+    putLe32(block, 0, s.gas);
+    putLe32(block, 4, s.lpg);
+    putLe16(block, 8, s.modify);
 }
 
 // ---- base ------------------------------------------------------------------------------
 
 void decodeBase(const uint8_t* p, CLPGSettings& rec, unsigned reducerColumn, unsigned gasColumn) {
+    const std::span<const uint8_t> block(p, kBaseBlockSize);
     CBaseSettings& b = rec.m_base;
-    b.m_switchRPM = speedFromRaw(get16(p, 0));
-    b.m_switchMinGasTime = timeTickFromRaw(get16(p, 2));
+    b.m_switchRPM = speedFromRaw(getLe16(block, 0));
+    b.m_switchMinGasTime = timeTickFromRaw(getLe16(block, 2));
     b.m_sparkDivider = p[4];
     b.m_switchPressure = pressureFromRaw(p[5]);
     b.m_switchTempr = temperatureFromRaw(p[6], reducerColumn);
     b.m_switchDelay = halfUnitFromRaw(p[7]);
-    b.m_maxRPMHigh = speedFromRaw(get16(p, 8));
-    b.m_maxRPMLow = speedFromRaw(get16(p, 10));
+    b.m_maxRPMHigh = speedFromRaw(getLe16(block, 8));
+    b.m_maxRPMLow = speedFromRaw(getLe16(block, 10));
     b.m_flags = p[12];
     b.m_pressureRef = pressureFromRaw(p[13]);
     b.m_pressureGain = tenthsFromRaw(p[14]);
@@ -100,15 +90,16 @@ void decodeBase(const uint8_t* p, CLPGSettings& rec, unsigned reducerColumn, uns
 }
 
 void encodeBase(const CLPGSettings& rec, uint8_t* p, unsigned reducerColumn, unsigned gasColumn) {
+    const std::span<uint8_t> block(p, kBaseBlockSize);
     const CBaseSettings& b = rec.m_base;
-    put16(p, 0, speedToRaw(b.m_switchRPM));
-    put16(p, 2, timeTickToRaw(b.m_switchMinGasTime));
+    putLe16(block, 0, speedToRaw(b.m_switchRPM));
+    putLe16(block, 2, timeTickToRaw(b.m_switchMinGasTime));
     p[4] = b.m_sparkDivider;
     p[5] = pressureToRaw(b.m_switchPressure);
     p[6] = temperatureToRaw(b.m_switchTempr, reducerColumn);
     p[7] = halfUnitToRaw(b.m_switchDelay);
-    put16(p, 8, speedToRaw(b.m_maxRPMHigh));
-    put16(p, 10, speedToRaw(b.m_maxRPMLow));
+    putLe16(block, 8, speedToRaw(b.m_maxRPMHigh));
+    putLe16(block, 10, speedToRaw(b.m_maxRPMLow));
     p[12] = b.m_flags;
     p[13] = pressureToRaw(b.m_pressureRef);
     p[14] = tenthsToRaw(b.m_pressureGain);
@@ -168,13 +159,15 @@ void encodeAdv(const CLPGSettings& rec, uint8_t* p, unsigned reducerColumn) {
 // ---- main correction ------------------------------------------------------------------
 
 void decodeMainCorr(const uint8_t* p, CLPGSettings& rec) {
+    const std::span<const uint8_t> block(p, kMainCorrBlockSize);
     for (size_t k = 0; k < kMainCorrCount; ++k)
-        rec.m_mainCorr.m_mainCorr[k] = mainCorrFromRaw(get16(p, 2 * k));
+        rec.m_mainCorr.m_mainCorr[k] = mainCorrFromRaw(getLe16(block, 2 * k));
 }
 
 void encodeMainCorr(const CLPGSettings& rec, uint8_t* p) {
+    const std::span<uint8_t> block(p, kMainCorrBlockSize);
     for (size_t k = 0; k < kMainCorrCount; ++k)
-        put16(p, 2 * k, mainCorrToRaw(rec.m_mainCorr.m_mainCorr[k]));
+        putLe16(block, 2 * k, mainCorrToRaw(rec.m_mainCorr.m_mainCorr[k]));
 }
 
 // ---- setup times -----------------------------------------------------------------------
@@ -238,14 +231,15 @@ void encodeSensors(const CLPGSettings& rec, uint8_t* p) {
 // ---- extended --------------------------------------------------------------------------
 
 void decodeExtended(const uint8_t* p, CLPGSettings& rec) {
+    const std::span<const uint8_t> block(p, kExtendedBlockSize);
     CAdvancedSetup& e = rec.m_advancedSetup;
-    e.m_nextInspection = get32(p, 0);
-    e.m_minimalLPGRPM = speedFromRaw(get16(p, 8));
+    e.m_nextInspection = getLe32(block, 0);
+    e.m_minimalLPGRPM = speedFromRaw(getLe16(block, 8));
     e.m_switchCorr = p[10];
     e.m_switchCorrTime = halfUnitFromRaw(p[11]);
     e.m_advancedFlags = p[12];
     e.m_mountFlags = p[13];
-    e.m_mountDate = dayCountToDate(get16(p, 16));
+    e.m_mountDate = dayCountToDate(getLe16(block, 16));
     size_t n = 0;
     while (n < kMountServiceSize && p[kMountServiceOffset + n] != 0)
         ++n;
@@ -255,22 +249,23 @@ void decodeExtended(const uint8_t* p, CLPGSettings& rec) {
 }
 
 void encodeExtended(const CLPGSettings& rec, uint8_t* p) {
+    const std::span<uint8_t> block(p, kExtendedBlockSize);
     const CAdvancedSetup& e = rec.m_advancedSetup;
-    put32(p, 0, e.m_nextInspection);
-    put32(p, 4, 0);
-    put16(p, 8, speedToRaw(e.m_minimalLPGRPM));
+    putLe32(block, 0, e.m_nextInspection);
+    putLe32(block, 4, 0);
+    putLe16(block, 8, speedToRaw(e.m_minimalLPGRPM));
     p[10] = e.m_switchCorr;
     p[11] = halfUnitToRaw(e.m_switchCorrTime);
     p[12] = e.m_advancedFlags;
     p[13] = e.m_mountFlags;
-    put16(p, 14, 0);
-    put16(p, 16, dateToDayCount(e.m_mountDate));
+    putLe16(block, 14, 0);
+    putLe16(block, 16, dateToDayCount(e.m_mountDate));
     std::memset(p + kMountServiceOffset, 0, kMountServiceSize);
     std::memcpy(p + kMountServiceOffset, e.m_mountService.data(),
                 std::min(e.m_mountService.size(), kMountServiceSize));
     p[26] = injectorSizeToRaw(e.m_injectorSize);
     p[27] = engineCapacityToRaw(e.m_engineCapacity);
-    put16(p, 28, 0);
+    putLe16(block, 28, 0);
 }
 
 // ---- map image --------------------------------------------------------------------------
@@ -283,8 +278,7 @@ uint16_t mapImageCheckValue(const uint8_t* image) {
 }
 
 bool decodeMapImage(const uint8_t* image, CLPGSettings& rec) {
-    uint16_t stored = static_cast<uint16_t>(image[286] << 8 | image[287]);
-    if (stored != mapImageCheckValue(image))
+    if (getBe16({image, kMapImageSize}, kMapImageCheckedBytes) != mapImageCheckValue(image))
         return false;
     for (size_t r = 0; r < kMapRows; ++r)
         for (size_t c = 0; c < kRpmColumns; ++c)
@@ -299,7 +293,6 @@ uint16_t encodeMapImage(const CLPGSettings& rec, uint8_t* image) {
             image[kRpmColumns * r + c] = mapCellToRaw(rec.m_injMapTable[r][c]);
     image[285] = rec.m_corrMap.m_flags;
     uint16_t check = mapImageCheckValue(image);
-    image[286] = static_cast<uint8_t>(check >> 8);
-    image[287] = static_cast<uint8_t>(check);
+    putBe16({image, kMapImageSize}, kMapImageCheckedBytes, check);
     return check;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/bytes.h"
+
 namespace {
 
 constexpr uint8_t kSBox[8][16] = {
@@ -78,18 +80,6 @@ void addKey(Words& x, const Words& k) {
         x[i] ^= k[i];
 }
 
-uint32_t loadLe(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-void storeLe(uint32_t v, uint8_t* p) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
-
 }  // namespace
 
 CCipher::~CCipher() {
@@ -108,7 +98,7 @@ bool CCipher::setKey(std::string_view keyText) {
 
     uint32_t w[8 + 4 * (kRounds + 1)];
     for (int i = 0; i < 8; ++i)
-        w[i] = loadLe(key + 4 * i);
+        w[i] = getLe32(key, 4 * i);
     // Unlike Serpent the words are not rotated ...
     for (uint32_t i = 8; i < 8 + 4 * (kRounds + 1); ++i)
         w[i] = w[i - 8] ^ w[i - 5] ^ w[i - 3] ^ w[i - 1] ^ kPhi ^ (i - 8);
@@ -127,7 +117,7 @@ bool CCipher::setKey(std::string_view keyText) {
 
 void CCipher::setBlock(const uint8_t* block16) {
     for (int i = 0; i < 4; ++i)
-        m_block[i] = loadLe(block16 + 4 * i);
+        m_block[i] = getLe32({block16, kBlockSize}, 4 * i);
 }
 
 bool CCipher::encrypt() {
@@ -163,7 +153,7 @@ bool CCipher::decrypt() {
 std::array<uint8_t, CCipher::kBlockSize> CCipher::getBlock() const {
     std::array<uint8_t, kBlockSize> out{};
     for (int i = 0; i < 4; ++i)
-        storeLe(m_block[i], out.data() + 4 * i);
+        putLe32(out, 4 * i, m_block[i]);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/bytes.h"
 #include "lang/messages.h"
 
 namespace {
@@ -19,20 +20,6 @@ constexpr size_t kOffFreeText = 8;
 constexpr size_t kOffFamily = 19;
 constexpr size_t kFamilyField = 19;
 constexpr size_t kOffCheck = 38;
-
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-void put16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // Zero-terminated text inside a fixed field; a field without a terminator ends
 // with the field.
@@ -104,7 +91,7 @@ bool CFirmwareFile::fail(EStatus status) {
 uint16_t CFirmwareFile::checkValue(std::span<const uint8_t, kHeaderSize> header,
                                    std::span<const uint8_t> payload) {
     // Only the low 16 bits of the length bound the summed part of the payload.
-    size_t counted = le32(header.data() + kOffLength) & 0xFFFFu;
+    size_t counted = getLe32(header, kOffLength) & 0xFFFFu;
     if (counted > payload.size())
         counted = payload.size();
     uint16_t payloadSum = 1;
@@ -126,12 +113,12 @@ bool CFirmwareFile::read(std::span<const uint8_t> file, uint16_t& version,
     uint8_t head[kHeaderSize];
     for (size_t i = 0; i < kHeaderSize; ++i)
         head[i] = unscrambleByte(file[i]);
-    m_header.payloadLength = le32(head + kOffLength);
-    m_header.version = le16(head + kOffVersion);
-    m_header.formatMark = le16(head + kOffMark);
+    m_header.payloadLength = getLe32(head, kOffLength);
+    m_header.version = getLe16(head, kOffVersion);
+    m_header.formatMark = getLe16(head, kOffMark);
     m_header.freeText = fieldText(head + kOffFreeText, kFreeTextSize);
     m_header.familyName = fieldText(head + kOffFamily, kFamilyField);
-    m_header.storedCheck = le16(head + kOffCheck);
+    m_header.storedCheck = getLe16(head, kOffCheck);
 
     const uint32_t length = m_header.payloadLength;
     const size_t available = file.size() - kHeaderSize;
@@ -216,13 +203,13 @@ bool CFirmwareFile::makeImageFile(std::span<const uint8_t> image, uint16_t versi
 
     const uint32_t length = static_cast<uint32_t>(image.size() + kFillerSize);
     std::vector<uint8_t> plain(kHeaderSize + length, 0);
-    uint8_t* head = plain.data();
-    put32(head + kOffLength, length);
-    put16(head + kOffVersion, version);
-    put16(head + kOffMark, formatMark);
+    const std::span<uint8_t, kHeaderSize> head(plain.data(), kHeaderSize);
+    putLe32(head, kOffLength, length);
+    putLe16(head, kOffVersion, version);
+    putLe16(head, kOffMark, formatMark);
     // An empty view may carry a null pointer, which memcpy must not see.
-    std::copy(freeText.begin(), freeText.end(), head + kOffFreeText);
-    std::copy(familyName.begin(), familyName.end(), head + kOffFamily);
+    std::copy(freeText.begin(), freeText.end(), head.begin() + kOffFreeText);
+    std::copy(familyName.begin(), familyName.end(), head.begin() + kOffFamily);
 
     uint8_t* payload = plain.data() + kHeaderSize;
     std::memcpy(payload, image.data(), kFillerOffset);
@@ -230,9 +217,7 @@ bool CFirmwareFile::makeImageFile(std::span<const uint8_t> image, uint16_t versi
     std::memcpy(payload + kFillerOffset + kFillerSize, image.data() + kFillerOffset,
                 image.size() - kFillerOffset);
 
-    put16(head + kOffCheck,
-          checkValue(std::span<const uint8_t, kHeaderSize>(head, kHeaderSize),
-                     std::span<const uint8_t>(payload, length)));
+    putLe16(head, kOffCheck, checkValue(head, std::span<const uint8_t>(payload, length)));
 
     out.resize(plain.size());
     for (size_t i = 0; i < plain.size(); ++i)

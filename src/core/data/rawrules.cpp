@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/bytes.h"
 #include "data/cipher.h"
 
 namespace {
@@ -61,7 +62,7 @@ double engineSpeedRpm(uint16_t period) {
     return period == 0 ? 0.0 : kSpeedTicksPerMinute / period;
 }
 
-double injectionTimeMs(uint32_t ticks) { return ticks * 0.025; }
+double injectionTimeMs(uint32_t ticks) { return ticks * kTickMs; }
 
 double manifoldPressureKpa(uint8_t raw, uint8_t advancedFlags) {
     if (advancedFlags & kAdvFlagAbsoluteMap)
@@ -83,10 +84,10 @@ uint16_t speedToRaw(double rpm) {
     return rawWord(roundInt(kSpeedTicksPerMinute / rpm));
 }
 
-double timeTickFromRaw(uint16_t raw) { return round1(raw * 0.025); }
-uint16_t timeTickToRaw(double ms) { return rawWord(roundInt(ms / 0.025)); }
-double timeByteFromRaw(uint8_t raw) { return round1(raw * 0.025); }
-uint8_t timeByteToRaw(double ms) { return rawByte(roundInt(ms / 0.025)); }
+double timeTickFromRaw(uint16_t raw) { return round1(raw * kTickMs); }
+uint16_t timeTickToRaw(double ms) { return rawWord(roundInt(ms / kTickMs)); }
+double timeByteFromRaw(uint8_t raw) { return round1(raw * kTickMs); }
+uint8_t timeByteToRaw(double ms) { return rawByte(roundInt(ms / kTickMs)); }
 
 double step25msFromRaw(uint8_t raw) { return round2(raw * 25.0 / 1000.0); }
 uint8_t step25msToRaw(double seconds) { return rawByte(roundInt(seconds * 1000.0 / 25.0)); }
@@ -248,8 +249,5 @@ void serialToRaw(std::string_view serial, uint8_t* bytes16) {
 }
 
 void placePcStamp(uint32_t machineNumber, std::array<uint8_t, 4>& stamp) {
-    stamp[0] = static_cast<uint8_t>(machineNumber >> 24);
-    stamp[1] = static_cast<uint8_t>(machineNumber >> 16);
-    stamp[2] = static_cast<uint8_t>(machineNumber >> 8);
-    stamp[3] = static_cast<uint8_t>(machineNumber);
+    putBe32(stamp, 0, machineNumber);
 }

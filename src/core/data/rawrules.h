@@ -38,7 +38,10 @@ double gasPressureKpa(uint8_t raw);
 // Engine speed from the period of one revolution (12.5 us ticks); a period of 0
 // (engine stopped, or a bad sample) reads as 0 rpm instead of dividing by zero.
 double engineSpeedRpm(uint16_t period);
-// Injection time in ms from units of 0.025 ms.
+// The controller's time unit in ms: injection times, their LPG differences and
+// the time settings count in it.
+inline constexpr double kTickMs = 0.025;
+// Injection time in ms from units of kTickMs.
 double injectionTimeMs(uint32_t ticks);
 // Manifold pressure of the live sample in kPa. Bit 4 of m_advancedFlags selects
 // the absolute sensor; otherwise the relative sensor reads vacuum below 101 kPa.
@@ -51,7 +54,7 @@ inline constexpr uint8_t kAdvFlagAbsoluteMap = 0x10;
 double speedFromRaw(uint16_t period);
 uint16_t speedToRaw(double rpm);
 
-// Time-tick (16-bit) and time-byte (8-bit): units of 0.025 ms, shown to 0.1 ms.
+// Time-tick (16-bit) and time-byte (8-bit): units of kTickMs, shown to 0.1 ms.
 double timeTickFromRaw(uint16_t raw);
 uint16_t timeTickToRaw(double ms);
 double timeByteFromRaw(uint8_t raw);

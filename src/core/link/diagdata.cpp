@@ -12,12 +12,10 @@ void CDiag::setSample(const uint8_t* payload, size_t length) {
 }
 
 uint32_t CDiag::sequence() const {
-    uint32_t v;
-    std::memcpy(&v, m_bytes.data() + kSequenceOffset, 4);
-    return v;
+    return getLe32(m_bytes, kSequenceOffset);
 }
 
-void CDiag::setSequence(uint32_t n) { std::memcpy(m_bytes.data() + kSequenceOffset, &n, 4); }
+void CDiag::setSequence(uint32_t n) { putLe32(m_bytes, kSequenceOffset, n); }
 
 int lpgDifferenceTicks(uint16_t raw) {
     return raw > CDiag::kNegativeDifferenceAbove ? -(65535 - static_cast<int>(raw))
@@ -29,7 +27,7 @@ double CDiag::engineSpeed() const { return engineSpeedRpm(enginePeriod()); }
 double CDiag::petrolTimeMs(int k) const { return injectionTimeMs(petrolTicks(k)); }
 
 double CDiag::lpgTimeMs(int k) const {
-    return petrolTimeMs(k) + lpgDifferenceTicks(lpgDifference(k)) * 0.025;
+    return petrolTimeMs(k) + lpgDifferenceTicks(lpgDifference(k)) * kTickMs;
 }
 
 int CDiag::cylinderReading(int cylinder) const {

@@ -13,6 +13,7 @@
 #include <deque>
 #include <vector>
 
+#include "data/bytes.h"
 #include "msglib/threadlib.h"
 
 // What turns a sample's raw bytes into physical values: a copy of the few
@@ -69,7 +70,7 @@ public:
     uint8_t fuelLevelRaw() const { return m_bytes[14]; }
     uint16_t enginePeriod() const { return word(16); }
     void setEnginePeriod(uint16_t v) { setWord(16, v); }
-    // Reading k = 0..15: petrol time in units of 0.025 ms and its LPG difference.
+    // Reading k = 0..15: petrol time in units of kTickMs and its LPG difference.
     uint16_t petrolTicks(int k) const { return word(18 + 4 * k); }
     uint16_t lpgDifference(int k) const { return word(20 + 4 * k); }
     void setPetrolTicks(int k, uint16_t v) { setWord(18 + 4 * k, v); }
@@ -97,17 +98,14 @@ public:
     bool operator==(const CDiag&) const = default;
 
 private:
-    uint16_t word(size_t offset) const {
-        uint16_t v;
-        std::memcpy(&v, m_bytes.data() + offset, 2);
-        return v;
-    }
-    void setWord(size_t offset, uint16_t v) { std::memcpy(m_bytes.data() + offset, &v, 2); }
+    // The frame layer has put the sample's words in host order: little-endian.
+    uint16_t word(size_t offset) const { return getLe16(m_bytes, offset); }
+    void setWord(size_t offset, uint16_t v) { putLe16(m_bytes, offset, v); }
 
     std::array<uint8_t, kEntrySize> m_bytes;
 };
 
-// The signed value of an LPG difference word, in ticks of 0.025 ms.
+// The signed value of an LPG difference word, in ticks of kTickMs.
 int lpgDifferenceTicks(uint16_t raw);
 
 // The sample store: oldest first, every operation under its own mutex. Readers

@@ -96,7 +96,7 @@ std::string CDiagFile::formatLine(const CDiag& s, const SDiagSettings& settings)
         // The gas time builds on the petrol time as shown, as everywhere else
         // the program shows the pair.
         times[2 * i] = round2(s.petrolTimeMs(k));
-        times[2 * i + 1] = round2(times[2 * i] + lpgDifferenceTicks(s.lpgDifference(k)) * 0.025);
+        times[2 * i + 1] = round2(times[2 * i] + lpgDifferenceTicks(s.lpgDifference(k)) * kTickMs);
     }
     const double lambda2 = settings.lambdaSecond ? s.lambda2Voltage() : 0.0;
     char buf[512];

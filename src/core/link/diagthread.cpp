@@ -1,7 +1,6 @@
 #include "link/diagthread.h"
 
 #include "errors/ierror.h"
-#include "link/lpgdevice.h"
 
 // ---- CDiagInputThread ---------------------------------------------------------------------
 
@@ -64,8 +63,8 @@ void CDiagInputThread::endAfterFailure(bool raisedError) {
 
 // ---- CDiagRSThread -------------------------------------------------------------------------
 
-CDiagRSThread::CDiagRSThread(CLPGDevice& device, const std::string& fileName, uint64_t generation)
-    : CDiagInputThread(device.m_diagData, device.m_diagFailures),
+CDiagRSThread::CDiagRSThread(IDiagSource& device, const std::string& fileName, uint64_t generation)
+    : CDiagInputThread(device.diagData(), device.diagFailureCounter()),
       m_device(device),
       m_fileName(fileName),
       m_generation(generation) {
@@ -75,8 +74,7 @@ CDiagRSThread::CDiagRSThread(CLPGDevice& device, const std::string& fileName, ui
 CDiagRSThread::~CDiagRSThread() = default;
 
 void CDiagRSThread::setUp() {
-    if (!m_device.isDemo())
-        m_device.purgeInLocked();
+    m_device.purgeInput();
     m_store.clearSamples();
 }
 
@@ -100,14 +98,11 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
 
 bool CDiagRSThread::runWanted() const { return m_device.diagWanted(m_generation); }
 
-void CDiagRSThread::connectionLost() {
-    m_device.setConnected(false);
-    m_device.uiHost().linkLost();
-}
+void CDiagRSThread::connectionLost() { m_device.diagLinkLost(); }
 
 void CDiagRSThread::clearLineErrors() {
     try {
-        m_device.clearLineErrorsLocked();
+        m_device.clearLineErrors();
     } catch (...) {
     }
 }

@@ -6,7 +6,8 @@
 // link-lost event of the UI host. It never shows anything itself.
 //
 // The thread is handed to the thread manager, which deletes it after it has
-// ended; the owner keeps no pointer to it, only the run flag it shares.
+// ended; the owner keeps no pointer to it, only the run flag it shares. It
+// knows its device only through IDiagSource.
 
 #include <atomic>
 #include <cstdint>
@@ -58,14 +59,40 @@ private:
     void endAfterFailure(bool raisedError);
 };
 
-class CLPGDevice;
+// What the polling thread needs of the device it polls (the device implements
+// it). Called from the polling thread; each call must be safe there.
+class IDiagSource {
+public:
+    // The sample store, and the count of consecutive failed samples (kept
+    // across polling threads).
+    virtual CDiagData& diagData() = 0;
+    virtual std::atomic<int>& diagFailureCounter() = 0;
+    // One live sample; CDiagInputThread::kSample* results. Takes the link mutex.
+    virtual uint8_t readDiag(CDiag& sample) = 0;
+    // The settings copy a recording converts its samples with.
+    virtual SDiagSettings diagSettings() const = 0;
+    // Polling of the start numbered `generation` is still wanted.
+    virtual bool diagWanted(uint64_t generation) const = 0;
+    // Under the link mutex, so that a command's reply in flight is not lost:
+    // drop what waits in the port's input (nothing to do without a port) ...
+    virtual void purgeInput() = 0;
+    // ... and clear the port's line-error state.
+    virtual void clearLineErrors() = 0;
+    // The link is gone: the device is marked disconnected, the UI host told.
+    virtual void diagLinkLost() = 0;
+    // The thread's very last call; after it the thread touches nothing of the device.
+    virtual void diagThreadEnded() = 0;
+
+protected:
+    ~IDiagSource() = default;
+};
 
 class CDiagRSThread : public CDiagInputThread {
 public:
     // Opens the recording at once (a name that cannot be opened, such as
     // CDiagFile::kNoRecordingName, records nothing). generation: the device's
     // start count when this thread was made; a later start ends this thread.
-    CDiagRSThread(CLPGDevice& device, const std::string& fileName, uint64_t generation);
+    CDiagRSThread(IDiagSource& device, const std::string& fileName, uint64_t generation);
     ~CDiagRSThread() override;
 
     // Whether the recording file is open (ask before the thread starts).
@@ -83,7 +110,7 @@ protected:
     void ended() override;
 
 private:
-    CLPGDevice& m_device;
+    IDiagSource& m_device;
     std::string m_fileName;
     uint64_t m_generation;
     uint32_t m_sequence = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/bytes.h"
+
 uint16_t frameChecksum(const uint8_t* bytes, size_t count) {
     uint32_t sum = 1;
     for (size_t i = 0; i < count; ++i)
@@ -96,8 +98,6 @@ size_t buildFrame(uint8_t* out, uint8_t command, const uint8_t* payload, uint8_t
     out[3] = command;
     for (size_t i = 0; i < length; ++i)
         out[4 + i] = payload[i];
-    uint16_t sum = frameChecksum(length, command, payload);
-    out[4 + length] = static_cast<uint8_t>(sum >> 8);
-    out[5 + length] = static_cast<uint8_t>(sum & 0xFF);
+    putBe16({out, length + kFrameOverhead}, 4 + length, frameChecksum(length, command, payload));
     return length + kFrameOverhead;
 }

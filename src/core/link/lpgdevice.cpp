@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/blockcodec.h"
+#include "data/bytes.h"
 #include "data/rawrules.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -65,14 +66,6 @@ constexpr const char* kDemoSerial = "ob001";
 constexpr const char* kDemoProdDate = "21/06/2008";
 constexpr uint32_t kDemoFlags1 = 4;
 constexpr std::array<uint8_t, 4> kDemoPcStamp{0x90, 0x3C, 0x1D, 0x60};
-
-uint16_t get16(const uint8_t* p) {
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-
-void put16(uint8_t* p, uint16_t v) { std::memcpy(p, &v, 2); }
 
 }  // namespace
 
@@ -137,8 +130,8 @@ bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t lengt
 bool CLPGDevice::query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0,
                        int attempts, uint32_t pauseMs, Buffer* reply) {
     uint8_t req[kQueryLength] = {code, 0, 0, 0, 0, 0};
-    // Host order here; the frame layer sends it big-endian.
-    put16(req + 2, parameter);
+    // Host order (little-endian) here; the frame layer sends it big-endian.
+    putLe16(req, 2, parameter);
     return exchange(kCmdQuery, req, kQueryLength, replyCommand, byte0, attempts, pauseMs, reply);
 }
 
@@ -158,7 +151,7 @@ bool CLPGDevice::identifyDevice() {
         return false;
     }
     m_settings.m_devInfo.m_deviceName = kDeviceName;
-    m_diagCapable.store(get16(reply.data() + 2) == kDiagnosticsWord);
+    m_diagCapable.store(getLe16(reply, 2) == kDiagnosticsWord);
     return true;
 }
 
@@ -338,7 +331,7 @@ bool CLPGDevice::readMemoryChunk(uint8_t* chunk) {
     if (isDemo())
         return true;
     Buffer reply;
-    if (!query(kQueryMemory, get16(chunk), kCmdMemory, -1, kAttempts, 0, &reply))
+    if (!query(kQueryMemory, getLe16({chunk, kChunkSize}), kCmdMemory, -1, kAttempts, 0, &reply))
         return false;
     std::memcpy(chunk, reply.data(), kChunkSize);
     return true;
@@ -354,7 +347,7 @@ bool CLPGDevice::readMemory(uint8_t* dest, uint16_t address, size_t count) {
     uint8_t chunk[kChunkSize];
     for (size_t offset = 0; offset + kChunkData <= count; offset += kChunkData) {
         std::memset(chunk, 0, sizeof chunk);
-        put16(chunk, static_cast<uint16_t>(address + offset));
+        putLe16(chunk, 0, static_cast<uint16_t>(address + offset));
         if (!readMemoryChunk(chunk))
             return false;
         std::memcpy(dest + offset, chunk + 2, kChunkData);
@@ -365,7 +358,7 @@ bool CLPGDevice::readMemory(uint8_t* dest, uint16_t address, size_t count) {
 bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t count) {
     uint8_t chunk[kChunkSize];
     for (size_t offset = 0; offset + kChunkData <= count; offset += kChunkData) {
-        put16(chunk, static_cast<uint16_t>(address + offset));
+        putLe16(chunk, 0, static_cast<uint16_t>(address + offset));
         std::memcpy(chunk + 2, source + offset, kChunkData);
         if (!writeMemoryChunk(chunk))
             return false;
@@ -390,11 +383,10 @@ bool CLPGDevice::writeInjMapTable() {
     if (!writeMemory(image, kMapImageAddress, kMapImageSize))
         return false;
     uint8_t chunk[kChunkSize] = {};
-    put16(chunk, kMapCheckChunkAddress);
+    putLe16(chunk, 0, kMapCheckChunkAddress);
     if (!readMemoryChunk(chunk))
         return false;
-    const uint16_t stored = static_cast<uint16_t>((chunk[kChunkSize - 2] << 8) | chunk[kChunkSize - 1]);
-    return stored == check;
+    return getBe16(chunk, kChunkSize - 2) == check;
 }
 
 bool CLPGDevice::commitInjMap() { return isDemo() || queryAck(kQueryCommitMap); }
@@ -560,8 +552,7 @@ bool CLPGDevice::writeFirmware(std::span<const uint8_t> image, uint32_t pageCoun
     for (uint32_t a = 0; a < kFirmwareEndWord && remaining != 0; a += kPageWords) {
         if ((a >= 0x80 && a < 0x100) || (a >= 0x1000 && a < kFirmwareEndWord)) {
             // The word address travels little-endian, whatever the host.
-            page[0] = static_cast<uint8_t>(a & 0xFF);
-            page[1] = static_cast<uint8_t>(a >> 8);
+            putLe16(page, 0, static_cast<uint16_t>(a));
             std::memset(page + 2, 0, kPageBytes);
             const size_t offset = 2 * static_cast<size_t>(a);
             if (offset < image.size())
@@ -653,13 +644,20 @@ void CLPGDevice::diagThreadEnded() {
     m_diagEndCv.notify_all();
 }
 
-void CLPGDevice::purgeInLocked() {
+void CLPGDevice::purgeInput() {
+    if (isDemo())
+        return;
     // Under the link mutex, so that a command's reply in flight is not thrown away.
     CMutexGuard guard(&m_linkMutex);
     m_port.purgeIn();
 }
 
-void CLPGDevice::clearLineErrorsLocked() {
+void CLPGDevice::clearLineErrors() {
     CMutexGuard guard(&m_linkMutex);
     m_port.clearCommError();
+}
+
+void CLPGDevice::diagLinkLost() {
+    setConnected(false);
+    uiHost().linkLost();
 }

@@ -35,15 +35,14 @@
 #include "data/lpgsettings.h"
 #include "link/demosample.h"
 #include "link/diagdata.h"
+#include "link/diagthread.h"
 #include "link/lpglink.h"
 #include "platform/uihost.h"
-
-class CDiagRSThread;
 
 // Operations of changeMapRegion.
 enum class EMapRegionOp : uint8_t { Set = 1, Add = 2, Subtract = 3, Clear = 4 };
 
-class CLPGDevice : public CLPGLink, public CLPGDeviceErr {
+class CLPGDevice : public CLPGLink, public CLPGDeviceErr, private IDiagSource {
 public:
     using Buffer = std::array<uint8_t, kBufferSize>;
 
@@ -103,7 +102,7 @@ public:
     // ---- state -----------------------------------------------------------------------
     CLPGSettings& settings() { return m_settings; }
     const CLPGSettings& settings() const { return m_settings; }
-    CDiagData& diagData() { return m_diagData; }
+    CDiagData& diagData() override { return m_diagData; }
     const CDiagData& diagData() const { return m_diagData; }
 
     bool isDemo() const { return m_demo.load(); }
@@ -126,7 +125,7 @@ public:
 
     // The copy of the settings fields that the sample conversions and the
     // polling thread use.
-    SDiagSettings diagSettings() const;
+    SDiagSettings diagSettings() const override;
     // Refreshes that copy after the record was changed without a command.
     void settingsChanged();
 
@@ -200,7 +199,7 @@ public:
     static constexpr uint8_t kSampleOk = 0;
     static constexpr uint8_t kSampleOtherReply = 1;
     static constexpr uint8_t kSampleLinkFailure = 2;
-    uint8_t readDiag(CDiag& sample);
+    uint8_t readDiag(CDiag& sample) override;
 
     // ---- firmware programming -------------------------------------------------------------
     bool enterProgramming();
@@ -263,17 +262,18 @@ protected:
     std::string m_diagFileName;
 
 private:
-    friend class CDiagRSThread;
-
     uint8_t demoSample(CDiag& sample);
     void demoFuel(uint8_t state) { m_demoFuel.store(state); }
-    // Polling thread helpers.
-    void purgeInLocked();
-    void clearLineErrorsLocked();
-    void diagThreadEnded();
-    bool diagWanted(uint64_t generation) const {
+    // What the polling thread needs (IDiagSource), besides the public
+    // diagData, readDiag and diagSettings.
+    std::atomic<int>& diagFailureCounter() override { return m_diagFailures; }
+    bool diagWanted(uint64_t generation) const override {
         return m_diagRunning.load() && m_diagGeneration.load() == generation;
     }
+    void purgeInput() override;
+    void clearLineErrors() override;
+    void diagLinkLost() override;
+    void diagThreadEnded() override;
 
     std::atomic<bool> m_demo{false};
     std::atomic<bool> m_connected{false};

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/bytes.h"
+
 bool CLPGLink::transact(uint8_t* buf, uint8_t& length, uint8_t& command) {
     return run(buf, length, command, true);
 }
@@ -13,22 +15,13 @@ uint8_t CLPGLink::transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command
 bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     CMutexGuard guard(&m_linkMutex);
 
-    // The checksum is a plain byte sum, so it is taken before the byte swap.
-    const uint16_t sum = frameChecksum(length, command, buf);
+    // The checksum is a plain byte sum: the byte swap does not change it.
     toDeviceOrder(buf, command);
-
     uint8_t tx[kBufferSize];
-    std::memset(tx, 0, sizeof tx);
-    tx[0] = kSync1;
-    tx[1] = kSync2;
-    tx[2] = length;
-    tx[3] = command;
-    std::memcpy(tx + 4, buf, length);
-    tx[4 + length] = static_cast<uint8_t>(sum >> 8);
-    tx[5 + length] = static_cast<uint8_t>(sum & 0xFF);
+    const size_t txLength = buildFrame(tx, command, buf, length);
 
     m_port.purgeIn();
-    m_port.write(tx, length + kFrameOverhead);
+    m_port.write(tx, txLength);
 
     uint8_t header[4] = {0, 0, 0, 0};
     if (m_port.clearCommError() != 0)
@@ -53,7 +46,7 @@ bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondR
     if (got < n)
         return false;
 
-    const uint16_t received = static_cast<uint16_t>((buf[n - 2] << 8) | buf[n - 1]);
+    const uint16_t received = getBe16({buf, kBufferSize}, n - 2);
     if (received != frameChecksum(header[2], header[3], buf))
         return false;
     fromDeviceOrder(buf, header[3]);

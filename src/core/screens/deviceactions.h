@@ -14,22 +14,12 @@
 #include "calib/mapcreate.h"
 #include "calib/timecorr.h"
 #include "link/diagdata.h"
+#include "app/lpgdevdoc.h"
 #include "platform/uihost.h"
 #include "link/lpgdevice.h"
 #include "screens/livevalues.h"
 
 using TErrorWord = std::array<uint8_t, 4>;
-
-// The strip's three fuel buttons.
-enum class EFuelButton { Petrol, Auto, LPG };
-
-// What a fuel button's sequence came to.
-struct SFuelSwitchReport {
-    bool done = false;             // the controller acknowledged
-    bool showLpg = false;          // the fuel field shows "LPG" (else "BENZYNA") at once
-    std::string message;           // translated text to show when not done; empty: nothing to say
-    EMsgIcon icon = EMsgIcon::Error;
-};
 
 class IDeviceActions {
 public:
@@ -56,15 +46,11 @@ public:
     virtual bool saveSettings() = 0;
     virtual void languageChanged() = 0;  // the error-code decoder reloads its texts
 
-    // A fuel button's whole sequence with its failure message: petrol; petrol then
-    // automatic; LPG. Safe on a worker thread. The default runs the commands
-    // below (runFuelSwitch); the document has its own, shared with the command line.
-    virtual SFuelSwitchReport switchFuel(EFuelButton button);
+    // A fuel button: the document's fuel switch (CLPGDevDoc::switchFuel), with
+    // its failure message. Safe on a worker thread.
+    virtual CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) = 0;
 
     // Controller commands (retry by themselves, show nothing).
-    virtual bool switchToPetrol() = 0;
-    virtual bool switchToAuto() = 0;     // petrol first; the automatic request only after it
-    virtual bool switchToLPG() = 0;
     virtual bool readErrorCodes(TErrorWord& word) = 0;
     virtual bool resetDevice() = 0;
 

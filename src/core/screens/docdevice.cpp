@@ -11,22 +11,6 @@ std::optional<SLiveValues> CDocDeviceActions::newestValues() const {
     return liveValuesOf(sample, m_doc.diagSettings());
 }
 
-SFuelSwitchReport CDocDeviceActions::switchFuel(EFuelButton button) {
-    CLPGDevDoc::EFuelSwitch which = CLPGDevDoc::EFuelSwitch::Petrol;
-    switch (button) {
-    case EFuelButton::Petrol: which = CLPGDevDoc::EFuelSwitch::Petrol; break;
-    case EFuelButton::Auto: which = CLPGDevDoc::EFuelSwitch::Auto; break;
-    case EFuelButton::LPG: which = CLPGDevDoc::EFuelSwitch::Lpg; break;
-    }
-    CLPGDevDoc::SFuelSwitchResult d = m_doc.switchFuel(which);
-    SFuelSwitchReport r;
-    r.done = d.done;
-    r.showLpg = d.showLpg;
-    r.message = d.message;
-    r.icon = d.icon;
-    return r;
-}
-
 std::vector<CDiag> CDocDeviceActions::newestSamples(size_t count, SDiagSettings& settings) const {
     settings = m_doc.diagSettings();
     std::vector<CDiag> out;

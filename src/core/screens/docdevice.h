@@ -36,10 +36,9 @@ public:
     // The decoder translates when it decodes: nothing to reload.
     void languageChanged() override {}
 
-    SFuelSwitchReport switchFuel(EFuelButton button) override;
-    bool switchToPetrol() override { return m_doc.switchToPetrol(); }
-    bool switchToAuto() override { return m_doc.switchToAuto(); }
-    bool switchToLPG() override { return m_doc.switchToLPG(); }
+    CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) override {
+        return m_doc.switchFuel(which);
+    }
     bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
     bool resetDevice() override { return m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }

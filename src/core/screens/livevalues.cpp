@@ -8,7 +8,7 @@ double petrolTimeMsFromRaw(uint16_t raw) { return round2(injectionTimeMs(raw)); 
 int32_t lpgDifferenceUnits(uint16_t word) { return lpgDifferenceTicks(word); }
 
 double lpgTimeMs(double petrolMs, uint16_t differenceWord) {
-    return round2(petrolMs + lpgDifferenceTicks(differenceWord) * 0.025);
+    return round2(petrolMs + lpgDifferenceTicks(differenceWord) * kTickMs);
 }
 
 double engineRpmFromPeriod(uint16_t period) {

@@ -1,10 +1,6 @@
 #include "screens/stripformat.h"
 
-#include "lang/translate.h"
-
 #include <cstdio>
-
-#include "screens/deviceactions.h"
 
 namespace {
 
@@ -71,46 +67,11 @@ EFuelShown fuelShownFromState(uint8_t fuelState) {
     return fuelState == 2 ? EFuelShown::Petrol : EFuelShown::LPG;
 }
 
-const char* fuelButtonCaption(EFuelButton button) {
+const char* fuelButtonCaption(CLPGDevDoc::EFuelSwitch button) {
     switch (button) {
-    case EFuelButton::Petrol: return "BENZYNA";
-    case EFuelButton::Auto: return "AUTOMAT";
-    case EFuelButton::LPG: return "LPG";
+    case CLPGDevDoc::EFuelSwitch::Petrol: return "BENZYNA";
+    case CLPGDevDoc::EFuelSwitch::Auto: return "AUTOMAT";
+    case CLPGDevDoc::EFuelSwitch::Lpg: return "LPG";
     }
     return "";
-}
-
-SFuelSwitchOutcome runFuelSwitch(IDeviceActions& device, EFuelButton button) {
-    SFuelSwitchOutcome r;
-    switch (button) {
-    case EFuelButton::Petrol:
-        r.ok = device.switchToPetrol();
-        r.shown = EFuelShown::Petrol;
-        r.failureText = "Nie powiodło się przełączenie na benzynę!";
-        break;
-    case EFuelButton::Auto:
-        // The field shows petrol until a later sample says otherwise.
-        r.ok = device.switchToAuto();
-        r.shown = EFuelShown::Petrol;
-        r.failureText = "Nie powiodło się przełączenie w tryb AUTO!";
-        break;
-    case EFuelButton::LPG:
-        r.ok = device.switchToLPG();
-        r.shown = EFuelShown::LPG;
-        r.failureText = "Nie powiodło się przełączenie na LPG!";
-        break;
-    }
-    if (r.ok)
-        r.failureText = nullptr;
-    return r;
-}
-
-SFuelSwitchReport IDeviceActions::switchFuel(EFuelButton button) {
-    SFuelSwitchOutcome o = runFuelSwitch(*this, button);
-    SFuelSwitchReport r;
-    r.done = o.ok;
-    r.showLpg = o.ok && o.shown == EFuelShown::LPG;
-    if (!o.ok && o.failureText)
-        r.message = translateMessage(o.failureText);
-    return r;
 }

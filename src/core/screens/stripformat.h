@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/lpgdevdoc.h"
 #include "screens/livevalues.h"
 
 struct SRgb {
@@ -66,16 +67,5 @@ inline constexpr SRgb kBlack{0, 0, 0};
 inline constexpr SRgb kWhite{255, 255, 255};
 }  // namespace stripcolors
 
-#include "screens/deviceactions.h"
-
-struct SFuelSwitchOutcome {
-    bool ok = false;
-    EFuelShown shown = EFuelShown::Petrol;  // what the fuel field shows on success
-    const char* failureText = nullptr;      // Polish key of the message on failure
-};
-
 // Caption (Polish key) of a fuel button.
-const char* fuelButtonCaption(EFuelButton button);
-// Runs the button's command sequence on the device (blocking, retries inside the
-// device) and says what to show. Error objects raised by the device pass through.
-SFuelSwitchOutcome runFuelSwitch(IDeviceActions& device, EFuelButton button);
+const char* fuelButtonCaption(CLPGDevDoc::EFuelSwitch button);
