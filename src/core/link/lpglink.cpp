@@ -12,7 +12,19 @@ uint8_t CLPGLink::transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command
 
 bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     CMutexGuard guard(&m_linkMutex);
+    if (m_resync) {
+        // A retry must read its own reply, not the tail of the bad one before it.
+        m_port.discardUntilQuiet(kResyncQuietMs, kResyncLimitMs);
+        m_resync = false;
+    }
+    // Raised port errors leave the flag set: the next transaction starts clean.
+    m_resync = true;
+    const bool ok = exchangeFrames(buf, length, command, secondRead);
+    m_resync = !ok;
+    return ok;
+}
 
+bool CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     // The checksum is a plain byte sum, so it is taken before the byte swap.
     const uint16_t sum = frameChecksum(length, command, buf);
     toDeviceOrder(buf, command);
