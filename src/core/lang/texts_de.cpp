@@ -561,6 +561,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Die Firmware des Steuergeräts wurde aktualisiert."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Nicht aus dem Steuergerät gelesene Einstellungsgruppen: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Nichts wurde geschrieben: Die Einstellungsgruppen, die beim Schreiben erhalten bleiben müssen, konnten nicht aus dem Steuergerät gelesen werden: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -373,6 +373,11 @@ constexpr SMessageText kMessages[] = {
     {kCliFileState, "File state"},
     // pl: Firmware sterownika został zaktualizowany.
     {kCliFirmwareUpdated, "The controller firmware has been updated."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    {kSettingsGroupsNotRead, "Settings groups not read from the controller: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    {kKeptGroupsNotRead, "Nothing was written: the settings groups the write must keep could not be read from the controller: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -561,6 +561,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Il firmware della centralina è stato aggiornato."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Gruppi di impostazioni non letti dalla centralina: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Nulla è stato scritto: impossibile leggere dalla centralina i gruppi di impostazioni che la scrittura deve conservare: "},
 };
 
 constexpr SControlText kControls[] = {

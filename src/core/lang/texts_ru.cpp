@@ -561,6 +561,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Прошивка контроллера обновлена."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Группы настроек, не прочитанные из контроллера: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Ничего не записано: не удалось прочитать из контроллера группы настроек, которые запись должна сохранить: "},
 };
 
 constexpr SControlText kControls[] = {

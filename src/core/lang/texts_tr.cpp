@@ -563,6 +563,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "Beyin yazılımı güncellendi."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Beyinden okunamayan ayar grupları: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Hiçbir şey yazılmadı: yazmanın koruması gereken ayar grupları beyinden okunamadı: "},
 };
 
 constexpr SControlText kControls[] = {
