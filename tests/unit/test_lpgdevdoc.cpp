@@ -565,8 +565,17 @@ TEST_F(DocTest, KeepGroupsReadsAgainWhatAWriteMustKeep) {
     // Nothing was written: no block write reached the controller.
     for (const auto& r : sim.requests())
         EXPECT_EQ(r.command, 2) << "only queries";
+
     m_doc.noteGroupWritten(G::Extended, true);
     EXPECT_TRUE(m_doc.isGroupRead(G::Extended));
+
+    // A screen's group write notes its outcome the same way.
+    sim.refuseNext(10);
+    EXPECT_FALSE(m_doc.writeGroup(G::MainCorr));
+    EXPECT_FALSE(m_doc.isGroupRead(G::MainCorr));
+    EXPECT_TRUE(m_doc.writeGroup(G::MainCorr));
+    EXPECT_TRUE(m_doc.isGroupRead(G::MainCorr));
+    EXPECT_FALSE(m_doc.writeGroup(G::DevInfo));
 }
 
 TEST_F(DocTest, AFailedFileWriteLeavesItsGroupToBeReadAgain) {

@@ -291,6 +291,23 @@ bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
 
 void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) { markGroup(group, done); }
 
+bool CLPGDevDoc::writeGroup(ESettingsGroup group) {
+    bool (CLPGDevice::*write)() = nullptr;
+    switch (group) {
+    case EGroup::DevInfo: return false;
+    case EGroup::Sensors: write = &CLPGDevice::writeSensorsSetup; break;
+    case EGroup::Base: write = &CLPGDevice::writeBase; break;
+    case EGroup::Adv: write = &CLPGDevice::writeAdv; break;
+    case EGroup::MainCorr: write = &CLPGDevice::writeMainCorr; break;
+    case EGroup::SetupTimes: write = &CLPGDevice::writeSetupTimes; break;
+    case EGroup::InjMap: write = &CLPGDevice::writeInjMapTable; break;
+    case EGroup::Extended: write = &CLPGDevice::writeAdvancedSetup; break;
+    }
+    const bool done = (this->*write)();
+    noteGroupWritten(group, done);
+    return done;
+}
+
 std::optional<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::groupOfWrite(bool (CLPGDevice::*step)()) {
     struct SWrite {
         bool (CLPGDevice::*write)();

@@ -123,6 +123,10 @@ public:
     // After a group write: done, the record is what the controller holds;
     // failed, it is not known any more (the next write re-reads it first).
     void noteGroupWritten(ESettingsGroup group, bool done);
+    // A screen's write of one group: the group's write command, its outcome
+    // noted as above. Shows nothing; DevInfo cannot be written (false). Call
+    // keepGroups({group}) before changing the record for it.
+    bool writeGroup(ESettingsGroup group);
 
     // ---- settings ----------------------------------------------------------------------
     // Resets the record's settings to the factory values and writes them to the
