@@ -632,7 +632,9 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
                                m_home.environment(), 30s);
     ASSERT_EQ(mk.status, 0) << mk.err;
 
-    // One damaged byte in ten replies; the seeds run side by side.
+    // One damaged byte in ten replies, sent at the line's own speed (so that the
+    // rest of a damaged reply is still arriving when it is refused); the seeds
+    // run side by side.
     struct SOutcome {
         SRunResult read, write, flash;
         std::string file;
@@ -643,7 +645,7 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
     for (int seed = 1; seed <= 6; ++seed) {
         runs.emplace_back([&, seed] {
             SOutcome& o = outcomes[static_cast<size_t>(seed - 1)];
-            CSimProcess sim({"--corrupt-rate", "0.1", "--seed", std::to_string(seed)});
+            CSimProcess sim({"--corrupt-rate", "0.1", "--seed", std::to_string(seed), "--baud-pacing"});
             if (sim.port().empty())
                 return;
             o.file = m_home.file("seed" + std::to_string(seed) + ".ssf");
@@ -661,7 +663,7 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
         const SOutcome& o = outcomes[i];
         ASSERT_FALSE(o.file.empty()) << "simulator did not start";
         EXPECT_EQ(o.read.status, 0) << o.read.err;
-        EXPECT_EQ(settingsWithoutStamp(o.file), want);
+        EXPECT_TRUE(settingsWithoutStamp(o.file) == want) << "the file holds the controller's settings";
         EXPECT_EQ(o.write.status, 0) << o.write.err;
         EXPECT_TRUE(o.heldKept) << "the controller holds what a clean line leaves";
         EXPECT_EQ(o.flash.status, 0) << o.flash.err;
