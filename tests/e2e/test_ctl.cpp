@@ -488,11 +488,13 @@ std::string blockWith(CSimProcess& sim, const std::string& name,
 TEST_F(CtlTest, TemperaturesReadAndWrittenBackTwiceStayPut) {
     CSimProcess sim;
     ASSERT_FALSE(sim.port().empty());
-    // Sensor types 2 (reducer) and 3 (gas); temperature bytes between the rows
-    // that are the first of their degree.
+    // Sensor types 2 (reducer) and 3 (gas); temperature bytes that a controller
+    // may hold but that a write of the value shown need not give back (on a
+    // table of fractional degrees each of them drifted a degree or more colder
+    // with every write-back).
     ASSERT_EQ(sim.command(blockWith(sim, "sensors", {{25, 2}, {26, 3}})), "OK");
-    ASSERT_EQ(sim.command(blockWith(sim, "base", {{6, 78}, {16, 95}, {18, 151}, {19, 64}, {21, 13}})), "OK");
-    ASSERT_EQ(sim.command(blockWith(sim, "advanced", {{5, 77}})), "OK");
+    ASSERT_EQ(sim.command(blockWith(sim, "base", {{6, 22}, {16, 20}, {18, 21}, {19, 17}, {21, 14}})), "OK");
+    ASSERT_EQ(sim.command(blockWith(sim, "advanced", {{5, 23}})), "OK");
 
     SRunResult before = runCtl(m_home, at(sim, {"get"}));
     ASSERT_EQ(before.status, 0) << before.err;
