@@ -233,3 +233,15 @@ TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
     std::printf("[          ] switch against a silent controller: %lld ms, longest stall %lld ms\n",
                 static_cast<long long>(took), static_cast<long long>(longest));
 }
+
+TEST_F(GuiSim, ConnectingSaysWhichSettingsGroupsWereNotRead) {
+    sim->refuseReads(ESimBlock::Extended, 10);
+    CBoxAnswerer answerer;
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    ASSERT_FALSE(answerer.seen.empty());
+    EXPECT_EQ(answerer.seen.back().text,
+              QString::fromUtf8("Nie odczytano ze sterownika grup ustawień: m_advancedSetup"));
+    EXPECT_EQ(answerer.seen.back().icon, QMessageBox::Warning);
+    EXPECT_EQ(doc->unreadGroupNames(), "m_advancedSetup");
+}
