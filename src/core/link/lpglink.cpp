@@ -12,12 +12,10 @@ uint8_t CLPGLink::transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command
 
 bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     CMutexGuard guard(&m_linkMutex);
-    if (m_resync) {
-        // A retry must read its own reply, not the tail of the bad one before it.
+    // A retry must read its own reply, not the tail of the bad one before it.
+    if (m_resync)
         m_port.discardUntilQuiet(kResyncQuietMs, kResyncLimitMs);
-        m_resync = false;
-    }
-    // Raised port errors leave the flag set: the next transaction starts clean.
+    // Set until the exchange succeeds, so that a raised port error leaves it set too.
     m_resync = true;
     const bool ok = exchangeFrames(buf, length, command, secondRead);
     m_resync = !ok;
