@@ -243,6 +243,22 @@ void CSimController::serve(const SSimFrame& frame) {
         auto reply = m_device->handle(frame.command, payload, frame.payload.size(), TClock::now());
         if (!reply)
             return;
+        auto takeOne = [&](std::map<uint8_t, int>& counts) {
+            if (req.query < 0)
+                return false;
+            auto it = counts.find(static_cast<uint8_t>(req.query));
+            if (it == counts.end() || it->second <= 0)
+                return false;
+            --it->second;
+            return true;
+        };
+        if (takeOne(m_dropReads))
+            return;
+        if (takeOne(m_refuseReads)) {
+            reply->command = 2;
+            reply->payload.assign(6, 0);
+            reply->payload[0] = CSimDevice::kRefusal;
+        }
         if (m_dropNext > 0) {
             --m_dropNext;
             return;
@@ -360,6 +376,16 @@ void CSimController::dropNext(int count) {
     m_dropNext = std::max(count, 0);
 }
 
+void CSimController::refuseReads(ESimBlock block, int count) {
+    std::lock_guard lock(m_mutex);
+    m_refuseReads[simBlockInfo(block).readQuery] = std::max(count, 0);
+}
+
+void CSimController::dropReads(ESimBlock block, int count) {
+    std::lock_guard lock(m_mutex);
+    m_dropReads[simBlockInfo(block).readQuery] = std::max(count, 0);
+}
+
 bool CSimController::setBlock(ESimBlock which, const std::vector<uint8_t>& bytes) {
     std::lock_guard lock(m_mutex);
     return m_device && m_device->setBlock(which, bytes);
@@ -430,10 +456,20 @@ std::string CSimController::command(const std::string& line, bool* quit) {
             return "ERROR: fuel petrol|lpg";
         return "OK";
     }
-    if ((verb == "refuse" || verb == "drop") && words.size() == 2) {
+    if ((verb == "refuse" || verb == "drop") && (words.size() == 2 || words.size() == 3)) {
         auto v = parseNumber(words[1], 1000000);
         if (!v)
-            return "ERROR: " + verb + " COUNT";
+            return "ERROR: " + verb + " COUNT [BLOCK]";
+        if (words.size() == 3) {
+            auto which = simBlockByName(words[2]);
+            if (!which)
+                return "ERROR: unknown block " + words[2];
+            if (verb == "refuse")
+                refuseReads(*which, static_cast<int>(*v));
+            else
+                dropReads(*which, static_cast<int>(*v));
+            return "OK";
+        }
         if (verb == "refuse")
             refuseNext(static_cast<int>(*v));
         else
@@ -475,7 +511,7 @@ std::string CSimController::command(const std::string& line, bool* quit) {
         return dump().dump();
     if (verb == "help")
         return "OK commands: silent on|off, errors B0 B1 B2 B3, engine off|idle|drive, fuel petrol|lpg, "
-               "refuse N, drop N, block NAME HEX, poke ADDRESS HEX, point RPM MS, state, quit";
+                "refuse N [BLOCK], drop N [BLOCK], block NAME HEX, poke ADDRESS HEX, point RPM MS, state, quit";
     return "ERROR: unknown command \"" + line + "\" (try help)";
 }
 

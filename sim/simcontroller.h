@@ -97,6 +97,10 @@ public:
     void refuseNext(int count);             // the next acknowledgements are refusals
     void refuseAfter(int after, int count);  // `after` acknowledgements, then `count` refusals
     void dropNext(int count);               // the next replies are lost
+    // The next `count` reads of one settings block are refused (answered with a
+    // refusal in place of the block) or lost.
+    void refuseReads(ESimBlock block, int count);
+    void dropReads(ESimBlock block, int count);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
     // Runs one control line; returns "OK", "ERROR: ..." or a JSON dump.
@@ -152,6 +156,8 @@ private:
     std::map<uint8_t, size_t> m_queryCounts;
     size_t m_skipped = 0;
     int m_dropNext = 0;
+    std::map<uint8_t, int> m_refuseReads;     // by the block's read query code
+    std::map<uint8_t, int> m_dropReads;
     std::mt19937_64 m_faultRng;               // fault decisions, drawn from the seed
     std::optional<TClock::time_point> m_dirtySince;
     std::mutex m_saveMutex;                   // one writer of the state file at a time

@@ -19,9 +19,9 @@ std::optional<std::array<uint8_t, 16>> simEncipheredSerial(const std::string& te
         return std::nullopt;
     CCipher cipher;
     auto bytes = cipher.encryptText(text, kSerialKeyText);
-    // The PC reads the enciphered bytes only up to the first zero, and takes them
-    // as plain text when they happen to look like a plain serial; a serial whose
-    // enciphered form would be misread cannot be reported this way.
+    // The PC takes the bytes as plain text when they happen to look like a plain
+    // serial; a serial whose enciphered form would be misread so cannot be
+    // reported this way.
     if (serialFromRaw(bytes.data()) != text)
         return std::nullopt;
     return bytes;

@@ -130,6 +130,8 @@ private:
     int startSimulator();
     // Connects as the command needs it; kExitOk or the status to end with.
     int connect(bool liveView);
+    // kExitFailed when settings groups could not be read; else kExitOk.
+    int refuseUnreadGroups();
     int runCommand();
 
     int cmdPorts();
@@ -256,6 +258,12 @@ int CCliSession::connect(bool liveView) {
     return kExitOk;
 }
 
+int CCliSession::refuseUnreadGroups() {
+    // The connection has named them already ("Nie odczytano ze sterownika grup
+    // ustawień: ...").
+    return m_doc->unreadGroups().empty() ? kExitOk : kExitFailed;
+}
+
 int CCliSession::runCommand() {
     const std::string& c = m_o.command;
     if (c == "ports")
@@ -312,6 +320,10 @@ int CCliSession::cmdInfo() {
         say(msg::kSettingsReadFailed);
         status = kExitFailed;
     }
+    // What could be read is shown (the connection named the groups that could
+    // not); without the device information itself the command failed.
+    if (!doc.isGroupRead(CLPGDevDoc::ESettingsGroup::DevInfo))
+        status = kExitFailed;
     const CDevInfo& d = doc.settings().m_devInfo;
     if (m_o.json) {
         json j;
@@ -354,6 +366,9 @@ int CCliSession::cmdInfo() {
 int CCliSession::cmdRead() {
     if (int s = connect(false))
         return s;
+    // Defaults in place of groups that could not be read are no settings to save.
+    if (int s = refuseUnreadGroups())
+        return s;
     m_host.setFileAnswer(m_o.file);
     return m_doc->saveSettings() ? kExitOk : kExitFileError;
 }
@@ -378,6 +393,8 @@ int CCliSession::cmdGet() {
         }
     }
     if (int s = connect(false))
+        return s;
+    if (int s = refuseUnreadGroups())
         return s;
     const auto entries = settingsFileEntries(m_doc->settings());
     if (m_o.json) {

@@ -422,3 +422,215 @@ TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_FALSE(r.out.empty());
 }
+
+// ---- nothing read wrong, nothing written wrong ------------------------------------------
+
+namespace {
+
+// The settings file without its time stamp.
+std::string settingsWithoutStamp(const std::string& path) {
+    std::string out;
+    for (const std::string& line : lines(readAll(path)))
+        if (line.rfind("m_timeStamp\t", 0) != 0)
+            out += line + "\n";
+    return out;
+}
+
+// A block as the simulator holds it, with some bytes replaced.
+std::string blockWith(CSimProcess& sim, const std::string& name,
+                      const std::map<size_t, uint8_t>& bytes) {
+    const std::string hex = sim.state()["blocks"][name];
+    std::vector<uint8_t> b = unhex(hex, hex.size() / 2);
+    for (const auto& [at, value] : bytes)
+        b.at(at) = value;
+    return "block " + name + " " + hexOf(b.data(), b.size());
+}
+
+}  // namespace
+
+TEST_F(CtlTest, TemperaturesReadAndWrittenBackTwiceStayPut) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    // Sensor types 2 (reducer) and 3 (gas); temperature bytes that a controller
+    // may hold but that a write of the value shown need not give back (on a
+    // table of fractional degrees each of them drifted a degree or more colder
+    // with every write-back).
+    ASSERT_EQ(sim.command(blockWith(sim, "sensors", {{25, 2}, {26, 3}})), "OK");
+    ASSERT_EQ(sim.command(blockWith(sim, "base", {{6, 22}, {16, 20}, {18, 21}, {19, 17}, {21, 14}})), "OK");
+    ASSERT_EQ(sim.command(blockWith(sim, "advanced", {{5, 23}})), "OK");
+
+    SRunResult before = runCtl(m_home, at(sim, {"get"}));
+    ASSERT_EQ(before.status, 0) << before.err;
+    const std::string file = m_home.file("car.ssf");
+    ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", file})).status, 0);
+    SRunResult w = runCtl(m_home, at(sim, {"write", file}));
+    ASSERT_EQ(w.status, 0) << w.err;
+    const json held = heldSettings(sim);
+    SRunResult once = runCtl(m_home, at(sim, {"get"}));
+    w = runCtl(m_home, at(sim, {"write", file}));
+    ASSERT_EQ(w.status, 0) << w.err;
+    SRunResult twice = runCtl(m_home, at(sim, {"get"}));
+    ASSERT_EQ(twice.status, 0) << twice.err;
+    EXPECT_EQ(once.out, before.out);
+    EXPECT_EQ(twice.out, before.out);
+    EXPECT_EQ(heldSettings(sim), held) << "the second write sends the same bytes";
+    for (const char* key : {"m_base.m_switchTempr\t", "m_base.m_temprRef\t", "m_base.m_maxTemprInside\t",
+                            "m_adv.m_warmingUpperTempr\t"})
+        EXPECT_NE(before.out.find(key), std::string::npos) << key;
+}
+
+TEST_F(CtlTest, ReadAndGetFailNamingAGroupThatCouldNotBeRead) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    const std::string file = m_home.file("settings.ssf");
+    struct {
+        const char* control;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"refuse 10 advanced", {"--lang", "en", "read", "-o", file}},
+        {"refuse 10 advanced", {"--lang", "en", "get"}},
+        {"refuse 10 advanced", {"--lang", "en", "get", "m_base.*"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        ASSERT_EQ(sim.command(c.control), "OK");
+        SRunResult r = runCtl(m_home, at(sim, c.args));
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("Settings groups not read from the controller: m_adv\n"), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_FALSE(std::ifstream(file).good()) << "no file is left";
+    }
+    // The info command shows what it has, with the warning.
+    ASSERT_EQ(sim.command("refuse 10 advanced"), "OK");
+    SRunResult r = runCtl(m_home, at(sim, {"--lang", "en", "info"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ORB1000001"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Settings groups not read from the controller: m_adv\n"), std::string::npos) << r.err;
+    // A lost reply counts the same; a clean line reads everything again.
+    ASSERT_EQ(sim.command("drop 10 advanced"), "OK");
+    r = runCtl(m_home, at(sim, {"read", "-o", file}));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_FALSE(std::ifstream(file).good());
+    r = runCtl(m_home, at(sim, {"read", "-o", file}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::ifstream(file).good());
+}
+
+TEST_F(CtlTest, WriteKeepsTheInstallationDataWhenTheExtendedBlockCannotBeRead) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    CLPGSettings fitted;
+    fitted.m_advancedSetup.m_advancedFlags = 0x11;
+    fitted.m_advancedSetup.m_mountFlags = 1;
+    fitted.m_advancedSetup.m_mountDate = "05/06/2021";
+    fitted.m_advancedSetup.m_mountService = "GARAGE";
+    fitted.m_advancedSetup.m_engineCapacity = 1600;
+    fitted.m_advancedSetup.m_injectorSize = 2.2;
+    uint8_t block[kExtendedBlockSize] = {};
+    encodeExtended(fitted, block);
+    ASSERT_EQ(sim.command("block extended " + hexOf(block, kExtendedBlockSize)), "OK");
+    const std::string factory = m_home.file("factory.ssf"), custom = m_home.file("custom.ssf");
+    ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", factory})).status, 0);
+    editSettingsFile(factory, custom, kCarChanges);
+    const json held = heldSettings(sim);
+
+    // Neither the connection's read nor the write's own second try gets the block:
+    // nothing is written at all, the installation data least of all.
+    ASSERT_EQ(sim.command("refuse 20 extended"), "OK");
+    SRunResult r = runCtl(m_home, at(sim, {"--lang", "en", "write", custom}));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Nothing was written"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("m_advancedSetup"), std::string::npos) << r.err;
+    EXPECT_EQ(heldSettings(sim), held);
+    // The same for a factory reset.
+    ASSERT_EQ(sim.command("refuse 20 extended"), "OK");
+    r = runCtl(m_home, at(sim, {"factory-reset", "--yes"}));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(heldSettings(sim), held);
+
+    // Only the connection's read fails: the write reads the block again first
+    // and keeps what the controller holds.
+    ASSERT_EQ(sim.command("refuse 10 extended"), "OK");
+    r = runCtl(m_home, at(sim, {"write", custom}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    CLPGSettings after;
+    const std::string hexAfter = sim.state()["blocks"]["extended"];
+    decodeExtended(unhex(hexAfter).data(), after);
+    const CAdvancedSetup& x = after.m_advancedSetup;
+    EXPECT_EQ(x.m_mountDate, "05/06/2021");
+    EXPECT_EQ(x.m_mountService, "GARAGE");
+    EXPECT_EQ(x.m_engineCapacity, 1600);
+    EXPECT_DOUBLE_EQ(x.m_injectorSize, 2.2);
+    EXPECT_EQ(x.m_advancedFlags & 0x01, 0x01);
+    EXPECT_EQ(x.m_minimalLPGRPM, 800) << "the file's settings were written";
+}
+
+TEST_F(CtlTest, SerialsWhoseEncipheredFormHoldsAZeroByteReadBackExactly) {
+    for (const char* serial : {"SN000027", "SN000065", "SN000163"}) {
+        SCOPED_TRACE(serial);
+        CSimProcess sim({"--serial", serial, "--enciphered-serial"});
+        ASSERT_FALSE(sim.port().empty());
+        SRunResult r = runCtl(m_home, at(sim, {"info", "--json"}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        json j = json::parse(r.out, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << r.out;
+        EXPECT_EQ(j["serial"], serial);
+    }
+}
+
+TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
+    // A clean controller's settings, and what it holds after they were written
+    // back (with this computer's stamp), to compare with.
+    const std::string clean = m_home.file("clean.ssf");
+    json cleanHeld;
+    {
+        CSimProcess sim;
+        ASSERT_FALSE(sim.port().empty());
+        ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", clean})).status, 0);
+        ASSERT_EQ(runCtl(m_home, at(sim, {"write", clean})).status, 0);
+        cleanHeld = heldSettings(sim);
+    }
+    const std::string img = m_home.file("fw.img");
+    SRunResult mk = runProgram(q385simPath(), {"mkimg", "--out", img, "--version", "0x300", "--size",
+                                               "12000", "--seed", "5"},
+                               m_home.environment(), 30s);
+    ASSERT_EQ(mk.status, 0) << mk.err;
+
+    // One damaged byte in ten replies, sent at the line's own speed (so that the
+    // rest of a damaged reply is still arriving when it is refused); the seeds
+    // run side by side.
+    struct SOutcome {
+        SRunResult read, write, flash;
+        std::string file;
+        bool heldKept = false;
+    };
+    std::vector<SOutcome> outcomes(6);
+    std::vector<std::thread> runs;
+    for (int seed = 1; seed <= 6; ++seed) {
+        runs.emplace_back([&, seed] {
+            SOutcome& o = outcomes[static_cast<size_t>(seed - 1)];
+            CSimProcess sim({"--corrupt-rate", "0.1", "--seed", std::to_string(seed), "--baud-pacing"});
+            if (sim.port().empty())
+                return;
+            o.file = m_home.file("seed" + std::to_string(seed) + ".ssf");
+            o.read = runCtl(m_home, at(sim, {"read", "-o", o.file}), 120s);
+            o.write = runCtl(m_home, at(sim, {"write", o.file}), 120s);
+            o.heldKept = heldSettings(sim) == cleanHeld;
+            o.flash = runCtl(m_home, at(sim, {"flash", img}), 120s);
+        });
+    }
+    for (auto& t : runs)
+        t.join();
+    const std::string want = settingsWithoutStamp(clean);
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(i + 1));
+        const SOutcome& o = outcomes[i];
+        ASSERT_FALSE(o.file.empty()) << "simulator did not start";
+        EXPECT_EQ(o.read.status, 0) << o.read.err;
+        EXPECT_TRUE(settingsWithoutStamp(o.file) == want) << "the file holds the controller's settings";
+        EXPECT_EQ(o.write.status, 0) << o.write.err;
+        EXPECT_TRUE(o.heldKept) << "the controller holds what a clean line leaves";
+        EXPECT_EQ(o.flash.status, 0) << o.flash.err;
+    }
+}

@@ -370,4 +370,14 @@ TEST_F(GuiSim, ChartKeysAndDragWriteOncePerChange) {
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się wpisanie ustawień do urządzenia!"));
     EXPECT_EQ(chart->point(4), 10);
     EXPECT_EQ(doc->settings().setupTimes1(5), 10);
+TEST_F(GuiSim, ConnectingSaysWhichSettingsGroupsWereNotRead) {
+    sim->refuseReads(ESimBlock::Extended, 10);
+    CBoxAnswerer answerer;
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    ASSERT_FALSE(answerer.seen.empty());
+    EXPECT_EQ(answerer.seen.back().text,
+              QString::fromUtf8("Nie odczytano ze sterownika grup ustawień: m_advancedSetup"));
+    EXPECT_EQ(answerer.seen.back().icon, QMessageBox::Warning);
+    EXPECT_EQ(doc->unreadGroupNames(), "m_advancedSetup");
 }

@@ -524,14 +524,14 @@ SSample makeDevInfo(CRandomRaw& r) {
             serial += r.alnum();
         std::copy(serial.begin(), serial.end(), p.begin() + 12);
     } else {
-        // An enciphered serial: the controller's are free of zero bytes.
+        // An enciphered serial (zero bytes in its enciphered form are read too).
         CCipher c;
         for (;;) {
             serial = std::string(1, static_cast<char>('0' + r.upTo(9)));
             for (int i = r.upTo(15); i > 0; --i)
                 serial += r.alnum();
             auto block = c.encryptText(serial, kSerialKeyText);
-            if (std::find(block.begin(), block.end(), 0) == block.end()) {
+            if (!serialIsPlainText(block.data())) {
                 std::copy(block.begin(), block.end(), p.begin() + 12);
                 break;
             }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "data/cipher.h"
 #include "data/rawrules.h"
@@ -98,33 +101,26 @@ TEST(CipherState, NoKeyNoWork) {
     EXPECT_EQ(c.getBlock(), b);
 }
 
-TEST(CipherText, DecryptStopsAtTheFirstZeroByte) {
-    // Find enciphered blocks holding a zero byte before their end: what follows
-    // it must count as zero.
-    int found = 0;
-    for (uint32_t n = 0; found < 5 && n < 100000; ++n) {
-        Block plain{};
-        std::memcpy(plain.data(), &n, sizeof n);
-        Block cipher = encryptBlock(kSerialKeyText, plain);
-        size_t zero = 0;
-        while (zero < 15 && cipher[zero] != 0)
-            ++zero;
-        if (zero >= 15 || cipher[zero + 1] == 0)
-            continue;
-        ++found;
-        Block cut = cipher;
-        std::fill(cut.begin() + zero, cut.end(), 0);
-        Block expect = decryptBlock(kSerialKeyText, cut);
-        size_t n0 = 0;
-        while (n0 < 16 && expect[n0] != 0)
-            ++n0;
+TEST(CipherText, DecryptReadsAllSixteenBytesEvenPastAZero) {
+    // Serials whose enciphered form holds a zero byte before its end (about one
+    // in eighteen) read back whole: the bytes after the zero count.
+    std::vector<std::string> withZero;
+    for (int n = 0; withZero.size() < 6 && n < 2000; ++n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "SN%06d", n);
         CCipher c;
-        EXPECT_EQ(c.decryptText(cipher.data(), kSerialKeyText),
-                  std::string(reinterpret_cast<const char*>(expect.data()), n0));
-        // ... and the text is not what was enciphered (it was cut).
-        EXPECT_NE(decryptBlock(kSerialKeyText, cut), plain);
+        Block cipher = c.encryptText(text, kSerialKeyText);
+        if (std::find(cipher.begin(), cipher.end() - 1, 0) == cipher.end() - 1)
+            continue;
+        withZero.push_back(text);
+        EXPECT_EQ(c.decryptText(cipher.data(), kSerialKeyText), text);
     }
-    EXPECT_EQ(found, 5);
+    ASSERT_EQ(withZero.size(), 6u);
+    EXPECT_EQ(withZero[0], "SN000027");
+    // A 16-character serial fills the block and still reads back whole.
+    CCipher c;
+    Block full = c.encryptText("SN00002700000027", kSerialKeyText);
+    EXPECT_EQ(c.decryptText(full.data(), kSerialKeyText), "SN00002700000027");
 }
 
 TEST(CipherText, ResultEndsAtTheFirstZeroOfThePlainText) {

@@ -214,7 +214,8 @@ TEST_F(DeviceSim, VersionWithPlainAndEncipheredSerials) {
         std::string serial;
         bool enciphered;
     };
-    const SCase cases[] = {{"QKR1000025", false}, {"ab4567", true}, {"XY12-0007", true}};
+    const SCase cases[] = {{"QKR1000025", false}, {"ab4567", true}, {"XY12-0007", true},
+                           {"SN000027", true}};  // enciphered form holds a zero byte
     for (const auto& c : cases) {
         SCOPED_TRACE(c.serial);
         SSimOptions o;

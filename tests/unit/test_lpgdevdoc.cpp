@@ -460,3 +460,108 @@ TEST(DocDeviceActions, LiveValuesFollowTheSampleRules) {
     EXPECT_NEAR(v.supplyVolts, 30.0, 1e-9);
     EXPECT_EQ(v.sequence, 17u);
 }
+
+// ---- which settings groups were read -----------------------------------------------------
+
+TEST_F(DocTest, GroupsThatCouldNotBeReadAreRecordedAndNamed) {
+    using G = CLPGDevDoc::ESettingsGroup;
+    struct SCase {
+        ESimBlock refused;
+        std::vector<G> unread;
+        const char* names;
+    };
+    const SCase cases[] = {
+        {ESimBlock::Advanced, {G::Adv}, "m_adv"},
+        {ESimBlock::Extended, {G::Extended}, "m_advancedSetup"},
+        // Temperatures converted with sensor columns that were not read are not the controller's.
+        {ESimBlock::Sensors, {G::Sensors, G::Base, G::Adv}, "m_sensorsSetup, m_base, m_adv"},
+        // Without the version nobody knows whether the extended block exists.
+        {ESimBlock::DeviceInfo, {G::DevInfo, G::Extended}, "m_devInfo, m_advancedSetup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        m_doc.port().close();
+        for (auto& s : m_sims)
+            s->stop();
+        m_host.messages.clear();
+        CLPGDevDoc doc;
+        doc.setUiHost(&m_host);
+        CSimController& sim = addSim();
+        doc.port().openPath(sim.portPath());
+        SSerialTimeouts t = doc.port().getTimeout();
+        t.readTotalConstant = 150;
+        doc.port().setTimeout(t);
+        sim.refuseReads(c.refused, 10);
+        ASSERT_TRUE(doc.readAllSettings());
+        EXPECT_EQ(doc.unreadGroups(), c.unread);
+        EXPECT_EQ(doc.unreadGroupNames(), c.names);
+        EXPECT_EQ(m_host.count(std::string("Nie odczytano ze sterownika grup ustawień: ") + c.names), 1u);
+        for (int i = 0; i < CLPGDevDoc::kSettingsGroupCount; ++i) {
+            const auto g = static_cast<G>(i);
+            EXPECT_EQ(doc.isGroupRead(g), std::find(c.unread.begin(), c.unread.end(), g) == c.unread.end())
+                << CLPGDevDoc::groupName(g);
+        }
+        // The next connection starts again from nothing and reads all of them.
+        ASSERT_TRUE(doc.readAllSettings());
+        EXPECT_TRUE(doc.unreadGroups().empty());
+        doc.port().close();
+    }
+}
+
+TEST_F(DocTest, KeepGroupsReadsAgainWhatAWriteMustKeep) {
+    using G = CLPGDevDoc::ESettingsGroup;
+    CSimController& sim = addSim();
+    openFast(sim);
+    sim.refuseReads(ESimBlock::Extended, 10);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    ASSERT_FALSE(m_doc.isGroupRead(G::Extended));
+    const size_t reads = countOf(queries(sim), 34);
+
+    // Read again on demand; groups already read are not asked for again.
+    m_host.messages.clear();
+    EXPECT_TRUE(m_doc.keepGroups({G::DevInfo, G::Base, G::Extended}));
+    EXPECT_TRUE(m_doc.unreadGroups().empty());
+    EXPECT_EQ(countOf(queries(sim), 34), reads + 1);
+    EXPECT_EQ(countOf(queries(sim), 7), 1u);
+    EXPECT_TRUE(m_host.messages.empty());
+
+    // A failed write makes the group unknown; when it cannot be read again, the
+    // write is told to stop and the user is told why.
+    m_doc.noteGroupWritten(G::Extended, false);
+    EXPECT_FALSE(m_doc.isGroupRead(G::Extended));
+    sim.refuseReads(ESimBlock::Extended, 10);
+    EXPECT_FALSE(m_doc.keepGroups({G::Extended}));
+    EXPECT_EQ(m_host.count("Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi "
+                           "zachować: m_advancedSetup"),
+              1u);
+    // Nothing was written: no block write reached the controller.
+    for (const auto& r : sim.requests())
+        EXPECT_EQ(r.command, 2) << "only queries";
+
+    m_doc.noteGroupWritten(G::Extended, true);
+    EXPECT_TRUE(m_doc.isGroupRead(G::Extended));
+
+    // A screen's group write notes its outcome the same way.
+    sim.refuseNext(10);
+    EXPECT_FALSE(m_doc.writeGroup(G::MainCorr));
+    EXPECT_FALSE(m_doc.isGroupRead(G::MainCorr));
+    EXPECT_TRUE(m_doc.writeGroup(G::MainCorr));
+    EXPECT_TRUE(m_doc.isGroupRead(G::MainCorr));
+    EXPECT_FALSE(m_doc.writeGroup(G::DevInfo));
+}
+
+TEST_F(DocTest, AFailedFileWriteLeavesItsGroupToBeReadAgain) {
+    using G = CLPGDevDoc::ESettingsGroup;
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    const std::string file = m_dir.file("car.ssf");
+    ASSERT_TRUE(writeSettingsFile(file, m_doc.settings()));
+    m_host.fileAnswers.push_back(file);
+    // The petrol switch before the writes, then the first block write (base), are
+    // refused every time.
+    sim.refuseNext(20);
+    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::WriteFailed);
+    EXPECT_FALSE(m_doc.isGroupRead(G::Base));
+    EXPECT_TRUE(m_doc.isGroupRead(G::Adv));
+}

@@ -192,6 +192,150 @@ TEST_F(DeviceCommandTest, ReadRetriesOnAnotherReplyCommandAndLeavesTheRecordAlon
     EXPECT_EQ(dev.settings(), before);
 }
 
+TEST_F(DeviceCommandTest, BlockReplyShorterThanItsBlockIsAFailedAttempt) {
+    // A short reply of the right command, as a damaged length byte with a
+    // matching check value would give: its bytes must never become settings.
+    struct SCase {
+        const char* name;
+        std::function<bool(CLPGDevice&)> run;
+        uint8_t replyCommand;
+        size_t blockSize;
+    };
+    uint8_t chunk[34] = {};
+    const SCase cases[] = {
+        {"readBase", [](CLPGDevice& d) { return d.readBase(); }, 3, kBaseBlockSize},
+        {"readAdv", [](CLPGDevice& d) { return d.readAdv(); }, 4, kAdvBlockSize},
+        {"readSensorsSetup", [](CLPGDevice& d) { return d.readSensorsSetup(); }, 9, kSensorsBlockSize},
+        {"readMainCorr", [](CLPGDevice& d) { return d.readMainCorr(); }, 15, kMainCorrBlockSize},
+        {"readSetupTimes", [](CLPGDevice& d) { return d.readSetupTimes(); }, 7, kSetupTimesBlockSize},
+        {"readAdvancedSetup", [](CLPGDevice& d) { return d.readAdvancedSetup(); }, 26, kExtendedBlockSize},
+        {"readVersion", [](CLPGDevice& d) { return d.readVersion(); }, 8, kDevInfoBlockSize},
+        {"readMemoryChunk", [&](CLPGDevice& d) { return d.readMemoryChunk(chunk); }, 5, 34},
+    };
+    setReadTimeout(60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CLPGSettings before = dev.settings();
+        // One byte short, every time: fails after all ten attempts.
+        controller.clearReceived();
+        controller.setResponder([&](const SRequestFrame&) {
+            return reply(c.replyCommand, Bytes(c.blockSize - 1, 0x5A));
+        });
+        EXPECT_FALSE(c.run(dev));
+        EXPECT_EQ(controller.requestCount(), 10u);
+        EXPECT_EQ(dev.settings(), before);
+        // Short twice, then whole: the third attempt is taken.
+        controller.setResponder({});
+        controller.clearReceived();
+        controller.push(reply(c.replyCommand, Bytes(c.blockSize / 2, 0x5A)));
+        controller.push(reply(c.replyCommand, Bytes(2, 0x5A)));
+        controller.push(reply(c.replyCommand, Bytes(c.blockSize, 0)));
+        EXPECT_TRUE(c.run(dev));
+        EXPECT_EQ(controller.requestCount(), 3u);
+    }
+}
+
+namespace {
+
+// Line-error counts under the test's control: the given count moves at the
+// n-th time the port asks for them.
+class CScriptedLineCounters : public ILineErrorCounters {
+public:
+    int read(int, SLineErrorCounts& out) override {
+        if (++m_calls == bumpAtCall && bump)
+            bump(m_counts);
+        out = m_counts;
+        return 0;
+    }
+    void restart() { m_calls = 0; }
+
+    int bumpAtCall = -1;
+    std::function<void(SLineErrorCounts&)> bump;
+
+private:
+    SLineErrorCounts m_counts;
+    int m_calls = 0;
+};
+
+}  // namespace
+
+TEST_F(DeviceCommandTest, LineErrorsDuringAReplyFailTheTransactionAndRetry) {
+    // The transaction asks for the line state before the header, before the
+    // rest of the reply and after its check value.
+    struct SCase {
+        const char* name;
+        int atCall;
+        std::function<void(SLineErrorCounts&)> bump;
+        size_t requests;
+    };
+    const SCase cases[] = {
+        {"clean line", -1, {}, 1},
+        {"framing error while the reply arrives", 2, [](SLineErrorCounts& c) { ++c.frame; }, 2},
+        {"break while the reply arrives", 2, [](SLineErrorCounts& c) { ++c.brk; }, 2},
+        {"framing error by the end of the reply", 3, [](SLineErrorCounts& c) { ++c.frame; }, 2},
+        {"parity error before the reply", 1, [](SLineErrorCounts& c) { ++c.parity; }, 2},
+        {"overrun by the end of the reply", 3, [](SLineErrorCounts& c) { ++c.overrun; }, 2},
+    };
+    CScriptedLineCounters counters;
+    dev.port().setLineErrorCounters(&counters);
+    controller.setResponder([](const SRequestFrame&) { return reply(4, Bytes(kAdvBlockSize, 0x21)); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.clearReceived();
+        counters.restart();
+        counters.bumpAtCall = c.atCall;
+        counters.bump = c.bump;
+        EXPECT_TRUE(dev.readAdv());
+        EXPECT_EQ(controller.requestCount(), c.requests);
+    }
+    // A line that keeps reporting errors fails the command after every attempt.
+    controller.clearReceived();
+    counters.restart();
+    counters.bumpAtCall = -1;
+    const CLPGSettings before = dev.settings();
+    struct CNoisy : ILineErrorCounters {
+        SLineErrorCounts c;
+        int read(int, SLineErrorCounts& out) override {
+            ++c.frame;
+            out = c;
+            return 0;
+        }
+    } always;
+    dev.port().setLineErrorCounters(&always);
+    setReadTimeout(60);
+    EXPECT_FALSE(dev.readAdv());
+    EXPECT_TRUE(controller.waitForRequests(10, 1000));
+    EXPECT_EQ(controller.requestCount(), 10u);
+    dev.port().setLineErrorCounters(nullptr);
+    EXPECT_EQ(dev.settings(), before);
+}
+
+TEST_F(DeviceCommandTest, RetryAfterABadHeaderReadsItsOwnReply) {
+    // A reply whose first byte was damaged on the line: the header is refused
+    // after four bytes while the rest of the frame is still arriving. The retry
+    // must not read that tail as its own reply.
+    const Bytes good = CReplyScript::frameBytes(2, {4, 0, 0, 0, 0, 0});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        controller.clearReceived();
+        CReplyScript damaged;
+        damaged.send({0xAB, 0x55, 0x06, 0x02})
+            .wait(3)
+            .send(Bytes(good.begin() + 4, good.begin() + 8))
+            .wait(3)
+            .send(Bytes(good.begin() + 8, good.end()));
+        controller.push(damaged);
+        controller.push(ack());
+        EXPECT_TRUE(dev.writeAdv());
+        EXPECT_EQ(controller.requestCount(), 2u);
+    }
+    // Afterwards nothing stale is left for the next command.
+    controller.clearReceived();
+    controller.push(ack());
+    EXPECT_TRUE(dev.writeAdv());
+    EXPECT_EQ(controller.requestCount(), 1u);
+}
+
 TEST_F(DeviceCommandTest, FinishProgrammingStopsOnAnyShortAnswer) {
     controller.push(ack(7));
     EXPECT_FALSE(dev.finishProgramming());

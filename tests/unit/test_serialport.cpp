@@ -236,6 +236,46 @@ TEST_F(SerialPortTest, ClearCommErrorReportsAGoneLine) {
     EXPECT_EQ(e->code(), 6u);
 }
 
+TEST_F(SerialPortTest, ClearCommErrorReportsEachLineErrorCountThatMoved) {
+    struct CCounters : ILineErrorCounters {
+        SLineErrorCounts counts;
+        int err = 0;
+        int read(int, SLineErrorCounts& out) override {
+            out = counts;
+            return err;
+        }
+    } counters;
+    port.setLineErrorCounters(&counters);
+    EXPECT_EQ(port.clearCommError(), 0u);
+    struct {
+        const char* name;
+        int SLineErrorCounts::*count;
+        uint32_t bit;
+    } cases[] = {
+        {"framing", &SLineErrorCounts::frame, CSerialPort::kFrame},
+        {"break", &SLineErrorCounts::brk, CSerialPort::kBreak},
+        {"parity", &SLineErrorCounts::parity, CSerialPort::kRxParity},
+        {"overrun", &SLineErrorCounts::overrun, CSerialPort::kOverrun},
+        {"buffer overrun", &SLineErrorCounts::bufOverrun, CSerialPort::kRxOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        counters.counts.*c.count += 3;
+        EXPECT_EQ(port.clearCommError(), c.bit);
+        EXPECT_EQ(port.clearCommError(), 0u);  // counted once, then clear again
+    }
+    ++counters.counts.frame;
+    ++counters.counts.brk;
+    EXPECT_EQ(port.clearCommError(), CSerialPort::kFrame | CSerialPort::kBreak);
+    // A device without counts has no line errors; a vanished one is reported.
+    counters.err = ENOTTY;
+    EXPECT_EQ(port.clearCommError(), 0u);
+    counters.err = EIO;
+    EXPECT_EQ(port.clearCommError(), static_cast<uint32_t>(EIO));
+    port.setLineErrorCounters(nullptr);
+    EXPECT_EQ(port.clearCommError(), 0u);  // a pseudo-terminal keeps no counts
+}
+
 TEST(SerialPort, MissingDeviceRaisesCode5AndLeavesThePortClosed) {
     CSerialPort port;
     auto e = raisedError([&] { port.openPath("/dev/q385-no-such-device"); });

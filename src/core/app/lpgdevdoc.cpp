@@ -62,6 +62,20 @@ void assignWrittenGroups(CLPGSettings& to, const CLPGSettings& from) {
     to.m_sensorsSetup = from.m_sensorsSetup;
 }
 
+using EGroup = CLPGDevDoc::ESettingsGroup;
+
+uint32_t groupBit(EGroup group) { return 1u << static_cast<unsigned>(group); }
+
+std::string joinGroupNames(const std::vector<EGroup>& groups) {
+    std::string names;
+    for (EGroup g : groups) {
+        if (!names.empty())
+            names += ", ";
+        names += CLPGDevDoc::groupName(g);
+    }
+    return names;
+}
+
 }  // namespace
 
 CLPGDevDoc::CLPGDevDoc() = default;
@@ -140,28 +154,178 @@ bool CLPGDevDoc::readAllSettings() {
     if (isDemo())
         return true;
     setConnected(false);
+    // Nothing of an earlier connection (or controller) counts as read.
+    m_readGroups.store(0);
     IUiHost& host = uiHost();
     if (!identifyDevice())
         return false;
-    if (!readVersion())
+    const bool versionRead = readVersion();
+    markGroup(EGroup::DevInfo, versionRead);
+    if (!versionRead)
         showError(host, msg::kVersionReadFailed);
     setConnected(true);
     host.setConnectionIndicator(true);
 
     CWaitWindow wait(host, translateMessage(msg::kReadingDeviceSettings));
-    // The sensors block first: the temperatures of the base and extended blocks
+    // The sensors block first: the temperatures of the base and advanced blocks
     // are converted with the sensor types it carries.
-    bool (CLPGDevice::*const reads[])() = {
-        &CLPGDevice::readSensorsSetup, &CLPGDevice::readBase,       &CLPGDevice::readAdv,
-        &CLPGDevice::readMainCorr,     &CLPGDevice::readSetupTimes, &CLPGDevice::readInjMapTable,
+    struct SRead {
+        EGroup group;
+        bool (CLPGDevice::*read)();
     };
-    for (auto read : reads) {
-        if (!(this->*read)())
+    const SRead reads[] = {
+        {EGroup::Sensors, &CLPGDevice::readSensorsSetup}, {EGroup::Base, &CLPGDevice::readBase},
+        {EGroup::Adv, &CLPGDevice::readAdv},               {EGroup::MainCorr, &CLPGDevice::readMainCorr},
+        {EGroup::SetupTimes, &CLPGDevice::readSetupTimes}, {EGroup::InjMap, &CLPGDevice::readInjMapTable},
+    };
+    for (const SRead& r : reads) {
+        const bool ok = (this->*r.read)();
+        // Temperatures converted with columns that were not read are not the
+        // controller's values.
+        const bool needsSensors = r.group == EGroup::Base || r.group == EGroup::Adv;
+        markGroup(r.group, ok && (!needsSensors || isGroupRead(EGroup::Sensors)));
+        if (!ok)
             showError(host, msg::kSettingsReadFailed);
     }
-    if (m_settings.m_devInfo.m_version >= kExtendedVersion && !readAdvancedSetup())
-        showError(host, msg::kSettingsReadFailed);
+    if (extendedExists()) {
+        const bool ok = readAdvancedSetup();
+        markGroup(EGroup::Extended, ok && versionRead);
+        if (!ok)
+            showError(host, msg::kSettingsReadFailed);
+    }
+    const std::string unread = unreadGroupNames();
+    if (!unread.empty())
+        host.messageBox(translateMessage(msg::kSettingsGroupsNotRead) + unread, EMsgIcon::Warning);
     return true;
+}
+
+// ---- what the record holds of the controller ---------------------------------------------------
+
+const char* CLPGDevDoc::groupName(ESettingsGroup group) {
+    switch (group) {
+    case EGroup::DevInfo: return "m_devInfo";
+    case EGroup::Sensors: return "m_sensorsSetup";
+    case EGroup::Base: return "m_base";
+    case EGroup::Adv: return "m_adv";
+    case EGroup::MainCorr: return "m_mainCorr";
+    case EGroup::SetupTimes: return "m_setupTimes";
+    case EGroup::InjMap: return "m_injMapTable";
+    case EGroup::Extended: return "m_advancedSetup";
+    }
+    return "";
+}
+
+void CLPGDevDoc::markGroup(ESettingsGroup group, bool read) {
+    if (read)
+        m_readGroups.fetch_or(groupBit(group));
+    else
+        m_readGroups.fetch_and(~groupBit(group));
+}
+
+bool CLPGDevDoc::isGroupRead(ESettingsGroup group) const {
+    if (isDemo())
+        return true;
+    const uint32_t read = m_readGroups.load();
+    if (read & groupBit(group))
+        return true;
+    // A controller known to have no extended block has nothing of it to keep.
+    return group == EGroup::Extended && (read & groupBit(EGroup::DevInfo)) && !extendedExists();
+}
+
+std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::unreadGroups() const {
+    std::vector<ESettingsGroup> out;
+    if (!isConnected() || isDemo())
+        return out;
+    for (int i = 0; i < kSettingsGroupCount; ++i) {
+        const auto group = static_cast<ESettingsGroup>(i);
+        if (!isGroupRead(group))
+            out.push_back(group);
+    }
+    return out;
+}
+
+std::string CLPGDevDoc::unreadGroupNames() const { return joinGroupNames(unreadGroups()); }
+
+bool CLPGDevDoc::readGroup(ESettingsGroup group) {
+    if (isDemo())
+        return true;
+    bool ok = false;
+    switch (group) {
+    case EGroup::DevInfo: ok = readVersion(); break;
+    case EGroup::Sensors: ok = readSensorsSetup(); break;
+    case EGroup::Base:
+    case EGroup::Adv:
+        if (!isGroupRead(EGroup::Sensors) && !readGroup(EGroup::Sensors))
+            return false;
+        ok = group == EGroup::Base ? readBase() : readAdv();
+        break;
+    case EGroup::MainCorr: ok = readMainCorr(); break;
+    case EGroup::SetupTimes: ok = readSetupTimes(); break;
+    case EGroup::InjMap: ok = readInjMapTable(); break;
+    case EGroup::Extended:
+        if (!isGroupRead(EGroup::DevInfo) && !readGroup(EGroup::DevInfo))
+            return false;
+        if (!extendedExists())
+            return true;
+        ok = readAdvancedSetup();
+        break;
+    }
+    markGroup(group, ok);
+    return ok;
+}
+
+bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
+    if (isDemo())
+        return true;
+    std::vector<ESettingsGroup> missing;
+    for (ESettingsGroup g : groups) {
+        if (!isGroupRead(g) && !readGroup(g))
+            missing.push_back(g);
+    }
+    if (missing.empty())
+        return true;
+    uiHost().messageBox(translateMessage(msg::kKeptGroupsNotRead) + joinGroupNames(missing),
+                        EMsgIcon::Error);
+    return false;
+}
+
+void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) { markGroup(group, done); }
+
+bool CLPGDevDoc::writeGroup(ESettingsGroup group) {
+    bool (CLPGDevice::*write)() = nullptr;
+    switch (group) {
+    case EGroup::DevInfo: return false;
+    case EGroup::Sensors: write = &CLPGDevice::writeSensorsSetup; break;
+    case EGroup::Base: write = &CLPGDevice::writeBase; break;
+    case EGroup::Adv: write = &CLPGDevice::writeAdv; break;
+    case EGroup::MainCorr: write = &CLPGDevice::writeMainCorr; break;
+    case EGroup::SetupTimes: write = &CLPGDevice::writeSetupTimes; break;
+    case EGroup::InjMap: write = &CLPGDevice::writeInjMapTable; break;
+    case EGroup::Extended: write = &CLPGDevice::writeAdvancedSetup; break;
+    }
+    const bool done = (this->*write)();
+    noteGroupWritten(group, done);
+    return done;
+}
+
+std::optional<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::groupOfWrite(bool (CLPGDevice::*step)()) {
+    struct SWrite {
+        bool (CLPGDevice::*write)();
+        ESettingsGroup group;
+    };
+    static const SWrite writes[] = {
+        {&CLPGDevice::writeBase, EGroup::Base},
+        {&CLPGDevice::writeAdv, EGroup::Adv},
+        {&CLPGDevice::writeMainCorr, EGroup::MainCorr},
+        {&CLPGDevice::writeSetupTimes, EGroup::SetupTimes},
+        {&CLPGDevice::writeInjMapTable, EGroup::InjMap},
+        {&CLPGDevice::writeSensorsSetup, EGroup::Sensors},
+        {&CLPGDevice::writeAdvancedSetup, EGroup::Extended},
+    };
+    for (const SWrite& w : writes)
+        if (w.write == step)
+            return w.group;
+    return std::nullopt;
 }
 
 bool CLPGDevDoc::startUp() {
@@ -219,7 +383,10 @@ std::string CLPGDevDoc::portPath() const {
 
 bool CLPGDevDoc::runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> steps) {
     for (auto step : steps) {
-        if (!(this->*step)()) {
+        const bool done = (this->*step)();
+        if (auto group = groupOfWrite(step))
+            noteGroupWritten(*group, done);
+        if (!done) {
             showError(uiHost(), msg::kDeviceSetupFailed);
             return false;
         }
@@ -229,6 +396,9 @@ bool CLPGDevDoc::runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> ste
 
 bool CLPGDevDoc::writeFactorySettings() {
     if (!isConnected())
+        return false;
+    // The installation data stay as the controller holds them.
+    if (!keepGroups({EGroup::DevInfo, EGroup::Extended}))
         return false;
     const CLPGSettings defaults;
     CLPGSettings& s = m_settings;
@@ -267,6 +437,9 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
     CLPGSettings loaded;
     if (loadSettingsFromFile(uiHost(), loaded) != kSettingsLoaded)
         return ELoadWriteResult::FileNotLoaded;
+    // What the file does not replace must be the controller's, not defaults.
+    if (!keepGroups({EGroup::DevInfo, EGroup::Base, EGroup::Adv, EGroup::Extended}))
+        return ELoadWriteResult::WriteFailed;
 
     CLPGSettings& s = m_settings;
     // What a file does not hold stays as the controller had it.

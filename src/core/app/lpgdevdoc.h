@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
@@ -53,7 +54,10 @@ public:
     // port. Any failure of the port counts as "not the controller" and closes it.
     bool tryPort(int n);
     // Identification and the reading of every block (see the .cpp for the order
-    // and the messages). In demonstration mode: true at once.
+    // and the messages). In demonstration mode: true at once. True once the
+    // controller answered, even when some groups could not be read: those are
+    // recorded (unreadGroups) and named in "Nie odczytano ze sterownika grup
+    // ustawień: ..." after the reads.
     bool readAllSettings();
     // Start-up of the faces: connect, then the live view when connected. False:
     // no controller; the face retries with reconnect() every kReconnectPeriodMs.
@@ -76,10 +80,60 @@ public:
     int portNumber() const;
     std::string portPath() const;
 
+    // ---- what the record holds of the controller -----------------------------------------
+    // The settings groups, each fetched by one read command. The document
+    // records which of them were read from the controller of this connection:
+    // only those hold the controller's values; the others hold the program's
+    // defaults or whatever was there before, and must never be written back
+    // as if they were the controller's.
+    enum class ESettingsGroup : uint8_t {
+        DevInfo,     // m_devInfo (readVersion): decides whether Extended exists
+        Sensors,     // m_sensorsSetup: the columns of the temperatures of Base and Adv
+        Base,        // m_base; counts as read only together with Sensors
+        Adv,         // m_adv (the injection pattern); only together with Sensors
+        MainCorr,    // m_mainCorr
+        SetupTimes,  // m_setupTimes1/2 and m_tableMask
+        InjMap,      // m_injMapTable and m_corrMap (the map image)
+        Extended,    // m_advancedSetup: installation data, inspection reminder
+    };
+    static constexpr int kSettingsGroupCount = 8;
+    // The record's name of a group ("m_base", "m_advancedSetup" ...), as the
+    // settings file names its sub-records.
+    static const char* groupName(ESettingsGroup group);
+
+    // True when the group was read from (or written to) the controller of this
+    // connection. Always true in demonstration mode; Extended is also true once
+    // the version is known to have no extended block. Cleared when a connection
+    // starts (readAllSettings) and by a failed write of the group.
+    bool isGroupRead(ESettingsGroup group) const;
+    // The groups that are not read, in the order above; empty while not connected.
+    std::vector<ESettingsGroup> unreadGroups() const;
+    // Their names joined by ", " (empty when all were read).
+    std::string unreadGroupNames() const;
+    // Runs the group's read command and records the outcome. Base and Adv read
+    // Sensors first when it was not read, Extended reads DevInfo first.
+    bool readGroup(ESettingsGroup group);
+    // The rule before every write: call it with the groups whose values the
+    // write must keep (the groups it does not replace whole) BEFORE changing the
+    // record. Each of them that was not read is read now; when one still cannot
+    // be read, "Nic nie zapisano: ..." naming them is shown and false returned,
+    // and the caller writes nothing. A write of a whole group the user edited
+    // keeps that group itself (e.g. keepGroups({Base}) before writeBase).
+    bool keepGroups(std::initializer_list<ESettingsGroup> groups);
+    // After a group write: done, the record is what the controller holds;
+    // failed, it is not known any more (the next write re-reads it first).
+    void noteGroupWritten(ESettingsGroup group, bool done);
+    // A screen's write of one group: the group's write command, its outcome
+    // noted as above. Shows nothing; DevInfo cannot be written (false). Call
+    // keepGroups({group}) before changing the record for it.
+    bool writeGroup(ESettingsGroup group);
+
     // ---- settings ----------------------------------------------------------------------
     // Resets the record's settings to the factory values and writes them to the
-    // controller. Does nothing (false) unless connected. The first failing step
-    // shows "Nie powiodło się ustawienie urządzenia!" and ends the sequence.
+    // controller. Does nothing (false) unless connected. Keeps the installation
+    // data (keepGroups: DevInfo, Extended) and writes nothing when they cannot be
+    // read. The first failing step shows "Nie powiodło się ustawienie
+    // urządzenia!" and ends the sequence.
     bool writeFactorySettings();
     // The menu command: asks "Czy chcesz przywrócić ustawienia fabryczne?" and,
     // on Yes, writeFactorySettings.
@@ -90,12 +144,14 @@ public:
         Done,
         NotConnected,
         FileNotLoaded,  // cancelled, unreadable, or not a complete settings file
-        WriteFailed,    // "Nie powiodło się ustawienie urządzenia!" was shown
+        WriteFailed,    // "Nie powiodło się ustawienie urządzenia!" was shown, or
+                        // nothing was written: a group to keep could not be read
     };
     // Loads a settings file chosen through the UI host and writes it to the
     // controller. The identity, the car data, the time stamp, the inspection
     // reminder (bit 0 of m_advancedFlags), the next inspection, the installation
-    // data and the fields a file does not hold keep the document's values.
+    // data and the fields a file does not hold keep the controller's values:
+    // keepGroups(DevInfo, Base, Adv, Extended) runs before anything is written.
     ELoadWriteResult loadAndWriteSettingsResult();
     bool loadAndWriteSettings() { return loadAndWriteSettingsResult() == ELoadWriteResult::Done; }
     // Saves the whole record to a settings file chosen through the UI host.
@@ -170,6 +226,10 @@ public:
 private:
     // Runs a write sequence: each step in order until one fails.
     bool runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> steps);
+    // The group a write step writes, if it writes one whole.
+    static std::optional<ESettingsGroup> groupOfWrite(bool (CLPGDevice::*step)());
+    bool extendedExists() const { return m_settings.m_devInfo.m_version >= kExtendedVersion; }
+    void markGroup(ESettingsGroup group, bool read);
     // The update itself; `programming` is set once live diagnostics were stopped
     // for programming (from then on a failure leaves the link to be re-made).
     EFirmwareResult runFirmwareUpdate(const std::optional<std::string>& path, bool& programming);
@@ -178,5 +238,7 @@ private:
     void firmwareLinkDown();
 
     std::atomic<int> m_portNumber{0};
+    // Bit per ESettingsGroup: read from the controller of this connection.
+    std::atomic<uint32_t> m_readGroups{0};
     bool m_accessHintShown = false;
 };

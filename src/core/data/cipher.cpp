@@ -168,11 +168,10 @@ std::array<uint8_t, CCipher::kBlockSize> CCipher::encryptText(std::string_view t
 }
 
 std::string CCipher::decryptText(const uint8_t* cipher16, std::string_view keyText) {
-    uint8_t block[kBlockSize] = {};
-    for (size_t i = 0; i < kBlockSize && cipher16[i] != 0; ++i)
-        block[i] = cipher16[i];
+    // All 16 bytes: an enciphered block holds zero bytes like any other value,
+    // and cutting it there would garble the text.
     setKey(keyText);
-    setBlock(block);
+    setBlock(cipher16);
     decrypt();
     auto plain = getBlock();
     size_t n = 0;

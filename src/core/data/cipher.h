@@ -32,8 +32,8 @@ public:
 
     // The text truncated or zero-padded to 16 bytes, enciphered.
     std::array<uint8_t, kBlockSize> encryptText(std::string_view text, std::string_view keyText);
-    // The 16 enciphered bytes up to the first zero byte (the rest counts as zero),
-    // deciphered, returned up to the first zero byte of the result.
+    // The 16 enciphered bytes, all of them deciphered (zero bytes included),
+    // returned up to the first zero byte of the result (at most 16 characters).
     std::string decryptText(const uint8_t* cipher16, std::string_view keyText);
 
 private:

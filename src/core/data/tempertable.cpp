@@ -24,7 +24,9 @@ double endSlope(double h0, double h1, double d0, double d1) {
 // Rows between the known ones follow a monotone piecewise cubic (Fritsch-Carlson,
 // slopes from weighted harmonic means of the neighbouring secants). It passes
 // exactly through every known row, bends smoothly like a thermistor curve, and
-// cannot overshoot, so each column falls strictly wherever the known rows do.
+// cannot overshoot. Each value is then rounded up to a whole degree, so a column
+// falls monotonically and stays level across neighbouring rows where it falls
+// by less than a degree a row.
 Table buildTable() {
     Table t{};
     double x[kKnots];
@@ -58,7 +60,10 @@ Table buildTable() {
             double s2 = s * s, s3 = s2 * s;
             double v = (2 * s3 - 3 * s2 + 1) * y[seg] + (s3 - 2 * s2 + s) * h[seg] * m[seg] +
                        (-2 * s3 + 3 * s2) * y[seg + 1] + (s3 - s2) * h[seg] * m[seg + 1];
-            t[r][c] = v;
+            // Whole degrees, rounded up: a row just before a known row stays
+            // warmer than it, so every known row is the first of its degree and
+            // a known temperature is written as its own row.
+            t[r][c] = std::ceil(v);
         }
         // The known rows are exact, not merely close.
         for (int k = 0; k < kKnots; ++k)

@@ -1,7 +1,7 @@
 #pragma once
 // The controller's temperature sensor table: 256 rows (the raw 8-bit reading) by
-// 4 columns (sensor type), in °C, every column falling strictly from row 0 to
-// row 255.
+// 4 columns (sensor type), in whole °C, every column falling monotonically from
+// row 0 to row 255 (level across neighbouring rows where the curve is flat).
 
 #include <cstdint>
 
@@ -13,6 +13,8 @@ inline constexpr int kTemperColumns = 4;
 double temperTableValue(uint8_t row, unsigned column);
 
 // Inverse rule: the first row r, counting from 0, with celsius >= table[r][column].
+// With whole degrees this is stable: a value read from any row writes back as
+// the first row of that degree, which reads the same value again.
 // Colder than row 255 gives row 255, the coldest reading the sensor can report.
 uint8_t temperTableRow(double celsius, unsigned column);
 

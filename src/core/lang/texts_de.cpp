@@ -572,6 +572,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
     {kCliNoMapData, "Die Aufzeichnung enthält keinen Unterdruckbereich mit Daten auf beiden Kraftstoffen: die Korrekturen sind null."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Nicht aus dem Steuergerät gelesene Einstellungsgruppen: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Nichts wurde geschrieben: Die Einstellungsgruppen, die beim Schreiben erhalten bleiben müssen, konnten nicht aus dem Steuergerät gelesen werden: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -381,6 +381,11 @@ constexpr SMessageText kMessages[] = {
     {kCliNotARecording, "This is not a diagnostics recording file: "},
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     {kCliNoMapData, "The recording holds no vacuum range with data on both fuels: the corrections are zero."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    {kSettingsGroupsNotRead, "Settings groups not read from the controller: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    {kKeptGroupsNotRead, "Nothing was written: the settings groups the write must keep could not be read from the controller: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -575,6 +575,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
     {kCliNoMapData, "El registro no contiene ningún rango de vacío con datos en ambos combustibles: las correcciones son cero."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Grupos de ajustes no leídos de la centralita: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "No se ha escrito nada: no se pudieron leer de la centralita los grupos de ajustes que la escritura debe conservar: "},
 };
 
 constexpr SControlText kControls[] = {

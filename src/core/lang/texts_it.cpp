@@ -572,6 +572,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
     {kCliNoMapData, "La registrazione non contiene intervalli di depressione con dati su entrambi i carburanti: correzioni nulle."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Gruppi di impostazioni non letti dalla centralina: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Nulla è stato scritto: impossibile leggere dalla centralina i gruppi di impostazioni che la scrittura deve conservare: "},
 };
 
 constexpr SControlText kControls[] = {

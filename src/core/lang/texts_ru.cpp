@@ -572,6 +572,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
     {kCliNoMapData, "В записи нет диапазона разрежения с данными на обоих видах топлива: поправки нулевые."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Группы настроек, не прочитанные из контроллера: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Ничего не записано: не удалось прочитать из контроллера группы настроек, которые запись должна сохранить: "},
 };
 
 constexpr SControlText kControls[] = {

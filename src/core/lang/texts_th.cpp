@@ -573,6 +573,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
     {kCliNoMapData, "บันทึกไม่มีช่วงสุญญากาศที่มีข้อมูลทั้งสองเชื้อเพลิง: ค่าปรับแก้เป็นศูนย์"},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "กลุ่มการตั้งค่าที่ไม่ได้อ่านจากกล่องควบคุม: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "ไม่ได้เขียนข้อมูลใด ๆ: ไม่สามารถอ่านกลุ่มการตั้งค่าที่ต้องเก็บไว้จากกล่องควบคุมได้: "},
 };
 
 constexpr SControlText kControls[] = {

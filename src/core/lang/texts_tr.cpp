@@ -574,6 +574,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis nie zawiera przedziału podciśnienia z danymi na obu paliwach: korekty są zerowe.
     // en: The recording holds no vacuum range with data on both fuels: the corrections are zero.
     {kCliNoMapData, "Kayıtta her iki yakıtta da veri olan vakum aralığı yok: düzeltmeler sıfır."},
+    // Settings groups read from the controller
+    // pl: Nie odczytano ze sterownika grup ustawień: 
+    // en: Settings groups not read from the controller: 
+    {kSettingsGroupsNotRead, "Beyinden okunamayan ayar grupları: "},
+    // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
+    // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
+    {kKeptGroupsNotRead, "Hiçbir şey yazılmadı: yazmanın koruması gereken ayar grupları beyinden okunamadı: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -104,7 +104,7 @@ void CLPGDevice::applyCngSwitch() {
 
 bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t length,
                           uint8_t replyCommand, int byte0, int attempts, uint32_t pauseMs,
-                          Buffer* reply) {
+                          Buffer* reply, size_t replyLength) {
     Buffer buf;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (pauseMs)
@@ -116,7 +116,7 @@ bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t lengt
         uint8_t cmd = command;
         if (!transact(buf.data(), len, cmd))
             continue;
-        if (cmd != replyCommand)
+        if (cmd != replyCommand || len < replyLength)
             continue;
         if (byte0 >= 0 && buf[0] != static_cast<uint8_t>(byte0))
             continue;
@@ -128,11 +128,12 @@ bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t lengt
 }
 
 bool CLPGDevice::query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0,
-                       int attempts, uint32_t pauseMs, Buffer* reply) {
+                       int attempts, uint32_t pauseMs, Buffer* reply, size_t replyLength) {
     uint8_t req[kQueryLength] = {code, 0, 0, 0, 0, 0};
     // Host order (little-endian) here; the frame layer sends it big-endian.
     putLe16(req, 2, parameter);
-    return exchange(kCmdQuery, req, kQueryLength, replyCommand, byte0, attempts, pauseMs, reply);
+    return exchange(kCmdQuery, req, kQueryLength, replyCommand, byte0, attempts, pauseMs, reply,
+                    replyLength);
 }
 
 // ---- identification and information ------------------------------------------------------
@@ -167,7 +168,7 @@ bool CLPGDevice::readVersion() {
         return true;
     }
     Buffer reply;
-    if (!query(kQueryVersion, 0, kCmdVersion, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryVersion, 0, kCmdVersion, kDevInfoBlockSize, reply))
         return false;
     decodeDevInfo(reply.data(), m_settings);
     settingsChanged();
@@ -183,7 +184,7 @@ bool CLPGDevice::readStatistic() {
         return true;
     }
     Buffer reply;
-    if (!query(kQueryStatistic, 0, kCmdStatistic, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryStatistic, 0, kCmdStatistic, kStatisticBlockSize, reply))
         return false;
     decodeStatistic(reply.data(), m_settings);
     return true;
@@ -197,7 +198,7 @@ bool CLPGDevice::readBase() {
         return true;
     }
     Buffer reply;
-    if (!query(kQueryBase, 0, kCmdBase, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryBase, 0, kCmdBase, kBaseBlockSize, reply))
         return false;
     const CSensorsSetup& s = m_settings.m_sensorsSetup;
     decodeBase(reply.data(), m_settings, s.m_temprEngineSensor, s.m_temprLPGSensor);
@@ -218,7 +219,7 @@ bool CLPGDevice::readAdv() {
     if (isDemo())
         return true;
     Buffer reply;
-    if (!query(kQueryAdv, 0, kCmdAdv, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryAdv, 0, kCmdAdv, kAdvBlockSize, reply))
         return false;
     decodeAdv(reply.data(), m_settings, m_settings.m_sensorsSetup.m_temprEngineSensor);
     return true;
@@ -235,7 +236,7 @@ bool CLPGDevice::writeAdv() {
 bool CLPGDevice::readAdvancedSetup() {
     if (!isDemo()) {
         Buffer reply;
-        if (!query(kQueryExtended, 0, kCmdExtended, -1, kAttempts, 0, &reply))
+        if (!readBlock(kQueryExtended, 0, kCmdExtended, kExtendedBlockSize, reply))
             return false;
         decodeExtended(reply.data(), m_settings);
     }
@@ -261,7 +262,7 @@ bool CLPGDevice::readMainCorr() {
     if (isDemo())
         return true;
     Buffer reply;
-    if (!query(kQueryMainCorr, 0, kCmdMainCorr, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryMainCorr, 0, kCmdMainCorr, kMainCorrBlockSize, reply))
         return false;
     decodeMainCorr(reply.data(), m_settings);
     return true;
@@ -279,7 +280,7 @@ bool CLPGDevice::readSetupTimes() {
     if (isDemo())
         return true;
     Buffer reply;
-    if (!query(kQuerySetupTimes, 0, kCmdSetupTimes, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQuerySetupTimes, 0, kCmdSetupTimes, kSetupTimesBlockSize, reply))
         return false;
     decodeSetupTimes(reply.data(), m_settings);
     return true;
@@ -296,7 +297,7 @@ bool CLPGDevice::writeSetupTimes() {
 bool CLPGDevice::readSensorsSetup() {
     if (!isDemo()) {
         Buffer reply;
-        if (!query(kQuerySensors, 0, kCmdSensors, -1, kAttempts, 0, &reply))
+        if (!readBlock(kQuerySensors, 0, kCmdSensors, kSensorsBlockSize, reply))
             return false;
         decodeSensors(reply.data(), m_settings);
     }
@@ -331,7 +332,7 @@ bool CLPGDevice::readMemoryChunk(uint8_t* chunk) {
     if (isDemo())
         return true;
     Buffer reply;
-    if (!query(kQueryMemory, getLe16({chunk, kChunkSize}), kCmdMemory, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryMemory, getLe16({chunk, kChunkSize}), kCmdMemory, kChunkSize, reply))
         return false;
     std::memcpy(chunk, reply.data(), kChunkSize);
     return true;
@@ -488,7 +489,7 @@ bool CLPGDevice::readErrorCodes(uint8_t* out4) {
         return true;
     }
     Buffer reply;
-    if (!query(kQueryErrors, 0, kCmdErrors, -1, kAttempts, 0, &reply))
+    if (!readBlock(kQueryErrors, 0, kCmdErrors, 4, reply))
         return false;
     std::memcpy(out4, reply.data(), 4);
     return true;

@@ -241,14 +241,22 @@ public:
 
 protected:
     // One request, up to `attempts` transactions (each after `pauseMs`), until a
-    // reply with replyCommand (and first byte byte0 unless it is negative)
-    // arrives. The reply payload is left in `reply` when given.
+    // reply with replyCommand (and first byte byte0 unless it is negative, and at
+    // least replyLength payload bytes) arrives. The reply payload is left in
+    // `reply` when given.
     bool exchange(uint8_t command, const uint8_t* payload, uint8_t length,
                   uint8_t replyCommand, int byte0, int attempts, uint32_t pauseMs = 0,
-                  Buffer* reply = nullptr);
+                  Buffer* reply = nullptr, size_t replyLength = 0);
     // A query (command 2) with its code and 16-bit parameter.
     bool query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0, int attempts,
-               uint32_t pauseMs = 0, Buffer* reply = nullptr);
+               uint32_t pauseMs = 0, Buffer* reply = nullptr, size_t replyLength = 0);
+    // A block read: the query, kAttempts times at most, until a reply of the
+    // block's command carrying the whole block. A shorter reply is a failed
+    // attempt: its zeros and check bytes must never become settings.
+    bool readBlock(uint8_t code, uint16_t parameter, uint8_t replyCommand, size_t blockSize,
+                   Buffer& reply) {
+        return query(code, parameter, replyCommand, -1, kAttempts, 0, &reply, blockSize);
+    }
     bool queryAck(uint8_t code, uint16_t parameter = 0, uint32_t pauseMs = 0) {
         return query(code, parameter, 2, kAck, kAttempts, pauseMs);
     }

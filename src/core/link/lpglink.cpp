@@ -14,7 +14,17 @@ uint8_t CLPGLink::transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command
 
 bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     CMutexGuard guard(&m_linkMutex);
+    // A retry must read its own reply, not the tail of the bad one before it.
+    if (m_resync)
+        m_port.discardUntilQuiet(kResyncQuietMs, kResyncLimitMs);
+    // Set until the exchange succeeds, so that a raised port error leaves it set too.
+    m_resync = true;
+    const bool ok = exchangeFrames(buf, length, command, secondRead);
+    m_resync = !ok;
+    return ok;
+}
 
+bool CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     // The checksum is a plain byte sum: the byte swap does not change it.
     toDeviceOrder(buf, command);
     uint8_t tx[kBufferSize];
@@ -28,7 +38,8 @@ bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondR
         return false;
     if (m_port.read(header, sizeof header) < sizeof header)
         return false;
-    // No resynchronisation: a reply that does not start with the sync bytes fails.
+    // A reply that does not start with the sync bytes fails; the next attempt
+    // first waits for the line to go quiet.
     if (header[0] != kSync1 || header[1] != kSync2)
         return false;
 

@@ -21,6 +21,12 @@ public:
     static constexpr size_t kBufferSize = kFrameBufferSize;
     // Pause before the one extra read of a reply that came in short.
     static constexpr uint32_t kRemainderPauseMs = 50;
+    // After a failed transaction the next one first lets the line fall quiet:
+    // input is thrown away until nothing has arrived for kResyncQuietMs (many
+    // byte times at 38400 baud, with room for a busy machine), at most for
+    // kResyncLimitMs (a line that never falls quiet is not waited for longer).
+    static constexpr uint32_t kResyncQuietMs = 20;
+    static constexpr uint32_t kResyncLimitMs = 1000;
 
     CLPGLink() = default;
     virtual ~CLPGLink() = default;
@@ -54,6 +60,10 @@ protected:
 
 private:
     bool run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead);
+    bool exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead);
 
     uint32_t m_remainderPauseMs = kRemainderPauseMs;
+    // The last transaction failed: what may still be arriving of its reply
+    // must not be read as the next reply.
+    bool m_resync = false;
 };

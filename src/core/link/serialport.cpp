@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <chrono>
@@ -60,6 +61,22 @@ uint32_t baudOf(speed_t s) {
     default: return 0;
     }
 }
+
+// The driver's counts of line errors.
+class CDriverLineErrorCounters : public ILineErrorCounters {
+public:
+    int read(int fd, SLineErrorCounts& out) override {
+        serial_icounter_struct ic{};
+        if (::ioctl(fd, TIOCGICOUNT, &ic) != 0)
+            return errno;
+        out.frame = ic.frame;
+        out.overrun = ic.overrun;
+        out.parity = ic.parity;
+        out.brk = ic.brk;
+        out.bufOverrun = ic.buf_overrun;
+        return 0;
+    }
+};
 
 // Modem-control ioctls fail on pseudo-terminals and some adapters; the line
 // works without them, so those failures are not errors.
@@ -343,6 +360,36 @@ void CSerialPort::purgeIn() {
         raiseWithMask("purgeIn", errno, __LINE__);
 }
 
+size_t CSerialPort::discardUntilQuiet(uint32_t quietMs, uint32_t limitMs) {
+    if (m_fd < 0)
+        raiseIo("read", EBADF, __LINE__);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    size_t discarded = 0;
+    uint8_t scrap[256];
+    for (;;) {
+        int wait = std::min(msLeft(deadline), static_cast<int>(quietMs));
+        if (wait <= 0)
+            break;
+        pollfd pfd{m_fd, POLLIN, 0};
+        int pr = ::poll(&pfd, 1, wait);
+        if (pr < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseIo("read", errno, __LINE__);
+        }
+        if (pr == 0)
+            break;  // quiet long enough
+        if (!(pfd.revents & POLLIN))
+            break;  // hung up: nothing more will come
+        ssize_t r = ::read(m_fd, scrap, sizeof scrap);
+        if (r > 0)
+            discarded += static_cast<size_t>(r);
+        else if (r == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            break;
+    }
+    return discarded;
+}
+
 void CSerialPort::purgeOut() {
     if (m_fd < 0)
         raiseWithMask("purgeOut", EBADF, __LINE__);
@@ -360,29 +407,34 @@ uint32_t CSerialPort::clearCommError() {
         if (pfd.revents & (POLLHUP | POLLERR))
             return EIO;
     }
-    serial_icounter_struct ic{};
-    if (::ioctl(m_fd, TIOCGICOUNT, &ic) != 0)
-        return errno == EIO ? EIO : 0;  // no counters (pseudo-terminal): no line errors
+    SLineErrorCounts counts;
+    static CDriverLineErrorCounters driver;
+    if (int err = (m_counters ? *m_counters : static_cast<ILineErrorCounters&>(driver)).read(m_fd, counts))
+        return err == EIO ? EIO : 0;  // no counters (pseudo-terminal): no line errors
     uint32_t mask = 0;
     if (m_haveCounters) {
-        if (ic.buf_overrun != m_bufOverrunCount)
+        if (counts.bufOverrun != m_counts.bufOverrun)
             mask |= kRxOver;
-        if (ic.overrun != m_overrunCount)
+        if (counts.overrun != m_counts.overrun)
             mask |= kOverrun;
-        if (ic.parity != m_parityCount)
+        if (counts.parity != m_counts.parity)
             mask |= kRxParity;
-        if (ic.frame != m_frameCount)
+        if (counts.frame != m_counts.frame)
             mask |= kFrame;
-        if (ic.brk != m_breakCount)
+        if (counts.brk != m_counts.brk)
             mask |= kBreak;
     }
     m_haveCounters = true;
-    m_frameCount = ic.frame;
-    m_overrunCount = ic.overrun;
-    m_parityCount = ic.parity;
-    m_breakCount = ic.brk;
-    m_bufOverrunCount = ic.buf_overrun;
+    m_counts = counts;
     return mask;
+}
+
+void CSerialPort::setLineErrorCounters(ILineErrorCounters* counters) {
+    m_counters = counters;
+    if (m_fd >= 0)
+        snapshotCounters();
+    else
+        m_haveCounters = false;
 }
 
 void CSerialPort::snapshotCounters() {

@@ -68,6 +68,27 @@ struct SSerialTimeouts {
     bool operator==(const SSerialTimeouts&) const = default;
 };
 
+// The driver's running counts of line errors on a port.
+struct SLineErrorCounts {
+    int frame = 0;
+    int overrun = 0;     // UART overrun
+    int parity = 0;
+    int brk = 0;         // breaks received
+    int bufOverrun = 0;  // receive buffer overrun
+
+    bool operator==(const SLineErrorCounts&) const = default;
+};
+
+// Where clearCommError() takes the line-error counts from: the driver
+// (TIOCGICOUNT) unless a test puts a counter source of its own in its place.
+class ILineErrorCounters {
+public:
+    virtual ~ILineErrorCounters() = default;
+    // 0 with the counts filled in, or an errno value: ENOTTY and EINVAL mean
+    // the device keeps no counts (a pseudo-terminal), EIO that it is gone.
+    virtual int read(int fd, SLineErrorCounts& out) = 0;
+};
+
 class CSerialPort : public IErrorHelper<CRSError> {
 public:
     // Bits of the clearCommError() mask for line errors counted by the driver.
@@ -130,11 +151,20 @@ public:
 
     void purgeIn();
     void purgeOut();
+    // Reads and throws away whatever arrives until nothing has come for quietMs,
+    // or limitMs have passed; returns the number of bytes thrown away. Used
+    // before a retry, so that the tail of a bad reply still on its way is not
+    // taken for the start of the next one.
+    size_t discardUntilQuiet(uint32_t quietMs, uint32_t limitMs);
 
-    // 0 when the line is fine; otherwise the line-error bits above, or an errno
-    // value when the line cannot be asked (EBADF when closed, EIO when the
-    // device or the other end of a pseudo-terminal is gone). Never raises.
+    // 0 when the line is fine; otherwise the line-error bits above (the counts
+    // that moved since the last call), or an errno value when the line cannot
+    // be asked (EBADF when closed, EIO when the device or the other end of a
+    // pseudo-terminal is gone). Never raises.
     uint32_t clearCommError();
+    // The source of the line-error counts; nullptr gives the driver back. The
+    // source must outlive its use by the port. The counts are taken afresh.
+    void setLineErrorCounters(ILineErrorCounters* counters);
 
     // Message of a failed open as raised (label is the number or the path);
     // EACCES adds the dialout hint.
@@ -154,8 +184,8 @@ private:
     std::string m_lastOpenHint;
     SSerialState m_state;
     SSerialTimeouts m_timeouts;
-    // Driver line-error counters at the last clearCommError().
+    ILineErrorCounters* m_counters = nullptr;  // nullptr: the driver
+    // Line-error counts at the last clearCommError().
     bool m_haveCounters = false;
-    int m_frameCount = 0, m_overrunCount = 0, m_parityCount = 0, m_breakCount = 0,
-        m_bufOverrunCount = 0;
+    SLineErrorCounts m_counts;
 };
