@@ -94,6 +94,9 @@ public:
     void setFuel(ESimFuel fuel);            // at once, as if the fitter forced it
     void refuseNext(int count);             // the next acknowledgements are refusals
     void dropNext(int count);               // the next replies are lost
+    // Every write of the block (every query with the code) is refused while on.
+    void refuseWrites(ESimBlock block, bool on);
+    void refuseQuery(uint8_t code, bool on);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
     // Runs one control line; returns "OK", "ERROR: ..." or a JSON dump.

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "data/lpgsettings.h"
 #include "platform/uihost.h"
 #include "screens/livevalues.h"
+#include "screens/settingseditor.h"
 
 using TErrorWord = std::array<uint8_t, 4>;
 
@@ -64,4 +66,17 @@ public:
 
     // The error word as text in the current language; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;
+
+    // ---- the settings screen ------------------------------------------------------------
+    // A copy of the settings record; nothing where the device keeps none.
+    virtual std::optional<CLPGSettings> settingsRecord() const { return std::nullopt; }
+    // The screen's change procedure (changeSetting). Safe on a worker thread.
+    // The default has no record to change: the link counts as down.
+    virtual SSettingChange changeSetting(ESettingsRow row, double value) {
+        SSettingChange r;
+        r.row = row;
+        r.value = value;
+        r.outcome = SSettingChange::EOutcome::NotConnected;
+        return r;
+    }
 };

@@ -44,6 +44,11 @@ public:
     bool resetDevice() override { return m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
 
+    std::optional<CLPGSettings> settingsRecord() const override { return m_doc.settings(); }
+    SSettingChange changeSetting(ESettingsRow row, double value) override {
+        return ::changeSetting(m_doc, row, value);
+    }
+
 private:
     CLPGDevDoc& m_doc;
 };
