@@ -37,6 +37,8 @@ struct SCliOptions {
     EMonitorFormat format = EMonitorFormat::Text;
     std::string record;                // monitor --record FILE
     bool exitOnLoss = false;           // monitor --exit-on-loss
+    std::vector<std::string> assignments;  // set KEY=VALUE ...
+    bool listSettings = false;             // set --list
 };
 
 struct SCliParse {

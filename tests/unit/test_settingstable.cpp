@@ -297,8 +297,8 @@ TEST(SettingsTable, CommandLineNamesOfferedValuesOnly) {
             ASSERT_TRUE(v) << r.key << "=" << name;
             EXPECT_EQ(cliValueName(r, *v), name);
         }
-    EXPECT_EQ(cliValuesSummary(settingsRow(ESettingsRow::SwitchRpm)), "500 .. 5000 step 100");
-    EXPECT_EQ(cliValuesSummary(settingsRow(ESettingsRow::EmulatorDelay)), "0.0 .. 5.1 step 0.1");
+    EXPECT_EQ(cliValuesSummary(settingsRow(ESettingsRow::SwitchRpm)), "500, 600 .. 5000");
+    EXPECT_EQ(cliValuesSummary(settingsRow(ESettingsRow::EmulatorDelay)), "0.0, 0.1 .. 5.1");
     EXPECT_EQ(cliValuesSummary(settingsRow(ESettingsRow::FuelType)), "LPG, CNG");
 }
 

@@ -373,6 +373,11 @@ constexpr SMessageText kMessages[] = {
     {kCliFileState, "File state"},
     // pl: Firmware sterownika został zaktualizowany.
     {kCliFirmwareUpdated, "The controller firmware has been updated."},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    {kCliValueNotOffered, "Value not offered: "},
+    // pl: Dozwolone wartości: 
+    {kCliOfferedValues, "Values offered: "},
 };
 
 constexpr SControlText kControls[] = {

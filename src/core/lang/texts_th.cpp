@@ -562,6 +562,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Firmware sterownika został zaktualizowany.
     // en: The controller firmware has been updated.
     {kCliFirmwareUpdated, "อัปเดตเฟิร์มแวร์กล่อง ECU เรียบร้อยแล้ว"},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    // en: Value not offered: 
+    {kCliValueNotOffered, "ค่านี้ไม่อยู่ในรายการ: "},
+    // pl: Dozwolone wartości: 
+    // en: Values offered: 
+    {kCliOfferedValues, "ค่าที่เลือกได้: "},
 };
 
 constexpr SControlText kControls[] = {

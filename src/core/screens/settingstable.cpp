@@ -470,9 +470,10 @@ std::string cliValuesSummary(const SSettingsRow& row) {
         const std::vector<double> v = listNumbers(row.values);
         if (v.size() < 2)
             return v.empty() ? std::string() : formatListValue(v.front(), row.values.precision);
+        // The first two show the step; no word that would need translating.
         const int p = row.values.precision;
-        return formatListValue(v.front(), p) + " .. " + formatListValue(v.back(), p) + " step " +
-               formatListValue(v[1] - v[0], p);
+        return formatListValue(v[0], p) + ", " + formatListValue(v[1], p) + " .. " +
+               formatListValue(v.back(), p);
     }
     std::string out;
     for (const std::string& name : cliValueNames(row))

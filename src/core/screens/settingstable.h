@@ -161,5 +161,5 @@ std::vector<std::string> cliValueNames(const SSettingsRow& row);
 std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view text);
 // The command-line name of a value of the row ("CNG", "1500", "on").
 std::string cliValueName(const SSettingsRow& row, double value);
-// The offered values in short: "500 .. 5000 step 100", "LPG, CNG", "on, off".
+// The offered values in short: "500, 600 .. 5000", "LPG, CNG", "on, off".
 std::string cliValuesSummary(const SSettingsRow& row);
