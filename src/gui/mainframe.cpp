@@ -30,6 +30,7 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/toolbarcaptions.h"
+#include "settingsview.h"
 #include "qtscale.h"
 #include "lang/messages.h"
 #include "uitext.h"
@@ -323,6 +324,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::Main: v = new CMainView(ctx, m_upperPane); break;
         case EViewKind::Display: v = new CDisplayView(ctx, m_upperPane); break;
         case EViewKind::ErrCodes: v = new CErrCodesView(ctx, m_upperPane); break;
+        case EViewKind::Settings: v = new CSettingsView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
