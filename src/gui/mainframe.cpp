@@ -498,6 +498,8 @@ bool CMainFrame::reconnectPending() const {
     return m_reconnectTimer->isActive() || m_reconnectTask->isBusy();
 }
 
+bool CMainFrame::reconnecting() const { return m_reconnectTask && m_reconnectTask->isBusy(); }
+
 void CMainFrame::onRefreshTick() {
     // The fuel name follows the installation (LPG or CNG) read from the controller.
     if (cngSwitch() != m_cngShown)

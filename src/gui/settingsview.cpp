@@ -79,7 +79,9 @@ CSettingsView::CSettingsView(const SViewContext& ctx, QWidget* parent)
             c.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             c.list = new QComboBox(this);
             c.list->setMaxVisibleItems(16);
-            QObject::connect(c.list, &QComboBox::currentIndexChanged, this, [this, r] { onListChanged(r); });
+            // The user's choice, also of the item already shown (which may not be
+            // what the record holds); selections made by the program do not count.
+            QObject::connect(c.list, &QComboBox::activated, this, [this, r] { onListChanged(r); });
         }
         if (!spec.shown) {
             // On the form, never shown.
@@ -129,7 +131,6 @@ void CSettingsView::setChildText(int32_t id, const std::string& text) {
 // ---- showing the document -------------------------------------------------------------------
 
 void CSettingsView::fillLists() {
-    m_filling = true;
     for (SRowControls& c : m_rows) {
         if (!c.list)
             continue;
@@ -140,7 +141,6 @@ void CSettingsView::fillLists() {
             c.list->addItem(QString::fromStdString(v.text), v.value);
         c.list->setCurrentIndex(std::min(index, c.list->count() - 1));
     }
-    m_filling = false;
 }
 
 void CSettingsView::applyAdvancedState() {
@@ -169,10 +169,13 @@ void CSettingsView::loadFromDocument() {
     // started it loads the screen when it is done.
     if (!m_ctx.device || (m_ctx.runner && m_ctx.runner->isRunning()))
         return;
+    // Nor while a reconnection reads the controller into it: the frame
+    // refreshes the screen when that is done.
+    if (auto* frame = dynamic_cast<const CMainFrame*>(window()); frame && frame->reconnecting())
+        return;
     const std::optional<CLPGSettings> record = m_ctx.device->settingsRecord();
     if (!record)
         return;
-    m_filling = true;
     for (SRowControls& c : m_rows) {
         const std::optional<double> value = rowValue(*record, c.spec->row);
         if (!value)
@@ -188,15 +191,12 @@ void CSettingsView::loadFromDocument() {
                 break;
             }
     }
-    m_filling = false;
     update();
 }
 
 // ---- changes ---------------------------------------------------------------------------------
 
 void CSettingsView::onListChanged(ESettingsRow row) {
-    if (m_filling)
-        return;
     QComboBox* box = list(row);
     if (!box || box->currentIndex() < 0)
         return;

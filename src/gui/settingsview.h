@@ -67,5 +67,4 @@ private:
     CSettingsTexts m_texts;
     std::array<SRowControls, kSettingsRowCount> m_rows{};
     QCheckBox* m_advanced;
-    bool m_filling = false;  // selections set by the program, not by the user
 };

@@ -28,6 +28,15 @@
 
 namespace {
 
+// Chooses the item with the text, as the user does.
+void choose(CSettingsView* v, ESettingsRow row, const QString& text) {
+    QComboBox* box = v->list(row);
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+}
+
 // A device with a settings record of its own; a change comes to what the test says.
 class CSettingsDevice : public CScriptedDevice {
 public:
@@ -89,13 +98,6 @@ protected:
         return dynamic_cast<CSettingsView*>(frame->activeView());
     }
     static QString shown(CSettingsView* v, ESettingsRow row) { return v->list(row)->currentText(); }
-    // Chooses the item with the text, as the user does.
-    static void choose(CSettingsView* v, ESettingsRow row, const QString& text) {
-        QComboBox* box = v->list(row);
-        const int i = box->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        box->setCurrentIndex(i);
-    }
 
     CSettingsDevice device;
     CQtUiHost host;
@@ -198,6 +200,11 @@ TEST_F(GuiSettings, AValueNoItemHasLeavesTheSelectionAndARefillKeepsIt) {
     EXPECT_EQ(shown(v, ESettingsRow::InjectionPattern), QStringLiteral("Non-sequential"));
     EXPECT_EQ(v->label(ESettingsRow::SwitchRpm)->text(), QStringLiteral("Changeover RPM"));
     EXPECT_TRUE(device.changes().empty());
+
+    // Choosing the item shown, which is not what the record holds, writes it.
+    choose(v, ESettingsRow::SwitchTempr, QStringLiteral("40"));
+    ASSERT_EQ(device.changes().size(), 1u);
+    EXPECT_EQ(device.changes()[0], std::make_pair(ESettingsRow::SwitchTempr, 40.0));
 }
 
 TEST_F(GuiSettings, ChangesRunOnTheWorkerAndAFailureIsShown) {
@@ -345,8 +352,7 @@ TEST_F(GuiSettingsSim, ChangesReachTheControllerAndARefusalShowsWhatItHolds) {
     frame->onCommand(kCmdSettings);
     auto* v = dynamic_cast<CSettingsView*>(frame->activeView());
     ASSERT_NE(v, nullptr);
-    QComboBox* rpm = v->list(ESettingsRow::SwitchRpm);
-    rpm->setCurrentIndex(rpm->findText(QStringLiteral("1500")));
+    choose(v, ESettingsRow::SwitchRpm, QStringLiteral("1500"));
     EXPECT_EQ(held().m_base.m_switchRPM, 1500);
 
     // The fuel goes through petrol and a reset; the window keeps painting and
@@ -361,8 +367,7 @@ TEST_F(GuiSettingsSim, ChangesReachTheControllerAndARefusalShowsWhatItHolds) {
     });
     clock.start();
     probe.start();
-    QComboBox* fuel = v->list(ESettingsRow::FuelType);
-    fuel->setCurrentIndex(fuel->findText(QStringLiteral("CNG")));
+    choose(v, ESettingsRow::FuelType, QStringLiteral("CNG"));
     probe.stop();
     EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
     EXPECT_EQ(held().m_advancedSetup.m_advancedFlags & 0x08, 0x08);
@@ -375,8 +380,8 @@ TEST_F(GuiSettingsSim, ChangesReachTheControllerAndARefusalShowsWhatItHolds) {
     // and the screen shows the sensor the controller still has.
     sim->refuseWrites(ESimBlock::Base, true);
     CBoxAnswerer answerer;
+    choose(v, ESettingsRow::ReducerTemprSensor, QStringLiteral("2.2 kOhm"));
     QComboBox* sensor = v->list(ESettingsRow::ReducerTemprSensor);
-    sensor->setCurrentIndex(sensor->findText(QStringLiteral("2.2 kOhm")));
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się wpisanie ustawień do urządzenia!"));
     EXPECT_EQ(sensor->currentText(), QStringLiteral("ORBINA 10 kOhm"));
