@@ -287,3 +287,20 @@ TEST_F(SettingsEditorTest, LinkDown) {
     EXPECT_EQ(count(8), 0u) << "no read-back with the link down";
     EXPECT_EQ(m_doc.settings(), before);
 }
+
+TEST_F(SettingsEditorTest, AnErrorObjectOfThePortEndsTheSequenceWithItsText) {
+    start();
+    const CLPGSettings before = m_doc.settings();
+    // The port goes away under a connected document: the write raises.
+    m_doc.port().close();
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::SwitchTempr, 50);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_FALSE(r.failedStep.has_value());
+    EXPECT_EQ(r.icon, EMsgIcon::None);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_NE(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_FALSE(r.readBack);
+    // Nothing reached the controller, so the record keeps what it holds.
+    EXPECT_EQ(m_doc.settings(), before);
+    EXPECT_TRUE(requests().empty());
+}
