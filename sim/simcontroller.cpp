@@ -371,6 +371,18 @@ void CSimController::refuseNext(int count) {
         m_device->refuseNext(count);
 }
 
+void CSimController::refuseWrites(ESimBlock block, bool on) {
+    std::lock_guard lock(m_mutex);
+    if (m_device)
+        m_device->refuseAlways(simBlockInfo(block).command, -1, on);
+}
+
+void CSimController::refuseQuery(uint8_t code, bool on) {
+    std::lock_guard lock(m_mutex);
+    if (m_device)
+        m_device->refuseAlways(2, code, on);
+}
+
 void CSimController::dropNext(int count) {
     std::lock_guard lock(m_mutex);
     m_dropNext = std::max(count, 0);
@@ -476,6 +488,20 @@ std::string CSimController::command(const std::string& line, bool* quit) {
             dropNext(static_cast<int>(*v));
         return "OK";
     }
+    if (verb == "refuse-write" && words.size() == 3 && (arg(2) == "on" || arg(2) == "off")) {
+        auto which = simBlockByName(words[1]);
+        if (!which || !simBlockInfo(*which).writable)
+            return "ERROR: unknown block " + words[1];
+        refuseWrites(*which, arg(2) == "on");
+        return "OK";
+    }
+    if (verb == "refuse-query" && words.size() == 3 && (arg(2) == "on" || arg(2) == "off")) {
+        auto code = parseNumber(words[1], 255);
+        if (!code)
+            return "ERROR: refuse-query CODE on|off";
+        refuseQuery(static_cast<uint8_t>(*code), arg(2) == "on");
+        return "OK";
+    }
     if (verb == "block" && words.size() >= 3) {
         auto which = simBlockByName(words[1]);
         if (!which || !simBlockInfo(*which).writable)
@@ -511,7 +537,8 @@ std::string CSimController::command(const std::string& line, bool* quit) {
         return dump().dump();
     if (verb == "help")
         return "OK commands: silent on|off, errors B0 B1 B2 B3, engine off|idle|drive, fuel petrol|lpg, "
-                "refuse N [BLOCK], drop N [BLOCK], block NAME HEX, poke ADDRESS HEX, point RPM MS, state, quit";
+                "refuse N [BLOCK], drop N [BLOCK], block NAME HEX, poke ADDRESS HEX, point RPM MS, "
+               "refuse-write BLOCK on|off, refuse-query CODE on|off, state, quit";
     return "ERROR: unknown command \"" + line + "\" (try help)";
 }
 

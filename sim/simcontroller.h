@@ -101,6 +101,9 @@ public:
     // refusal in place of the block) or lost.
     void refuseReads(ESimBlock block, int count);
     void dropReads(ESimBlock block, int count);
+    // Every write of the block (every query with the code) is refused while on.
+    void refuseWrites(ESimBlock block, bool on);
+    void refuseQuery(uint8_t code, bool on);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
     // Runs one control line; returns "OK", "ERROR: ..." or a JSON dump.

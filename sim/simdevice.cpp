@@ -63,6 +63,14 @@ void CSimDevice::setFuelDelay(std::chrono::milliseconds lo, std::chrono::millise
     m_fuelDelayHi = std::max(hi, m_fuelDelayLo);
 }
 
+void CSimDevice::refuseAlways(uint8_t command, int queryCode, bool on) {
+    const std::pair<uint8_t, int> key{command, command == kQueryCommand ? queryCode : -1};
+    if (on)
+        m_refusedAlways.insert(key);
+    else
+        m_refusedAlways.erase(key);
+}
+
 bool CSimDevice::refusing() {
     if (m_refuseNext <= 0)
         return false;
@@ -425,7 +433,8 @@ std::optional<SSimReply> CSimDevice::handle(uint8_t command, const uint8_t* payl
     bool loaderFrame = command == 250 || command == 251 || (command == kQueryCommand && (code == 96 || code == 10));
     if (m_programming && !loaderFrame)
         return std::nullopt;  // the loader ignores everything else
-    if (isAckRequest(command, code) && refusing())
+    if (isAckRequest(command, code) &&
+        (refusing() || m_refusedAlways.count({command, command == kQueryCommand ? code : -1})))
         return ack(false);
 
     if (m_programming || command == 250 || command == 251)

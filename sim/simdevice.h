@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ public:
         m_refuseAfter = after;
         m_refuseNext = count;
     }
+    // Every request of this command (of a query: this query code; -1 for any
+    // other command) that wants an acknowledgement is refused while `on`.
+    void refuseAlways(uint8_t command, int queryCode, bool on);
     void setFuelDelay(std::chrono::milliseconds lo, std::chrono::milliseconds hi);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
@@ -137,5 +141,6 @@ private:
     bool m_programming = false;
     int m_refuseNext = 0;
     int m_refuseAfter = 0;
+    std::set<std::pair<uint8_t, int>> m_refusedAlways;
     bool m_dirty = false;
 };

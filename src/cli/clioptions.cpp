@@ -46,6 +46,7 @@ const char* kFooter =
     "  q385ctl fwinfo new.img                  what a firmware file holds (no controller)\n"
     "  q385ctl corrections compute petrol.tsv gas.tsv --write\n"
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
+    "  q385ctl set m_base.m_switchRPM=1500     change one setting as the settings screen does\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
 
@@ -137,7 +138,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());
-    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections)");
+    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set)");
 
     // ---- commands ----
     CLI::App* ports = app.add_subcommand(
@@ -327,6 +328,25 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "measured by the drive); with --write adds it and writes the curve. With --json\n"
         "{bands: [{band, fromMs, toMs, percent, computed, bins}], samples, written}.\n"
         "Without --write no controller is needed.");
+    CLI::App* set = app.add_subcommand(
+        "set", "Change settings as the settings screen does (KEY=VALUE ...), or list them");
+    set->add_option("assignments", o.assignments, "KEY=VALUE pairs, carried out in the order given")
+        ->type_name("KEY=VALUE");
+    set->add_flag("--list", o.listSettings,
+                  "Print every key with the values it takes (no controller needed)");
+    set->footer(
+        "\nEach pair is checked first: a key or a value the settings screen does not\n"
+        "offer is refused (status 2, naming the values offered) before any port is\n"
+        "opened. Then each pair is written as the screen writes it: the value with the\n"
+        "fields and bits that follow from it, the settings group that holds it, and\n"
+        "for some settings a switch to petrol before and a restart of the controller\n"
+        "after. A value the controller already holds sends nothing. The first pair\n"
+        "the controller refuses ends the command (status 1); the settings it concerns\n"
+        "are read back, so that a later get shows what the controller holds.\n"
+        "Prints KEY<TAB>value for every pair done; with --json an array of\n"
+        "{key, value, result} with result written, unchanged or failed (and message).\n"
+        "Keys are settings-file keys, plus named bits such as\n"
+        "m_advancedSetup.m_advancedFlags.fuel=CNG; get shows them too.");
 
     try {
         app.parse(argc, argv);
@@ -416,6 +436,21 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;
         return result;
+    }
+    if (o.command == "set") {
+        if (o.assignments.empty() && !o.listSettings) {
+            err << "set needs KEY=VALUE pairs (or --list)\n";
+            result.exitCode = kExitUsage;
+            return result;
+        }
+        for (const std::string& a : o.assignments) {
+            const size_t eq = a.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == a.size()) {
+                err << "set: '" << a << "' is not KEY=VALUE\n";
+                result.exitCode = kExitUsage;
+                return result;
+            }
+        }
     }
     result.run = true;
     return result;

@@ -50,6 +50,8 @@ struct SCliOptions {
     std::vector<std::pair<int, int>> bandValues;   // corrections set BAND=PCT: band 1..20, percent
     std::vector<std::string> recordings;           // corrections compute RECORDING.tsv ...
     bool writeCorrections = false;                 // corrections compute --write
+    std::vector<std::string> assignments;  // set KEY=VALUE ...
+    bool listSettings = false;             // set --list
 };
 
 struct SCliParse {

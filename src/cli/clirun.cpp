@@ -36,6 +36,8 @@
 #include "platform/portcatalogue.h"
 #include "platform/userlocale.h"
 #include "screens/docdevice.h"
+#include "screens/settingseditor.h"
+#include "screens/settingstable.h"
 #include "screens/stripformat.h"
 
 #ifdef Q385_HAVE_SIM
@@ -150,6 +152,8 @@ private:
     int cmdCorrections();
     int printCorrections(const TBandValues* added, const std::array<int, kCorrBandCount>* bins, long samples,
                          bool written);
+    int cmdSet();
+    int cmdSetList();
     bool waitReconnected();
     bool printSample(const CDiag& sample);
 
@@ -290,6 +294,8 @@ int CCliSession::runCommand() {
         return cmdMap();
     if (c == "corrections")
         return cmdCorrections();
+    if (c == "set")
+        return cmdSet();
     return kExitUsage;
 }
 
@@ -377,7 +383,16 @@ int CCliSession::cmdGet() {
     // The keys are checked before any port is opened.
     const std::vector<std::string> all = settingsFileKeys();
     std::vector<bool> wanted(all.size(), m_o.keys.empty());
+    // The settings screen's named bits (set's keys that no settings file has),
+    // asked for by their full name; printed after the file's keys.
+    std::vector<const SSettingsRow*> screenKeys;
     for (const std::string& key : m_o.keys) {
+        const SSettingsRow* row = settingsRowByKey(key);
+        if (row && row->shown && std::find(all.begin(), all.end(), key) == all.end()) {
+            if (std::find(screenKeys.begin(), screenKeys.end(), row) == screenKeys.end())
+                screenKeys.push_back(row);
+            continue;
+        }
         bool matched = false;
         const bool prefix = !key.empty() && key.back() == '*';
         const std::string stem = prefix ? key.substr(0, key.size() - 1) : key;
@@ -410,6 +425,10 @@ int CCliSession::cmdGet() {
             else
                 j[key] = settingsNumberFromText(value);
         }
+        for (const SSettingsRow* row : screenKeys) {
+            const std::optional<double> v = rowValue(m_doc->settings(), row->row);
+            j[std::string(row->key)] = v ? json(cliValueName(*row, *v)) : json(nullptr);
+        }
         print(j.dump(2) + "\n");
         return kExitOk;
     }
@@ -417,6 +436,11 @@ int CCliSession::cmdGet() {
     for (size_t i = 0; i < entries.size(); ++i)
         if (wanted[i])
             out += entries[i].first + "\t" + entries[i].second + "\n";
+    for (const SSettingsRow* row : screenKeys) {
+        // An injection pattern that is none of the three has no name: "-".
+        const std::optional<double> v = rowValue(m_doc->settings(), row->row);
+        out += std::string(row->key) + "\t" + (v ? cliValueName(*row, *v) : std::string("-")) + "\n";
+    }
     print(out);
     return kExitOk;
 }
@@ -525,6 +549,120 @@ int CCliSession::cmdErrors() {
         out = tr(msg::kCliNoErrors) + "\n";
     print(out);
     return kExitOk;
+}
+
+// ---- set: the settings screen from the shell ---------------------------------------------
+
+int CCliSession::cmdSetList() {
+    CSettingsTexts labels;
+    auto label = [&](const SSettingsRow& row) {
+        try {
+            return labels.text(row.labelId);
+        } catch (IError* e) {
+            delete e;
+            return std::string();
+        }
+    };
+    if (m_o.json) {
+        json list = json::array();
+        for (const SSettingsRow& row : settingsRows()) {
+            if (!row.shown)
+                continue;
+            json values = json::array();
+            const std::vector<std::string> names = cliValueNames(row);
+            const std::vector<SOfferedValue> offered = offeredValues(row);
+            for (size_t i = 0; i < names.size(); ++i) {
+                json v = {{"value", names[i]}};
+                if (i < offered.size() && row.control == ESettingsControl::TextList)
+                    v["text"] = offered[i].text;
+                values.push_back(v);
+            }
+            list.push_back({{"key", row.key},
+                            {"label", label(row)},
+                            {"kind", row.control == ESettingsControl::CheckBox ? "check" : "list"},
+                            {"advanced", row.advanced},
+                            {"values", values}});
+        }
+        print(list.dump(2) + "\n");
+        return kExitOk;
+    }
+    std::string out;
+    for (const SSettingsRow& row : settingsRows()) {
+        if (!row.shown)
+            continue;
+        std::string values;
+        if (row.control == ESettingsControl::TextList) {
+            // The names with what the screen shows for them where they differ.
+            const std::vector<std::string> names = cliValueNames(row);
+            const std::vector<SOfferedValue> offered = offeredValues(row);
+            for (size_t i = 0; i < names.size(); ++i) {
+                values += (i ? ", " : "") + names[i];
+                if (i < offered.size() && offered[i].text != names[i])
+                    values += " (" + offered[i].text + ")";
+            }
+        } else {
+            values = cliValuesSummary(row);
+        }
+        out += std::string(row.key) + "\t" + values + "\t" + label(row) + "\n";
+    }
+    print(out);
+    return kExitOk;
+}
+
+int CCliSession::cmdSet() {
+    if (m_o.listSettings && m_o.assignments.empty())
+        return cmdSetList();
+    // Every pair is checked before any port is opened.
+    struct SPair {
+        const SSettingsRow* row;
+        double value;
+    };
+    std::vector<SPair> pairs;
+    for (const std::string& a : m_o.assignments) {
+        const size_t eq = a.find('=');
+        const std::string key = a.substr(0, eq), text = a.substr(eq + 1);
+        const SSettingsRow* row = settingsRowByKey(key);
+        if (!row || !row->shown) {
+            say(msg::kCliUnknownKey, key);
+            return kExitUsage;
+        }
+        const std::optional<double> value = parseCliValue(*row, text);
+        if (!value) {
+            say(msg::kCliValueNotOffered,
+                a + "\n" + tr(msg::kCliOfferedValues) + cliValuesSummary(*row));
+            return kExitUsage;
+        }
+        pairs.push_back({row, *value});
+    }
+    if (int s = connect(false))
+        return s;
+
+    json done = json::array();
+    std::string out;
+    int status = kExitOk;
+    for (const SPair& p : pairs) {
+        const SSettingChange r = changeSetting(*m_doc, p.row->row, p.value);
+        const std::string name = cliValueName(*p.row, p.value);
+        json entry = {{"key", p.row->key}, {"value", name}};
+        if (r.ok()) {
+            entry["result"] = r.outcome == SSettingChange::EOutcome::Unchanged ? "unchanged" : "written";
+            done.push_back(entry);
+            out += std::string(p.row->key) + "\t" + name + "\n";
+            continue;
+        }
+        // The link went down between the pairs: nothing was sent.
+        const std::string message = r.outcome == SSettingChange::EOutcome::NotConnected
+                                        ? tr(msg::kCliLinkLost)
+                                        : r.message;
+        entry["result"] = "failed";
+        entry["message"] = message;
+        done.push_back(entry);
+        m_host.messageBox(message, r.icon);
+        status = kExitFailed;
+        break;
+    }
+    print(m_o.json ? done.dump(2) + "\n" : out);
+    return status;
 }
 
 // ---- firmware ----------------------------------------------------------------------------------

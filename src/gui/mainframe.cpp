@@ -33,6 +33,7 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/toolbarcaptions.h"
+#include "settingsview.h"
 #include "qtscale.h"
 #include "lang/messages.h"
 #include "uitext.h"
@@ -329,6 +330,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::MapCorr: v = new CMapCorrView(ctx, m_upperPane); break;
         case EViewKind::MapCreate: v = new CMapCreateView(ctx, m_upperPane); break;
         case EViewKind::Corr: v = new CCorrView(ctx, m_upperPane); break;
+        case EViewKind::Settings: v = new CSettingsView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
@@ -501,6 +503,8 @@ void CMainFrame::startReconnectTimer(int ms) { m_reconnectTimer->start(ms); }
 bool CMainFrame::reconnectPending() const {
     return m_reconnectTimer->isActive() || m_reconnectTask->isBusy();
 }
+
+bool CMainFrame::reconnecting() const { return m_reconnectTask && m_reconnectTask->isBusy(); }
 
 void CMainFrame::onRefreshTick() {
     // The fuel name follows the installation (LPG or CNG) read from the controller.

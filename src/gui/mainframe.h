@@ -77,6 +77,8 @@ public:
     void startRefreshTimer();
     void startReconnectTimer(int ms);
     bool reconnectPending() const;
+    // A reconnection is reading the controller's settings into the document now.
+    bool reconnecting() const;
 
     CBottomView* bottomView() const { return m_bottomView; }
     CCommandRunner& runner() const { return *m_runner; }

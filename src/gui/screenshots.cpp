@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "qtscale.h"
 #include "qtuihost.h"
 #include "screens/docdevice.h"
+#include "settingsview.h"
 #include "simcontroller.h"
 #include "uitext.h"
 #include "waitdialog.h"
@@ -73,7 +75,7 @@ const struct {
     EViewKind kind;
     const char* name;
 } kPlaceholders[] = {
-    {EViewKind::Settings, "settings"},     {EViewKind::AutoSetup, "autosetup"},
+    {EViewKind::AutoSetup, "autosetup"},
     {EViewKind::MapCreate, "mapcreate"},   {EViewKind::Corr, "corrections"},
     {EViewKind::FuelSensor, "fuelsensor"},
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
@@ -187,6 +189,15 @@ void shootLanguage(SShooter& s, int width, int height) {
             dlg.hide();
         }
         sim.setEngine(ESimEngine::Idle);
+        // The settings screen with the advanced column disabled, then enabled.
+        const bool advanced = CSettingsView::advancedEnabled();
+        CSettingsView::setAdvancedEnabled(false);
+        frame.onCommand(kCmdSettings);
+        s.shoot(&frame, QStringLiteral("settings"));
+        if (auto* v = dynamic_cast<CSettingsView*>(frame.activeView()))
+            v->advancedBox()->click();
+        s.shoot(&frame, QStringLiteral("settings-advanced"));
+        CSettingsView::setAdvancedEnabled(advanced);
 
         for (auto& p : kPlaceholders) {
             frame.switchView(p.kind);

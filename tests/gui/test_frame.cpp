@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "placeholderview.h"
 #include "qtuihost.h"
 #include "screens/toolbarcaptions.h"
+#include "settingsview.h"
 
 using EFuel = CLPGDevDoc::EFuelSwitch;
 
@@ -274,9 +277,10 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
     EXPECT_EQ(strip->fuelButton(EFuel::Auto)->text(), QString::fromStdString(std::string(
         *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kAutoButton))));
-    auto* view = dynamic_cast<CPlaceholderView*>(frame->activeView());
+    auto* view = dynamic_cast<CSettingsView*>(frame->activeView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->message(), QStringLiteral("Settings\nThis screen is not built yet."));
+    EXPECT_EQ(view->label(ESettingsRow::SwitchRpm)->text(), QStringLiteral("Changeover RPM"));
+    EXPECT_EQ(view->advancedBox()->text(), QStringLiteral("Advanced settings"));
 
     // The current language again: nothing happens.
     frame->onLanguage(kEnglish);

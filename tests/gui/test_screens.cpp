@@ -201,7 +201,7 @@ TEST(GuiScreenshots, EveryScreenIsRenderedAtBothSizes) {
     for (const char* lang : {"pl", "th"})
         for (const char* size : {"1024x746", "800x580"})
             for (const char* screen : {"main", "main-connected", "display", "errcodes", "settings",
-                                       "about", "message-error", "message-question", "wait",
+                                       "settings-advanced", "about", "message-error", "message-question", "wait",
                                        "menu-language"}) {
                 QString name = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(screen), QLatin1String(lang),
                                                                   QLatin1String(size));

@@ -579,6 +579,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
     // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
     {kKeptGroupsNotRead, "Nichts wurde geschrieben: Die Einstellungsgruppen, die beim Schreiben erhalten bleiben müssen, konnten nicht aus dem Steuergerät gelesen werden: "},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    // en: Value not offered: 
+    {kCliValueNotOffered, "Unzulässiger Wert: "},
+    // pl: Dozwolone wartości: 
+    // en: Values offered: 
+    {kCliOfferedValues, "Zulässige Werte: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -386,6 +386,11 @@ constexpr SMessageText kMessages[] = {
     {kSettingsGroupsNotRead, "Settings groups not read from the controller: "},
     // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
     {kKeptGroupsNotRead, "Nothing was written: the settings groups the write must keep could not be read from the controller: "},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    {kCliValueNotOffered, "Value not offered: "},
+    // pl: Dozwolone wartości: 
+    {kCliOfferedValues, "Values offered: "},
 };
 
 constexpr SControlText kControls[] = {

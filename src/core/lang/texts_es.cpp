@@ -582,6 +582,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
     // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
     {kKeptGroupsNotRead, "No se ha escrito nada: no se pudieron leer de la centralita los grupos de ajustes que la escritura debe conservar: "},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    // en: Value not offered: 
+    {kCliValueNotOffered, "Valor no permitido: "},
+    // pl: Dozwolone wartości: 
+    // en: Values offered: 
+    {kCliOfferedValues, "Valores permitidos: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -579,6 +579,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
     // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
     {kKeptGroupsNotRead, "Ничего не записано: не удалось прочитать из контроллера группы настроек, которые запись должна сохранить: "},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    // en: Value not offered: 
+    {kCliValueNotOffered, "Недопустимое значение: "},
+    // pl: Dozwolone wartości: 
+    // en: Values offered: 
+    {kCliOfferedValues, "Допустимые значения: "},
 };
 
 constexpr SControlText kControls[] = {

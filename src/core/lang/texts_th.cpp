@@ -580,6 +580,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
     // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
     {kKeptGroupsNotRead, "ไม่ได้เขียนข้อมูลใด ๆ: ไม่สามารถอ่านกลุ่มการตั้งค่าที่ต้องเก็บไว้จากกล่องควบคุมได้: "},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    // en: Value not offered: 
+    {kCliValueNotOffered, "ค่านี้ไม่อยู่ในรายการ: "},
+    // pl: Dozwolone wartości: 
+    // en: Values offered: 
+    {kCliOfferedValues, "ค่าที่เลือกได้: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -581,6 +581,13 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi zachować: 
     // en: Nothing was written: the settings groups the write must keep could not be read from the controller: 
     {kKeptGroupsNotRead, "Hiçbir şey yazılmadı: yazmanın koruması gereken ayar grupları beyinden okunamadı: "},
+    // Settings screen and q385ctl set
+    // pl: Wartość spoza listy: 
+    // en: Value not offered: 
+    {kCliValueNotOffered, "Listede olmayan değer: "},
+    // pl: Dozwolone wartości: 
+    // en: Values offered: 
+    {kCliOfferedValues, "İzin verilen değerler: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -15,9 +15,11 @@
 #include "calib/timecorr.h"
 #include "link/diagdata.h"
 #include "app/lpgdevdoc.h"
+#include "data/lpgsettings.h"
 #include "platform/uihost.h"
 #include "link/lpgdevice.h"
 #include "screens/livevalues.h"
+#include "screens/settingseditor.h"
 
 using TErrorWord = std::array<uint8_t, 4>;
 
@@ -80,5 +82,18 @@ public:
         (void)index;
         (void)value;
         return EStoreResult::Nothing;
+    }
+
+    // ---- the settings screen ------------------------------------------------------------
+    // A copy of the settings record; nothing where the device keeps none.
+    virtual std::optional<CLPGSettings> settingsRecord() const { return std::nullopt; }
+    // The screen's change procedure (changeSetting). Safe on a worker thread.
+    // The default has no record to change: the link counts as down.
+    virtual SSettingChange changeSetting(ESettingsRow row, double value) {
+        SSettingChange r;
+        r.row = row;
+        r.value = value;
+        r.outcome = SSettingChange::EOutcome::NotConnected;
+        return r;
     }
 };

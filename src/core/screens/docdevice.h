@@ -49,6 +49,11 @@ public:
     ECorrectionsResult writeCorrections(const TBandValues& added) override { return ::writeCorrections(m_doc, added); }
     EStoreResult storeSetupTime(int index, double value) override { return ::storeSetupTime(m_doc, index, value); }
 
+    std::optional<CLPGSettings> settingsRecord() const override { return m_doc.settings(); }
+    SSettingChange changeSetting(ESettingsRow row, double value) override {
+        return ::changeSetting(m_doc, row, value);
+    }
+
 private:
     CLPGDevDoc& m_doc;
 };

@@ -1,0 +1,147 @@
+#include "screens/settingseditor.h"
+
+#include <exception>
+#include <set>
+
+#include "errors/ierror.h"
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+
+namespace {
+
+constexpr uint8_t kAdvancedFlagCng = 0x08;
+
+bool runStep(CLPGDevice& device, EWriteStep step) {
+    switch (step) {
+    case EWriteStep::PetrolWait: return device.switchToPetrolAndWait();
+    case EWriteStep::WriteBase: return device.writeBase();
+    case EWriteStep::WriteAdv: return device.writeAdv();
+    case EWriteStep::WriteAdvancedSetup: return device.writeAdvancedSetup();
+    case EWriteStep::WriteSensorsSetup: return device.writeSensorsSetup();
+    case EWriteStep::Reset: return device.resetDevice();
+    }
+    return false;
+}
+
+bool readGroup(CLPGDevice& device, ESettingsGroup group) {
+    switch (group) {
+    case ESettingsGroup::Base: return device.readBase();
+    case ESettingsGroup::Adv: return device.readAdv();
+    case ESettingsGroup::AdvancedSetup: return device.readAdvancedSetup();
+    case ESettingsGroup::SensorsSetup: return device.readSensorsSetup();
+    }
+    return false;
+}
+
+void restoreGroup(CLPGSettings& s, const CLPGSettings& before, ESettingsGroup group) {
+    switch (group) {
+    case ESettingsGroup::Base: s.m_base = before.m_base; break;
+    case ESettingsGroup::Adv: s.m_adv = before.m_adv; break;
+    case ESettingsGroup::AdvancedSetup: s.m_advancedSetup = before.m_advancedSetup; break;
+    case ESettingsGroup::SensorsSetup: s.m_sensorsSetup = before.m_sensorsSetup; break;
+    }
+}
+
+// Runs `work`; an error object or any other exception counts as failure and
+// leaves its text in `message` (when given).
+template <class F>
+bool guarded(F&& work, std::string* message, EMsgIcon* icon) {
+    try {
+        return work();
+    } catch (IError* e) {
+        if (message)
+            *message = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
+        if (icon)
+            *icon = EMsgIcon::None;
+        delete e;
+    } catch (const std::exception&) {
+        if (message)
+            *message = translateMessage(msg::kCriticalError);
+        if (icon)
+            *icon = EMsgIcon::None;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string_view writeStepMessage(EWriteStep step) {
+    return step == EWriteStep::Reset ? msg::kResetFailed : msg::kSettingsWriteFailed;
+}
+
+SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value) {
+    const SSettingsRow& spec = settingsRow(row);
+    SSettingChange r;
+    r.row = row;
+    r.value = value;
+    if (spec.control != ESettingsControl::CheckBox) {
+        if (!device.isConnected()) {
+            r.outcome = SSettingChange::EOutcome::NotConnected;
+            return r;
+        }
+        const std::optional<double> held = rowValue(device.settings(), row);
+        if (held && *held == value) {
+            r.outcome = SSettingChange::EOutcome::Unchanged;
+            return r;
+        }
+    }
+
+    const CLPGSettings before = device.settings();
+    storeRowValue(device.settings(), row, value);
+    device.settingsChanged();
+
+    std::set<ESettingsGroup> written;
+    bool failed = false;
+    for (EWriteStep step : spec.steps) {
+        std::string raised;
+        EMsgIcon icon = EMsgIcon::Error;
+        const bool ok = guarded([&] { return runStep(device, step); }, &raised, &icon);
+        if (ok) {
+            if (stepWritesGroup(step))
+                written.insert(groupOfStep(step));
+            continue;
+        }
+        failed = true;
+        if (!raised.empty()) {
+            r.message = raised;
+            r.icon = icon;
+        } else {
+            r.failedStep = step;
+            r.message = translateMessage(writeStepMessage(step));
+            r.icon = EMsgIcon::Error;
+        }
+        break;
+    }
+    if (!failed) {
+        r.outcome = SSettingChange::EOutcome::Written;
+        return r;
+    }
+    r.outcome = SSettingChange::EOutcome::Failed;
+
+    // What the controller holds now: read back while the link is up; a group
+    // that cannot be read and was never written keeps its earlier value.
+    bool readable = device.isConnected();
+    bool allRead = true;
+    const std::vector<ESettingsGroup> groups = writtenGroups(spec);
+    for (ESettingsGroup g : groups) {
+        bool read = false;
+        if (readable) {
+            read = guarded([&] { return readGroup(device, g); }, nullptr, nullptr);
+            // One group that does not come back is enough: the link is poor, and
+            // every further read would wait through its attempts too.
+            readable = read && device.isConnected();
+        }
+        if (!read) {
+            allRead = false;
+            if (!written.count(g))
+                restoreGroup(device.settings(), before, g);
+        }
+    }
+    r.readBack = allRead && !groups.empty();
+    device.settingsChanged();
+    for (ESettingsGroup g : groups)
+        if (g == ESettingsGroup::AdvancedSetup)
+            setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
+    return r;
+}

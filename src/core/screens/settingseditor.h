@@ -1,0 +1,52 @@
+#pragma once
+// The change procedure of the settings screen, shared by the window and
+// q385ctl set: store a row's value (with its derived fields and bits) in the
+// device's settings record and run the row's write sequence, stopping at the
+// first step that fails.
+//
+// A list changes nothing while the link is down, nor when the value is the one
+// the record already holds; a check box always stores and writes (with the
+// link down its first write fails). After a failed sequence the groups of the
+// sequence are read back from the controller while the link is up, so that the
+// record, and the screen made from it, hold what the controller holds; a group
+// that cannot be read back and that no step of the sequence wrote gets its
+// value from before the change again (the controller never took the new one).
+//
+// Runs where the device's commands may run (the user-interface thread or the
+// worker standing in for it). Shows nothing: the caller shows the message.
+
+#include <optional>
+#include <string>
+
+#include "link/lpgdevice.h"
+#include "platform/uihost.h"
+#include "screens/settingstable.h"
+
+struct SSettingChange {
+    enum class EOutcome {
+        NotConnected,  // a list while the link is down: nothing stored, nothing sent
+        Unchanged,     // a list set to the value already held: nothing sent
+        Written,       // every step of the sequence succeeded
+        Failed,        // a step failed; `message` says so
+    };
+    EOutcome outcome = EOutcome::Unchanged;
+    ESettingsRow row = ESettingsRow::FuelType;
+    double value = 0;
+    // The step that failed; nothing when an error object ended the sequence.
+    std::optional<EWriteStep> failedStep;
+    // Translated: "Nie powiodło się wpisanie ustawień do urządzenia!", "Nie
+    // powiodło się zresetowanie urządzenia!", or an error object's text.
+    std::string message;
+    EMsgIcon icon = EMsgIcon::Error;
+    // After a failure: every group of the sequence was read back from the controller.
+    bool readBack = false;
+
+    bool ok() const { return outcome != EOutcome::Failed && outcome != EOutcome::NotConnected; }
+};
+
+// The procedure for one row and value (a value the row offers; 1 or 0 for a
+// check box).
+SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value);
+
+// The message of a failing step.
+std::string_view writeStepMessage(EWriteStep step);

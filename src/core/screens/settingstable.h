@@ -1,0 +1,165 @@
+#pragma once
+// The parameters of the settings screen, one row each: the label, the values
+// offered, the field of the settings record with the fields and bits derived
+// from it, and the write commands that follow a change. The window's lists and
+// check boxes and q385ctl's set command are both made from this table, so they
+// offer the same values and write the same way.
+//
+// A value list holds start, start + step, ... accumulated in double precision
+// while the end test holds, each value rounded to the list's precision (so an
+// end test of "< 5.1" admits 5.1: fifty-one additions of 0.1 stay a hair below
+// it). A text list holds fixed items. A check box sets or clears one bit.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/lpgsettings.h"
+
+enum class ESettingsRow : int {
+    FuelType,
+    SwitchRpm,
+    RpmSignal,
+    SwitchTempr,
+    SwitchDelay,
+    EmulatorDelay,
+    SwitchPressure,
+    InjectorType,
+    InjectorWarming,
+    WarmingTime,
+    PressureSensor,
+    ReducerTemprSensor,
+    GasTemprSensor,
+    Buzzer,
+    LambdaType,
+    PressureRef,
+    PressAverage,
+    MinLpgTime,
+    IgnoreLpgTime,
+    InjectionPattern,
+    PetrolInjectors12V,
+    ContinuousInjection,
+    MaxRpm,
+    MinGasRpm,
+    PetrolCutOff,
+    CutOffPressure,
+    ReturnToGas,
+};
+inline constexpr int kSettingsRowCount = 27;
+
+enum class ESettingsControl { ValueList, TextList, CheckBox };
+
+// One step of a write sequence: the device command it runs.
+enum class EWriteStep : uint8_t {
+    PetrolWait,          // switchToPetrolAndWait
+    WriteBase,           // writeBase
+    WriteAdv,            // writeAdv
+    WriteAdvancedSetup,  // writeAdvancedSetup
+    WriteSensorsSetup,   // writeSensorsSetup
+    Reset,               // resetDevice
+};
+
+// The settings groups (controller blocks) the screen writes.
+enum class ESettingsGroup : uint8_t { Base, Adv, AdvancedSetup, SensorsSetup };
+
+// How a value list is built.
+struct SValueListSpec {
+    double start = 0;
+    double step = 1;
+    double end = 0;
+    bool endInclusive = true;  // running value <= end (else < end)
+    int precision = 0;         // 0..3 decimals
+    // When set, item k (k = start, start + step ... by the end test) is
+    // factor x k instead of the running value itself.
+    double factor = 0;
+};
+
+// One item of a text list.
+struct STextItem {
+    int value;
+    std::string_view text;   // Polish (the translation key) or a fixed name
+    bool translated;         // passes through the message dictionary
+    std::string_view token;  // q385ctl's name for it; empty: the number
+};
+
+struct SSettingsRow {
+    ESettingsRow row;
+    int32_t labelId;             // SettingsId::k... of the label (and of the check box)
+    ESettingsControl control;
+    bool advanced;               // enabled only while "Ustawienia zaawansowane" is ticked
+    bool shown;                  // false: on the form but never made visible
+    std::string_view key;        // q385ctl's key (a settings-file key where the field has one)
+    SValueListSpec values;       // value lists
+    std::span<const STextItem> items;  // text lists
+    std::span<const EWriteStep> steps;
+};
+
+// Every row, in the order of ESettingsRow.
+std::span<const SSettingsRow> settingsRows();
+const SSettingsRow& settingsRow(ESettingsRow row);
+// The row of a q385ctl key; nothing when no row has it.
+const SSettingsRow* settingsRowByKey(std::string_view key);
+
+// ---- offered values ----------------------------------------------------------------------
+struct SOfferedValue {
+    double value;
+    std::string text;  // as the list shows it, in the current language
+};
+// The list's items in order. Value lists: the rounded numbers formatted "%d",
+// "%.1f" ... Text lists: the items' texts, translated where they are texts
+// (the fuel names of the Portuguese language are "GLP" and "GNV"). Check boxes:
+// nothing.
+std::vector<SOfferedValue> offeredValues(const SSettingsRow& row);
+// A number formatted at the list's precision ("1500", "0.5", ...).
+std::string formatListValue(double value, int precision);
+// The value rounded to the list's precision, half away from zero.
+double roundToPrecision(double value, int precision);
+
+// ---- the record --------------------------------------------------------------------------
+// The patterns of the petrol injection choice, and the mask of each byte for an
+// injector count: 0x0F for 4, 0x3F for 6, 0xFF otherwise.
+enum class EInjectionPattern { Full = 0, Half = 1, Non = 2 };
+const std::array<uint8_t, kInjGroupCount>& injectionPattern(EInjectionPattern pattern);
+uint8_t injectionPatternMask(int injCount);
+// The pattern the stored bytes are, tried in the order full, non-sequential,
+// half over the first injCount bytes, each masked; nothing when none matches.
+std::optional<EInjectionPattern> recognisedInjectionPattern(const CLPGSettings& s);
+
+// The fields an injector type sets besides itself.
+struct SInjectorDefaults {
+    double pwm;
+    double pwmOffset;
+    double warmingImpulse;
+};
+SInjectorDefaults injectorDefaults(int injectorType);
+
+// The value the row's control shows for the record: the field, 1 or 0 for a
+// bit, the recognised injection pattern. Nothing when the pattern is none of
+// the three.
+std::optional<double> rowValue(const CLPGSettings& s, ESettingsRow row);
+// Stores a value with its derived fields and bits: the maximum speed's low
+// value and bit, the minimal gas speed's bit, an injector type's defaults, an
+// injection pattern masked by the injector count. A check box's value is 1 or 0.
+void storeRowValue(CLPGSettings& s, ESettingsRow row, double value);
+
+// The groups a row's write sequence writes, in the order a read-back takes them
+// (sensors first: the temperature fields are converted with its columns).
+std::vector<ESettingsGroup> writtenGroups(const SSettingsRow& row);
+ESettingsGroup groupOfStep(EWriteStep step);
+bool stepWritesGroup(EWriteStep step);
+
+// ---- q385ctl's values --------------------------------------------------------------------
+// The values the command line accepts for a row, in list order: the token of a
+// text item, else the number as the list formats it; "on" and "off" for a check box.
+std::vector<std::string> cliValueNames(const SSettingsRow& row);
+// The value a command-line text names (a token without regard to case, or a
+// number equal to an offered value); nothing when it is not offered.
+std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view text);
+// The command-line name of a value of the row ("CNG", "1500", "on").
+std::string cliValueName(const SSettingsRow& row, double value);
+// The offered values in short: "500, 600 .. 5000", "LPG, CNG", "on, off".
+std::string cliValuesSummary(const SSettingsRow& row);

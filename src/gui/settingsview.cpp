@@ -1,0 +1,341 @@
+#include "settingsview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "commandrunner.h"
+#include "controls/fittext.h"
+#include "mainframe.h"
+#include "platform/uiwork.h"
+#include "qtscale.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+
+namespace {
+
+bool g_advancedEnabled = false;
+
+// The two columns from top to bottom; kGap marks the space between groups.
+constexpr int kGap = -1;
+constexpr int kAdvancedBox = -2;
+using R = ESettingsRow;
+constexpr int row(R r) { return static_cast<int>(r); }
+constexpr int kLeftColumn[] = {
+    row(R::FuelType),       kGap,
+    row(R::SwitchRpm),      row(R::RpmSignal),       row(R::SwitchTempr),   row(R::SwitchDelay),
+    row(R::EmulatorDelay),  row(R::SwitchPressure),  kGap,
+    row(R::InjectorType),   row(R::InjectorWarming), row(R::WarmingTime),   kGap,
+    row(R::PressureSensor), row(R::ReducerTemprSensor), row(R::GasTemprSensor), kGap,
+    row(R::Buzzer),
+};
+constexpr int kRightColumn[] = {
+    kAdvancedBox,              kGap,
+    row(R::PressureRef),       row(R::PressAverage),       row(R::MinLpgTime),        row(R::IgnoreLpgTime), kGap,
+    row(R::InjectionPattern),  row(R::PetrolInjectors12V), row(R::ContinuousInjection), kGap,
+    row(R::MaxRpm),            row(R::MinGasRpm),          kGap,
+    row(R::PetrolCutOff),      row(R::CutOffPressure),     row(R::ReturnToGas),
+};
+
+template <size_t N>
+int rowsIn(const int (&column)[N]) {
+    return static_cast<int>(std::count_if(std::begin(column), std::end(column), [](int e) { return e != kGap; }));
+}
+template <size_t N>
+int gapsIn(const int (&column)[N]) {
+    return static_cast<int>(std::count(std::begin(column), std::end(column), kGap));
+}
+
+// Space a check box's indicator takes before its text.
+int indicatorWidth(const QWidget* w) {
+    const QStyle* s = w->style();
+    return s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+           s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + 4;
+}
+
+}  // namespace
+
+bool CSettingsView::advancedEnabled() { return g_advancedEnabled; }
+void CSettingsView::setAdvancedEnabled(bool enabled) { g_advancedEnabled = enabled; }
+
+CSettingsView::CSettingsView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::Settings, ctx, 1.0, 1.0, parent), m_advanced(new QCheckBox(this)) {
+    for (const SSettingsRow& spec : settingsRows()) {
+        SRowControls& c = m_rows[static_cast<int>(spec.row)];
+        c.spec = &spec;
+        const ESettingsRow r = spec.row;
+        if (spec.control == ESettingsControl::CheckBox) {
+            c.check = new QCheckBox(this);
+            QObject::connect(c.check, &QCheckBox::clicked, this, [this, r] { onCheckClicked(r); });
+        } else {
+            c.label = new QLabel(this);
+            c.label->setWordWrap(true);
+            c.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            c.list = new QComboBox(this);
+            c.list->setMaxVisibleItems(16);
+            // The user's choice, also of the item already shown (which may not be
+            // what the record holds); selections made by the program do not count.
+            QObject::connect(c.list, &QComboBox::activated, this, [this, r] { onListChanged(r); });
+        }
+        if (!spec.shown) {
+            // On the form, never shown.
+            for (QWidget* w : {static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.list),
+                               static_cast<QWidget*>(c.check)})
+                if (w)
+                    w->hide();
+        }
+    }
+    QFont bold = m_advanced->font();
+    bold.setBold(true);
+    m_advanced->setFont(bold);
+    QObject::connect(m_advanced, &QCheckBox::clicked, this, [this] { onAdvancedClicked(); });
+}
+
+// ---- texts ---------------------------------------------------------------------------------
+
+CSettingsView::SRowControls* CSettingsView::rowOfId(int32_t id) {
+    for (SRowControls& c : m_rows)
+        if (c.spec && c.spec->labelId == id)
+            return &c;
+    return nullptr;
+}
+
+bool CSettingsView::hasChild(int32_t id) const {
+    if (id == SettingsId::kAdvanced)
+        return true;
+    return std::any_of(m_rows.begin(), m_rows.end(), [id](const SRowControls& c) {
+        return c.spec && c.spec->labelId == id;
+    });
+}
+
+void CSettingsView::setChildText(int32_t id, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    if (id == SettingsId::kAdvanced) {
+        m_advanced->setText(t);
+        return;
+    }
+    if (SRowControls* c = rowOfId(id)) {
+        if (c->check)
+            c->check->setText(t);
+        else
+            c->label->setText(t);
+    }
+}
+
+// ---- showing the document -------------------------------------------------------------------
+
+void CSettingsView::fillLists() {
+    for (SRowControls& c : m_rows) {
+        if (!c.list)
+            continue;
+        // The position stays across a refill (the first item when none was chosen).
+        const int index = std::max(c.list->currentIndex(), 0);
+        c.list->clear();
+        for (const SOfferedValue& v : offeredValues(*c.spec))
+            c.list->addItem(QString::fromStdString(v.text), v.value);
+        c.list->setCurrentIndex(std::min(index, c.list->count() - 1));
+    }
+}
+
+void CSettingsView::applyAdvancedState() {
+    m_advanced->setChecked(g_advancedEnabled);
+    for (SRowControls& c : m_rows) {
+        if (!c.spec->advanced)
+            continue;
+        for (QWidget* w : {static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.list),
+                           static_cast<QWidget*>(c.check)})
+            if (w)
+                w->setEnabled(g_advancedEnabled);
+    }
+}
+
+void CSettingsView::refreshView() {
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+    fillLists();
+    applyAdvancedState();
+    loadFromDocument();
+    layoutControls();
+}
+
+void CSettingsView::loadFromDocument() {
+    // While a command runs the worker owns the record; the handler that
+    // started it loads the screen when it is done.
+    if (!m_ctx.device || (m_ctx.runner && m_ctx.runner->isRunning()))
+        return;
+    // Nor while a reconnection reads the controller into it: the frame
+    // refreshes the screen when that is done.
+    if (auto* frame = dynamic_cast<const CMainFrame*>(window()); frame && frame->reconnecting())
+        return;
+    const std::optional<CLPGSettings> record = m_ctx.device->settingsRecord();
+    if (!record)
+        return;
+    for (SRowControls& c : m_rows) {
+        const std::optional<double> value = rowValue(*record, c.spec->row);
+        if (!value)
+            continue;  // an injection pattern that is none of the three
+        if (c.check) {
+            c.check->setChecked(*value != 0);
+            continue;
+        }
+        // Exactly equal, or the selection stays as it is.
+        for (int i = 0; i < c.list->count(); ++i)
+            if (c.list->itemData(i).toDouble() == *value) {
+                c.list->setCurrentIndex(i);
+                break;
+            }
+    }
+    update();
+}
+
+// ---- changes ---------------------------------------------------------------------------------
+
+void CSettingsView::onListChanged(ESettingsRow row) {
+    QComboBox* box = list(row);
+    if (!box || box->currentIndex() < 0)
+        return;
+    runChange(row, box->currentData().toDouble());
+}
+
+void CSettingsView::onCheckClicked(ESettingsRow row) {
+    if (QCheckBox* box = checkBox(row))
+        runChange(row, box->isChecked() ? 1.0 : 0.0);
+}
+
+void CSettingsView::onAdvancedClicked() {
+    g_advancedEnabled = m_advanced->isChecked();
+    applyAdvancedState();
+}
+
+void CSettingsView::runChange(ESettingsRow row, double value) {
+    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+        return;
+    std::optional<SSettingChange> result;
+    const bool ran = runUiWork(*m_ctx.host, [&] {
+        result = m_ctx.runner->run(QString(), [&] { return m_ctx.device->changeSetting(row, value); });
+    });
+    if (!ran || !result) {
+        // An error object was shown, or another command held the device: the
+        // screen shows what the record holds.
+        loadFromDocument();
+        return;
+    }
+    using O = SSettingChange::EOutcome;
+    // A list changed with the link down keeps its new selection and changes
+    // nothing; the next refresh shows the stored value again.
+    if (result->outcome == O::NotConnected || result->outcome == O::Unchanged)
+        return;
+    if (result->outcome == O::Failed)
+        m_ctx.host->messageBox(result->message, result->icon, EMsgButtons::Ok);
+    // After a failure the record holds what the controller holds.
+    loadFromDocument();
+    if (row == ESettingsRow::FuelType) {
+        // The fuel name of every text follows the installation: the frame
+        // re-applies its texts (this screen's too), once this handler is over.
+        if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+            QTimer::singleShot(0, frame, [frame] { frame->refreshTexts(); });
+    }
+}
+
+// ---- layout ----------------------------------------------------------------------------------
+
+void CSettingsView::resizeEvent(QResizeEvent*) { layoutControls(); }
+
+void CSettingsView::layoutControls() {
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0)
+        return;
+    const int margin = std::max(4, h / 36);
+    const int columnGap = std::max(8, w / 32);
+    const int columnWidth = (w - 2 * margin - columnGap) / 2;
+    // Both columns share one row height; a gap between groups is a third of a row.
+    const double units = std::max(rowsIn(kLeftColumn) + gapsIn(kLeftColumn) / 3.0,
+                                  rowsIn(kRightColumn) + gapsIn(kRightColumn) / 3.0);
+    const double rowHeight = std::min((h - 2.0 * margin) / units, h / 10.0);
+    const int controlHeight = std::max(12, static_cast<int>(rowHeight * 0.82));
+
+    QFont base = font();
+    base.setBold(false);
+    base.setPixelSize(std::min(scaledFontPixels(-13), std::max(7, controlHeight * 3 / 5)));
+
+    // The lists of a column are as wide as their longest item needs, within
+    // limits; the labels take the rest of the column.
+    const QFontMetrics fm(base);
+    const int arrow = controlHeight + 10;
+    auto listWidth = [&](const int* begin, const int* end) {
+        int need = 0;
+        for (const int* e = begin; e != end; ++e) {
+            if (*e < 0 || !m_rows[*e].list)
+                continue;
+            for (int i = 0; i < m_rows[*e].list->count(); ++i)
+                need = std::max(need, fm.horizontalAdvance(m_rows[*e].list->itemText(i)));
+        }
+        return std::clamp(need + arrow, columnWidth * 3 / 10, columnWidth * 11 / 20);
+    };
+    const int leftList = listWidth(std::begin(kLeftColumn), std::end(kLeftColumn));
+    const int rightList = listWidth(std::begin(kRightColumn), std::end(kRightColumn));
+    const int spacing = std::max(4, columnWidth / 40);
+    const int indicator = indicatorWidth(this);
+    const int rowBox = static_cast<int>(rowHeight);
+
+    // One font for every label and check box: the largest in which each fits
+    // its box (labels may take two lines).
+    QFont labelFont = base;
+    for (const SRowControls& c : m_rows) {
+        if (!c.spec->shown)
+            continue;
+        const bool left = std::find(std::begin(kLeftColumn), std::end(kLeftColumn), row(c.spec->row)) !=
+                          std::end(kLeftColumn);
+        if (c.check) {
+            QSize box(columnWidth - indicator, controlHeight);
+            labelFont.setPixelSize(fitFont(labelFont, box, c.check->text(), false).pixelSize());
+        } else {
+            QSize box(columnWidth - (left ? leftList : rightList) - spacing, rowBox);
+            labelFont.setPixelSize(fitFont(labelFont, box, c.label->text(), true).pixelSize());
+        }
+    }
+    QFont boldFont = labelFont;
+    boldFont.setBold(true);
+    boldFont.setPixelSize(fitFont(boldFont, QSize(columnWidth - indicator, controlHeight), m_advanced->text(), false)
+                              .pixelSize());
+
+    auto place = [&](const int* begin, const int* end, int x, int listW) {
+        double y = margin;
+        for (const int* e = begin; e != end; ++e) {
+            if (*e == kGap) {
+                y += rowHeight / 3.0;
+                continue;
+            }
+            const int top = static_cast<int>(std::lround(y));
+            const int controlTop = top + (rowBox - controlHeight) / 2;
+            if (*e == kAdvancedBox) {
+                m_advanced->setFont(boldFont);
+                m_advanced->setGeometry(x, controlTop, columnWidth, controlHeight);
+            } else {
+                SRowControls& c = m_rows[*e];
+                if (c.check) {
+                    c.check->setFont(labelFont);
+                    c.check->setGeometry(x, controlTop, columnWidth, controlHeight);
+                } else {
+                    c.label->setFont(labelFont);
+                    c.label->setGeometry(x, top, columnWidth - listW - spacing, rowBox);
+                    // A list whose longest item is wider than the limit shows it in a smaller font.
+                    QFont listFont = base;
+                    for (int i = 0; i < c.list->count(); ++i)
+                        listFont = fitFont(listFont, QSize(listW - arrow, controlHeight), c.list->itemText(i), false);
+                    c.list->setFont(listFont);
+                    c.list->setGeometry(x + columnWidth - listW, controlTop, listW, controlHeight);
+                }
+            }
+            y += rowHeight;
+        }
+    };
+    place(std::begin(kLeftColumn), std::end(kLeftColumn), margin, leftList);
+    place(std::begin(kRightColumn), std::end(kRightColumn), margin + columnWidth + columnGap, rightList);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The settings screen: one drop-down list or check box per row of the
+// settings table (screens/settingstable.h), in two columns: fuel, switch-over,
+// injectors, sensors and buzzer on the left; the advanced parameters on the
+// right, enabled only while "Ustawienia zaawansowane" is ticked. Every change
+// goes to the controller at once through the document's change procedure, on
+// the worker with the wait window; the window only lays out and forwards.
+
+#include <array>
+
+#include "lang/texttables.h"
+#include "mainmenuview.h"
+#include "screens/settingstable.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+class CSettingsView : public CMainMenuView, private ILangWindow {
+public:
+    CSettingsView(const SViewContext& ctx, QWidget* parent = nullptr);
+
+    // Texts in the current language, every list refilled (each keeps its
+    // selected position), the advanced column enabled or disabled, then the
+    // document's values.
+    void refreshView() override;
+    // Selects in every list the item of the record's value (a value no item
+    // has leaves the selection), sets the check boxes from their bits.
+    void loadFromDocument();
+    // Places every control from the view's present size.
+    void layoutControls();
+
+    // The advanced-settings state: one for the program, kept while it runs.
+    static bool advancedEnabled();
+    static void setAdvancedEnabled(bool enabled);
+
+    // The change handlers (a list's new selection, a check box's click).
+    void onListChanged(ESettingsRow row);
+    void onCheckClicked(ESettingsRow row);
+    void onAdvancedClicked();
+
+    QComboBox* list(ESettingsRow row) const { return m_rows[static_cast<int>(row)].list; }
+    QCheckBox* checkBox(ESettingsRow row) const { return m_rows[static_cast<int>(row)].check; }
+    QLabel* label(ESettingsRow row) const { return m_rows[static_cast<int>(row)].label; }
+    QCheckBox* advancedBox() const { return m_advanced; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct SRowControls {
+        const SSettingsRow* spec = nullptr;
+        QLabel* label = nullptr;    // lists only
+        QComboBox* list = nullptr;  // lists only
+        QCheckBox* check = nullptr; // check boxes only
+    };
+
+    bool hasChild(int32_t id) const override;
+    void setChildText(int32_t id, const std::string& text) override;
+    void setCaption(const std::string&) override {}
+
+    void fillLists();
+    void applyAdvancedState();
+    void runChange(ESettingsRow row, double value);
+    SRowControls* rowOfId(int32_t id);
+
+    CSettingsTexts m_texts;
+    std::array<SRowControls, kSettingsRowCount> m_rows{};
+    QCheckBox* m_advanced;
+};

@@ -1,0 +1,306 @@
+// The settings screen's change procedure against the simulated controller on a
+// pseudo-terminal: what goes on the wire for each kind of row, that the value
+// already held sends nothing, the derived fields as the controller stores them,
+// the first failing step ends the sequence, and afterwards the record holds what
+// the controller holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/lpgdevdoc.h"
+#include "data/blockcodec.h"
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang_fixture.h"
+#include "platform/portcatalogue.h"
+#include "recording_uihost.h"
+#include "screens/settingseditor.h"
+#include "simcontroller.h"
+
+namespace {
+
+// Requests as the tests name them: a query by its code, any other command as 1000 + command.
+constexpr int kCmd(int command) { return 1000 + command; }
+constexpr int kWriteBase = kCmd(3), kWriteAdv = kCmd(4), kWriteSensors = kCmd(9), kWriteExtended = kCmd(26);
+constexpr int kQueryPetrol = 2, kQuerySample = 36, kQueryRestart = 10;
+
+class SettingsEditorTest : public ::testing::Test {
+protected:
+    void start(SSimOptions o = {}) {
+        setCurrentLanguage(kPolish);
+        setCngSwitch(false);
+        o.seed = 5;
+        // The controller answers petrol at once, so the petrol waits are short.
+        o.fuelDelayMin = std::chrono::milliseconds(0);
+        o.fuelDelayMax = std::chrono::milliseconds(0);
+        m_sim = std::make_unique<CSimController>(o);
+        m_doc.setUiHost(&m_host);
+        m_doc.port().openPath(m_sim->start());
+        SSerialTimeouts t = m_doc.port().getTimeout();
+        t.readTotalConstant = 150;
+        m_doc.port().setTimeout(t);
+        ASSERT_TRUE(m_doc.readAllSettings());
+        m_sim->clearRequests();
+    }
+    void TearDown() override {
+        m_doc.port().close();
+        if (m_sim)
+            m_sim->stop();
+    }
+
+    std::vector<int> requests() const {
+        std::vector<int> out;
+        for (const SSimRequest& r : m_sim->requests())
+            out.push_back(r.command == 2 ? r.query : kCmd(r.command));
+        return out;
+    }
+    // The requests without the live samples the petrol wait polls with.
+    std::vector<int> requestsWithoutSamples() const {
+        std::vector<int> out = requests();
+        out.erase(std::remove(out.begin(), out.end(), kQuerySample), out.end());
+        return out;
+    }
+    size_t count(int request) const {
+        std::vector<int> r = requests();
+        return static_cast<size_t>(std::count(r.begin(), r.end(), request));
+    }
+    // The settings as the controller holds them, decoded as the program decodes them.
+    CLPGSettings held() const {
+        CLPGSettings s;
+        s.m_devInfo = m_doc.settings().m_devInfo;
+        decodeSensors(m_sim->block(ESimBlock::Sensors).data(), s);
+        decodeBase(m_sim->block(ESimBlock::Base).data(), s, s.m_sensorsSetup.m_temprEngineSensor,
+                   s.m_sensorsSetup.m_temprLPGSensor);
+        decodeAdv(m_sim->block(ESimBlock::Advanced).data(), s, s.m_sensorsSetup.m_temprEngineSensor);
+        decodeExtended(m_sim->block(ESimBlock::Extended).data(), s);
+        return s;
+    }
+
+    CLangStateGuard m_lang;
+    CRecordingUiHost m_host;
+    CLPGDevDoc m_doc;
+    std::unique_ptr<CSimController> m_sim;
+};
+
+using O = SSettingChange::EOutcome;
+
+}  // namespace
+
+TEST_F(SettingsEditorTest, TheValueAlreadyHeldSendsNothing) {
+    start();
+    const CLPGSettings& s = m_doc.settings();
+    const ESettingsRow rows[] = {ESettingsRow::SwitchRpm, ESettingsRow::FuelType, ESettingsRow::MaxRpm,
+                                 ESettingsRow::MinGasRpm, ESettingsRow::InjectionPattern,
+                                 ESettingsRow::ReducerTemprSensor, ESettingsRow::EmulatorDelay};
+    for (ESettingsRow row : rows) {
+        SCOPED_TRACE(std::string(settingsRow(row).key));
+        std::optional<double> v = rowValue(s, row);
+        ASSERT_TRUE(v);
+        SSettingChange c = changeSetting(m_doc, row, *v);
+        EXPECT_EQ(c.outcome, O::Unchanged);
+        EXPECT_TRUE(c.ok());
+    }
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(m_host.messages.empty());
+}
+
+TEST_F(SettingsEditorTest, EachKindOfSequenceOnTheWire) {
+    start();
+    struct SCase {
+        ESettingsRow row;
+        double value;
+        std::vector<int> wire;  // without the live samples of the petrol waits
+    };
+    const SCase cases[] = {
+        {ESettingsRow::SwitchRpm, 1500, {kWriteBase}},
+        {ESettingsRow::WarmingTime, 40, {kWriteAdv}},
+        {ESettingsRow::MinGasRpm, 800, {kWriteExtended}},
+        {ESettingsRow::GasTemprSensor, 3, {kWriteBase, kWriteAdv, kWriteSensors}},
+        // Petrol first, the group, then the reset (which waits for petrol again).
+        {ESettingsRow::FuelType, 1, {kQueryPetrol, kWriteExtended, kQueryPetrol, kQueryRestart}},
+        {ESettingsRow::InjectionPattern, 1, {kQueryPetrol, kWriteAdv, kQueryPetrol, kQueryRestart}},
+        // A check box has no unchanged test: ticking it twice writes twice.
+        {ESettingsRow::PetrolCutOff, 0, {kWriteAdv}},
+        {ESettingsRow::PetrolCutOff, 0, {kWriteAdv}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(settingsRow(c.row).key));
+        m_sim->clearRequests();
+        SSettingChange r = changeSetting(m_doc, c.row, c.value);
+        EXPECT_EQ(r.outcome, O::Written);
+        EXPECT_EQ(requestsWithoutSamples(), c.wire);
+        EXPECT_EQ(rowValue(m_doc.settings(), c.row), c.value);
+        EXPECT_EQ(rowValue(held(), c.row), c.value) << "the controller holds it";
+    }
+    EXPECT_TRUE(m_host.messages.empty());
+    EXPECT_TRUE(cngSwitch()) << "the texts follow the CNG installation";
+    // The petrol switch and the reset showed their own wait windows.
+    EXPECT_NE(std::find(m_host.waits.begin(), m_host.waits.end(), "Przełączenie na benzynę..."), m_host.waits.end());
+    EXPECT_NE(std::find(m_host.waits.begin(), m_host.waits.end(), "Resetowanie sterownika CNG..."), m_host.waits.end());
+    EXPECT_EQ(m_host.openWaits, 0);
+}
+
+TEST_F(SettingsEditorTest, DerivedFieldsAsTheControllerStoresThem) {
+    struct SCase {
+        int injectors;
+        ESettingsRow row;
+        double value;
+    };
+    const SCase cases[] = {
+        {4, ESettingsRow::MaxRpm, 7900}, {4, ESettingsRow::MaxRpm, 8000},
+        {4, ESettingsRow::MinGasRpm, 600}, {4, ESettingsRow::MinGasRpm, 500},
+        {4, ESettingsRow::InjectionPattern, 1}, {4, ESettingsRow::InjectorType, 17},
+        {6, ESettingsRow::InjectionPattern, 0},
+    };
+    int injectors = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(settingsRow(c.row).key) + "=" + std::to_string(c.value));
+        if (c.injectors != injectors) {
+            TearDown();
+            m_doc.setConnected(false);
+            SSimOptions o;
+            o.injectors = c.injectors;
+            start(o);
+            injectors = c.injectors;
+            // Start from another pattern, so that "full" is a change.
+            if (c.row == ESettingsRow::InjectionPattern)
+                ASSERT_EQ(changeSetting(m_doc, c.row, 2).outcome, O::Written);
+        }
+        ASSERT_EQ(changeSetting(m_doc, c.row, c.value).outcome, O::Written);
+        const CLPGSettings h = held();
+        const CLPGSettings& s = m_doc.settings();
+        EXPECT_EQ(h.m_base.m_maxRPMHigh, s.m_base.m_maxRPMHigh);
+        EXPECT_EQ(h.m_base.m_maxRPMLow, s.m_base.m_maxRPMLow);
+        EXPECT_EQ(h.m_base.m_flags, s.m_base.m_flags);
+        EXPECT_EQ(h.m_advancedSetup.m_advancedFlags, s.m_advancedSetup.m_advancedFlags);
+        EXPECT_EQ(h.m_advancedSetup.m_minimalLPGRPM, s.m_advancedSetup.m_minimalLPGRPM);
+        EXPECT_EQ(h.m_adv.m_injGroups, s.m_adv.m_injGroups);
+        EXPECT_EQ(h.m_adv.m_pwm, s.m_adv.m_pwm);
+        EXPECT_EQ(h.m_adv.m_pwmOffset, s.m_adv.m_pwmOffset);
+        EXPECT_EQ(h.m_adv.m_injectorWarmingImpulse, s.m_adv.m_injectorWarmingImpulse);
+        if (c.row == ESettingsRow::InjectorType) {
+            EXPECT_EQ(h.m_adv.m_pwm, 30);
+            EXPECT_EQ(h.m_adv.m_pwmOffset, 2.5);
+        }
+    }
+    // The six-injector pattern, as the controller holds it.
+    const CLPGSettings h = held();
+    EXPECT_EQ(h.m_adv.m_injGroups, (std::array<uint8_t, 8>{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0, 0}));
+}
+
+TEST_F(SettingsEditorTest, MaxRpmBitAndLowValueOnTheWire) {
+    start();
+    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, 7900).outcome, O::Written);
+    CLPGSettings h = held();
+    EXPECT_EQ(h.m_base.m_maxRPMHigh, 7900);
+    EXPECT_EQ(h.m_base.m_maxRPMLow, 6900);
+    EXPECT_EQ(h.m_base.m_flags & 0x02, 0x02);
+    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, 8000).outcome, O::Written);
+    h = held();
+    EXPECT_EQ(h.m_base.m_maxRPMHigh, 8000);
+    EXPECT_EQ(h.m_base.m_maxRPMLow, 7000);
+    EXPECT_EQ(h.m_base.m_flags & 0x02, 0);
+}
+
+TEST_F(SettingsEditorTest, FailingBaseWriteAfterASensorChangeStopsAndReadsBack) {
+    start();
+    ASSERT_EQ(m_doc.settings().m_sensorsSetup.m_temprEngineSensor, 0);
+    const double temprBefore = m_doc.settings().m_base.m_switchTempr;
+    m_sim->refuseWrites(ESimBlock::Base, true);
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::ReducerTemprSensor, 3);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failedStep, EWriteStep::WriteBase);
+    EXPECT_EQ(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_EQ(r.icon, EMsgIcon::Error);
+    EXPECT_TRUE(r.readBack);
+    // Ten refused attempts, nothing after them; then the three groups read back,
+    // sensors first.
+    std::vector<int> want(10, kWriteBase);
+    want.insert(want.end(), {14, 7, 8});
+    EXPECT_EQ(requests(), want);
+    EXPECT_EQ(count(kWriteAdv), 0u);
+    EXPECT_EQ(count(kWriteSensors), 0u);
+    // The record holds what the controller holds: the old sensor.
+    EXPECT_EQ(m_doc.settings().m_sensorsSetup.m_temprEngineSensor, 0);
+    EXPECT_EQ(m_doc.settings().m_base.m_switchTempr, temprBefore);
+    EXPECT_EQ(m_doc.diagSettings().engineColumn, 0u);
+    EXPECT_TRUE(m_host.messages.empty()) << "the caller shows the message";
+}
+
+TEST_F(SettingsEditorTest, FailingResetLeavesTheWrittenValueAndSaysSo) {
+    start();
+    m_sim->refuseQuery(kQueryRestart, true);
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::FuelType, 1);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_EQ(r.failedStep, EWriteStep::Reset);
+    EXPECT_EQ(r.message, "Nie powiodło się zresetowanie urządzenia!");
+    EXPECT_TRUE(r.readBack);
+    EXPECT_EQ(count(kWriteExtended), 1u);
+    EXPECT_EQ(count(34), 1u) << "the extended block read back";
+    // The controller took the new fuel before the reset failed.
+    EXPECT_EQ(rowValue(m_doc.settings(), ESettingsRow::FuelType), 1.0);
+    EXPECT_EQ(rowValue(held(), ESettingsRow::FuelType), 1.0);
+    EXPECT_TRUE(cngSwitch());
+}
+
+TEST_F(SettingsEditorTest, RefusedGroupIsReadBackAndTheTextsFollowTheController) {
+    start();
+    m_sim->refuseWrites(ESimBlock::Extended, true);
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::FuelType, 1);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_EQ(r.failedStep, EWriteStep::WriteAdvancedSetup);
+    EXPECT_EQ(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_TRUE(r.readBack);
+    EXPECT_EQ(count(kWriteExtended), 10u);
+    EXPECT_EQ(count(kQueryRestart), 0u) << "no reset after the failed write";
+    // The controller still runs on LPG, and so do the record and the texts.
+    EXPECT_EQ(rowValue(m_doc.settings(), ESettingsRow::FuelType), 0.0);
+    EXPECT_FALSE(cngSwitch());
+}
+
+TEST_F(SettingsEditorTest, LinkDown) {
+    start();
+    const CLPGSettings before = m_doc.settings();
+    m_doc.setConnected(false);
+    // A list does nothing at all.
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::SwitchRpm, 2000);
+    EXPECT_EQ(r.outcome, O::NotConnected);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.message.empty());
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(m_doc.settings(), before);
+
+    // A check box tries its write, which fails; with no way to read back, the
+    // record keeps the bit the controller still has.
+    m_sim->setSilent(true);
+    r = changeSetting(m_doc, ESettingsRow::InjectorWarming, 0);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_EQ(r.failedStep, EWriteStep::WriteAdv);
+    EXPECT_EQ(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_FALSE(r.readBack);
+    EXPECT_EQ(count(kWriteAdv), 10u);
+    EXPECT_EQ(count(8), 0u) << "no read-back with the link down";
+    EXPECT_EQ(m_doc.settings(), before);
+}
+
+TEST_F(SettingsEditorTest, AnErrorObjectOfThePortEndsTheSequenceWithItsText) {
+    start();
+    const CLPGSettings before = m_doc.settings();
+    // The port goes away under a connected document: the write raises.
+    m_doc.port().close();
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::SwitchTempr, 50);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_FALSE(r.failedStep.has_value());
+    EXPECT_EQ(r.icon, EMsgIcon::None);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_NE(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_FALSE(r.readBack);
+    // Nothing reached the controller, so the record keeps what it holds.
+    EXPECT_EQ(m_doc.settings(), before);
+    EXPECT_TRUE(requests().empty());
+}
