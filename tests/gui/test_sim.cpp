@@ -370,6 +370,8 @@ TEST_F(GuiSim, ChartKeysAndDragWriteOncePerChange) {
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się wpisanie ustawień do urządzenia!"));
     EXPECT_EQ(chart->point(4), 10);
     EXPECT_EQ(doc->settings().setupTimes1(5), 10);
+}
+
 TEST_F(GuiSim, ConnectingSaysWhichSettingsGroupsWereNotRead) {
     sim->refuseReads(ESimBlock::Extended, 10);
     CBoxAnswerer answerer;
