@@ -1,6 +1,8 @@
 #include "cli/clioptions.h"
 
+#include <cmath>
 #include <ostream>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -209,6 +211,37 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "version, versionNumber, family, formatMark, freeText, payloadLength, size,\n"
         "pages, storedCheck and computedCheck (null where the file did not get that far).");
 
+    CLI::App* calibrate = app.add_subcommand(
+        "calibrate", "Auto-calibration: derive the main gas-time correction (needs --yes)");
+    calibrate->add_flag("-y,--yes", o.yes,
+                        "Confirm: the engine is warm and idles steadily, start the calibration");
+    calibrate->footer(
+        "\nWith the engine warm and idling, the controller is switched between petrol\n"
+        "and gas several times; in each mode the petrol injection time of the car's\n"
+        "ECU is measured, and the difference gives one correction written to all eight\n"
+        "cylinders. The gas pressure on gas sets the pressure reference. It takes\n"
+        "about a minute and a half. Without --yes it only says what it will do\n"
+        "(status 2). The progress is a bar on stderr, the warnings are printed as they\n"
+        "come, the final correction goes to stdout. Ctrl-C stops the run: the\n"
+        "emulator delay is put back and the status is 1. With --json one object with\n"
+        "the keys diffs (ms, in measuring order), startCorrection, firstPass, final,\n"
+        "pressureKpa, pressureRef, switchPressure and emulatorDelay.");
+
+    CLI::App* adjust = app.add_subcommand(
+        "adjust", "Step the main corrections of chosen cylinders by 0.01 ms");
+    adjust->add_option("--cylinders", o.cylinders, "Cylinders to change, e.g. 1,3 (default: all)")
+        ->type_name("N[,N...]")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(CLI::Validator(CLI::Range(1, 8)).description(""));
+    adjust->add_option("amount", o.amounts, "+0.01 or -0.01 per step, e.g. +0.02 (repeatable)")
+        ->type_name("+MS|-MS")
+        ->required();
+    adjust->footer(
+        "\nEach step of 0.01 ms stays within -3.00 .. 6.00 ms. The other cylinders keep\n"
+        "their values; all eight are written to the controller and printed.\n"
+        "A negative amount may need '--' before it: q385ctl adjust -- -0.01");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -236,6 +269,32 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         result.exitCode = kExitUsage;
         return result;
     }
+    if (o.command == "adjust" && !adjustSteps(o.amounts)) {
+        err << "adjust: an amount is a whole number of 0.01 ms steps, e.g. +0.02 or -0.01\n";
+        result.exitCode = kExitUsage;
+        return result;
+    }
     result.run = true;
     return result;
+}
+
+std::optional<int> adjustSteps(const std::vector<std::string>& amounts) {
+    int steps = 0;
+    for (const std::string& a : amounts) {
+        size_t used = 0;
+        double v = 0;
+        try {
+            v = std::stod(a, &used);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (used != a.size() || !std::isfinite(v) || std::fabs(v) > 9.0)
+            return std::nullopt;
+        const double n = v / 0.01;
+        const double whole = std::round(n);
+        if (whole == 0 || std::fabs(n - whole) > 1e-6)
+            return std::nullopt;
+        steps += static_cast<int>(whole);
+    }
+    return steps;
 }

@@ -3,6 +3,7 @@
 // and the exit statuses the program ends with.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,14 @@ struct SCliOptions {
     EMonitorFormat format = EMonitorFormat::Text;
     std::string record;                // monitor --record FILE
     bool exitOnLoss = false;           // monitor --exit-on-loss
+    // Auto-calibration and the manual correction steps.
+    std::vector<int> cylinders;        // adjust --cylinders 1,3 (empty: all eight)
+    std::vector<std::string> amounts;  // adjust +0.02 -0.01 ...
 };
+
+// The steps of 0.01 ms that adjust's amounts add up to (negative: down);
+// nothing when an amount is not a number or not a whole number of steps.
+std::optional<int> adjustSteps(const std::vector<std::string>& amounts);
 
 struct SCliParse {
     bool run = false;      // false: nothing more to do, end with exitCode

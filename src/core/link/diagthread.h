@@ -49,6 +49,8 @@ protected:
     virtual void clearLineErrors() {}
     // The very last call of run(); after it the thread touches nothing of its owner.
     virtual void ended() {}
+    // The pause before each sample.
+    virtual uint32_t pollPauseMs() const { return kPollPauseMs; }
 
     CDiagData& m_store;
     std::atomic<int>& m_failures;
@@ -81,6 +83,7 @@ protected:
     void connectionLost() override;
     void clearLineErrors() override;
     void ended() override;
+    uint32_t pollPauseMs() const override;
 
 private:
     CLPGDevice& m_device;
