@@ -24,6 +24,7 @@
 #include "controls/svgpicture.h"
 #include "displayview.h"
 #include "errcodesview.h"
+#include "autosetupview.h"
 #include "mainview.h"
 #include "placeholderview.h"
 #include "platform/uiwork.h"
@@ -323,6 +324,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::Main: v = new CMainView(ctx, m_upperPane); break;
         case EViewKind::Display: v = new CDisplayView(ctx, m_upperPane); break;
         case EViewKind::ErrCodes: v = new CErrCodesView(ctx, m_upperPane); break;
+        case EViewKind::AutoSetup: v = new CAutoSetupView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
