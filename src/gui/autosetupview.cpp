@@ -1,5 +1,6 @@
 #include "autosetupview.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,9 @@ CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
     QObject::connect(m_plus, &QPushButton::clicked, this, [this] { onIncrease(); });
     QObject::connect(m_minus, &QPushButton::clicked, this, [this] { onDecrease(); });
 
+    m_window = window();
+    if (m_window && m_window != this)
+        m_window->installEventFilter(this);
     if (CLPGDevDoc* doc = document()) {
         m_setup = std::make_unique<CAutoSetup>(*doc);
         // Device commands: on the worker, with the wait window; the event loop runs on.
@@ -113,6 +117,16 @@ CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
 CAutoSetupView::~CAutoSetupView() {
     if (m_setup)
         m_setup->stop();
+}
+
+bool CAutoSetupView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Close && isWorking()) {
+        m_closeAfterRun = true;
+        m_setup->stop();
+        event->ignore();
+        return true;
+    }
+    return CMainMenuView::eventFilter(watched, event);
 }
 
 CLPGDevDoc* CAutoSetupView::document() const {
@@ -230,6 +244,13 @@ void CAutoSetupView::onStart() {
         return;
     m_lastRunOk = ok;
     refreshView();
+    if (m_closeAfterRun && m_window) {
+        m_closeAfterRun = false;
+        QTimer::singleShot(0, m_window, [w = QPointer<QWidget>(m_window)] {
+            if (w)
+                w->close();
+        });
+    }
 }
 
 void CAutoSetupView::onStop() {

@@ -81,6 +81,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    // Closing the window during a run stops it first; the window closes once
+    // the run has ended (with the emulator delay back).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool hasChild(int32_t id) const override;
@@ -108,4 +111,6 @@ private:
     std::array<QLineEdit*, 8> m_field{};
     std::array<bool, 8> m_selected{};
     bool m_lastRunOk = false;
+    bool m_closeAfterRun = false;
+    QWidget* m_window = nullptr;
 };

@@ -219,3 +219,30 @@ TEST_F(GuiAutoSetup, PlusStepsOnlySelectedCylindersAndWritesAll) {
     EXPECT_NEAR(doc->settings().m_mainCorr.m_mainCorr[1], c1, 1e-6);
     EXPECT_NEAR(doc->settings().m_mainCorr.m_mainCorr[2], 2.51, 1e-6);
 }
+
+TEST_F(GuiAutoSetup, ClosingTheWindowStopsTheRunFirst) {
+    doc->startDemo();
+    doc->setDiagPollPauseMs(0);
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    CBoxAnswerer answerer;
+    bool asked = false, stillShown = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!asked && view->progressBar()->value() >= 3) {
+            asked = true;
+            frame->close();
+            stillShown = frame->isVisible();  // refused while the run ends
+        }
+    });
+    closer.start();
+    view->startButton()->click();
+    closer.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stillShown);
+    EXPECT_FALSE(view->lastRunOk());
+    EXPECT_EQ(answerer.seen.size(), 1u);
+    EXPECT_DOUBLE_EQ(doc->settings().m_base.m_emulatorDelay, 0.5);
+    EXPECT_TRUE(waitFor([&] { return !frame->isVisible(); }, 2000));
+}
