@@ -243,6 +243,17 @@ void CAutoSetupView::onStart() {
     if (!self)
         return;
     m_lastRunOk = ok;
+    // A run that ended early may have left the record ahead of the controller:
+    // show what the controller holds.
+    CLPGDevDoc* doc = document();
+    if (!ok && !m_closeAfterRun && doc && linkUp() && m_ctx.runner) {
+        m_ctx.runner->run(QString(), [doc] {
+            const bool corr = doc->readMainCorr();
+            return doc->readBase() && corr;
+        });
+        if (!self)
+            return;
+    }
     refreshView();
     if (m_closeAfterRun && m_window) {
         m_closeAfterRun = false;
