@@ -165,6 +165,7 @@ void CAutoSetupView::initialUpdate() {
 }
 
 void CAutoSetupView::resizeEvent(QResizeEvent*) {
+    layoutView();
     const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
     m_display->layoutDisplay(injCount > 0 ? qMin(injCount, 8) : 4);
 }

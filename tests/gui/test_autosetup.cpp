@@ -16,6 +16,7 @@
 #include "app/lpgdevdoc.h"
 #include "autosetupview.h"
 #include "calib/autosetup.h"
+#include "controls/bardisplay.h"
 #include "guitestsupport.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
@@ -245,4 +246,17 @@ TEST_F(GuiAutoSetup, ClosingTheWindowStopsTheRunFirst) {
     EXPECT_EQ(answerer.seen.size(), 1u);
     EXPECT_DOUBLE_EQ(doc->settings().m_base.m_emulatorDelay, 0.5);
     EXPECT_TRUE(waitFor([&] { return !frame->isVisible(); }, 2000));
+}
+
+TEST_F(GuiAutoSetup, MoreThanFourInjectorsShowAllEightFields) {
+    doc->startDemo(false);
+    doc->settings().m_devInfo.m_injCount = 6;
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(view->correctionField(i)->isVisible()) << i;
+        EXPECT_TRUE(view->cylinderButton(i)->isVisible()) << i;
+        EXPECT_TRUE(view->isSelected(i)) << i;
+    }
+    EXPECT_EQ(view->display()->bars()->cellCount(), 6);
 }
