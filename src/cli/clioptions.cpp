@@ -44,6 +44,7 @@ const char* kFooter =
     "  q385ctl monitor -n 100 --format tsv > drive.tsv\n"
     "  q385ctl fwinfo new.img                  what a firmware file holds (no controller)\n"
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
+    "  q385ctl calibrate --yes                 auto-calibration (engine warm, idling steadily)\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
 
@@ -240,7 +241,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     adjust->footer(
         "\nEach step of 0.01 ms stays within -3.00 .. 6.00 ms. The other cylinders keep\n"
         "their values; all eight are written to the controller and printed.\n"
-        "A negative amount may need '--' before it: q385ctl adjust -- -0.01");
+        "Example: q385ctl adjust --cylinders 2,4 -0.03");
 
     try {
         app.parse(argc, argv);
