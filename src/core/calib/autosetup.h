@@ -157,7 +157,6 @@ public:
                 const std::array<bool, kCalibCylinders>& selected, int direction);
 
 private:
-    enum class EAbort { Silent, Message };
     bool command(ECalibCommand c) { return m_runCommand(c); }
     bool run();
     // Ends a failed run: restores the emulator delay when the run had set it
