@@ -214,6 +214,11 @@ int main(int argc, char** argv) {
                    "Main correction (ms) at which the gas dose is right for this car")
         ->type_name("MS")
         ->default_val(options.rightCorrectionMs);
+    app.add_option("--trim-settle", options.trimSettleSeconds,
+                   "Seconds in which the car's ECU trims its petrol time on gas (shorter: a quicker car)")
+        ->type_name("S")
+        ->check(CLI::Range(0.001, 60.0))
+        ->default_val(options.trimSettleSeconds);
     app.add_flag("--silent", options.silent, "Start without answering (see the control line 'silent')");
     app.add_option("--drop-rate", options.dropRate, "Chance (0..1) that a reply is lost")
         ->type_name("P")

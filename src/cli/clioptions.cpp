@@ -1,7 +1,9 @@
 #include "cli/clioptions.h"
 
+#include <cmath>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -47,6 +49,7 @@ const char* kFooter =
     "  q385ctl corrections compute petrol.tsv gas.tsv --write\n"
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
     "  q385ctl set m_base.m_switchRPM=1500     change one setting as the settings screen does\n"
+    "  q385ctl calibrate --yes                 auto-calibration (engine warm, idling steadily)\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
 
@@ -347,6 +350,36 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "{key, value, result} with result written, unchanged or failed (and message).\n"
         "Keys are settings-file keys, plus named bits such as\n"
         "m_advancedSetup.m_advancedFlags.fuel=CNG; get shows them too.");
+    CLI::App* calibrate = app.add_subcommand(
+        "calibrate", "Auto-calibration: derive the main gas-time correction (needs --yes)");
+    calibrate->add_flag("-y,--yes", o.yes,
+                        "Confirm: the engine is warm and idles steadily, start the calibration");
+    calibrate->footer(
+        "\nWith the engine warm and idling, the controller is switched between petrol\n"
+        "and gas several times; in each mode the petrol injection time of the car's\n"
+        "ECU is measured, and the difference gives one correction written to all eight\n"
+        "cylinders. The gas pressure on gas sets the pressure reference. It takes\n"
+        "about a minute and a half. Without --yes it only says what it will do\n"
+        "(status 2). The progress is a bar on stderr, the warnings are printed as they\n"
+        "come, the final correction goes to stdout. Ctrl-C stops the run: the\n"
+        "emulator delay is put back and the status is 1. With --json one object with\n"
+        "the keys diffs (ms, in measuring order), startCorrection, firstPass, final,\n"
+        "pressureKpa, pressureRef, switchPressure and emulatorDelay.");
+
+    CLI::App* adjust = app.add_subcommand(
+        "adjust", "Step the main corrections of chosen cylinders by 0.01 ms");
+    adjust->add_option("--cylinders", o.cylinders, "Cylinders to change, e.g. 1,3 (default: all)")
+        ->type_name("N[,N...]")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(CLI::Validator(CLI::Range(1, 8)).description(""));
+    adjust->add_option("amount", o.amounts, "+0.01 or -0.01 per step, e.g. +0.02 (repeatable)")
+        ->type_name("+MS|-MS")
+        ->required();
+    adjust->footer(
+        "\nEach step of 0.01 ms stays within -3.00 .. 6.00 ms. The other cylinders keep\n"
+        "their values; all eight are written to the controller and printed.\n"
+        "Example: q385ctl adjust --cylinders 2,4 -0.03");
 
     try {
         app.parse(argc, argv);
@@ -452,6 +485,32 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
             }
         }
     }
+    if (o.command == "adjust" && !adjustSteps(o.amounts)) {
+        err << "adjust: an amount is a whole number of 0.01 ms steps, e.g. +0.02 or -0.01\n";
+        result.exitCode = kExitUsage;
+        return result;
+    }
     result.run = true;
     return result;
+}
+
+std::optional<int> adjustSteps(const std::vector<std::string>& amounts) {
+    int steps = 0;
+    for (const std::string& a : amounts) {
+        size_t used = 0;
+        double v = 0;
+        try {
+            v = std::stod(a, &used);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (used != a.size() || !std::isfinite(v) || std::fabs(v) > 9.0)
+            return std::nullopt;
+        const double n = v / 0.01;
+        const double whole = std::round(n);
+        if (whole == 0 || std::fabs(n - whole) > 1e-6)
+            return std::nullopt;
+        steps += static_cast<int>(whole);
+    }
+    return steps;
 }

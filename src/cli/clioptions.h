@@ -3,6 +3,7 @@
 // and the exit statuses the program ends with.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +53,14 @@ struct SCliOptions {
     bool writeCorrections = false;                 // corrections compute --write
     std::vector<std::string> assignments;  // set KEY=VALUE ...
     bool listSettings = false;             // set --list
+    // Auto-calibration and the manual correction steps.
+    std::vector<int> cylinders;        // adjust --cylinders 1,3 (empty: all eight)
+    std::vector<std::string> amounts;  // adjust +0.02 -0.01 ...
 };
+
+// The steps of 0.01 ms that adjust's amounts add up to (negative: down);
+// nothing when an amount is not a number or not a whole number of steps.
+std::optional<int> adjustSteps(const std::vector<std::string>& amounts);
 
 struct SCliParse {
     bool run = false;      // false: nothing more to do, end with exitCode

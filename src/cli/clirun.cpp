@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "calib/injmap.h"
 #include "calib/mapcreate.h"
 #include "calib/timecorr.h"
+#include "calib/autosetup.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "data/firmwarefile.h"
@@ -154,6 +156,8 @@ private:
                          bool written);
     int cmdSet();
     int cmdSetList();
+    int cmdCalibrate();
+    int cmdAdjust();
     bool waitReconnected();
     bool printSample(const CDiag& sample);
 
@@ -202,6 +206,12 @@ int CCliSession::run() {
     }
     m_doc = std::make_unique<CLPGDevDoc>();
     m_doc->setUiHost(&m_host);
+    // Tests against the simulator sample faster than a car needs.
+    if (const char* poll = std::getenv("Q385_DIAG_POLL_MS")) {
+        const long ms = std::strtol(poll, nullptr, 10);
+        if (ms >= 0 && ms <= 1000)
+            m_doc->setDiagPollPauseMs(static_cast<uint32_t>(ms));
+    }
 
     int status = kExitFailed;
     bool ok = true;
@@ -296,6 +306,10 @@ int CCliSession::runCommand() {
         return cmdCorrections();
     if (c == "set")
         return cmdSet();
+    if (c == "calibrate")
+        return cmdCalibrate();
+    if (c == "adjust")
+        return cmdAdjust();
     return kExitUsage;
 }
 
@@ -771,6 +785,90 @@ int CCliSession::cmdFlash() {
         return kExitFailed;
     }
     return kExitFailed;
+}
+
+// ---- auto-calibration ------------------------------------------------------------------------
+
+int CCliSession::cmdCalibrate() {
+    if (!m_o.yes) {
+        // Said before any port is opened: the fitter must prepare the car first.
+        m_host.messageBox(tr(msg::kCliCalibrateExplain), EMsgIcon::Information);
+        return kExitUsage;
+    }
+    if (int s = connect(true))
+        return s;
+    CAutoSetup setup(*m_doc);
+    setup.setPause([&setup](uint32_t ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        // Ctrl-C is the Stop button.
+        if (g_interrupted.load())
+            setup.stop();
+    });
+    m_host.setProgressBar(true);
+    m_host.progressBegin(tr(msg::kCliCalibrating), 100);
+    setup.setProgressSink([this](int percent) { m_host.progressStep(percent); });
+    setup.start();
+    const bool ok = setup.doWork();
+    m_host.progressEnd();
+    m_host.setProgressBar(false);
+    const SAutoSetupReport& r = setup.report();
+    if (m_o.json) {
+        auto opt = [](const std::optional<double>& v) { return v ? json(*v) : json(nullptr); };
+        json j;
+        j["ok"] = ok;
+        j["diffs"] = r.diffs;
+        j["startCorrection"] = r.startCorrection;
+        j["firstPass"] = opt(r.firstPass);
+        j["final"] = opt(r.finalCorrection);
+        j["pressureKpa"] = opt(r.pressureKpa);
+        j["pressureRef"] = r.pressureKpa ? json(r.pressureRef) : json(nullptr);
+        j["switchPressure"] = r.pressureKpa ? json(r.switchPressure) : json(nullptr);
+        j["emulatorDelay"] = m_doc->settings().m_base.m_emulatorDelay;
+        j["emulatorDelayRestored"] = !r.delayRestoreFailed;
+        print(j.dump() + "\n");
+    } else if (ok && r.finalCorrection) {
+        print(tr(msg::kCliFinalCorrection) + ": " + correctionText(*r.finalCorrection) + "\n");
+    }
+    if (!ok && g_interrupted.load())
+        m_host.messageBox(tr(msg::kCliCalibrateStopped), EMsgIcon::Warning);
+    return ok ? kExitOk : kExitFailed;
+}
+
+int CCliSession::cmdAdjust() {
+    const std::optional<int> steps = adjustSteps(m_o.amounts);
+    if (!steps)
+        return kExitUsage;
+    if (int s = connect(false))
+        return s;
+    CAutoSetup setup(*m_doc);
+    std::array<std::string, kCalibCylinders> fields;
+    std::array<bool, kCalibCylinders> selected{};
+    for (int i = 0; i < kCalibCylinders; ++i)
+        fields[static_cast<size_t>(i)] = correctionText(m_doc->settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)]);
+    for (int c : m_o.cylinders)
+        selected[static_cast<size_t>(c - 1)] = true;
+    if (m_o.cylinders.empty())
+        selected.fill(true);
+    const int direction = *steps < 0 ? -1 : 1;
+    for (int i = 0; i < std::abs(*steps) - 1; ++i)
+        CAutoSetup::stepFields(fields, selected, direction);
+    const bool ok = *steps == 0 ? setup.storeCorrectionEdits(fields) : setup.adjust(fields, selected, direction);
+    // What the controller holds now (after a failure: read back when possible).
+    if (!ok && m_doc->isConnected())
+        m_doc->readMainCorr();
+    const auto& corr = m_doc->settings().m_mainCorr.m_mainCorr;
+    if (m_o.json) {
+        json j;
+        j["ok"] = ok;
+        j["corrections"] = std::vector<double>(corr.begin(), corr.end());
+        print(j.dump() + "\n");
+    } else {
+        std::string line = tr(msg::kCliMainCorrections) + ":";
+        for (double v : corr)
+            line += " " + correctionText(v);
+        print(line + "\n");
+    }
+    return ok ? kExitOk : kExitFailed;
 }
 
 // ---- monitor ---------------------------------------------------------------------------------

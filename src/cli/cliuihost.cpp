@@ -114,8 +114,15 @@ void CCliUiHost::progressStep(int done) {
     if (done > m_progressTotal)
         done = m_progressTotal;
     int percent = static_cast<int>(100LL * done / m_progressTotal);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, " %3d%% (%d/%d)", percent, done, m_progressTotal);
+    char buf[64];
+    if (m_progressBar) {
+        constexpr int kWidth = 30;
+        const int filled = percent * kWidth / 100;
+        std::snprintf(buf, sizeof buf, " [%s%s] %3d%%", std::string(static_cast<size_t>(filled), '#').c_str(),
+                      std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), percent);
+    } else {
+        std::snprintf(buf, sizeof buf, " %3d%% (%d/%d)", percent, done, m_progressTotal);
+    }
     if (m_statusLine) {
         drawStatus(m_progressText + buf);
         return;

@@ -23,6 +23,8 @@ public:
 
     // Questions are answered Yes (OK) when set, refused otherwise.
     void setAssumeYes(bool yes) { m_assumeYes = yes; }
+    // Progress drawn as a bar ([#####     ]  50%) rather than steps done.
+    void setProgressBar(bool bar) { m_progressBar = bar; }
     // The path every file choice is answered with; unset: choices are refused.
     void setFileAnswer(std::optional<std::string> path) { m_fileAnswer = std::move(path); }
 
@@ -57,6 +59,7 @@ private:
     std::FILE* m_err;
     bool m_statusLine;
     bool m_assumeYes = false;
+    bool m_progressBar = false;
     std::optional<std::string> m_fileAnswer;
     std::mutex m_mutex;  // device events arrive from the polling thread
     std::string m_status;  // the status line now on screen

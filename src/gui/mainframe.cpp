@@ -27,6 +27,7 @@
 #include "errcodesview.h"
 #include "mapcreateview.h"
 #include "timecorrview.h"
+#include "autosetupview.h"
 #include "mainview.h"
 #include "placeholderview.h"
 #include "platform/uiwork.h"
@@ -331,6 +332,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::MapCreate: v = new CMapCreateView(ctx, m_upperPane); break;
         case EViewKind::Corr: v = new CCorrView(ctx, m_upperPane); break;
         case EViewKind::Settings: v = new CSettingsView(ctx, m_upperPane); break;
+        case EViewKind::AutoSetup: v = new CAutoSetupView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }

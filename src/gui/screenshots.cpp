@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QProgressBar>
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "calib/injmap.h"
 #include "maparray.h"
 #include "mapcorrview.h"
+#include "autosetupview.h"
 #include "lang/messages.h"
 #include "mainframe.h"
 #include "mapcreateview.h"
@@ -75,7 +78,6 @@ const struct {
     EViewKind kind;
     const char* name;
 } kPlaceholders[] = {
-    {EViewKind::AutoSetup, "autosetup"},
     {EViewKind::MapCreate, "mapcreate"},   {EViewKind::Corr, "corrections"},
     {EViewKind::FuelSensor, "fuelsensor"},
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
@@ -96,6 +98,47 @@ void fillDrive(CMapCreateSession& session) {
         }
     }
     session.onStop(true);
+// Auto-calibration before, during and after a run: its first message is
+// answered, the running screen is taken once the progress has moved, then the
+// run is stopped (a stop puts the emulator delay back like any other end).
+void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
+    frame.onCommand(kCmdAutoSetup);
+    auto* view = dynamic_cast<CAutoSetupView*>(frame.activeView());
+    if (!view)
+        return;
+    settle(500);  // the live display moves
+    s.shoot(&frame, QStringLiteral("autosetup"));
+    const uint32_t pause = doc.diagPollPauseMs();
+    doc.setDiagPollPauseMs(10);
+    bool infoShot = false, runShot = false, busy = false;
+    QTimer poll;
+    poll.setInterval(25);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (busy)
+            return;
+        busy = true;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (!infoShot) {
+                infoShot = true;
+                s.shoot(box, QStringLiteral("autosetup-info"));
+            }
+            box->accept();
+        } else if (!runShot && view->progressBar()->value() >= 12) {
+            runShot = true;
+            s.shoot(&frame, QStringLiteral("autosetup-running"));
+            view->onStop();
+        }
+        busy = false;
+    });
+    // Whatever happens, the run ends within a bound.
+    QTimer::singleShot(30000, view, [view] { view->onStop(); });
+    poll.start();
+    view->onStart();
+    poll.stop();
+    doc.setDiagPollPauseMs(pause);
+    for (int i = 0; i < 5; ++i)
+        frame.onRefreshTick();
+    s.shoot(&frame, QStringLiteral("autosetup-after"));
 }
 
 // The window on the real document and the simulated controller, as the fitter sees it.
@@ -198,6 +241,7 @@ void shootLanguage(SShooter& s, int width, int height) {
             v->advancedBox()->click();
         s.shoot(&frame, QStringLiteral("settings-advanced"));
         CSettingsView::setAdvancedEnabled(advanced);
+        shootAutoSetup(s, frame, doc);
 
         for (auto& p : kPlaceholders) {
             frame.switchView(p.kind);

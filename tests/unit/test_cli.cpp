@@ -282,3 +282,43 @@ TEST(CliUiHost, DeviceEventsAreKeptForTheCommand) {
     EXPECT_TRUE(host.deviceFault());
     EXPECT_EQ(err.text(), "");
 }
+
+TEST(CliOptions, CalibrateAndAdjust) {
+    SCliParse r = parse({"calibrate", "--yes", "--json"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.command, "calibrate");
+    EXPECT_TRUE(r.options.yes);
+    EXPECT_TRUE(r.options.json);
+
+    r = parse({"adjust", "--cylinders", "1,3", "+0.02"});
+    ASSERT_TRUE(r.run);
+    EXPECT_EQ(r.options.cylinders, (std::vector<int>{1, 3}));
+    EXPECT_EQ(adjustSteps(r.options.amounts), 2);
+    r = parse({"adjust", "-0.01", "-0.01"});
+    ASSERT_TRUE(r.run);
+    EXPECT_TRUE(r.options.cylinders.empty());
+    EXPECT_EQ(adjustSteps(r.options.amounts), -2);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"adjust"}, {"adjust", "+0.015"}, {"adjust", "0.01x"}, {"adjust", "+0"},
+        {"adjust", "--cylinders", "0", "+0.01"}, {"adjust", "--cylinders", "9", "+0.01"},
+        {"calibrate", "extra"},
+    };
+    for (const auto& args : bad) {
+        std::string out, err;
+        r = parse(args, &out, &err);
+        EXPECT_EQ(r.exitCode, kExitUsage) << args.back();
+        EXPECT_FALSE(r.run) << args.back();
+    }
+}
+
+TEST(CliUiHost, ProgressBar) {
+    CCapturedStream err;
+    CCliUiHost host(err.file(), false);
+    host.setProgressBar(true);
+    host.progressBegin("Run", 100);
+    host.progressStep(5);
+    host.progressStep(50);
+    host.progressEnd();
+    EXPECT_EQ(err.text(), "Run\nRun [###############               ]  50%\n");
+}

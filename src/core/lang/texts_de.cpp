@@ -586,6 +586,25 @@ constexpr SMessageText kMessages[] = {
     // pl: Dozwolone wartości: 
     // en: Values offered: 
     {kCliOfferedValues, "Zulässige Werte: "},
+    // Auto-calibration: restoring the emulator delay, q385ctl calibrate and adjust
+    // pl: Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!
+    // en: The emulator delay could not be restored in the controller - check the settings!
+    {kCalibDelayRestoreFailed, "Die Emulatorverzögerung konnte im Steuergerät nicht wiederhergestellt werden - Einstellungen prüfen!"},
+    // pl: Autokalibracja: silnik rozgrzany, stabilne wolne obroty. Sterownik zostanie kilka razy przełączony między benzyną a LPG, a wyliczona poprawka zostanie wpisana do wszystkich cylindrów. Aby rozpocząć, dodaj --yes.
+    // en: Auto-calibration: the engine must be warm and idle steadily. The controller will be switched between petrol and LPG several times and the computed correction written to every cylinder. Add --yes to start.
+    {kCliCalibrateExplain, "Autokalibrierung: Der Motor muss warm sein und stabil im Leerlauf laufen. Das Steuergerät wird mehrmals zwischen Benzin und LPG umgeschaltet und die berechnete Korrektur für alle Zylinder geschrieben. Zum Starten --yes angeben."},
+    // pl: Autokalibracja w toku
+    // en: Auto-calibration running
+    {kCliCalibrating, "Autokalibrierung läuft"},
+    // pl: Poprawka końcowa (ms)
+    // en: Final correction (ms)
+    {kCliFinalCorrection, "Endgültige Korrektur (ms)"},
+    // pl: Autokalibracja przerwana
+    // en: Auto-calibration stopped
+    {kCliCalibrateStopped, "Autokalibrierung abgebrochen"},
+    // pl: Poprawki cylindrów (ms)
+    // en: Cylinder corrections (ms)
+    {kCliMainCorrections, "Zylinderkorrekturen (ms)"},
 };
 
 constexpr SControlText kControls[] = {

@@ -391,6 +391,19 @@ constexpr SMessageText kMessages[] = {
     {kCliValueNotOffered, "Value not offered: "},
     // pl: Dozwolone wartości: 
     {kCliOfferedValues, "Values offered: "},
+    // Auto-calibration: restoring the emulator delay, q385ctl calibrate and adjust
+    // pl: Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!
+    {kCalibDelayRestoreFailed, "The emulator delay could not be restored in the controller - check the settings!"},
+    // pl: Autokalibracja: silnik rozgrzany, stabilne wolne obroty. Sterownik zostanie kilka razy przełączony między benzyną a LPG, a wyliczona poprawka zostanie wpisana do wszystkich cylindrów. Aby rozpocząć, dodaj --yes.
+    {kCliCalibrateExplain, "Auto-calibration: the engine must be warm and idle steadily. The controller will be switched between petrol and LPG several times and the computed correction written to every cylinder. Add --yes to start."},
+    // pl: Autokalibracja w toku
+    {kCliCalibrating, "Auto-calibration running"},
+    // pl: Poprawka końcowa (ms)
+    {kCliFinalCorrection, "Final correction (ms)"},
+    // pl: Autokalibracja przerwana
+    {kCliCalibrateStopped, "Auto-calibration stopped"},
+    // pl: Poprawki cylindrów (ms)
+    {kCliMainCorrections, "Cylinder corrections (ms)"},
 };
 
 constexpr SControlText kControls[] = {

@@ -589,6 +589,25 @@ constexpr SMessageText kMessages[] = {
     // pl: Dozwolone wartości: 
     // en: Values offered: 
     {kCliOfferedValues, "Valores permitidos: "},
+    // Auto-calibration: restoring the emulator delay, q385ctl calibrate and adjust
+    // pl: Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!
+    // en: The emulator delay could not be restored in the controller - check the settings!
+    {kCalibDelayRestoreFailed, "No se pudo restablecer el retardo del emulador en la centralita - ¡compruebe los ajustes!"},
+    // pl: Autokalibracja: silnik rozgrzany, stabilne wolne obroty. Sterownik zostanie kilka razy przełączony między benzyną a LPG, a wyliczona poprawka zostanie wpisana do wszystkich cylindrów. Aby rozpocząć, dodaj --yes.
+    // en: Auto-calibration: the engine must be warm and idle steadily. The controller will be switched between petrol and LPG several times and the computed correction written to every cylinder. Add --yes to start.
+    {kCliCalibrateExplain, "Autocalibración: el motor debe estar caliente y al ralentí estable. La centralita se conmutará varias veces entre gasolina y LPG y la corrección calculada se escribirá en todos los cilindros. Añada --yes para empezar."},
+    // pl: Autokalibracja w toku
+    // en: Auto-calibration running
+    {kCliCalibrating, "Autocalibración en curso"},
+    // pl: Poprawka końcowa (ms)
+    // en: Final correction (ms)
+    {kCliFinalCorrection, "Corrección final (ms)"},
+    // pl: Autokalibracja przerwana
+    // en: Auto-calibration stopped
+    {kCliCalibrateStopped, "Autocalibración detenida"},
+    // pl: Poprawki cylindrów (ms)
+    // en: Cylinder corrections (ms)
+    {kCliMainCorrections, "Correcciones de los cilindros (ms)"},
 };
 
 constexpr SControlText kControls[] = {

@@ -586,6 +586,25 @@ constexpr SMessageText kMessages[] = {
     // pl: Dozwolone wartości: 
     // en: Values offered: 
     {kCliOfferedValues, "Допустимые значения: "},
+    // Auto-calibration: restoring the emulator delay, q385ctl calibrate and adjust
+    // pl: Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!
+    // en: The emulator delay could not be restored in the controller - check the settings!
+    {kCalibDelayRestoreFailed, "Не удалось восстановить задержку эмулятора в контроллере - проверьте настройки!"},
+    // pl: Autokalibracja: silnik rozgrzany, stabilne wolne obroty. Sterownik zostanie kilka razy przełączony między benzyną a LPG, a wyliczona poprawka zostanie wpisana do wszystkich cylindrów. Aby rozpocząć, dodaj --yes.
+    // en: Auto-calibration: the engine must be warm and idle steadily. The controller will be switched between petrol and LPG several times and the computed correction written to every cylinder. Add --yes to start.
+    {kCliCalibrateExplain, "Автокалибровка: двигатель должен быть прогрет и стабильно работать на холостом ходу. Контроллер несколько раз переключится между бензином и LPG, а рассчитанная поправка будет записана для всех цилиндров. Для запуска добавьте --yes."},
+    // pl: Autokalibracja w toku
+    // en: Auto-calibration running
+    {kCliCalibrating, "Идёт автокалибровка"},
+    // pl: Poprawka końcowa (ms)
+    // en: Final correction (ms)
+    {kCliFinalCorrection, "Итоговая поправка (мс)"},
+    // pl: Autokalibracja przerwana
+    // en: Auto-calibration stopped
+    {kCliCalibrateStopped, "Автокалибровка прервана"},
+    // pl: Poprawki cylindrów (ms)
+    // en: Cylinder corrections (ms)
+    {kCliMainCorrections, "Поправки цилиндров (мс)"},
 };
 
 constexpr SControlText kControls[] = {

@@ -587,6 +587,25 @@ constexpr SMessageText kMessages[] = {
     // pl: Dozwolone wartości: 
     // en: Values offered: 
     {kCliOfferedValues, "ค่าที่เลือกได้: "},
+    // Auto-calibration: restoring the emulator delay, q385ctl calibrate and adjust
+    // pl: Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!
+    // en: The emulator delay could not be restored in the controller - check the settings!
+    {kCalibDelayRestoreFailed, "ไม่สามารถคืนค่าการหน่วงเวลาอีมูเลเตอร์ในกล่อง ECU ได้ - โปรดตรวจสอบการตั้งค่า!"},
+    // pl: Autokalibracja: silnik rozgrzany, stabilne wolne obroty. Sterownik zostanie kilka razy przełączony między benzyną a LPG, a wyliczona poprawka zostanie wpisana do wszystkich cylindrów. Aby rozpocząć, dodaj --yes.
+    // en: Auto-calibration: the engine must be warm and idle steadily. The controller will be switched between petrol and LPG several times and the computed correction written to every cylinder. Add --yes to start.
+    {kCliCalibrateExplain, "การปรับเทียบอัตโนมัติ: เครื่องยนต์ต้องอุ่นและเดินเบาคงที่ กล่อง ECU จะสลับระหว่างน้ำมันเบนซินและ LPG หลายครั้ง และบันทึกค่าแก้ไขที่คำนวณได้ลงทุกสูบ เพิ่ม --yes เพื่อเริ่ม"},
+    // pl: Autokalibracja w toku
+    // en: Auto-calibration running
+    {kCliCalibrating, "กำลังปรับเทียบอัตโนมัติ"},
+    // pl: Poprawka końcowa (ms)
+    // en: Final correction (ms)
+    {kCliFinalCorrection, "ค่าแก้ไขสุดท้าย (ms)"},
+    // pl: Autokalibracja przerwana
+    // en: Auto-calibration stopped
+    {kCliCalibrateStopped, "หยุดการปรับเทียบอัตโนมัติแล้ว"},
+    // pl: Poprawki cylindrów (ms)
+    // en: Cylinder corrections (ms)
+    {kCliMainCorrections, "ค่าแก้ไขของแต่ละสูบ (ms)"},
 };
 
 constexpr SControlText kControls[] = {

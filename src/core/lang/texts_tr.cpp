@@ -588,6 +588,25 @@ constexpr SMessageText kMessages[] = {
     // pl: Dozwolone wartości: 
     // en: Values offered: 
     {kCliOfferedValues, "İzin verilen değerler: "},
+    // Auto-calibration: restoring the emulator delay, q385ctl calibrate and adjust
+    // pl: Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!
+    // en: The emulator delay could not be restored in the controller - check the settings!
+    {kCalibDelayRestoreFailed, "Emülatör gecikmesi kontrol ünitesinde geri yüklenemedi - ayarları kontrol edin!"},
+    // pl: Autokalibracja: silnik rozgrzany, stabilne wolne obroty. Sterownik zostanie kilka razy przełączony między benzyną a LPG, a wyliczona poprawka zostanie wpisana do wszystkich cylindrów. Aby rozpocząć, dodaj --yes.
+    // en: Auto-calibration: the engine must be warm and idle steadily. The controller will be switched between petrol and LPG several times and the computed correction written to every cylinder. Add --yes to start.
+    {kCliCalibrateExplain, "Otomatik kalibrasyon: motor sıcak olmalı ve rölantide düzgün çalışmalıdır. Kontrol ünitesi birkaç kez benzin ile LPG arasında geçiş yapacak ve hesaplanan düzeltme tüm silindirlere yazılacaktır. Başlatmak için --yes ekleyin."},
+    // pl: Autokalibracja w toku
+    // en: Auto-calibration running
+    {kCliCalibrating, "Otomatik kalibrasyon sürüyor"},
+    // pl: Poprawka końcowa (ms)
+    // en: Final correction (ms)
+    {kCliFinalCorrection, "Son düzeltme (ms)"},
+    // pl: Autokalibracja przerwana
+    // en: Auto-calibration stopped
+    {kCliCalibrateStopped, "Otomatik kalibrasyon durduruldu"},
+    // pl: Poprawki cylindrów (ms)
+    // en: Cylinder corrections (ms)
+    {kCliMainCorrections, "Silindir düzeltmeleri (ms)"},
 };
 
 constexpr SControlText kControls[] = {

@@ -17,7 +17,7 @@ void CDiagInputThread::run() {
                 break;
             }
             entry.clear();
-            threadlib::sleep(kPollPauseMs);
+            threadlib::sleep(pollPauseMs());
             const uint8_t status = readSample(entry);
             if (status == kSampleOk) {
                 deliverSample(entry);
@@ -99,6 +99,8 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
 bool CDiagRSThread::runWanted() const { return m_device.diagWanted(m_generation); }
 
 void CDiagRSThread::connectionLost() { m_device.diagLinkLost(); }
+
+uint32_t CDiagRSThread::pollPauseMs() const { return m_device.diagPollPauseMs(); }
 
 void CDiagRSThread::clearLineErrors() {
     try {

@@ -50,6 +50,8 @@ protected:
     virtual void clearLineErrors() {}
     // The very last call of run(); after it the thread touches nothing of its owner.
     virtual void ended() {}
+    // The pause before each sample.
+    virtual uint32_t pollPauseMs() const { return kPollPauseMs; }
 
     CDiagData& m_store;
     std::atomic<int>& m_failures;
@@ -80,6 +82,8 @@ public:
     virtual void clearLineErrors() = 0;
     // The link is gone: the device is marked disconnected, the UI host told.
     virtual void diagLinkLost() = 0;
+    // The pause between two samples.
+    virtual uint32_t diagPollPauseMs() const = 0;
     // The thread's very last call; after it the thread touches nothing of the device.
     virtual void diagThreadEnded() = 0;
 
@@ -108,6 +112,7 @@ protected:
     void connectionLost() override;
     void clearLineErrors() override;
     void ended() override;
+    uint32_t pollPauseMs() const override;
 
 private:
     IDiagSource& m_device;

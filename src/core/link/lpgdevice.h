@@ -237,6 +237,10 @@ public:
     const std::string& diagFileName() const { return m_diagFileName; }
     // Consecutive failed samples; kept across polling threads.
     int diagFailureCount() const { return m_diagFailures.load(); }
+    // The polling thread's pause before each sample (100 ms); shorter only to
+    // run a long sampling job against the simulator in less time.
+    uint32_t diagPollPauseMs() const override { return m_diagPollPauseMs.load(); }
+    void setDiagPollPauseMs(uint32_t ms) { m_diagPollPauseMs.store(ms); }
     void setDiagFailureCount(int n) { m_diagFailures.store(n); }
 
 protected:
@@ -290,6 +294,7 @@ private:
     // Counts starts; a thread of an earlier start ends even while the flag is set.
     std::atomic<uint64_t> m_diagGeneration{0};
     std::atomic<int> m_diagFailures{0};
+    std::atomic<uint32_t> m_diagPollPauseMs{100};
     std::atomic<uint8_t> m_demoFuel{CDiag::kFuelPetrol};
     // "BRAK POŁĄCZENIA" is shown once in the device's life.
     bool m_familyMessageShown = false;

@@ -1,0 +1,423 @@
+#include "calib/autosetup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <sstream>
+#include <thread>
+
+#include "data/rawrules.h"
+#include "errors/ierror.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+
+namespace {
+
+std::string tr(std::string_view polish) { return translateMessage(polish); }
+
+double clampCorrection(double v) {
+    return std::clamp(v, kCalibCorrectionFloor, kCalibCorrectionCeiling);
+}
+
+}  // namespace
+
+// ---- arithmetic ----------------------------------------------------------------------------
+
+int calibSamplesPerWait(double emulatorDelay, int injCount, bool demo) {
+    if (demo)
+        return kCalibDemoWait;
+    const int n = static_cast<int>(std::trunc(emulatorDelay * 2.5 * injCount / 4.0));
+    return std::max(n, kCalibMinimumWait);
+}
+
+int calibProgressPercent(double samples, int perWait) {
+    const double total = 8.0 * perWait + 7.0 * kCalibSamplesPerMeasurement + 15.0;
+    return static_cast<int>(std::trunc(roundInt(samples * 100.0 / total)));
+}
+
+double calibCylinderPetrolTime(const CDiag& sample, int cylinder) {
+    const int k = sample.cylinderReading(cylinder);
+    return round2(sample.petrolTicks(k) * 0.025);
+}
+
+bool calibEngineRunning(const CDiag& sample, int injCount) {
+    const int n = std::min(injCount, CDiag::kCylinders);
+    for (int i = 0; i < n; ++i)
+        if (round2(sample.petrolTicks(2 * i) * 0.025) > kCalibRunningThresholdMs ||
+            round2(sample.petrolTicks(2 * i + 1) * 0.025) > kCalibRunningThresholdMs)
+            return true;
+    return false;
+}
+
+SFirstPassCheck checkFirstPassCorrection(double corr, bool cng) {
+    SFirstPassCheck c;
+    c.value = corr;
+    if (corr < kCalibCorrectionFloor) {
+        c.tooSmall = true;
+    } else if (corr > kCalibCorrectionCeiling) {
+        c.value = kCalibCorrectionCeiling;
+        c.warning = ECalibWarning::Larger;
+    } else if (corr < kCalibRecommendedLow && !cng) {
+        c.warning = ECalibWarning::Smaller;
+    } else if (corr > kCalibRecommendedHigh && !cng) {
+        c.warning = ECalibWarning::Larger;
+    }
+    return c;
+}
+
+std::vector<double> filterDifferences(std::vector<double> diffs) {
+    std::vector<double> passing;
+    if (diffs.empty())
+        return passing;
+    std::sort(diffs.begin(), diffs.end());
+    const double r = diffs[diffs.size() / 2] / 3.0;
+    for (double d : diffs) {
+        if (r == 0.0) {
+            // The quotient is not finite: only a difference that is the
+            // reference itself lies within any bound of it.
+            if (d == 0.0)
+                passing.push_back(d);
+            continue;
+        }
+        if (std::fabs(std::trunc((r - d) / r)) < kCalibOutlierBound)
+            passing.push_back(d);
+    }
+    return passing;
+}
+
+std::optional<double> finalCorrection(const std::vector<double>& diffs, double firstPass) {
+    const std::vector<double> passing = filterDifferences(diffs);
+    if (passing.empty())
+        return std::nullopt;
+    double sum = 0.0;
+    for (double d : passing)
+        sum += d;
+    return clampCorrection(sum / static_cast<double>(passing.size()) + firstPass);
+}
+
+std::string correctionText(double ms) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", ms);
+    return buf;
+}
+
+std::string stepCorrectionText(const std::string& field, int direction) {
+    double v = std::atof(field.c_str()) + (direction > 0 ? kCalibManualStep : -kCalibManualStep);
+    if (direction > 0)
+        v = std::min(v, kCalibCorrectionCeiling);
+    else
+        v = std::max(v, kCalibCorrectionFloor);
+    return correctionText(v);
+}
+
+bool runCalibCommand(CLPGDevice& d, ECalibCommand c) {
+    switch (c) {
+    case ECalibCommand::ReadBase: return d.readBase();
+    case ECalibCommand::ReadAdv: return d.readAdv();
+    case ECalibCommand::ReadMainCorr: return d.readMainCorr();
+    case ECalibCommand::WriteBase: return d.writeBase();
+    case ECalibCommand::WriteMainCorr: return d.writeMainCorr();
+    case ECalibCommand::SwitchToPetrol: return d.switchToPetrol();
+    case ECalibCommand::SwitchToLPG: return d.switchToLPG();
+    case ECalibCommand::SwitchToAuto: return d.switchToAuto();
+    }
+    return false;
+}
+
+// ---- the procedure --------------------------------------------------------------------------
+
+CAutoSetup::CAutoSetup(CLPGDevDoc& doc)
+    : m_doc(doc),
+      m_runCommand([&doc](ECalibCommand c) { return runCalibCommand(doc, c); }),
+      m_pause([](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
+
+void CAutoSetup::start() { m_running.store(true); }
+
+void CAutoSetup::stop() { m_running.store(false); }
+
+int CAutoSetup::samplesPerWait() const {
+    const CLPGSettings& s = m_doc.settings();
+    return calibSamplesPerWait(s.m_base.m_emulatorDelay, s.m_devInfo.m_injCount, m_doc.isDemo());
+}
+
+int CAutoSetup::progressPercent(double samples) const {
+    return calibProgressPercent(samples, samplesPerWait());
+}
+
+void CAutoSetup::setProgress(int percent) {
+    if (m_progress)
+        m_progress(percent);
+}
+
+void CAutoSetup::setAllCorrections(double value) {
+    m_doc.settings().m_mainCorr.m_mainCorr.fill(value);
+}
+
+std::optional<size_t> CAutoSetup::pollSamples(int count) {
+    CDiagData& store = m_doc.diagData();
+    store.clearSamples();
+    size_t n = 0, seen = 0;
+    const size_t target = count > 0 ? static_cast<size_t>(count) : 0;
+    while (n < target) {
+        host().pumpEvents();
+        if (!m_running.load())
+            return std::nullopt;
+        seen = n;
+        n = store.sampleCount();
+        if (n > 0) {
+            CDiag last;
+            store.getLastSample(last);
+            if (!calibEngineRunning(last, m_doc.settings().m_devInfo.m_injCount))
+                return std::nullopt;
+        }
+        if (n > seen)
+            seen = n;
+        m_pause(kCalibPollPauseMs);
+        setProgress(progressPercent(static_cast<double>(seen) + m_samplesDone));
+    }
+    return seen;
+}
+
+bool CAutoSetup::waitForSamples(int count) {
+    std::optional<size_t> seen = pollSamples(count);
+    if (!seen)
+        return false;
+    m_samplesDone += static_cast<double>(*seen);
+    return true;
+}
+
+bool CAutoSetup::measureAverages(double& petrolTime, double& pressure) {
+    std::optional<size_t> seen = pollSamples(kCalibSamplesPerMeasurement);
+    if (!seen)
+        return false;
+    m_samplesDone += static_cast<double>(*seen);
+    CDiagData& store = m_doc.diagData();
+    std::vector<CDiag> samples;
+    store.copySamples(0, store.sampleCount(), samples);
+    const int cylinders = std::min(m_doc.settings().m_devInfo.m_injCount, CDiag::kCylinders);
+    double timeSum = 0.0, pressureSum = 0.0;
+    int timeCount = 0;
+    for (const CDiag& s : samples) {
+        for (int i = 0; i < cylinders; ++i) {
+            const double t = calibCylinderPetrolTime(s, i);
+            if (t > kCalibRunningThresholdMs) {
+                timeSum += t;
+                ++timeCount;
+            }
+        }
+        pressureSum += s.gasPressureKpa();
+    }
+    // A store that filled while nothing ran above the floor has no time to give.
+    if (timeCount == 0 || samples.empty())
+        return false;
+    petrolTime = round2(timeSum / timeCount);
+    pressure = roundInt(pressureSum / static_cast<double>(samples.size()));
+    return true;
+}
+
+bool CAutoSetup::restoreEmulatorDelay() {
+    m_doc.settings().m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
+    m_delayZeroed = false;
+    if (!m_doc.isConnected() && !m_doc.isDemo())
+        return false;
+    try {
+        return command(ECalibCommand::WriteBase);
+    } catch (IError* e) {
+        delete e;
+        return false;
+    }
+}
+
+bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
+    std::string shown = text;
+    if (m_delayZeroed && !restoreEmulatorDelay()) {
+        m_report.delayRestoreFailed = true;
+        shown += tr(msg::kCalibDelayRestoreFailed) + "\n";
+        if (icon == EMsgIcon::None && text.empty())
+            icon = EMsgIcon::Error;
+    }
+    if (!shown.empty())
+        host().messageBox(shown, icon);
+    m_running.store(false);
+    notify(m_refreshView);
+    setProgress(0);
+    return false;
+}
+
+bool CAutoSetup::doWork() {
+    m_report = SAutoSetupReport{};
+    m_delayZeroed = false;
+    try {
+        return run();
+    } catch (IError* e) {
+        std::string text = tr(msg::kAutoSetupError) + "\n";
+        if (e)
+            text += translateMessage(e->describe()) + "\n";
+        delete e;
+        text += "-CAutoSetupView::doWork()\n";
+        return abort(text, EMsgIcon::None);
+    }
+}
+
+bool CAutoSetup::run() {
+    CLPGSettings& s = m_doc.settings();
+    const std::string readFailed = tr(msg::kCalibReadFailed);
+    const std::string writeFailed = tr(msg::kCalibWriteFailed);
+    const std::string petrolFailed = tr(msg::kCalibPetrolSwitchFailed);
+    const std::string lpgFailed = tr(msg::kCalibLpgSwitchFailed);
+    // A measurement that fails after Stop says nothing.
+    auto measureFailed = [&] { return abort(m_running.load() ? tr(msg::kCalibPetrolTimeFailed) : ""); };
+
+    // Stage 1: preparation.
+    const int n = samplesPerWait();
+    m_samplesDone = 0.0;
+    setProgress(0);
+    host().messageBox(tr(msg::kHoldSteadyRpm), EMsgIcon::Information);
+    if (!m_running.load())
+        return abort("");
+    if (!command(ECalibCommand::ReadBase) || !command(ECalibCommand::ReadAdv) ||
+        !command(ECalibCommand::ReadMainCorr))
+        return abort(readFailed);
+    double corr = s.m_mainCorr.m_mainCorr[0];
+    m_report.startCorrection = corr;
+    setAllCorrections(corr);
+    if (!command(ECalibCommand::WriteMainCorr))
+        return abort(writeFailed);
+    notify(m_showCorrections);
+    m_report.savedEmulatorDelay = s.m_base.m_emulatorDelay;
+    s.m_base.m_emulatorDelay = 0.0;
+    // From here on every exit puts the delay back: with 0 the car would switch
+    // every cylinder at once.
+    m_delayZeroed = true;
+    if (!command(ECalibCommand::WriteBase))
+        return abort(writeFailed);
+
+    // Stage 2: the pressure reference, measured on gas.
+    if (!command(ECalibCommand::SwitchToPetrol))
+        return abort(petrolFailed);
+    if (!waitForSamples(n))
+        return abort("");
+    if (!command(ECalibCommand::SwitchToLPG))
+        return abort(lpgFailed);
+    if (!waitForSamples(n))
+        return abort("");
+    double petrol = 0.0, pressure = 0.0;
+    if (!measureAverages(petrol, pressure))
+        return measureFailed();
+    m_report.pressureKpa = pressure;
+    m_report.pressureRef = static_cast<int>(roundInt(pressure));
+    m_report.switchPressure = static_cast<int>(roundInt(kCalibSwitchPressureRatio * pressure));
+    s.m_base.m_pressureRef = m_report.pressureRef;
+    s.m_base.m_switchPressure = m_report.switchPressure;
+    s.m_base.m_pressureGain = 1.0;
+    s.m_carInfo.m_reductorPress = m_report.pressureRef;
+    if (!command(ECalibCommand::SwitchToPetrol))
+        return abort(petrolFailed);
+    if (!command(ECalibCommand::WriteBase))
+        return abort(writeFailed);
+
+    // Stage 3: three passes, petrol then gas.
+    const bool cng = (s.m_advancedSetup.m_advancedFlags & kCalibCngFlag) != 0;
+    for (int k = 0; k < kCalibPasses; ++k) {
+        double tp = 0.0, tg = 0.0, unused = 0.0;
+        if (!command(ECalibCommand::SwitchToPetrol))
+            return abort(petrolFailed);
+        if (!waitForSamples(n))
+            return abort("");
+        if (!measureAverages(tp, unused))
+            return measureFailed();
+        if (!command(ECalibCommand::SwitchToLPG))
+            return abort(lpgFailed);
+        if (!waitForSamples(n))
+            return abort("");
+        if (!measureAverages(tg, unused))
+            return measureFailed();
+        const double d = tg - tp;
+        m_report.diffs.push_back(d);
+        if (k != 0)
+            continue;
+        const SFirstPassCheck check = checkFirstPassCorrection(corr + d, cng);
+        if (check.tooSmall)
+            return abort(tr(msg::kCorrectionTooSmall) + "\n" + tr(msg::kCorrectionRange) + "\n" +
+                         tr(msg::kUseSmallerInjectors) + "\n");
+        corr = check.value;
+        if (check.warning != ECalibWarning::None) {
+            // The value as written (6 when capped), with the stream's default format.
+            std::ostringstream shownValue;
+            shownValue << corr;
+            const std::string text =
+                tr(msg::kComputedCorrection) + shownValue.str() + tr(msg::kMsSuffix) +
+                tr(msg::kOutsideRecommendedRange) + "\n" +
+                tr(check.warning == ECalibWarning::Larger ? msg::kUseLargerInjectors
+                                                          : msg::kUseSmallerInjectors) +
+                "\n";
+            host().messageBox(text, EMsgIcon::Warning);
+        }
+        setAllCorrections(corr);
+        m_report.firstPass = corr;
+        if (!command(ECalibCommand::WriteMainCorr))
+            return abort(writeFailed);
+        notify(m_showCorrections);
+    }
+
+    // Stage 4: the result.
+    const double firstPass = s.m_mainCorr.m_mainCorr[0];
+    const std::optional<double> result = finalCorrection(m_report.diffs, firstPass);
+    if (!result)
+        return abort(tr(msg::kAllAveragesRejected));
+    m_report.finalCorrection = *result;
+    setAllCorrections(*result);
+    setProgress(99);
+    if (!command(ECalibCommand::WriteMainCorr))
+        return abort(writeFailed);
+    notify(m_showCorrections);
+    s.m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
+    if (!command(ECalibCommand::WriteBase))
+        return abort(writeFailed);
+    m_delayZeroed = false;
+    setProgress(100);
+    command(ECalibCommand::SwitchToAuto);
+    host().messageBox(tr(msg::kAutoCalibrationDone), EMsgIcon::Information);
+    m_running.store(false);
+    notify(m_refreshView);
+    setProgress(0);
+    return true;
+}
+
+// ---- manual adjustment ----------------------------------------------------------------------
+
+void CAutoSetup::stepFields(std::array<std::string, kCalibCylinders>& fields,
+                            const std::array<bool, kCalibCylinders>& selected, int direction) {
+    for (int i = 0; i < kCalibCylinders; ++i)
+        if (selected[static_cast<size_t>(i)])
+            fields[static_cast<size_t>(i)] = stepCorrectionText(fields[static_cast<size_t>(i)], direction);
+}
+
+bool CAutoSetup::storeCorrectionEdits(const std::array<std::string, kCalibCylinders>& fields) {
+    try {
+        for (int i = 0; i < kCalibCylinders; ++i)
+            m_doc.settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)] =
+                std::atof(fields[static_cast<size_t>(i)].c_str());
+        if (command(ECalibCommand::WriteMainCorr))
+            return true;
+        host().messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
+        return false;
+    } catch (IError* e) {
+        std::string text = e ? translateMessage(e->describe()) : tr(msg::kCriticalError);
+        delete e;
+        host().messageBox(text, EMsgIcon::None);
+        return false;
+    } catch (const std::exception&) {
+        host().messageBox(tr(msg::kCriticalError), EMsgIcon::None);
+        return false;
+    }
+}
+
+bool CAutoSetup::adjust(std::array<std::string, kCalibCylinders>& fields,
+                        const std::array<bool, kCalibCylinders>& selected, int direction) {
+    stepFields(fields, selected, direction);
+    CBusyCursor busy(host());
+    return storeCorrectionEdits(fields);
+}

@@ -1,0 +1,190 @@
+#pragma once
+// Auto-calibration: with the engine warm and idling, the controller is switched
+// between petrol and gas several times; in each mode the petrol injection time
+// the car's ECU commands is measured, and from the difference one gas-time
+// correction is derived and written to all eight main-correction entries. On
+// the way the gas pressure on gas gives the pressure reference of the base
+// settings. The manual +/- adjustment of the corrections lives here too.
+//
+// The procedure talks to the world only through the document (its commands,
+// its settings record, its sample store) and the UI host (messages, pumping
+// events). The window and q385ctl run the same code; what differs is handed in:
+// how a device command is run (the window: on its worker with the wait window),
+// how a pause is spent (the window: its event loop keeps running), where the
+// progress goes, and what is repainted when the corrections or the state change.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/lpgdevdoc.h"
+
+// ---- constants ---------------------------------------------------------------------------
+inline constexpr double kCalibRunningThresholdMs = 0.2;  // engine-running test and average floor
+inline constexpr int kCalibSamplesPerMeasurement = 40;
+inline constexpr int kCalibMinimumWait = 50;
+inline constexpr int kCalibDemoWait = 5;
+inline constexpr uint32_t kCalibPollPauseMs = 50;
+inline constexpr double kCalibSwitchPressureRatio = 0.6;
+inline constexpr double kCalibCorrectionFloor = -3.0;
+inline constexpr double kCalibCorrectionCeiling = 6.0;
+inline constexpr double kCalibRecommendedLow = 0.5;
+inline constexpr double kCalibRecommendedHigh = 2.5;
+inline constexpr int kCalibPasses = 3;
+inline constexpr int kCalibOutlierBound = 10;
+inline constexpr double kCalibManualStep = 0.01;
+inline constexpr int kCalibCylinders = 8;
+// Bit 3 of m_advancedSetup.m_advancedFlags: the installation runs on CNG.
+inline constexpr uint8_t kCalibCngFlag = 0x08;
+
+// ---- arithmetic (pure, tested in tables) -------------------------------------------------
+// Samples to wait for after a fuel switch: 5 in demonstration mode, else
+// trunc(emulatorDelay x 2.5 x injectors / 4), at least 50.
+int calibSamplesPerWait(double emulatorDelay, int injCount, bool demo);
+// The progress bar's percentage after `samples` samples of a run whose waits
+// are `perWait` samples long.
+int calibProgressPercent(double samples, int perWait);
+// The petrol time of cylinder i (0..7) in ms, two decimals: the larger of its
+// two readings.
+double calibCylinderPetrolTime(const CDiag& sample, int cylinder);
+// Whether a sample shows the engine running: a reading of one of the first
+// injCount cylinders strictly above 0.2 ms.
+bool calibEngineRunning(const CDiag& sample, int injCount);
+
+// What the first pass's correction calls for.
+enum class ECalibWarning { None, Larger, Smaller };
+struct SFirstPassCheck {
+    bool tooSmall = false;   // below -3.0 ms: the run ends, nothing is written
+    double value = 0.0;      // the correction to write (capped at 6.0 ms)
+    ECalibWarning warning = ECalibWarning::None;
+};
+// The limits and the recommended range; a CNG installation has no range.
+SFirstPassCheck checkFirstPassCorrection(double corr, bool cng);
+
+// The final filter: the values of diffs that lie within the outlier bound of
+// one third of their middle value. With a reference of 0 only differences of
+// 0 pass (any other lies infinitely far from it).
+std::vector<double> filterDifferences(std::vector<double> diffs);
+// The result of a run: the mean of the passing differences plus the first
+// pass's correction, within -3.0 .. 6.0; nothing when every difference was dropped.
+std::optional<double> finalCorrection(const std::vector<double>& diffs, double firstPass);
+
+// One manual step of a correction field: the value typed (atof) plus or minus
+// 0.01 ms, within -3.0 .. 6.0, as "%.2f".
+std::string stepCorrectionText(const std::string& field, int direction);
+// A correction as the fields show it: "%.2f".
+std::string correctionText(double ms);
+
+// ---- the device commands of the procedure -----------------------------------------------
+enum class ECalibCommand {
+    ReadBase,
+    ReadAdv,
+    ReadMainCorr,
+    WriteBase,
+    WriteMainCorr,
+    SwitchToPetrol,
+    SwitchToLPG,
+    SwitchToAuto,
+};
+// Runs one command on the device (with its own retries).
+bool runCalibCommand(CLPGDevice& device, ECalibCommand command);
+
+// What a run measured, for the command line's report.
+struct SAutoSetupReport {
+    std::vector<double> diffs;     // the three differences Tg - Tp, in measuring order
+    double startCorrection = 0.0;  // m_mainCorr[0] before the run
+    std::optional<double> firstPass;
+    std::optional<double> finalCorrection;
+    std::optional<double> pressureKpa;  // mean gas pressure on gas
+    int pressureRef = 0;
+    int switchPressure = 0;
+    double savedEmulatorDelay = 0.0;
+    bool delayRestoreFailed = false;    // the controller may still hold delay 0
+};
+
+class CAutoSetup {
+public:
+    using CommandRunner = std::function<bool(ECalibCommand)>;
+    using Pause = std::function<void(uint32_t ms)>;
+    using ProgressSink = std::function<void(int percent)>;
+    using Notify = std::function<void()>;
+
+    explicit CAutoSetup(CLPGDevDoc& doc);
+
+    // How commands run; by default on this thread (runCalibCommand).
+    void setCommandRunner(CommandRunner runner) { m_runCommand = std::move(runner); }
+    // How a poll pause is spent; by default the thread sleeps.
+    void setPause(Pause pause) { m_pause = std::move(pause); }
+    // The progress bar (0..100).
+    void setProgressSink(ProgressSink sink) { m_progress = std::move(sink); }
+    // showCorrections: the fields show the record's corrections again.
+    void setShowCorrections(Notify show) { m_showCorrections = std::move(show); }
+    // refreshView: the running state changed.
+    void setRefreshView(Notify refresh) { m_refreshView = std::move(refresh); }
+
+    // The run flag: set by start, cleared by stop (from any thread, e.g. a
+    // signal handler's watcher) and by every exit of doWork.
+    bool isRunning() const { return m_running.load(); }
+    void start();
+    void stop();
+
+    // The procedure; true on success. Call with the run flag set (start()).
+    bool doWork();
+
+    // The sampling primitives.
+    bool waitForSamples(int count);
+    bool measureAverages(double& petrolTime, double& pressure);
+    int samplesPerWait() const;
+    int progressPercent(double samples) const;
+
+    const SAutoSetupReport& report() const { return m_report; }
+
+    // ---- manual adjustment ----
+    // One step (+1 or -1) on every selected field; the others stay as typed.
+    static void stepFields(std::array<std::string, kCalibCylinders>& fields,
+                           const std::array<bool, kCalibCylinders>& selected, int direction);
+    // All eight fields into m_mainCorr (atof) and writeMainCorr. On failure
+    // "Nie powiodło się ustawienie urządzenia!" is shown (the record keeps the
+    // new values); an error object is shown as its own text, anything else as
+    // "Błąd krytyczny.".
+    bool storeCorrectionEdits(const std::array<std::string, kCalibCylinders>& fields);
+    // stepFields, then storeCorrectionEdits, under the busy cursor.
+    bool adjust(std::array<std::string, kCalibCylinders>& fields,
+                const std::array<bool, kCalibCylinders>& selected, int direction);
+
+private:
+    bool command(ECalibCommand c) { return m_runCommand(c); }
+    bool run();
+    // Ends a failed run: restores the emulator delay when the run had set it
+    // to 0, shows `text` (and the restore failure), resets the state. False.
+    bool abort(const std::string& text, EMsgIcon icon = EMsgIcon::Error);
+    // Puts the saved emulator delay back into the record and the controller.
+    // False when the controller could not be told.
+    bool restoreEmulatorDelay();
+    void setProgress(int percent);
+    void setAllCorrections(double value);
+    // Polls the store until it holds `count` samples; the common loop of the
+    // two sampling primitives. Returns the samples seen, or nothing on abort.
+    std::optional<size_t> pollSamples(int count);
+    void notify(const Notify& n) {
+        if (n)
+            n();
+    }
+
+    CLPGDevDoc& m_doc;
+    IUiHost& host() { return m_doc.uiHost(); }
+    CommandRunner m_runCommand;
+    Pause m_pause;
+    ProgressSink m_progress;
+    Notify m_showCorrections;
+    Notify m_refreshView;
+
+    std::atomic<bool> m_running{false};
+    double m_samplesDone = 0.0;
+    bool m_delayZeroed = false;
+    SAutoSetupReport m_report;
+};

@@ -1,0 +1,301 @@
+#include "autosetupview.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "calib/autosetup.h"
+#include "commandrunner.h"
+#include "controls/bardisplay.h"
+#include "controls/clock.h"
+#include "controls/fittext.h"
+#include "platform/uiwork.h"
+#include "qtscale.h"
+#include "qtuihost.h"
+#include "screens/docdevice.h"
+#include "uitext.h"
+
+// ---- CAutoSetupDisplay -------------------------------------------------------------------
+
+CAutoSetupDisplay::CAutoSetupDisplay(QWidget* parent)
+    : QWidget(parent), m_rpm(new CRPMClock(this)), m_bars(new CInjTimesBarDisplay(this)) {
+    m_bars->setRange(0, 30);
+    m_bars->setCellCount(m_cells);
+}
+
+void CAutoSetupDisplay::layoutDisplay(int cellCount) {
+    m_cells = cellCount;
+    const int side = qMin(width() / 2, height());
+    m_rpm->setGeometry(0, qMax(0, (height() - side) / 2), side, side);
+    const int gap = qMax(2, side / 40);
+    m_bars->setGeometry(side + gap, gap, qMax(0, width() - side - 2 * gap), qMax(0, height() - 2 * gap));
+    m_bars->setCellCount(cellCount);
+    update();
+}
+
+void CAutoSetupDisplay::setEngineSpeed(double rpm) { m_rpm->setValue(rpm); }
+
+bool CAutoSetupDisplay::setCylinder(int cell, double petrolMs, double lpgMs) {
+    return m_bars->setValues(cell, petrolMs, lpgMs);
+}
+
+void CAutoSetupDisplay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void CAutoSetupDisplay::resizeEvent(QResizeEvent*) { layoutDisplay(m_cells); }
+
+// ---- CAutoSetupView ----------------------------------------------------------------------
+
+namespace {
+// Dialog-unit layout of the design size (the frame scales it).
+constexpr int kDisplayX = 7, kDisplayY = 7, kDisplayW = 262, kDisplayH = 170;
+constexpr int kColumnX = 280, kRowY = 24, kRowStep = 18, kRowH = 15;
+}  // namespace
+
+CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::AutoSetup, ctx, 2.6, 2.1, parent), m_display(new CAutoSetupDisplay(this)),
+      m_progress(new QProgressBar(this)), m_label(new QLabel(this)), m_start(new QPushButton(this)),
+      m_stop(new QPushButton(this)), m_plus(new QPushButton(QStringLiteral("+"), this)),
+      m_minus(new QPushButton(QStringLiteral("-"), this)) {
+    setDesignFontHeight(-16);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_label->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < kCalibCylinders; ++i) {
+        auto* b = new QPushButton(QString::number(i + 1), this);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_cylinder[static_cast<size_t>(i)] = b;
+        m_field[static_cast<size_t>(i)] = new QLineEdit(this);
+        m_field[static_cast<size_t>(i)]->setAlignment(Qt::AlignRight);
+        m_selected[static_cast<size_t>(i)] = true;
+        paintCylinderButton(i);
+        QObject::connect(b, &QPushButton::clicked, this, [this, i] { onCylinderToggle(i); });
+    }
+    layoutView();
+    QObject::connect(m_start, &QPushButton::clicked, this, [this] { onStart(); });
+    QObject::connect(m_stop, &QPushButton::clicked, this, [this] { onStop(); });
+    QObject::connect(m_plus, &QPushButton::clicked, this, [this] { onIncrease(); });
+    QObject::connect(m_minus, &QPushButton::clicked, this, [this] { onDecrease(); });
+
+    m_window = window();
+    if (m_window && m_window != this)
+        m_window->installEventFilter(this);
+    if (CLPGDevDoc* doc = document()) {
+        m_setup = std::make_unique<CAutoSetup>(*doc);
+        // Device commands: on the worker, with the wait window; the event loop runs on.
+        m_setup->setCommandRunner([this, doc](ECalibCommand c) {
+            if (!m_ctx.runner)
+                return runCalibCommand(*doc, c);
+            std::optional<bool> ok = m_ctx.runner->run(QString(), [doc, c] { return runCalibCommand(*doc, c); });
+            return ok && *ok;
+        });
+        // Pauses keep the window alive: Stop, painting and the live display go on.
+        m_setup->setPause([](uint32_t ms) {
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
+            loop.exec();
+        });
+        QPointer<QProgressBar> bar = m_progress;
+        m_setup->setProgressSink([bar](int p) {
+            if (bar)
+                bar->setValue(p);
+        });
+        m_setup->setShowCorrections([this] { showCorrections(); });
+        m_setup->setRefreshView([this] { refreshView(); });
+    }
+}
+
+CAutoSetupView::~CAutoSetupView() {
+    if (m_setup)
+        m_setup->stop();
+}
+
+bool CAutoSetupView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Close && isWorking()) {
+        m_closeAfterRun = true;
+        m_setup->stop();
+        event->ignore();
+        return true;
+    }
+    return CMainMenuView::eventFilter(watched, event);
+}
+
+CLPGDevDoc* CAutoSetupView::document() const {
+    auto* d = dynamic_cast<CDocDeviceActions*>(m_ctx.device);
+    return d ? &d->document() : nullptr;
+}
+
+void CAutoSetupView::layoutView() {
+    const int cylinders = m_ctx.device ? m_ctx.device->injectorCount() : 0;
+    const int rows = cylinders > 4 ? 8 : 4;
+    placeDlu(m_display, kDisplayX, kDisplayY, kDisplayW, kDisplayH);
+    placeDlu(m_progress, kDisplayX, kDisplayY + kDisplayH + 6, kDisplayW, 10);
+    placeDlu(m_label, kColumnX, 7, 90, 14);
+    for (int i = 0; i < kCalibCylinders; ++i) {
+        const int y = kRowY + i * kRowStep;
+        placeDlu(m_cylinder[static_cast<size_t>(i)], kColumnX, y, 18, kRowH);
+        placeDlu(m_field[static_cast<size_t>(i)], kColumnX + 22, y, 40, kRowH);
+        m_cylinder[static_cast<size_t>(i)]->setVisible(i < rows);
+        m_field[static_cast<size_t>(i)]->setVisible(i < rows);
+    }
+    placeDlu(m_plus, kColumnX + 68, kRowY, 22, kRowH + 4);
+    placeDlu(m_minus, kColumnX + 68, kRowY + kRowStep + 4, 22, kRowH + 4);
+    placeDlu(m_start, kDisplayX, 210, 90, 22);
+    placeDlu(m_stop, kDisplayX + 100, 210, 90, 22);
+    scaleForm();
+}
+
+void CAutoSetupView::initialUpdate() {
+    CMainMenuView::initialUpdate();
+    layoutView();
+    for (int i = 0; i < kCalibCylinders; ++i) {
+        m_selected[static_cast<size_t>(i)] = true;
+        paintCylinderButton(i);
+    }
+    showCorrections();
+}
+
+void CAutoSetupView::resizeEvent(QResizeEvent*) {
+    layoutView();
+    const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
+    m_display->layoutDisplay(injCount > 0 ? qMin(injCount, 8) : 4);
+}
+
+bool CAutoSetupView::hasChild(int32_t id) const {
+    return id == AutoSetupId::kStart || id == AutoSetupId::kStop || id == AutoSetupId::kCorrectionLabel;
+}
+
+void CAutoSetupView::setChildText(int32_t id, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    if (id == AutoSetupId::kStart)
+        setFittedButtonText(m_start, t, font());
+    else if (id == AutoSetupId::kStop)
+        setFittedButtonText(m_stop, t, font());
+    else
+        m_label->setText(t);
+}
+
+bool CAutoSetupView::linkUp() const {
+    return m_ctx.device && m_ctx.device->isConnected() && !m_ctx.device->isDemo();
+}
+
+bool CAutoSetupView::available() const {
+    return m_ctx.device && (m_ctx.device->isConnected() || m_ctx.device->isDemo());
+}
+
+bool CAutoSetupView::isWorking() const { return m_setup && m_setup->isRunning(); }
+
+void CAutoSetupView::refreshView() {
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+    const bool running = isWorking();
+    const bool can = available() && m_setup;
+    m_start->setEnabled(can && !running);
+    m_stop->setEnabled(can && running);
+    const bool edit = linkUp() && !running;
+    for (QLineEdit* f : m_field)
+        f->setEnabled(edit);
+    m_plus->setEnabled(edit);
+    m_minus->setEnabled(edit);
+    const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
+    m_display->layoutDisplay(injCount > 0 ? qMin(injCount, 8) : 4);
+    m_display->update();
+    showCorrections();
+}
+
+void CAutoSetupView::showCorrections() {
+    CLPGDevDoc* doc = document();
+    if (!doc)
+        return;
+    for (int i = 0; i < kCalibCylinders; ++i)
+        m_field[static_cast<size_t>(i)]->setText(
+            QString::fromStdString(correctionText(doc->settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)])));
+}
+
+void CAutoSetupView::onTimerTick() {
+    if (!m_ctx.device || !m_ctx.device->isConnected())
+        return;
+    std::optional<SLiveValues> v = m_ctx.device->newestValues();
+    if (!v)
+        return;
+    const int n = updatedCylinderCount(m_ctx.device->injectorCount());
+    for (int i = 0; i < n; ++i)
+        m_display->setCylinder(i, v->cylinders[static_cast<size_t>(i)].petrolMs,
+                               v->cylinders[static_cast<size_t>(i)].lpgMs);
+    m_display->setEngineSpeed(v->rpm);
+}
+
+void CAutoSetupView::onStart() {
+    if (!m_setup || isWorking())
+        return;
+    QPointer<CAutoSetupView> self(this);
+    m_setup->start();
+    refreshView();
+    const bool ok = m_setup->doWork();
+    if (!self)
+        return;
+    m_lastRunOk = ok;
+    // A run that ended early may have left the record ahead of the controller:
+    // show what the controller holds.
+    CLPGDevDoc* doc = document();
+    if (!ok && !m_closeAfterRun && doc && linkUp() && m_ctx.runner) {
+        m_ctx.runner->run(QString(), [doc] {
+            const bool corr = doc->readMainCorr();
+            return doc->readBase() && corr;
+        });
+        if (!self)
+            return;
+    }
+    refreshView();
+    if (m_closeAfterRun && m_window) {
+        m_closeAfterRun = false;
+        QTimer::singleShot(0, m_window, [w = QPointer<QWidget>(m_window)] {
+            if (w)
+                w->close();
+        });
+    }
+}
+
+void CAutoSetupView::onStop() {
+    if (m_setup)
+        m_setup->stop();
+    refreshView();
+}
+
+void CAutoSetupView::onCylinderToggle(int i) {
+    m_selected[static_cast<size_t>(i)] = !m_selected[static_cast<size_t>(i)];
+    paintCylinderButton(i);
+}
+
+void CAutoSetupView::paintCylinderButton(int i) {
+    const QColor c = m_selected[static_cast<size_t>(i)] ? kSelected : kDeselected;
+    m_cylinder[static_cast<size_t>(i)]->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }").arg(c.name()));
+}
+
+void CAutoSetupView::onStep(int direction) {
+    if (!m_setup || isWorking())
+        return;
+    std::array<std::string, kCalibCylinders> fields;
+    for (int i = 0; i < kCalibCylinders; ++i)
+        fields[static_cast<size_t>(i)] = m_field[static_cast<size_t>(i)]->text().toStdString();
+    const bool ok = m_setup->adjust(fields, m_selected, direction);
+    for (int i = 0; i < kCalibCylinders; ++i)
+        m_field[static_cast<size_t>(i)]->setText(QString::fromStdString(fields[static_cast<size_t>(i)]));
+    // After a failed write: what the controller holds, when it can be asked.
+    CLPGDevDoc* doc = document();
+    if (!ok && doc && linkUp() && m_ctx.runner) {
+        std::optional<bool> read = m_ctx.runner->run(QString(), [doc] { return doc->readMainCorr(); });
+        if (read && *read)
+            showCorrections();
+    }
+}

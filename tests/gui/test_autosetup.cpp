@@ -1,0 +1,266 @@
+// The auto-calibration screen in the window: a whole run in demonstration mode
+// with the event loop watched for stalls, Stop against the simulated
+// controller, and the manual steps with the cylinder toggles.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/lpgdevdoc.h"
+#include "autosetupview.h"
+#include "calib/autosetup.h"
+#include "controls/bardisplay.h"
+#include "guitestsupport.h"
+#include "mainframe.h"
+#include "platform/portcatalogue.h"
+#include "qtuihost.h"
+#include "screens/docdevice.h"
+#include "simcontroller.h"
+
+namespace {
+
+// Measures the longest gap between beats of a 5 ms timer: how long the event
+// loop was kept from running.
+class CStallProbe {
+public:
+    CStallProbe() {
+        m_timer.setInterval(5);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            longest = std::max(longest, now - m_last);
+            m_last = now;
+        });
+    }
+    // Starts watching (once).
+    void start() {
+        if (m_clock.isValid())
+            return;
+        m_clock.start();
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    bool started() const { return m_clock.isValid(); }
+    qint64 longest = 0;
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    QTimer m_timer;
+};
+
+class GuiAutoSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGuiState();
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        SSimOptions o;
+        o.seed = 5;
+        o.trimSettleSeconds = 0.1;
+        sim = std::make_unique<CSimController>(o);
+        m_catalogue.setNoScan(true);
+        m_catalogue.setSimulatorPath(sim->start());
+        m_previous = setPortCatalogue(&m_catalogue);
+        doc = std::make_unique<CLPGDevDoc>();
+        doc->setUiHost(&host);
+        device = std::make_unique<CDocDeviceActions>(*doc);
+        frame = std::make_unique<CMainFrame>(*device, host);
+        frame->show();
+    }
+    void TearDown() override {
+        frame.reset();
+        device.reset();
+        doc.reset();
+        sim->stop();
+        setPortCatalogue(m_previous);
+    }
+    CAutoSetupView* openView() {
+        frame->onCommand(kCmdAutoSetup);
+        return dynamic_cast<CAutoSetupView*>(frame->activeView());
+    }
+
+    QTemporaryDir m_home;
+    CPortCatalogue m_catalogue;
+    CPortCatalogue* m_previous = nullptr;
+    std::unique_ptr<CSimController> sim;
+    CQtUiHost host;
+    std::unique_ptr<CLPGDevDoc> doc;
+    std::unique_ptr<CDocDeviceActions> device;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(GuiAutoSetup, DemoRunCompletesWithoutStallingTheWindow) {
+    doc->startDemo();
+    doc->setDiagPollPauseMs(0);  // demo samples then come every 50 ms
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    // Demo: the run may start, but the fields wait for a real controller.
+    EXPECT_TRUE(view->startButton()->isEnabled());
+    EXPECT_FALSE(view->stopButton()->isEnabled());
+    EXPECT_FALSE(view->plusButton()->isEnabled());
+    EXPECT_FALSE(view->correctionField(0)->isEnabled());
+    EXPECT_TRUE(view->correctionField(3)->isVisible());
+    EXPECT_FALSE(view->correctionField(4)->isVisible());  // four injectors
+
+    CBoxAnswerer answerer;
+    bool stopEnabledWhileRunning = false, leaveRefused = false;
+    int maxProgress = 0;
+    // The event loop is watched from the closing of the first message (the
+    // window repaints whole then) through the pressure measurement into the
+    // first pass: waits, a measurement, fuel switches and writes on the
+    // worker. (Watching longer on a shared, loaded machine measures the
+    // machine's scheduling rather than the window.)
+    CStallProbe probe;
+    QTimer watch;
+    watch.setInterval(30);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (answerer.seen.size() == 1 && view->progressBar()->value() < 25)
+            probe.start();
+        if (view->progressBar()->value() >= 25)
+            probe.stop();
+        if (view->isWorking()) {
+            stopEnabledWhileRunning = view->stopButton()->isEnabled() && !view->startButton()->isEnabled();
+            leaveRefused = !frame->canLeaveView();
+        }
+        maxProgress = std::max(maxProgress, view->progressBar()->value());
+    });
+    watch.start();
+    QElapsedTimer took;
+    took.start();
+    view->startButton()->click();
+    probe.stop();
+    watch.stop();
+
+    EXPECT_TRUE(view->lastRunOk());
+    EXPECT_FALSE(view->isWorking());
+    EXPECT_TRUE(stopEnabledWhileRunning);
+    EXPECT_TRUE(leaveRefused);
+    EXPECT_GE(maxProgress, 90);
+    EXPECT_EQ(view->progressBar()->value(), 0);
+    ASSERT_GE(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen.front().text, QString::fromUtf8("Ustal stabilne obroty"));
+    EXPECT_EQ(answerer.seen.back().text, QString::fromUtf8("Autokalibracja zakończona"));
+    EXPECT_EQ(view->correctionField(0)->text(),
+              QString::fromStdString(correctionText(doc->settings().m_mainCorr.m_mainCorr[0])));
+    EXPECT_DOUBLE_EQ(doc->settings().m_base.m_emulatorDelay, 0.5);
+    EXPECT_TRUE(probe.started());
+    EXPECT_LT(probe.longest, 100) << "longest event-loop stall in ms";
+    std::printf("[          ] demo calibration: %lld ms, longest stall %lld ms\n",
+                static_cast<long long>(took.elapsed()), static_cast<long long>(probe.longest));
+}
+
+TEST_F(GuiAutoSetup, StopEndsTheRunSilentlyAndPutsTheDelayBack) {
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    doc->setDiagPollPauseMs(10);
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->plusButton()->isEnabled());
+    const double delay = doc->settings().m_base.m_emulatorDelay;
+    ASSERT_GT(delay, 0.0);
+
+    CBoxAnswerer answerer;
+    QElapsedTimer sinceStop;
+    QTimer stopper;
+    stopper.setInterval(20);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (!sinceStop.isValid() && view->progressBar()->value() >= 10 && view->stopButton()->isEnabled()) {
+            sinceStop.start();
+            view->stopButton()->click();
+        }
+    });
+    stopper.start();
+    CStallProbe probe;
+    QTimer::singleShot(1000, [&] { probe.start(); });
+    view->startButton()->click();
+    probe.stop();
+    stopper.stop();
+    ASSERT_TRUE(sinceStop.isValid());
+    // Within the poll pause plus a pending command and the restoring write.
+    EXPECT_LT(sinceStop.elapsed(), 3000);
+    EXPECT_FALSE(view->lastRunOk());
+    ASSERT_EQ(answerer.seen.size(), 1u);  // "Ustal stabilne obroty" only
+    EXPECT_EQ(view->progressBar()->value(), 0);
+    EXPECT_TRUE(view->startButton()->isEnabled());
+    EXPECT_TRUE(view->plusButton()->isEnabled());
+    EXPECT_LT(probe.longest, 100) << "longest event-loop stall in ms";
+    // The controller holds the delay again.
+    doc->settings().m_base.m_emulatorDelay = 0;
+    ASSERT_TRUE(doc->readBase());
+    EXPECT_DOUBLE_EQ(doc->settings().m_base.m_emulatorDelay, delay);
+}
+
+TEST_F(GuiAutoSetup, PlusStepsOnlySelectedCylindersAndWritesAll) {
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    const double c0 = doc->settings().m_mainCorr.m_mainCorr[0];
+    const double c1 = doc->settings().m_mainCorr.m_mainCorr[1];
+    EXPECT_TRUE(view->isSelected(1));
+    view->cylinderButton(1)->click();
+    EXPECT_FALSE(view->isSelected(1));
+    EXPECT_NE(view->cylinderButton(1)->styleSheet().indexOf(QStringLiteral("#aaaaaa")), -1);
+    view->correctionField(2)->setText(QStringLiteral("2.5"));  // typed: taken with the next step
+    view->plusButton()->click();
+    EXPECT_EQ(view->correctionField(0)->text(), QString::fromStdString(correctionText(c0 + 0.01)));
+    EXPECT_EQ(view->correctionField(1)->text(), QString::fromStdString(correctionText(c1)));
+    EXPECT_EQ(view->correctionField(2)->text(), QStringLiteral("2.51"));
+    // The controller holds what the fields show.
+    doc->settings().m_mainCorr.m_mainCorr.fill(0);
+    ASSERT_TRUE(doc->readMainCorr());
+    EXPECT_NEAR(doc->settings().m_mainCorr.m_mainCorr[0], c0 + 0.01, 1e-6);
+    EXPECT_NEAR(doc->settings().m_mainCorr.m_mainCorr[1], c1, 1e-6);
+    EXPECT_NEAR(doc->settings().m_mainCorr.m_mainCorr[2], 2.51, 1e-6);
+}
+
+TEST_F(GuiAutoSetup, ClosingTheWindowStopsTheRunFirst) {
+    doc->startDemo();
+    doc->setDiagPollPauseMs(0);
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    CBoxAnswerer answerer;
+    bool asked = false, stillShown = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!asked && view->progressBar()->value() >= 3) {
+            asked = true;
+            frame->close();
+            stillShown = frame->isVisible();  // refused while the run ends
+        }
+    });
+    closer.start();
+    view->startButton()->click();
+    closer.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stillShown);
+    EXPECT_FALSE(view->lastRunOk());
+    EXPECT_EQ(answerer.seen.size(), 1u);
+    EXPECT_DOUBLE_EQ(doc->settings().m_base.m_emulatorDelay, 0.5);
+    EXPECT_TRUE(waitFor([&] { return !frame->isVisible(); }, 2000));
+}
+
+TEST_F(GuiAutoSetup, MoreThanFourInjectorsShowAllEightFields) {
+    doc->startDemo(false);
+    doc->settings().m_devInfo.m_injCount = 6;
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(view->correctionField(i)->isVisible()) << i;
+        EXPECT_TRUE(view->cylinderButton(i)->isVisible()) << i;
+        EXPECT_TRUE(view->isSelected(i)) << i;
+    }
+    EXPECT_EQ(view->display()->bars()->cellCount(), 6);
+}

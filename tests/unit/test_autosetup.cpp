@@ -1,0 +1,489 @@
+// The auto-calibration procedure on a scripted sample feed: the commands are
+// answered by a script that can fail any one of them, and every poll pause
+// puts one sample into the document's store, so a run takes no real time.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calib/autosetup.h"
+#include "errors/ierror.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "recording_uihost.h"
+
+namespace {
+
+std::string tr(std::string_view s) { return translateMessage(s); }
+
+// A sample with every cylinder's two readings at `petrolMs` (the second one
+// 0.3 ms lower, so that the larger reading is the one that counts) and the gas
+// pressure byte b.
+CDiag makeSample(double petrolMs, uint8_t pressureByte, int cylinders = 4) {
+    CDiag s;
+    for (int i = 0; i < cylinders; ++i) {
+        s.setPetrolTicks(2 * i, static_cast<uint16_t>(std::lround(petrolMs / 0.025)));
+        s.setPetrolTicks(2 * i + 1, static_cast<uint16_t>(std::lround(std::max(0.0, petrolMs - 0.3) / 0.025)));
+    }
+    s.setByte(8, pressureByte);
+    return s;
+}
+
+// The controller of the script: fuel state, counts of each command, the
+// record as each write found it, a failure to inject.
+struct SScript {
+    CLPGDevDoc* doc;
+    CAutoSetup* setup;
+    std::vector<double> diffs{0.30, 0.31, 0.29};   // petrol time on gas minus on petrol, per pass
+    double petrolMs = 3.00;
+    double startCorrection = 1.00;
+    double emulatorDelay = 0.70;
+    uint8_t pressureByte = 113;
+    uint8_t advancedFlags = 0x10;
+    // Fail the n-th (1-based) call of a command.
+    ECalibCommand failCommand = ECalibCommand::SwitchToAuto;
+    int failAt = 0;
+    bool failRestore = false;   // every WriteBase after the failure fails too
+    bool raiseAt = false;       // raise an error object instead of failing
+    // The engine stops / Stop is pressed after this many samples.
+    int engineStopsAt = -1;
+    int stopAt = -1;
+
+    bool sameCorrections = true;  // the procedure writes one value to all eight
+
+    bool lpg = false;
+    int lpgSwitches = 0;
+    int samples = 0;
+    bool failed = false;
+    std::map<ECalibCommand, int> calls;
+    std::vector<double> baseWriteDelays;
+    std::vector<int> baseWritePressureRefs;
+    std::vector<double> corrWrites;
+    std::vector<int> progress;
+
+    void install() {
+        setup->setCommandRunner([this](ECalibCommand c) { return command(c); });
+        setup->setPause([this](uint32_t) { feed(); });
+        setup->setProgressSink([this](int p) { progress.push_back(p); });
+    }
+
+    bool command(ECalibCommand c) {
+        const int n = ++calls[c];
+        CLPGSettings& s = doc->settings();
+        if ((c == failCommand && n == failAt) || (failed && failRestore && c == ECalibCommand::WriteBase)) {
+            failed = true;
+            if (raiseAt)
+                throw static_cast<IError*>(new CRSError(1, "write", __LINE__, "test"));
+            return false;
+        }
+        switch (c) {
+        case ECalibCommand::ReadBase: s.m_base.m_emulatorDelay = emulatorDelay; break;
+        case ECalibCommand::ReadAdv: s.m_advancedSetup.m_advancedFlags = advancedFlags; break;
+        case ECalibCommand::ReadMainCorr:
+            s.m_mainCorr.m_mainCorr.fill(startCorrection);
+            s.m_mainCorr.m_mainCorr[3] = startCorrection + 0.5;  // entry 0 is the one taken
+            break;
+        case ECalibCommand::WriteBase:
+            baseWriteDelays.push_back(s.m_base.m_emulatorDelay);
+            baseWritePressureRefs.push_back(static_cast<int>(s.m_base.m_pressureRef));
+            break;
+        case ECalibCommand::WriteMainCorr:
+            if (sameCorrections)
+                for (double v : s.m_mainCorr.m_mainCorr)
+                    EXPECT_EQ(v, s.m_mainCorr.m_mainCorr[0]);
+            corrWrites.push_back(s.m_mainCorr.m_mainCorr[0]);
+            break;
+        case ECalibCommand::SwitchToPetrol: lpg = false; break;
+        case ECalibCommand::SwitchToLPG: lpg = true; ++lpgSwitches; break;
+        case ECalibCommand::SwitchToAuto: break;
+        }
+        return true;
+    }
+
+    void feed() {
+        ++samples;
+        if (samples == stopAt)
+            setup->stop();
+        double t = petrolMs;
+        if (lpg && lpgSwitches >= 2)
+            t += diffs[static_cast<size_t>(std::min(lpgSwitches - 2, 2))];
+        if (engineStopsAt >= 0 && samples >= engineStopsAt)
+            t = 0.0;
+        doc->diagData().addSample(makeSample(t, pressureByte));
+    }
+};
+
+class AutoSetupTest : public ::testing::Test {
+protected:
+    AutoSetupTest() : setup(doc), script{&doc, &setup} {
+        doc.setUiHost(&host);
+        doc.setConnected(true);
+        doc.settings().m_devInfo.m_injCount = 4;
+        script.install();
+    }
+    bool run() {
+        setup.start();
+        return setup.doWork();
+    }
+    std::vector<std::string> texts() const { return host.messageTexts(); }
+
+    CRecordingUiHost host;
+    CLPGDevDoc doc;
+    CAutoSetup setup;
+    SScript script;
+};
+
+}  // namespace
+
+// ---- arithmetic ----------------------------------------------------------------------------
+
+TEST(AutoSetupArithmetic, SamplesPerWait) {
+    EXPECT_EQ(calibSamplesPerWait(0.5, 4, true), 5);
+    EXPECT_EQ(calibSamplesPerWait(30.0, 8, true), 5);
+    EXPECT_EQ(calibSamplesPerWait(0.5, 4, false), 50);
+    EXPECT_EQ(calibSamplesPerWait(0.0, 4, false), 50);
+    EXPECT_EQ(calibSamplesPerWait(20.0, 4, false), 50);
+    EXPECT_EQ(calibSamplesPerWait(12.3, 8, false), 61);  // trunc(61.5)
+}
+
+TEST(AutoSetupArithmetic, ProgressPercent) {
+    // 8 x 50 + 7 x 40 + 15 = 695 samples make a whole run.
+    EXPECT_EQ(calibProgressPercent(0, 50), 0);
+    EXPECT_EQ(calibProgressPercent(695, 50), 100);
+    EXPECT_EQ(calibProgressPercent(3.475, 50), 1);   // 0.5 rounds up
+    EXPECT_EQ(calibProgressPercent(347.5, 50), 50);
+    EXPECT_EQ(calibProgressPercent(335, 5), 100);    // demo: 8 x 5 + 280 + 15
+}
+
+TEST(AutoSetupArithmetic, CylinderTimeIsTheLargerReading) {
+    CDiag s;
+    s.setPetrolTicks(0, 124);  // 3.10 ms
+    s.setPetrolTicks(1, 136);  // 3.40 ms
+    s.setPetrolTicks(2, 136);
+    s.setPetrolTicks(3, 124);
+    EXPECT_DOUBLE_EQ(calibCylinderPetrolTime(s, 0), 3.40);
+    EXPECT_DOUBLE_EQ(calibCylinderPetrolTime(s, 1), 3.40);
+    EXPECT_TRUE(calibEngineRunning(s, 1));
+    // 0.2 ms (8 ticks) is not above the threshold; cylinders beyond the count do not count.
+    CDiag idle;
+    idle.setPetrolTicks(0, 8);
+    idle.setPetrolTicks(5, 200);
+    EXPECT_FALSE(calibEngineRunning(idle, 2));
+    EXPECT_TRUE(calibEngineRunning(idle, 3));
+}
+
+TEST(AutoSetupArithmetic, FirstPassLimitsAndWarnings) {
+    using W = ECalibWarning;
+    struct Case {
+        double corr;
+        bool cng;
+        bool tooSmall;
+        double value;
+        W warning;
+    };
+    const Case cases[] = {
+        {-3.0, false, false, -3.0, W::Smaller},  // the floor itself is no limit
+        {-3.01, false, true, -3.01, W::None},
+        {-3.5, true, true, -3.5, W::None},
+        {6.0, false, false, 6.0, W::Larger},     // the ceiling itself is not capped...
+        {6.5, false, false, 6.0, W::Larger},     // ...above it is
+        {0.5, false, false, 0.5, W::None},
+        {2.5, false, false, 2.5, W::None},
+        {0.49, false, false, 0.49, W::Smaller},
+        {2.51, false, false, 2.51, W::Larger},
+        {0.3, true, false, 0.3, W::None},        // CNG: no recommended range
+        {4.0, true, false, 4.0, W::None},
+        {6.2, true, false, 6.0, W::Larger},      // but the ceiling still warns and caps
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corr);
+        SFirstPassCheck r = checkFirstPassCorrection(c.corr, c.cng);
+        EXPECT_EQ(r.tooSmall, c.tooSmall);
+        if (!c.tooSmall) {
+            EXPECT_DOUBLE_EQ(r.value, c.value);
+            EXPECT_EQ(r.warning, c.warning);
+        }
+    }
+}
+
+TEST(AutoSetupArithmetic, FinalFilter) {
+    struct Case {
+        std::vector<double> diffs;
+        double firstPass;
+        std::optional<double> final;
+    };
+    const Case cases[] = {
+        {{0.2, 0.3, 5.0}, 1.0, 1.25},     // r = 0.1: 5.0 lies 49 away and goes
+        {{5.0, 0.3, 0.2}, 1.0, 1.25},     // order does not matter
+        {{0.6, 0.0, 0.0}, 1.4, 1.4},      // r = 0: only the zeros pass
+        {{0.0, 0.0, 0.0}, 1.4, 1.4},
+        {{-0.1, -0.1, -0.1}, 1.0, 0.9},
+        {{0.3, 0.3, 0.3}, 5.9, 6.0},      // clamped without a message
+        {{-0.3, -0.3, -0.3}, -2.9, -3.0},
+    };
+    for (const Case& c : cases) {
+        std::optional<double> f = finalCorrection(c.diffs, c.firstPass);
+        ASSERT_EQ(f.has_value(), c.final.has_value());
+        if (f)
+            EXPECT_NEAR(*f, *c.final, 1e-9) << c.diffs[0] << " " << c.diffs[1] << " " << c.diffs[2];
+    }
+    EXPECT_EQ(filterDifferences({0.6, 0.0, 0.0}), (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(filterDifferences({0.2, 0.3, 5.0}), (std::vector<double>{0.2, 0.3}));
+}
+
+TEST(AutoSetupArithmetic, ManualStep) {
+    EXPECT_EQ(stepCorrectionText("5.99", +1), "6.00");
+    EXPECT_EQ(stepCorrectionText("6.00", +1), "6.00");
+    EXPECT_EQ(stepCorrectionText("-2.99", -1), "-3.00");
+    EXPECT_EQ(stepCorrectionText("-3.00", -1), "-3.00");
+    EXPECT_EQ(stepCorrectionText("1.2abc", +1), "1.21");  // atof reads what it can
+    EXPECT_EQ(stepCorrectionText("", -1), "-0.01");
+
+    std::array<std::string, 8> fields{"5.99", "1.00", "x", "2", "0", "0", "0", "0"};
+    std::array<bool, 8> selected{true, false, true, false, true, true, true, true};
+    CAutoSetup::stepFields(fields, selected, +1);
+    EXPECT_EQ(fields[0], "6.00");
+    EXPECT_EQ(fields[1], "1.00");  // deselected: as typed
+    EXPECT_EQ(fields[2], "0.01");
+    EXPECT_EQ(fields[3], "2");
+    CAutoSetup::stepFields(fields, selected, +1);
+    EXPECT_EQ(fields[0], "6.00");
+}
+
+// ---- whole runs ------------------------------------------------------------------------------
+
+TEST_F(AutoSetupTest, ConvergesAndRestoresTheDelay) {
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(setup.isRunning());
+    const CLPGSettings& s = doc.settings();
+    // First pass: 1.00 + 0.30; the three differences average 0.30.
+    ASSERT_EQ(script.corrWrites.size(), 3u);
+    EXPECT_DOUBLE_EQ(script.corrWrites[0], 1.00);  // entry 0 to all eight
+    EXPECT_NEAR(script.corrWrites[1], 1.30, 1e-9);
+    EXPECT_NEAR(script.corrWrites[2], 1.60, 1e-9);
+    for (double v : s.m_mainCorr.m_mainCorr)
+        EXPECT_NEAR(v, 1.60, 1e-9);
+    // The delay is 0 while measuring and back at the end, in the record and the controller.
+    ASSERT_EQ(script.baseWriteDelays, (std::vector<double>{0.0, 0.0, 0.70}));
+    EXPECT_DOUBLE_EQ(s.m_base.m_emulatorDelay, 0.70);
+    // Pressure byte 113 is 100.78 kPa: reference 101, switching at 61, in the second write.
+    EXPECT_EQ(script.baseWritePressureRefs[1], 101);
+    EXPECT_EQ(s.m_base.m_switchPressure, 61);
+    EXPECT_EQ(s.m_carInfo.m_reductorPress, 101);
+    EXPECT_EQ(s.m_base.m_pressureGain, 1.0);
+    EXPECT_EQ(script.calls[ECalibCommand::SwitchToAuto], 1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{tr(msg::kHoldSteadyRpm), tr(msg::kAutoCalibrationDone)}));
+    // 8 waits of 50 and 7 measurements of 40 samples (each sees one more arrive).
+    EXPECT_EQ(script.samples, 8 * 51 + 7 * 41);
+    ASSERT_FALSE(script.progress.empty());
+    EXPECT_EQ(script.progress.back(), 0);
+    EXPECT_EQ(script.progress[script.progress.size() - 2], 100);
+    const SAutoSetupReport& r = setup.report();
+    ASSERT_EQ(r.diffs.size(), 3u);
+    EXPECT_NEAR(r.diffs[0], 0.30, 1e-9);
+    EXPECT_EQ(r.pressureRef, 101);
+}
+
+TEST_F(AutoSetupTest, OutlierIsDroppedFromTheResult) {
+    script.diffs = {0.2, 0.3, 5.0};
+    ASSERT_TRUE(run());
+    // First pass 1.2; then 0.25 on top.
+    EXPECT_NEAR(doc.settings().m_mainCorr.m_mainCorr[7], 1.45, 1e-9);
+}
+
+TEST_F(AutoSetupTest, RightCorrectionAlreadyInForceIsNotOverCorrected) {
+    // The first pass saw 0.6 before its new correction was written; then both
+    // later passes find nothing left to correct.
+    script.diffs = {0.6, 0.0, 0.0};
+    ASSERT_TRUE(run());
+    EXPECT_NEAR(doc.settings().m_mainCorr.m_mainCorr[0], 1.60, 1e-9);
+}
+
+TEST_F(AutoSetupTest, WarningsCarryTheValue) {
+    script.startCorrection = 0.20;
+    script.diffs = {0.10, 0.10, 0.10};
+    ASSERT_TRUE(run());
+    ASSERT_EQ(texts().size(), 3u);
+    EXPECT_EQ(texts()[1], tr(msg::kComputedCorrection) + "0.3" + tr(msg::kMsSuffix) +
+                              tr(msg::kOutsideRecommendedRange) + "\n" + tr(msg::kUseSmallerInjectors) + "\n");
+    EXPECT_EQ(host.messages[1].icon, EMsgIcon::Warning);
+
+    script.calls.clear();
+    host.messages.clear();
+    script.startCorrection = 5.5;
+    script.diffs = {1.0, 0.0, 0.0};
+    script.lpgSwitches = 0;
+    ASSERT_TRUE(run());
+    ASSERT_EQ(texts().size(), 3u);
+    EXPECT_EQ(texts()[1], tr(msg::kComputedCorrection) + "6" + tr(msg::kMsSuffix) +
+                              tr(msg::kOutsideRecommendedRange) + "\n" + tr(msg::kUseLargerInjectors) + "\n");
+    EXPECT_DOUBLE_EQ(doc.settings().m_mainCorr.m_mainCorr[0], 6.0);
+
+    // CNG: no range warning.
+    host.messages.clear();
+    script.lpgSwitches = 0;
+    script.advancedFlags = 0x18;
+    script.startCorrection = 3.0;
+    script.diffs = {1.0, 0.0, 0.0};
+    ASSERT_TRUE(run());
+    EXPECT_EQ(texts().size(), 2u);
+}
+
+TEST_F(AutoSetupTest, PressureAverageRoundsToTheNearestKilopascal) {
+    setup.start();
+    double petrol = 0, pressure = 0;
+    int fed = 0;
+    setup.setPause([&](uint32_t) {
+        const uint8_t bytes[] = {113, 112, 113, 112, 113};
+        doc.diagData().addSample(makeSample(2.0, bytes[fed++ % 5]));
+    });
+    ASSERT_TRUE(setup.measureAverages(petrol, pressure));
+    // 41 samples: 25 x 113 and 16 x 112 average 100.40 kPa.
+    EXPECT_EQ(fed, 41);
+    EXPECT_EQ(pressure, 100);
+    EXPECT_DOUBLE_EQ(petrol, 2.0);
+}
+
+TEST_F(AutoSetupTest, StopAndEngineStopEndSilently) {
+    struct Case {
+        int stopAt;
+        int engineStopsAt;
+        bool petrolTimeMessage;  // a measurement (not a wait) found the engine stopped
+    };
+    // Samples 1-51 and 52-102 are the waits of stage 2, 103-143 its measurement,
+    // 287-327 the gas measurement of the first pass.
+    for (Case c : {Case{10, -1, false}, Case{140, -1, false}, Case{300, -1, false}, Case{-1, 30, false},
+                   Case{-1, 300, true}}) {
+        SCOPED_TRACE(c.stopAt * 1000 + c.engineStopsAt);
+        host.messages.clear();
+        script = SScript{&doc, &setup};
+        script.install();
+        script.stopAt = c.stopAt;
+        script.engineStopsAt = c.engineStopsAt;
+        EXPECT_FALSE(run());
+        EXPECT_FALSE(setup.isRunning());
+        std::vector<std::string> expected{tr(msg::kHoldSteadyRpm)};
+        if (c.petrolTimeMessage)
+            expected.push_back(tr(msg::kCalibPetrolTimeFailed));
+        EXPECT_EQ(texts(), expected);
+        EXPECT_EQ(script.progress.back(), 0);
+        EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
+        ASSERT_FALSE(script.baseWriteDelays.empty());
+        EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);
+    }
+}
+
+TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
+    using C = ECalibCommand;
+    struct Case {
+        C command;
+        int at;
+        std::string_view message;
+        bool zeroed;  // the delay had been set to 0 in the record
+    };
+    const Case cases[] = {
+        {C::ReadBase, 1, msg::kCalibReadFailed, false},
+        {C::ReadMainCorr, 1, msg::kCalibReadFailed, false},
+        {C::WriteMainCorr, 1, msg::kCalibWriteFailed, false},
+        {C::WriteBase, 1, msg::kCalibWriteFailed, true},         // step 5
+        {C::SwitchToPetrol, 1, msg::kCalibPetrolSwitchFailed, true},
+        {C::SwitchToLPG, 1, msg::kCalibLpgSwitchFailed, true},
+        {C::SwitchToPetrol, 2, msg::kCalibPetrolSwitchFailed, true},
+        {C::WriteBase, 2, msg::kCalibWriteFailed, true},         // pressure reference
+        {C::SwitchToLPG, 2, msg::kCalibLpgSwitchFailed, true},   // first pass
+        {C::WriteMainCorr, 2, msg::kCalibWriteFailed, true},     // first-pass correction
+        {C::SwitchToPetrol, 5, msg::kCalibPetrolSwitchFailed, true},
+        {C::WriteMainCorr, 3, msg::kCalibWriteFailed, true},     // the result
+        {C::WriteBase, 3, msg::kCalibWriteFailed, true},         // the restore of the success path
+    };
+    for (bool failRestore : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.command)) + "#" + std::to_string(c.at) +
+                         (failRestore ? " restore fails" : ""));
+            host.messages.clear();
+            script = SScript{&doc, &setup};
+            script.install();
+            script.failCommand = c.command;
+            script.failAt = c.at;
+            script.failRestore = failRestore;
+            doc.settings().m_base.m_emulatorDelay = 0.70;
+            EXPECT_FALSE(run());
+            EXPECT_FALSE(setup.isRunning());
+            std::string expected = tr(c.message);
+            if (c.zeroed && failRestore)
+                expected += tr(msg::kCalibDelayRestoreFailed) + "\n";
+            ASSERT_EQ(texts().size(), 2u);
+            EXPECT_EQ(texts()[1], expected);
+            EXPECT_EQ(host.messages[1].icon, EMsgIcon::Error);
+            EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
+            EXPECT_EQ(setup.report().delayRestoreFailed, c.zeroed && failRestore);
+            if (c.zeroed && !failRestore) {
+                ASSERT_FALSE(script.baseWriteDelays.empty());
+                EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);
+            }
+            if (!c.zeroed)
+                EXPECT_TRUE(script.baseWriteDelays.empty());
+            EXPECT_EQ(script.calls[C::SwitchToAuto], 0);
+        }
+    }
+}
+
+TEST_F(AutoSetupTest, TooSmallCorrectionWritesNothingAndRestores) {
+    script.startCorrection = 0.0;
+    script.petrolMs = 4.0;
+    script.diffs = {-3.1, 0, 0};
+    EXPECT_FALSE(run());
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts()[1], tr(msg::kCorrectionTooSmall) + "\n" + tr(msg::kCorrectionRange) + "\n" +
+                              tr(msg::kUseSmallerInjectors) + "\n");
+    EXPECT_EQ(script.corrWrites.size(), 1u);  // only the start value of step 4
+    EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);
+}
+
+TEST_F(AutoSetupTest, ErrorObjectIsShownWithItsTextAndEndsTheRun) {
+    script.failCommand = ECalibCommand::SwitchToLPG;
+    script.failAt = 1;
+    script.raiseAt = true;
+    EXPECT_FALSE(run());
+    ASSERT_EQ(texts().size(), 2u);
+    const std::string t = texts()[1];
+    EXPECT_EQ(t.rfind(tr(msg::kAutoSetupError) + "\n", 0), 0u) << t;
+    EXPECT_NE(t.find("\n-CAutoSetupView::doWork()\n"), std::string::npos) << t;
+    EXPECT_EQ(host.messages[1].icon, EMsgIcon::None);
+    EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
+    EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);
+}
+
+TEST_F(AutoSetupTest, LinkDownAtTheEndSaysTheDelayIsNotRestored) {
+    script.stopAt = 20;
+    setup.setPause([this](uint32_t) {
+        script.feed();
+        if (script.samples == 20)
+            doc.setConnected(false);
+    });
+    EXPECT_FALSE(run());
+    EXPECT_EQ(texts().back(), tr(msg::kCalibDelayRestoreFailed) + "\n");
+    EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
+}
+
+TEST_F(AutoSetupTest, ManualAdjustmentWritesAllFields) {
+    std::array<std::string, 8> fields{"1.00", "1.00", "2.50", "1.00", "1.00", "1.00", "1.00", "1.00"};
+    std::array<bool, 8> selected{true, false, true, false, false, false, false, false};
+    script.sameCorrections = false;
+    ASSERT_TRUE(setup.adjust(fields, selected, -1));
+    const auto& c = doc.settings().m_mainCorr.m_mainCorr;
+    EXPECT_DOUBLE_EQ(c[0], 0.99);
+    EXPECT_DOUBLE_EQ(c[1], 1.00);
+    EXPECT_DOUBLE_EQ(c[2], 2.49);
+    EXPECT_EQ(script.calls[ECalibCommand::WriteMainCorr], 1);
+    EXPECT_EQ(host.busyDepth, 0);
+
+    script.failCommand = ECalibCommand::WriteMainCorr;
+    script.failAt = 2;
+    EXPECT_FALSE(setup.adjust(fields, selected, +1));
+    EXPECT_EQ(texts().back(), tr(msg::kDeviceSetupFailed));
+    EXPECT_DOUBLE_EQ(c[0], 1.00);  // the record keeps the new values
+}
