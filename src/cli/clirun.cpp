@@ -31,6 +31,7 @@
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
 #include "platform/userlocale.h"
+#include "screens/devinfo.h"
 #include "screens/docdevice.h"
 #include "screens/stripformat.h"
 
@@ -68,21 +69,10 @@ size_t textWidth(const std::string& s) {
     return n;
 }
 
-std::string versionText(int32_t version) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d.%01d", (version >> 8) & 0xFF, version & 0xFF);
-    return buf;
-}
+std::string versionText(int32_t version) { return firmwareVersionText(version); }
 
 // A working time in units of 0.5 s as the device information screen shows it.
-std::string workingTime(uint32_t halfSeconds) {
-    const uint64_t seconds = halfSeconds / 2;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%llu h : %02llu min",
-                  static_cast<unsigned long long>(seconds / 3600),
-                  static_cast<unsigned long long>((seconds / 60) % 60));
-    return buf;
-}
+std::string workingTime(uint32_t halfSeconds) { return workingTimeText(halfSeconds); }
 
 // The captions of the strip's eight values in the current language, in the
 // order of EStripValue; the Polish caption where a language lacks one.
