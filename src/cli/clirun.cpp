@@ -19,6 +19,7 @@
 #include "app/lpgdevdoc.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
+#include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
@@ -256,6 +257,15 @@ int CCliSession::runCommand() {
         return cmdMonitor();
     if (c == "flash")
         return cmdFlash();
+    if (isWorkshopCommand(c)) {
+        bool done = false;
+        int s = workshopBeforeConnect(*m_doc, m_o, m_host, done);
+        if (done || s != kExitOk)
+            return s;
+        if ((s = connect(false)))
+            return s;
+        return runWorkshopCommand(*m_doc, m_o, m_host, [this](const std::string& t) { return print(t); });
+    }
     return kExitUsage;
 }
 

@@ -52,6 +52,11 @@ SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
                   std::chrono::seconds timeout = std::chrono::seconds(60),
                   const TErrWatcher& onErr = {});
 
+// q385ctl in a home with `input` as its standard input (not a terminal).
+SRunResult runCtlWithInput(const CE2EHome& home, const std::vector<std::string>& args,
+                           const std::string& input,
+                           std::chrono::seconds timeout = std::chrono::seconds(60));
+
 // q385-sim as a child process. start() reads its first line "PORT <path>".
 class CSimProcess {
 public:

@@ -228,6 +228,8 @@ TEST(DevInfoLogic, MountDataRules) {
     EXPECT_TRUE(mountDataAcceptable(d));
     a.m_mountService = "OLD";
     a.m_mountDate = "01/02/2020";
+    EXPECT_EQ(mountDataForDialog(a, "13/12/2026", "GAZMAX").date, "13/12/2026") << "not present";
+    a.m_mountFlags = 1;
     d = mountDataForDialog(a, "13/12/2026", "GAZMAX");
     EXPECT_EQ(d.name, "OLD");
     EXPECT_EQ(d.date, "01/02/2020");

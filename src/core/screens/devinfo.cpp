@@ -142,8 +142,10 @@ std::optional<double> engineCapacityEntry(double cm3) { return entryOf(engineCap
 SMountData mountDataForDialog(const CAdvancedSetup& a, const std::string& today,
                               const std::string& rememberedName) {
     SMountData d;
-    d.date = a.m_mountDate.empty() ? today : a.m_mountDate;
-    d.name = a.m_mountService;
+    // Without the present flag the stored fields are left-overs, not data.
+    const bool present = a.m_mountFlags & 0x01;
+    d.date = !present || a.m_mountDate.empty() ? today : a.m_mountDate;
+    d.name = present ? a.m_mountService : std::string();
     if (d.name.empty()) {
         d.name = rememberedName;
         d.nameIsNew = true;

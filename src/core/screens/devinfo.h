@@ -62,7 +62,8 @@ const std::vector<double>& engineCapacityValues();
 std::optional<double> injectorSizeEntry(double mm);
 std::optional<double> engineCapacityEntry(double cm3);
 // What the dialog opens with: the stored date, else today's; the stored name,
-// else the remembered one (then editable).
+// else the remembered one (then editable). Without the present flag nothing
+// stored counts.
 SMountData mountDataForDialog(const CAdvancedSetup& a, const std::string& today,
                               const std::string& rememberedName);
 // Today's date as the controller keeps it ("%d/%m/%Y", two-digit day and month).
