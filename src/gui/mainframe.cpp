@@ -26,6 +26,9 @@
 #include "errcodesview.h"
 #include "mainview.h"
 #include "placeholderview.h"
+#include "fuelsensorview.h"
+#include "devinfoview.h"
+#include "servicetoolsview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
@@ -323,6 +326,9 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::Main: v = new CMainView(ctx, m_upperPane); break;
         case EViewKind::Display: v = new CDisplayView(ctx, m_upperPane); break;
         case EViewKind::ErrCodes: v = new CErrCodesView(ctx, m_upperPane); break;
+        case EViewKind::FuelSensor: v = new CFuelSensorView(ctx, m_upperPane); break;
+        case EViewKind::DevInfo: v = new CDevInfoView(ctx, m_upperPane); break;
+        case EViewKind::ServiceTools: v = new CServiceToolsView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }

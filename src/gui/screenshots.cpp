@@ -25,6 +25,7 @@
 #include "simcontroller.h"
 #include "uitext.h"
 #include "waitdialog.h"
+#include "workshopdialogs.h"
 
 namespace {
 
@@ -73,6 +74,28 @@ const struct {
     {EViewKind::MapCorr, "mapcorrection"}, {EViewKind::FuelSensor, "fuelsensor"},
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
 };
+
+// The dialogs of the device-information screen.
+void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
+    CPasswdDlg passwd(doc, owner);
+    passwd.show();
+    passwd.adjustSize();
+    s.shoot(&passwd, QStringLiteral("dialog-password"));
+    passwd.hide();
+
+    CSetServiceDlg service(true, [](int) { return true; }, owner);
+    service.show();
+    service.adjustSize();
+    s.shoot(&service, QStringLiteral("dialog-inspection"));
+    service.hide();
+
+    SMountData data{"13/12/2026", "GAZMAX", 2.3, 1600, true};
+    CMountDataDlg mount(data, owner);
+    mount.show();
+    mount.adjustSize();
+    s.shoot(&mount, QStringLiteral("dialog-mountdata"));
+    mount.hide();
+}
 
 // The window on the real document and the simulated controller, as the fitter sees it.
 void shootLanguage(SShooter& s, int width, int height) {
@@ -126,6 +149,23 @@ void shootLanguage(SShooter& s, int width, int height) {
             frame.switchView(p.kind);
             s.shoot(&frame, QString::fromLatin1(p.name));
         }
+
+        // The workshop screens with data in them: the installation data and an
+        // inspection due, the engine on gas with cylinder 2 switched to petrol.
+        doc.settings().m_advancedSetup.m_mountFlags |= 0x01;
+        doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
+        doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
+        doc.settings().m_advancedSetup.m_injectorSize = 2.3;
+        doc.settings().m_advancedSetup.m_engineCapacity = 1600;
+        doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
+        doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
+        frame.switchView(EViewKind::DevInfo);
+        s.shoot(&frame, QStringLiteral("devinfo-data"));
+        doc.setServiceMask(0xFD);
+        frame.switchView(EViewKind::ServiceTools);
+        settle(300);
+        s.shoot(&frame, QStringLiteral("service-gas"));
+        shootWorkshopDialogs(s, &frame, doc);
 
         // The language menu with its flags and tick.
         QMenu* langMenu = frame.topMenu(1);

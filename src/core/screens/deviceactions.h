@@ -12,6 +12,8 @@
 #include "platform/uihost.h"
 #include "screens/livevalues.h"
 
+class CLPGDevDoc;
+
 using TErrorWord = std::array<uint8_t, 4>;
 
 // The strip's three fuel buttons.
@@ -64,4 +66,9 @@ public:
 
     // The error word as text in the current language; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;
+
+    // The document itself, for the workshop screens (fuel-level sensor, device
+    // information, service tools), whose logic works on it as q385ctl's does;
+    // nothing where there is no document behind the actions.
+    virtual CLPGDevDoc* workshopDocument() { return nullptr; }
 };

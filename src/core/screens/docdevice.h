@@ -43,6 +43,7 @@ public:
     bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
     bool resetDevice() override { return m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
+    CLPGDevDoc* workshopDocument() override { return &m_doc; }
 
 private:
     CLPGDevDoc& m_doc;
