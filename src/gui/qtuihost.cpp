@@ -292,8 +292,13 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
 
 void CQtUiHost::progressStep(int done) {
     auto f = [this, done] {
-        if (m_progress)
-            m_progress->setValue(done);
+        if (!m_progress)
+            return;
+        m_progress->setValue(done);
+        // The pages in words under the title: "Wysłane strony: 12 / 420".
+        QString label = m_progress->labelText().section(QLatin1Char('\n'), 0, 0);
+        m_progress->setLabelText(label + QLatin1Char('\n') + uiText(msg::kFwPagesSent) +
+                                 QStringLiteral(" %1 / %2").arg(done).arg(m_progress->maximum()));
     };
     if (onUiThread()) {
         f();

@@ -173,8 +173,8 @@ TEST_F(CtlWorkshopTest, CylindersChangeOnlyWhileTheEngineRunsOnGas) {
 
     r = runCtl(m_home, at(sim, {"cylinders", "show"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("Cylinder 2: BENZYNA"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Cylinder 6: LPG"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Cylinder nr 2: BENZYNA"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Cylinder nr 6: LPG"), std::string::npos) << r.out;
     EXPECT_EQ(runCtl(m_home, at(sim, {"cylinders", "gas", "2"})).status, 0);
     EXPECT_EQ(sim.state()["runtime"]["serviceMask"], 0x3F & ~0x10);
     EXPECT_EQ(runCtl(m_home, at(sim, {"cylinders", "all-gas"})).status, 0);

@@ -311,6 +311,10 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
     ASSERT_NE(host.progressDialog(), nullptr);
     EXPECT_GT(host.progressDialog()->maximum(), 0);
     EXPECT_EQ(host.progressDialog()->value(), host.progressDialog()->maximum());
+    const int total = host.progressDialog()->maximum();
+    EXPECT_TRUE(host.progressDialog()->labelText().endsWith(
+        uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1").arg(total)))
+        << host.progressDialog()->labelText().toStdString();
     EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
     EXPECT_TRUE(doc->isConnected());
     EXPECT_TRUE(v->updateButton()->isEnabled());
