@@ -54,8 +54,8 @@ CDevInfoView::CDevInfoView(const SViewContext& ctx, QWidget* parent)
 
 void CDevInfoView::layoutControls() {
     placeDlu(m_text, 9, 7, 288, 142);
-    placeDlu(m_mountGroup, 303, 3, 68, 146);
-    placeDlu(m_mount, 307, 14, 61, 132);
+    placeDlu(m_mountGroup, 303, 3, 68, 218);
+    placeDlu(m_mount, 307, 14, 61, 204);
     placeDlu(m_group, 9, 153, 288, 40);
     placeDlu(m_remainingLabel, 16, 164, 150, 24);
     placeDlu(m_remaining, 170, 168, 44, 14);
@@ -121,7 +121,7 @@ void CDevInfoView::showDeviceInfo() {
 
     const SMountDisplay m = mountDisplay(s.m_advancedSetup);
     if (!m.present) {
-        m_mount->setText(uiText(msg::kNoMountData));
+        setMountText(uiText(msg::kNoMountData));
         return;
     }
     CMountDataDlgTexts t;
@@ -133,11 +133,17 @@ void CDevInfoView::showDeviceInfo() {
             return QString();
         }
     };
-    m_mount->setText(label(MountDataDlgId::kMountDate) + ":\n" + QString::fromStdString(m.date) + "\n\n" +
+    setMountText(label(MountDataDlgId::kMountDate) + ":\n" + QString::fromStdString(m.date) + "\n\n" +
                      label(MountDataDlgId::kServiceName) + ":\n" + QString::fromStdString(m.name) + "\n\n" +
                      label(MountDataDlgId::kInjectorSize) + ":\n" + QString::fromStdString(m.injectorSize) +
                      "\n\n" + label(MountDataDlgId::kEngineCapacity) + ":\n" +
                      QString::fromStdString(m.engineCapacity));
+}
+
+void CDevInfoView::setMountText(const QString& text) {
+    m_mount->setText(text);
+    // Long labels in some languages: a smaller font rather than lost lines.
+    m_mount->setFont(fitFont(font(), m_mount->size(), text, true));
 }
 
 QString CDevInfoView::infoText() const { return m_text->toPlainText(); }

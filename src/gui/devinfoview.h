@@ -56,6 +56,7 @@ private:
     // Reads the statistics on the worker and shows them.
     void readStatistic();
     std::optional<std::string> chooseFirmwareFile();
+    void setMountText(const QString& text);
 
     CDevInfoTexts m_texts;
     QPlainTextEdit* m_text;

@@ -25,6 +25,7 @@
 #include "simcontroller.h"
 #include "uitext.h"
 #include "waitdialog.h"
+#include "screens/fuelsensor.h"
 #include "workshopdialogs.h"
 
 namespace {
@@ -161,6 +162,10 @@ void shootLanguage(SShooter& s, int width, int height) {
         doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
         frame.switchView(EViewKind::DevInfo);
         s.shoot(&frame, QStringLiteral("devinfo-data"));
+        frame.switchView(EViewKind::FuelSensor);
+        for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
+            frame.activeView()->onTimerTick();
+        s.shoot(&frame, QStringLiteral("fuelsensor-level"));
         doc.setServiceMask(0xFD);
         frame.switchView(EViewKind::ServiceTools);
         settle(300);
