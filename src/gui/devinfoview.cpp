@@ -109,7 +109,9 @@ void CDevInfoView::refreshView() {
 
 void CDevInfoView::showDeviceInfo() {
     CLPGDevDoc* d = doc();
-    if (!d)
+    // While a command runs the worker may be filling the record (a firmware
+    // update reads everything afresh); the screen is shown again after it.
+    if (!d || (m_ctx.runner && m_ctx.runner->isRunning()))
         return;
     const CLPGSettings s = d->settings();
     QString text = QString::fromStdString(deviceInfoText(s));

@@ -98,7 +98,8 @@ void CFuelSensorView::refreshView() {
 
 void CFuelSensorView::showStoredSensor() {
     CLPGDevDoc* d = doc();
-    if (!d)
+    // The worker may be filling the record; the screen is shown again after it.
+    if (!d || (m_ctx.runner && m_ctx.runner->isRunning()))
         return;
     const CSensorsSetup s = d->settings().m_sensorsSetup;
     const TFuelThresholds t = storedThresholds(s);

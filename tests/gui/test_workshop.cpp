@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -312,9 +313,9 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
     EXPECT_GT(host.progressDialog()->maximum(), 0);
     EXPECT_EQ(host.progressDialog()->value(), host.progressDialog()->maximum());
     const int total = host.progressDialog()->maximum();
-    EXPECT_TRUE(host.progressDialog()->labelText().endsWith(
-        uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1").arg(total)))
-        << host.progressDialog()->labelText().toStdString();
+    auto* bar = host.progressDialog()->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1").arg(total));
     EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
     EXPECT_TRUE(doc->isConnected());
     EXPECT_TRUE(v->updateButton()->isEnabled());
