@@ -320,3 +320,41 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
     EXPECT_TRUE(doc->isConnected());
     EXPECT_TRUE(v->updateButton()->isEnabled());
 }
+
+TEST_F(GuiWorkshop, FirmwareFromTheWindowRefusesADamagedFileAndAsksAgainForAnOlderOne) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    const std::string damaged = m_home.filePath(QStringLiteral("damaged.img")).toStdString();
+    {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(CFirmwareFile::makeImageFile(simPseudoRandomImage(9000, 3), 0x301, "ORBINA", bytes));
+        bytes[bytes.size() / 2] ^= 0xFF;
+        FILE* f = std::fopen(damaged.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    v->setFirmwareFileChooser([damaged] { return std::optional<std::string>(damaged); });
+    {
+        CBoxAnswerer answerer(QMessageBox::Yes);
+        v->updateButton()->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFwStatusBadCheck)));
+        EXPECT_FALSE(sim->programming());
+        EXPECT_TRUE(sim->pages().empty());
+    }
+
+    const std::string older = m_home.filePath(QStringLiteral("older.img")).toStdString();
+    ASSERT_TRUE(CFirmwareFile::write(older, simPseudoRandomImage(9000, 4), 0x2FF, "ORBINA"));
+    v->setFirmwareFileChooser([older] { return std::optional<std::string>(older); });
+    CBoxAnswerer answerer(QMessageBox::Yes);
+    v->updateButton()->click();
+    ASSERT_EQ(answerer.seen.size(), 3u);
+    EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFirmwareConfirm)));
+    EXPECT_EQ(answerer.seen[1].text, uiText(msg::kOlderFirmwareQuestion));
+    EXPECT_EQ(answerer.seen[2].text, uiText(msg::kCliFirmwareUpdated));
+    EXPECT_FALSE(sim->pages().empty());
+    EXPECT_TRUE(doc->isConnected());
+}
