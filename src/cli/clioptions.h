@@ -56,6 +56,18 @@ struct SCliOptions {
     // Auto-calibration and the manual correction steps.
     std::vector<int> cylinders;        // adjust --cylinders 1,3 (empty: all eight)
     std::vector<std::string> amounts;  // adjust +0.02 -0.01 ...
+    // Workshop commands: level-sensor, inspection, install-data, cylinders, password.
+    std::string action;                // show, set, off, clear, petrol, gas, all-gas
+    std::string value;                 // level-sensor set TYPE, inspection set KM, cylinders N[,N...]
+    std::string thresholds;            // level-sensor set --thresholds Q,H,T,F
+    std::string kind;                  // level-sensor set --kind low|high|voltage
+    std::string mountName;             // install-data set --name
+    double injectorSize = 0;           // install-data set --injector-size
+    double engineCapacity = 0;         // install-data set --capacity
+    bool passwordStdin = false;        // install-data clear / password set --password-stdin
+    // Converted by checkWorkshopOptions.
+    std::vector<int> numbers;          // thresholds, or cylinders
+    int distance = 0;                  // inspection set KM (0: off)
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

@@ -25,6 +25,7 @@
 #include "calib/autosetup.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
+#include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
@@ -37,6 +38,7 @@
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
 #include "platform/userlocale.h"
+#include "screens/devinfo.h"
 #include "screens/docdevice.h"
 #include "screens/settingseditor.h"
 #include "screens/settingstable.h"
@@ -76,21 +78,10 @@ size_t textWidth(const std::string& s) {
     return n;
 }
 
-std::string versionText(int32_t version) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d.%01d", (version >> 8) & 0xFF, version & 0xFF);
-    return buf;
-}
+std::string versionText(int32_t version) { return firmwareVersionText(version); }
 
 // A working time in units of 0.5 s as the device information screen shows it.
-std::string workingTime(uint32_t halfSeconds) {
-    const uint64_t seconds = halfSeconds / 2;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%llu h : %02llu min",
-                  static_cast<unsigned long long>(seconds / 3600),
-                  static_cast<unsigned long long>((seconds / 60) % 60));
-    return buf;
-}
+std::string workingTime(uint32_t halfSeconds) { return workingTimeText(halfSeconds); }
 
 // The captions of the strip's eight values in the current language, in the
 // order of EStripValue; the Polish caption where a language lacks one.
@@ -310,6 +301,15 @@ int CCliSession::runCommand() {
         return cmdCalibrate();
     if (c == "adjust")
         return cmdAdjust();
+    if (isWorkshopCommand(c)) {
+        bool done = false;
+        int s = workshopBeforeConnect(*m_doc, m_o, m_host, done);
+        if (done || s != kExitOk)
+            return s;
+        if ((s = connect(false)))
+            return s;
+        return runWorkshopCommand(*m_doc, m_o, m_host, [this](const std::string& t) { return print(t); });
+    }
     return kExitUsage;
 }
 

@@ -30,6 +30,9 @@
 #include "autosetupview.h"
 #include "mainview.h"
 #include "placeholderview.h"
+#include "fuelsensorview.h"
+#include "devinfoview.h"
+#include "servicetoolsview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
@@ -333,6 +336,9 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::Corr: v = new CCorrView(ctx, m_upperPane); break;
         case EViewKind::Settings: v = new CSettingsView(ctx, m_upperPane); break;
         case EViewKind::AutoSetup: v = new CAutoSetupView(ctx, m_upperPane); break;
+        case EViewKind::FuelSensor: v = new CFuelSensorView(ctx, m_upperPane); break;
+        case EViewKind::DevInfo: v = new CDevInfoView(ctx, m_upperPane); break;
+        case EViewKind::ServiceTools: v = new CServiceToolsView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }

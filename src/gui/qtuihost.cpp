@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
@@ -279,6 +280,9 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
             m_progress->setMinimumWidth(screenInfo().scaleX(420));
         }
         m_progress->setLabelText(t);
+        // The bar counts in words what is sent: "Wysłane strony: 12 / 420".
+        if (auto* bar = m_progress->findChild<QProgressBar*>())
+            bar->setFormat(uiText(msg::kFwPagesSent) + QStringLiteral(" %v / %m"));
         m_progress->setRange(0, total > 0 ? total : 0);
         m_progress->setValue(0);
         m_progress->show();

@@ -35,6 +35,8 @@
 #include "simcontroller.h"
 #include "uitext.h"
 #include "waitdialog.h"
+#include "screens/fuelsensor.h"
+#include "workshopdialogs.h"
 
 namespace {
 
@@ -139,6 +141,26 @@ void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
     for (int i = 0; i < 5; ++i)
         frame.onRefreshTick();
     s.shoot(&frame, QStringLiteral("autosetup-after"));
+// The dialogs of the device-information screen.
+void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
+    CPasswdDlg passwd(doc, owner);
+    passwd.show();
+    passwd.adjustSize();
+    s.shoot(&passwd, QStringLiteral("dialog-password"));
+    passwd.hide();
+
+    CSetServiceDlg service(true, [](int) { return true; }, owner);
+    service.show();
+    service.adjustSize();
+    s.shoot(&service, QStringLiteral("dialog-inspection"));
+    service.hide();
+
+    SMountData data{"13/12/2026", "GAZMAX", 2.3, 1600, true};
+    CMountDataDlg mount(data, owner);
+    mount.show();
+    mount.adjustSize();
+    s.shoot(&mount, QStringLiteral("dialog-mountdata"));
+    mount.hide();
 }
 
 // The window on the real document and the simulated controller, as the fitter sees it.
@@ -268,6 +290,26 @@ void shootLanguage(SShooter& s, int width, int height) {
             }
             s.shoot(&frame, QStringLiteral("corrections-data"));
         }
+        // The workshop screens with data in them: the installation data and an
+        // inspection due, the engine on gas with cylinder 2 switched to petrol.
+        doc.settings().m_advancedSetup.m_mountFlags |= 0x01;
+        doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
+        doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
+        doc.settings().m_advancedSetup.m_injectorSize = 2.3;
+        doc.settings().m_advancedSetup.m_engineCapacity = 1600;
+        doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
+        doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
+        frame.switchView(EViewKind::DevInfo);
+        s.shoot(&frame, QStringLiteral("devinfo-data"));
+        frame.switchView(EViewKind::FuelSensor);
+        for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
+            frame.activeView()->onTimerTick();
+        s.shoot(&frame, QStringLiteral("fuelsensor-level"));
+        doc.setServiceMask(0xFD);
+        frame.switchView(EViewKind::ServiceTools);
+        settle(300);
+        s.shoot(&frame, QStringLiteral("service-gas"));
+        shootWorkshopDialogs(s, &frame, doc);
 
         // The language menu with its flags and tick.
         QMenu* langMenu = frame.topMenu(1);

@@ -112,15 +112,45 @@ int waitExit(int pid) {
 
 }  // namespace
 
+namespace {
+
+SRunResult runProgramWithStdin(const std::string& program, const std::vector<std::string>& args,
+                               const std::vector<std::string>& env, std::chrono::seconds timeout,
+                               const TErrWatcher& onErr, int in);
+
+}  // namespace
+
 SRunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<std::string>& env, std::chrono::seconds timeout,
                       const TErrWatcher& onErr) {
+    return runProgramWithStdin(program, args, env, timeout, onErr, -1);
+}
+
+SRunResult runCtlWithInput(const CE2EHome& home, const std::vector<std::string>& args,
+                           const std::string& input, std::chrono::seconds timeout) {
+    const std::string path = home.file("stdin.txt");
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << input;
+    }
+    int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    SRunResult r = runProgramWithStdin(q385ctlPath(), args, home.environment(), timeout, {}, in);
+    if (in >= 0)
+        ::close(in);
+    return r;
+}
+
+namespace {
+
+SRunResult runProgramWithStdin(const std::string& program, const std::vector<std::string>& args,
+                               const std::vector<std::string>& env, std::chrono::seconds timeout,
+                               const TErrWatcher& onErr, int in) {
     SRunResult r;
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
         return r;
     const auto start = TClock::now();
-    int pid = spawn(program, args, env, -1, outPipe[1], errPipe[1]);
+    int pid = spawn(program, args, env, in, outPipe[1], errPipe[1]);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
     if (pid < 0) {
@@ -164,6 +194,8 @@ SRunResult runProgram(const std::string& program, const std::vector<std::string>
     r.seconds = std::chrono::duration<double>(TClock::now() - start).count();
     return r;
 }
+
+}  // namespace
 
 SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
                   std::chrono::seconds timeout, const TErrWatcher& onErr) {

@@ -62,6 +62,10 @@ std::string hexOf(const uint8_t* bytes, size_t n);
 class CSimProcess;
 // q385ctl arguments that use this simulator and no other port.
 std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args);
+// q385ctl in a home with `input` as its standard input (not a terminal).
+SRunResult runCtlWithInput(const CE2EHome& home, const std::vector<std::string>& args,
+                           const std::string& input,
+                           std::chrono::seconds timeout = std::chrono::seconds(60));
 
 // q385-sim as a child process. start() reads its first line "PORT <path>".
 class CSimProcess {

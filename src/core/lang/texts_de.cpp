@@ -605,6 +605,43 @@ constexpr SMessageText kMessages[] = {
     // pl: Poprawki cylindrów (ms)
     // en: Cylinder corrections (ms)
     {kCliMainCorrections, "Zylinderkorrekturen (ms)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    // en: The controller holds no installation data.
+    {kNoMountData, "Im Steuergerät sind keine Einbaudaten gespeichert."},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    // en: The engine is not running on LPG: injectors can be switched only while it runs on LPG.
+    {kNotOnGasNoChange, "Der Motor läuft nicht mit LPG: Die Injektoren können nur im LPG-Betrieb umgeschaltet werden."},
+    // pl: Cylinder nr
+    // en: Cylinder no.
+    {kCylinder, "Zylinder Nr."},
+    // pl: Nieprawidłowe hasło.
+    // en: Wrong password.
+    {kWrongPassword, "Falsches Passwort."},
+    // pl: Nowe hasło:
+    // en: New password:
+    {kNewPasswordPrompt, "Neues Passwort:"},
+    // pl: Powtórz nowe hasło:
+    // en: Repeat the new password:
+    {kRepeatPasswordPrompt, "Neues Passwort wiederholen:"},
+    // pl: Hasła nie są zgodne.
+    // en: The passwords do not match.
+    {kPasswordsDiffer, "Die Passwörter stimmen nicht überein."},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    // en: The password must have 4 to 64 characters and no control characters.
+    {kPasswordRules, "Das Passwort muss 4 bis 64 Zeichen ohne Steuerzeichen haben."},
+    // pl: Hasło instalatora zostało zmienione.
+    // en: The installer password has been changed.
+    {kPasswordChanged, "Das Installateur-Passwort wurde geändert."},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    // en: The password cannot be saved in the program's configuration.
+    {kPasswordSaveFailed, "Das Passwort kann nicht in der Programmkonfiguration gespeichert werden."},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    // en: Program the controller with this file?
+    {kFirmwareConfirm, "Das Steuergerät mit dieser Datei programmieren?"},
+    // pl: Wysłane strony:
+    // en: Pages sent:
+    {kFwPagesSent, "Gesendete Seiten:"},
 };
 
 constexpr SControlText kControls[] = {

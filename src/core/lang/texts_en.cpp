@@ -404,6 +404,31 @@ constexpr SMessageText kMessages[] = {
     {kCliCalibrateStopped, "Auto-calibration stopped"},
     // pl: Poprawki cylindrów (ms)
     {kCliMainCorrections, "Cylinder corrections (ms)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    {kNoMountData, "The controller holds no installation data."},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    {kNotOnGasNoChange, "The engine is not running on LPG: injectors can be switched only while it runs on LPG."},
+    // pl: Cylinder nr
+    {kCylinder, "Cylinder no."},
+    // pl: Nieprawidłowe hasło.
+    {kWrongPassword, "Wrong password."},
+    // pl: Nowe hasło:
+    {kNewPasswordPrompt, "New password:"},
+    // pl: Powtórz nowe hasło:
+    {kRepeatPasswordPrompt, "Repeat the new password:"},
+    // pl: Hasła nie są zgodne.
+    {kPasswordsDiffer, "The passwords do not match."},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    {kPasswordRules, "The password must have 4 to 64 characters and no control characters."},
+    // pl: Hasło instalatora zostało zmienione.
+    {kPasswordChanged, "The installer password has been changed."},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    {kPasswordSaveFailed, "The password cannot be saved in the program's configuration."},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    {kFirmwareConfirm, "Program the controller with this file?"},
+    // pl: Wysłane strony:
+    {kFwPagesSent, "Pages sent:"},
 };
 
 constexpr SControlText kControls[] = {

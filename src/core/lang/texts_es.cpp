@@ -608,6 +608,43 @@ constexpr SMessageText kMessages[] = {
     // pl: Poprawki cylindrów (ms)
     // en: Cylinder corrections (ms)
     {kCliMainCorrections, "Correcciones de los cilindros (ms)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    // en: The controller holds no installation data.
+    {kNoMountData, "La centralita no tiene datos de instalación."},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    // en: The engine is not running on LPG: injectors can be switched only while it runs on LPG.
+    {kNotOnGasNoChange, "El motor no funciona con LPG: los inyectores solo se pueden conmutar funcionando con LPG."},
+    // pl: Cylinder nr
+    // en: Cylinder no.
+    {kCylinder, "Cilindro n.º"},
+    // pl: Nieprawidłowe hasło.
+    // en: Wrong password.
+    {kWrongPassword, "Contraseña incorrecta."},
+    // pl: Nowe hasło:
+    // en: New password:
+    {kNewPasswordPrompt, "Nueva contraseña:"},
+    // pl: Powtórz nowe hasło:
+    // en: Repeat the new password:
+    {kRepeatPasswordPrompt, "Repita la nueva contraseña:"},
+    // pl: Hasła nie są zgodne.
+    // en: The passwords do not match.
+    {kPasswordsDiffer, "Las contraseñas no coinciden."},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    // en: The password must have 4 to 64 characters and no control characters.
+    {kPasswordRules, "La contraseña debe tener de 4 a 64 caracteres, sin caracteres de control."},
+    // pl: Hasło instalatora zostało zmienione.
+    // en: The installer password has been changed.
+    {kPasswordChanged, "La contraseña del instalador se ha cambiado."},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    // en: The password cannot be saved in the program's configuration.
+    {kPasswordSaveFailed, "No se puede guardar la contraseña en la configuración del programa."},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    // en: Program the controller with this file?
+    {kFirmwareConfirm, "¿Programar la centralita con este archivo?"},
+    // pl: Wysłane strony:
+    // en: Pages sent:
+    {kFwPagesSent, "Páginas enviadas:"},
 };
 
 constexpr SControlText kControls[] = {

@@ -605,6 +605,43 @@ constexpr SMessageText kMessages[] = {
     // pl: Poprawki cylindrów (ms)
     // en: Cylinder corrections (ms)
     {kCliMainCorrections, "Correzioni dei cilindri (ms)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    // en: The controller holds no installation data.
+    {kNoMountData, "La centralina non contiene dati di installazione."},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    // en: The engine is not running on LPG: injectors can be switched only while it runs on LPG.
+    {kNotOnGasNoChange, "Il motore non funziona a GPL: gli iniettori si possono commutare solo durante il funzionamento a GPL."},
+    // pl: Cylinder nr
+    // en: Cylinder no.
+    {kCylinder, "Cilindro n."},
+    // pl: Nieprawidłowe hasło.
+    // en: Wrong password.
+    {kWrongPassword, "Password errata."},
+    // pl: Nowe hasło:
+    // en: New password:
+    {kNewPasswordPrompt, "Nuova password:"},
+    // pl: Powtórz nowe hasło:
+    // en: Repeat the new password:
+    {kRepeatPasswordPrompt, "Ripeti la nuova password:"},
+    // pl: Hasła nie są zgodne.
+    // en: The passwords do not match.
+    {kPasswordsDiffer, "Le password non coincidono."},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    // en: The password must have 4 to 64 characters and no control characters.
+    {kPasswordRules, "La password deve avere da 4 a 64 caratteri, senza caratteri di controllo."},
+    // pl: Hasło instalatora zostało zmienione.
+    // en: The installer password has been changed.
+    {kPasswordChanged, "La password dell'installatore è stata cambiata."},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    // en: The password cannot be saved in the program's configuration.
+    {kPasswordSaveFailed, "Impossibile salvare la password nella configurazione del programma."},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    // en: Program the controller with this file?
+    {kFirmwareConfirm, "Programmare la centralina con questo file?"},
+    // pl: Wysłane strony:
+    // en: Pages sent:
+    {kFwPagesSent, "Pagine inviate:"},
 };
 
 constexpr SControlText kControls[] = {

@@ -605,6 +605,43 @@ constexpr SMessageText kMessages[] = {
     // pl: Poprawki cylindrów (ms)
     // en: Cylinder corrections (ms)
     {kCliMainCorrections, "Поправки цилиндров (мс)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    // en: The controller holds no installation data.
+    {kNoMountData, "В контроллере нет данных об установке."},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    // en: The engine is not running on LPG: injectors can be switched only while it runs on LPG.
+    {kNotOnGasNoChange, "Двигатель не работает на LPG: форсунки можно переключать только при работе на LPG."},
+    // pl: Cylinder nr
+    // en: Cylinder no.
+    {kCylinder, "Цилиндр №"},
+    // pl: Nieprawidłowe hasło.
+    // en: Wrong password.
+    {kWrongPassword, "Неверный пароль."},
+    // pl: Nowe hasło:
+    // en: New password:
+    {kNewPasswordPrompt, "Новый пароль:"},
+    // pl: Powtórz nowe hasło:
+    // en: Repeat the new password:
+    {kRepeatPasswordPrompt, "Повторите новый пароль:"},
+    // pl: Hasła nie są zgodne.
+    // en: The passwords do not match.
+    {kPasswordsDiffer, "Пароли не совпадают."},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    // en: The password must have 4 to 64 characters and no control characters.
+    {kPasswordRules, "Пароль должен содержать от 4 до 64 символов без управляющих символов."},
+    // pl: Hasło instalatora zostało zmienione.
+    // en: The installer password has been changed.
+    {kPasswordChanged, "Пароль установщика изменён."},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    // en: The password cannot be saved in the program's configuration.
+    {kPasswordSaveFailed, "Не удаётся сохранить пароль в настройках программы."},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    // en: Program the controller with this file?
+    {kFirmwareConfirm, "Запрограммировать контроллер этим файлом?"},
+    // pl: Wysłane strony:
+    // en: Pages sent:
+    {kFwPagesSent, "Отправлено страниц:"},
 };
 
 constexpr SControlText kControls[] = {

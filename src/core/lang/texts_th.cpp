@@ -606,6 +606,43 @@ constexpr SMessageText kMessages[] = {
     // pl: Poprawki cylindrów (ms)
     // en: Cylinder corrections (ms)
     {kCliMainCorrections, "ค่าแก้ไขของแต่ละสูบ (ms)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    // en: The controller holds no installation data.
+    {kNoMountData, "กล่อง ECU ไม่มีข้อมูลการติดตั้ง"},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    // en: The engine is not running on LPG: injectors can be switched only while it runs on LPG.
+    {kNotOnGasNoChange, "เครื่องยนต์ไม่ได้ทำงานด้วย LPG: สลับหัวฉีดได้เฉพาะขณะทำงานด้วย LPG เท่านั้น"},
+    // pl: Cylinder nr
+    // en: Cylinder no.
+    {kCylinder, "สูบที่"},
+    // pl: Nieprawidłowe hasło.
+    // en: Wrong password.
+    {kWrongPassword, "รหัสผ่านไม่ถูกต้อง"},
+    // pl: Nowe hasło:
+    // en: New password:
+    {kNewPasswordPrompt, "รหัสผ่านใหม่:"},
+    // pl: Powtórz nowe hasło:
+    // en: Repeat the new password:
+    {kRepeatPasswordPrompt, "ป้อนรหัสผ่านใหม่อีกครั้ง:"},
+    // pl: Hasła nie są zgodne.
+    // en: The passwords do not match.
+    {kPasswordsDiffer, "รหัสผ่านไม่ตรงกัน"},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    // en: The password must have 4 to 64 characters and no control characters.
+    {kPasswordRules, "รหัสผ่านต้องมี 4 ถึง 64 ตัวอักษร และห้ามมีอักขระควบคุม"},
+    // pl: Hasło instalatora zostało zmienione.
+    // en: The installer password has been changed.
+    {kPasswordChanged, "เปลี่ยนรหัสผ่านช่างติดตั้งแล้ว"},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    // en: The password cannot be saved in the program's configuration.
+    {kPasswordSaveFailed, "ไม่สามารถบันทึกรหัสผ่านลงในการตั้งค่าโปรแกรมได้"},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    // en: Program the controller with this file?
+    {kFirmwareConfirm, "ต้องการโปรแกรมกล่อง ECU ด้วยไฟล์นี้หรือไม่?"},
+    // pl: Wysłane strony:
+    // en: Pages sent:
+    {kFwPagesSent, "ส่งหน้าแล้ว:"},
 };
 
 constexpr SControlText kControls[] = {

@@ -607,6 +607,43 @@ constexpr SMessageText kMessages[] = {
     // pl: Poprawki cylindrów (ms)
     // en: Cylinder corrections (ms)
     {kCliMainCorrections, "Silindir düzeltmeleri (ms)"},
+    // Workshop screens: fuel-level sensor, device information, service tools, installer password
+    // pl: Sterownik nie ma zapisanych danych montażowych.
+    // en: The controller holds no installation data.
+    {kNoMountData, "Beyinde montaj bilgisi kayıtlı değil."},
+    // pl: Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.
+    // en: The engine is not running on LPG: injectors can be switched only while it runs on LPG.
+    {kNotOnGasNoChange, "Motor LPG ile çalışmıyor: enjektörler yalnızca LPG ile çalışırken değiştirilebilir."},
+    // pl: Cylinder nr
+    // en: Cylinder no.
+    {kCylinder, "Silindir no."},
+    // pl: Nieprawidłowe hasło.
+    // en: Wrong password.
+    {kWrongPassword, "Yanlış şifre."},
+    // pl: Nowe hasło:
+    // en: New password:
+    {kNewPasswordPrompt, "Yeni şifre:"},
+    // pl: Powtórz nowe hasło:
+    // en: Repeat the new password:
+    {kRepeatPasswordPrompt, "Yeni şifreyi tekrarlayın:"},
+    // pl: Hasła nie są zgodne.
+    // en: The passwords do not match.
+    {kPasswordsDiffer, "Şifreler eşleşmiyor."},
+    // pl: Hasło musi mieć od 4 do 64 znaków i nie może zawierać znaków sterujących.
+    // en: The password must have 4 to 64 characters and no control characters.
+    {kPasswordRules, "Şifre 4 ile 64 karakter arasında olmalı ve kontrol karakteri içermemelidir."},
+    // pl: Hasło instalatora zostało zmienione.
+    // en: The installer password has been changed.
+    {kPasswordChanged, "Montajcı şifresi değiştirildi."},
+    // pl: Nie można zapisać hasła w konfiguracji programu.
+    // en: The password cannot be saved in the program's configuration.
+    {kPasswordSaveFailed, "Şifre program ayarlarına kaydedilemiyor."},
+    // pl: Czy zaprogramować sterownik tym plikiem?
+    // en: Program the controller with this file?
+    {kFirmwareConfirm, "Beyin bu dosya ile programlansın mı?"},
+    // pl: Wysłane strony:
+    // en: Pages sent:
+    {kFwPagesSent, "Gönderilen sayfalar:"},
 };
 
 constexpr SControlText kControls[] = {

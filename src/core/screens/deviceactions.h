@@ -21,6 +21,8 @@
 #include "screens/livevalues.h"
 #include "screens/settingseditor.h"
 
+class CLPGDevDoc;
+
 using TErrorWord = std::array<uint8_t, 4>;
 
 class IDeviceActions {
@@ -96,4 +98,8 @@ public:
         r.outcome = SSettingChange::EOutcome::NotConnected;
         return r;
     }
+    // The document itself, for the workshop screens (fuel-level sensor, device
+    // information, service tools), whose logic works on it as q385ctl's does;
+    // nothing where there is no document behind the actions.
+    virtual CLPGDevDoc* workshopDocument() { return nullptr; }
 };

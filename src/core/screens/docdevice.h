@@ -53,6 +53,7 @@ public:
     SSettingChange changeSetting(ESettingsRow row, double value) override {
         return ::changeSetting(m_doc, row, value);
     }
+    CLPGDevDoc* workshopDocument() override { return &m_doc; }
 
 private:
     CLPGDevDoc& m_doc;

@@ -1,0 +1,426 @@
+#include "cli/cliworkshop.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/lpgdevdoc.h"
+#include "cli/cliuihost.h"
+#include "cli/clioptions.h"
+#include "errors/ierror.h"
+#include "lang/messages.h"
+#include "lang/texttables.h"
+#include "lang/translate.h"
+#include "platform/registry.h"
+#include "screens/devinfo.h"
+#include "screens/fuelsensor.h"
+#include "screens/installerpassword.h"
+#include "screens/servicetools.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+std::string tr(std::string_view polish) { return translateMessage(polish); }
+
+// A window control's text in the current language; the Polish one where the
+// language lacks it.
+template <class TTexts>
+std::string controlText(int32_t id, std::string_view polish) {
+    try {
+        TTexts texts;
+        return texts.text(id);
+    } catch (IError* e) {
+        delete e;
+        return std::string(polish);
+    }
+}
+
+// Comma-separated whole numbers; nothing when one is not a number.
+std::optional<std::vector<int>> numberList(const std::string& text) {
+    std::vector<int> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        if (part.empty() || part.size() > 6 || part.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        out.push_back(std::stoi(part));
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+// One line from standard input; without echo while it is a terminal.
+std::optional<std::string> readSecret(const std::string& prompt) {
+    const bool tty = ::isatty(STDIN_FILENO);
+    termios old{};
+    if (tty) {
+        std::fprintf(stderr, "%s ", prompt.c_str());
+        std::fflush(stderr);
+        ::tcgetattr(STDIN_FILENO, &old);
+        termios quiet = old;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    if (tty) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+        std::fputc('\n', stderr);
+    }
+    if (!got)
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+std::string kindCode(uint8_t kind) {
+    return kind == kSensorLowResistance ? "low" : kind == kSensorVoltage ? "voltage" : "high";
+}
+
+// ---- level-sensor ----------------------------------------------------------------------
+
+int levelSensorShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
+    const CSensorsSetup& s = doc.settings().m_sensorsSetup;
+    const TFuelThresholds t = storedThresholds(s);
+    const ESensorType type = storedSensorType(s);
+    std::optional<int> reading;
+    CDiag sample;
+    if (doc.readDiag(sample) == CLPGDevice::kSampleOk)
+        reading = sample.fuelLevelRaw();
+    if (o.json) {
+        json j;
+        j["type"] = sensorType(type).code;
+        j["typeText"] = sensorTypeText(type);
+        j["kind"] = kindCode(s.m_fuelRes);
+        j["falling"] = s.m_fuelType == 1;
+        j["thresholds"] = {{"quarter", t[0]}, {"half", t[1]}, {"threeQuarter", t[2]}, {"full", t[3]}};
+        j["reading"] = reading ? json(*reading) : json(nullptr);
+        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+    }
+    std::string out;
+    out += controlText<CFuelSensorTexts>(FuelSensorId::kSensorTypeLabel, "Typ czujnika") + ": " +
+           sensorTypeText(type) + "\n";
+    out += controlText<CFuelSensorTexts>(FuelSensorId::kCalibrationGroup, "Kalibracja") + ": 1/4 " +
+           std::to_string(t[0]) + "  1/2 " + std::to_string(t[1]) + "  3/4 " + std::to_string(t[2]) +
+           "  1/1 " + std::to_string(t[3]) + "\n";
+    out += controlText<CFuelSensorTexts>(FuelSensorId::kReadingLabel, "Wskazanie") + ": " +
+           (reading ? std::to_string(*reading) : std::string("-")) + "\n";
+    return print(out) ? kExitOk : kExitFailed;
+}
+
+int levelSensorSet(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const CSensorsSetup& s = doc.settings().m_sensorsSetup;
+    TFuelThresholds t = storedThresholds(s);
+    ESensorType type = storedSensorType(s);
+    if (!o.value.empty()) {
+        type = *sensorTypeByCode(o.value);
+        if (sensorType(type).hasThresholds)
+            t = sensorType(type).thresholds;
+    } else if (!o.kind.empty()) {
+        type = o.kind == "low" ? ESensorType::OtherLow
+             : o.kind == "voltage" ? ESensorType::VoltageCng
+                                   : ESensorType::OtherHigh;
+    } else if (type != ESensorType::VoltageCng) {
+        // Typed thresholds keep the stored kind.
+        type = s.m_fuelRes == kSensorLowResistance ? ESensorType::OtherLow : ESensorType::OtherHigh;
+    }
+    if (!o.numbers.empty())
+        for (size_t i = 0; i < 4; ++i)
+            t[i] = static_cast<uint8_t>(o.numbers[i]);
+    switch (writeFuelSensor(doc, t, type)) {
+    case ESensorWrite::NotMonotonic:
+        host.messageBox(tr(msg::kInvalidValues) + "\n" + tr(msg::kValuesMustBeOrdered), EMsgIcon::Error);
+        return kExitFailed;
+    case ESensorWrite::Failed:
+        host.messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
+        return kExitFailed;
+    case ESensorWrite::Done:
+        break;
+    }
+    return levelSensorShow(doc, o, print);
+}
+
+// ---- inspection ------------------------------------------------------------------------
+
+int inspectionShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
+    const CLPGSettings& s = doc.settings();
+    const std::optional<uint32_t> left = remainingInspectionHours(s);
+    if (o.json) {
+        json j;
+        j["enabled"] = left.has_value();
+        j["remainingHours"] = left ? json(*left) : json(nullptr);
+        j["nextInspection"] = s.m_advancedSetup.m_nextInspection;
+        j["lpgTime"] = s.m_devInfo.m_statistic.lpg;
+        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+    }
+    const std::string label =
+        controlText<CDevInfoTexts>(DevInfoId::kRemainingLabel, "Czas jazdy pozostały do przeglądu");
+    return print(label + ": " + (left ? std::to_string(*left) + " h" : tr(msg::kInspectionOff)) + "\n")
+               ? kExitOk
+               : kExitFailed;
+}
+
+// ---- install-data ----------------------------------------------------------------------
+
+int mountShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
+    const CAdvancedSetup& a = doc.settings().m_advancedSetup;
+    const SMountDisplay d = mountDisplay(a);
+    if (o.json) {
+        json j;
+        j["present"] = d.present;
+        j["name"] = d.present ? json(d.name) : json(nullptr);
+        j["date"] = d.present ? json(d.date) : json(nullptr);
+        j["injectorSize"] = d.present ? json(a.m_injectorSize) : json(nullptr);
+        j["engineCapacity"] = d.present ? json(a.m_engineCapacity) : json(nullptr);
+        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+    }
+    if (!d.present)
+        return print(tr(msg::kNoMountData) + "\n") ? kExitOk : kExitFailed;
+    std::string out;
+    out += controlText<CMountDataDlgTexts>(MountDataDlgId::kMountDate, "Data montażu") + ": " + d.date + "\n";
+    out += controlText<CMountDataDlgTexts>(MountDataDlgId::kServiceName, "Nazwa zakładu montującego") + ": " +
+           d.name + "\n";
+    out += controlText<CMountDataDlgTexts>(MountDataDlgId::kInjectorSize, "Rozmiar wtryskiwaczy LPG [mm]") +
+           ": " + d.injectorSize + "\n";
+    out += controlText<CMountDataDlgTexts>(MountDataDlgId::kEngineCapacity, "Pojemność silnika [cm3]") + ": " +
+           d.engineCapacity + "\n";
+    return print(out) ? kExitOk : kExitFailed;
+}
+
+int mountWriteResult(EDeviceWrite r, CCliUiHost& host) {
+    if (r == EDeviceWrite::Done)
+        return kExitOk;
+    host.messageBox(tr(msg::kSettingsWriteFailed), EMsgIcon::Error);
+    return kExitFailed;
+}
+
+// ---- cylinders -------------------------------------------------------------------------
+
+int cylinders(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const ECylinderOp op = o.action == "petrol" ? ECylinderOp::Petrol
+                         : o.action == "gas"    ? ECylinderOp::Gas
+                         : o.action == "all-gas" ? ECylinderOp::AllGas
+                                                 : ECylinderOp::Show;
+    SCylinderState st;
+    switch (runCylinders(doc, op, o.numbers, st)) {
+    case ECylinderResult::BadCylinder:
+        std::fprintf(stderr, "the controller has %d cylinders (1 to %d)\n",
+                     doc.settings().m_devInfo.m_injCount, doc.settings().m_devInfo.m_injCount);
+        return kExitUsage;
+    case ECylinderResult::ReadFailed:
+        host.messageBox(tr(msg::kSettingsReadFailed), EMsgIcon::Error);
+        return kExitFailed;
+    case ECylinderResult::NotOnGas:
+        host.messageBox(tr(msg::kNotOnGasNoChange), EMsgIcon::Error);
+        return kExitFailed;
+    case ECylinderResult::SendFailed:
+        host.messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
+        return kExitFailed;
+    case ECylinderResult::Done:
+        break;
+    }
+    const int count = std::min(st.injCount > 0 ? st.injCount : kServiceLampMax, kServiceLampMax);
+    if (o.json) {
+        json j;
+        j["injCount"] = st.injCount;
+        j["onGas"] = st.fuelState == CDiag::kFuelLpg;
+        j["mask"] = st.mask;
+        json list = json::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back({{"number", i + 1}, {"gas", ((st.mask >> i) & 1) != 0}});
+        j["cylinders"] = list;
+        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+    }
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += tr(msg::kCylinder) + " " + std::to_string(i + 1) + ": " +
+               tr((st.mask >> i) & 1 ? msg::kLpg : msg::kPetrolCaps) + "\n";
+    return print(out) ? kExitOk : kExitFailed;
+}
+
+// ---- password ----------------------------------------------------------------------------
+
+int passwordSet(const SCliOptions& o, CCliUiHost& host) {
+    std::optional<std::string> first = readSecret(tr(msg::kNewPasswordPrompt));
+    if (!first) {
+        host.messageBox(tr(msg::kPasswordRules), EMsgIcon::Error);
+        return kExitFailed;
+    }
+    if (!o.passwordStdin) {
+        std::optional<std::string> second = readSecret(tr(msg::kRepeatPasswordPrompt));
+        if (!second || *second != *first) {
+            host.messageBox(tr(msg::kPasswordsDiffer), EMsgIcon::Error);
+            return kExitFailed;
+        }
+    }
+    if (!CInstallerPassword::acceptable(*first)) {
+        host.messageBox(tr(msg::kPasswordRules), EMsgIcon::Error);
+        return kExitFailed;
+    }
+    if (!CInstallerPassword().set(*first)) {
+        host.messageBox(tr(msg::kPasswordSaveFailed), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    host.messageBox(tr(msg::kPasswordChanged), EMsgIcon::Information);
+    return kExitOk;
+}
+
+}  // namespace
+
+bool isWorkshopCommand(const std::string& c) {
+    return c == "level-sensor" || c == "inspection" || c == "install-data" || c == "cylinders" ||
+           c == "password";
+}
+
+bool checkWorkshopOptions(SCliOptions& o, std::ostream& err) {
+    const std::string& c = o.command;
+    if (c == "level-sensor") {
+        if (o.action == "show") {
+            if (!o.value.empty() || !o.thresholds.empty() || !o.kind.empty()) {
+                err << "level-sensor show takes no type, --thresholds or --kind\n";
+                return false;
+            }
+            return true;
+        }
+        if (!o.value.empty() && !sensorTypeByCode(o.value)) {
+            err << "unknown sensor type '" << o.value << "' (see q385ctl level-sensor --help)\n";
+            return false;
+        }
+        if (!o.value.empty() && !o.kind.empty()) {
+            err << "--kind goes with --thresholds, not with a sensor type\n";
+            return false;
+        }
+        if (o.value.empty() && o.thresholds.empty()) {
+            err << "level-sensor set needs a sensor TYPE or --thresholds Q,H,T,F\n";
+            return false;
+        }
+        if (!o.thresholds.empty()) {
+            std::optional<std::vector<int>> t = numberList(o.thresholds);
+            bool ok = t && t->size() == 4;
+            for (int v : t.value_or(std::vector<int>{}))
+                ok = ok && v <= 255;
+            if (!ok) {
+                err << "--thresholds needs four whole numbers 0 to 255: Q,H,T,F\n";
+                return false;
+            }
+            o.numbers = *t;
+        }
+        return true;
+    }
+    if (c == "inspection") {
+        if (o.action != "set") {
+            if (!o.value.empty()) {
+                err << "inspection " << o.action << " takes no distance\n";
+                return false;
+            }
+            return true;
+        }
+        std::optional<std::vector<int>> km = numberList(o.value);
+        const auto& list = inspectionDistances();
+        if (!km || km->size() != 1 || (*km)[0] == 0 ||
+            std::find(list.begin(), list.end(), (*km)[0]) == list.end()) {
+            err << "inspection set needs KM: 500, or 1000 to 50000 in steps of 1000\n";
+            return false;
+        }
+        o.distance = (*km)[0];
+        return true;
+    }
+    if (c == "install-data") {
+        if (o.action == "set") {
+            if (!mountNameValid(o.mountName)) {
+                err << "install-data set needs --name of 1 to 8 plain characters (letters, digits, signs)\n";
+                return false;
+            }
+            if (!injectorSizeEntry(o.injectorSize)) {
+                err << "--injector-size must be 1.0 to 4.0 in steps of 0.1\n";
+                return false;
+            }
+            if (!engineCapacityEntry(o.engineCapacity)) {
+                err << "--capacity must be 500 to 8000 in steps of 100\n";
+                return false;
+            }
+        } else if (!o.mountName.empty() || o.injectorSize != 0 || o.engineCapacity != 0) {
+            err << "--name, --injector-size and --capacity go with install-data set\n";
+            return false;
+        }
+        return true;
+    }
+    if (c == "cylinders") {
+        if (o.action == "petrol" || o.action == "gas") {
+            std::optional<std::vector<int>> n = numberList(o.value);
+            if (!n) {
+                err << "cylinders " << o.action << " needs cylinder numbers: N[,N...]\n";
+                return false;
+            }
+            o.numbers = *n;
+        } else if (!o.value.empty()) {
+            err << "cylinders " << o.action << " takes no cylinder numbers\n";
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, bool& done) {
+    done = false;
+    if (o.command == "password") {
+        done = true;
+        return passwordSet(o, host);
+    }
+    if (o.command == "install-data" && o.action == "clear" && !installerPasswordAccepted(doc)) {
+        std::optional<std::string> entry = readSecret(controlText<CPasswdDlgTexts>(PasswdDlgId::kPrompt, "Podaj hasło:"));
+        if (!entry || !acceptInstallerPassword(doc, *entry)) {
+            done = true;
+            host.messageBox(tr(msg::kWrongPassword), EMsgIcon::Error);
+            return kExitFailed;
+        }
+    }
+    return kExitOk;
+}
+
+int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const std::string& c = o.command;
+    if (c == "level-sensor")
+        return o.action == "set" ? levelSensorSet(doc, o, host, print) : levelSensorShow(doc, o, print);
+    if (c == "inspection") {
+        if (!doc.readStatistic()) {
+            host.messageBox(tr(msg::kSettingsReadFailed), EMsgIcon::Error);
+            return kExitFailed;
+        }
+        if (o.action != "show" && setInspection(doc, o.action == "off" ? 0 : o.distance) != EDeviceWrite::Done) {
+            host.messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
+            return kExitFailed;
+        }
+        return inspectionShow(doc, o, print);
+    }
+    if (c == "install-data") {
+        if (o.action == "set") {
+            SMountData d = mountDataForDialog(doc.settings().m_advancedSetup, todayMountDate(), {});
+            d.name = o.mountName;
+            d.injectorSize = o.injectorSize;
+            d.engineCapacity = o.engineCapacity;
+            if (int s = mountWriteResult(changeMountData(doc, d), host))
+                return s;
+            setMountServiceName(d.name);
+        } else if (o.action == "clear") {
+            if (!installerPasswordAccepted(doc))
+                return kExitFailed;
+            if (int s = mountWriteResult(clearMountData(doc), host))
+                return s;
+        }
+        return mountShow(doc, o, print);
+    }
+    if (c == "cylinders")
+        return cylinders(doc, o, host, print);
+    return kExitUsage;
+}

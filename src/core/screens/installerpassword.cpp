@@ -1,0 +1,144 @@
+#include "screens/installerpassword.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/lpgdevdoc.h"
+#include "platform/registry.h"
+
+namespace {
+
+constexpr int kIterations = 20000;
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHashBytes = 32;
+constexpr std::string_view kScheme = "pbkdf2-sha256";
+
+// The maker's password under a fixed salt: what applies until a workshop sets
+// its own.
+constexpr const char* kDefaultRecord =
+    "pbkdf2-sha256$20000$6f7262696e612d713338352d696e7374$"
+    "e180eb632f5b489b6b98be540c93d3bec52171aa30d01562192375fdb4f5c820";
+
+std::string hex(const unsigned char* p, size_t n) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(digits[p[i] >> 4]);
+        out.push_back(digits[p[i] & 15]);
+    }
+    return out;
+}
+
+std::optional<std::vector<unsigned char>> unhex(std::string_view s) {
+    if (s.size() % 2)
+        return std::nullopt;
+    std::vector<unsigned char> out;
+    for (size_t i = 0; i < s.size(); i += 2) {
+        auto nib = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        int a = nib(s[i]), b = nib(s[i + 1]);
+        if (a < 0 || b < 0)
+            return std::nullopt;
+        out.push_back(static_cast<unsigned char>(a * 16 + b));
+    }
+    return out;
+}
+
+struct SParsed {
+    int iterations = 0;
+    std::string salt;  // hex
+    std::string hash;  // hex
+};
+
+std::optional<SParsed> parse(std::string_view rec) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= rec.size(); ++i)
+        if (i == rec.size() || rec[i] == '$') {
+            parts.push_back(rec.substr(start, i - start));
+            start = i + 1;
+        }
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return std::nullopt;
+    SParsed p;
+    try {
+        p.iterations = std::stoi(std::string(parts[1]));
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (p.iterations < 1000 || p.iterations > 10000000 || !unhex(parts[2]) ||
+        parts[3].size() != kHashBytes * 2 || !unhex(parts[3]))
+        return std::nullopt;
+    p.salt = parts[2];
+    p.hash = parts[3];
+    return p;
+}
+
+}  // namespace
+
+CInstallerPassword::CInstallerPassword(CRegistryStore* store) : m_store(store) {}
+
+std::string CInstallerPassword::record(std::string_view password, std::string_view saltHex, int iterations) {
+    std::vector<unsigned char> salt = unhex(saltHex).value_or(std::vector<unsigned char>{});
+    unsigned char out[kHashBytes];
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                      static_cast<int>(salt.size()), iterations, EVP_sha256(), kHashBytes, out);
+    std::string rec = std::string(kScheme) + "$" + std::to_string(iterations) + "$" +
+                      std::string(saltHex) + "$" + hex(out, kHashBytes);
+    OPENSSL_cleanse(out, sizeof out);
+    return rec;
+}
+
+std::string CInstallerPassword::storedRecord() const {
+    std::optional<std::string> v = m_store ? m_store->getString(kValueName)
+                                           : CRegistryStore().getString(kValueName);
+    // A damaged value falls back to nothing usable rather than to the default:
+    // it must not reopen the maker's password.
+    if (!v || v->empty())
+        return kDefaultRecord;
+    return *v;
+}
+
+bool CInstallerPassword::check(std::string_view entry) const {
+    std::optional<SParsed> p = parse(storedRecord());
+    if (!p)
+        return false;
+    std::optional<SParsed> mine = parse(record(entry, p->salt, p->iterations));
+    return mine && CRYPTO_memcmp(mine->hash.data(), p->hash.data(), p->hash.size()) == 0;
+}
+
+bool CInstallerPassword::acceptable(std::string_view password) {
+    if (password.size() < kMinLength || password.size() > kMaxLength)
+        return false;
+    for (unsigned char c : password)
+        if (c < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+bool CInstallerPassword::set(std::string_view password) {
+    if (!acceptable(password))
+        return false;
+    unsigned char salt[kSaltBytes];
+    if (RAND_bytes(salt, sizeof salt) != 1)
+        return false;
+    const std::string rec = record(password, hex(salt, sizeof salt), kIterations);
+    return m_store ? m_store->setString(kValueName, rec) : CRegistryStore().setString(kValueName, rec);
+}
+
+bool acceptInstallerPassword(CLPGDevDoc& doc, std::string_view entry, const CInstallerPassword& password) {
+    if (!password.check(entry))
+        return false;
+    doc.m_passwordOk = true;
+    return true;
+}
+
+bool installerPasswordAccepted(const CLPGDevDoc& doc) { return doc.m_passwordOk; }

@@ -1,0 +1,277 @@
+#include "devinfoview.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/lpgdevdoc.h"
+#include "commandrunner.h"
+#include "controls/fittext.h"
+#include "lang/messages.h"
+#include "platform/directories.h"
+#include "platform/registry.h"
+#include "platform/uiwork.h"
+#include "qtscale.h"
+#include "qtuihost.h"
+#include "screens/devinfo.h"
+#include "screens/deviceactions.h"
+#include "screens/firmwareinfo.h"
+#include "screens/gaugegeometry.h"
+#include "screens/installerpassword.h"
+#include "uitext.h"
+#include "workshopdialogs.h"
+
+namespace {
+
+constexpr int kStatisticTicks = 50;
+
+std::string textOf(std::string_view polish) { return uiText(polish).toStdString(); }
+
+}  // namespace
+
+CDevInfoView::CDevInfoView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::DevInfo, ctx, 2.6, 1.95, parent), m_text(new QPlainTextEdit(this)),
+      m_mountGroup(new QGroupBox(this)), m_mount(new QLabel(this)), m_group(new QGroupBox(this)),
+      m_remainingLabel(new QLabel(this)), m_remaining(new QLineEdit(this)), m_hours(new QLabel("h", this)),
+      m_set(new QPushButton(this)), m_clear(new QPushButton(this)), m_change(new QPushButton(this)),
+      m_update(new QPushButton(this)) {
+    setDesignFontHeight(-15);
+    m_text->setReadOnly(true);
+    m_text->setTabStopDistance(screenInfo().scaleX(200));
+    m_remaining->setReadOnly(true);
+    m_remaining->setAlignment(Qt::AlignRight);
+    m_mount->setWordWrap(true);
+    m_mount->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_remainingLabel->setWordWrap(true);
+    layoutControls();
+    QObject::connect(m_set, &QPushButton::clicked, this, [this] { onSetInspection(); });
+    QObject::connect(m_clear, &QPushButton::clicked, this, [this] { onClearMountData(); });
+    QObject::connect(m_change, &QPushButton::clicked, this, [this] { onChangeMountData(); });
+    QObject::connect(m_update, &QPushButton::clicked, this, [this] { onUpdateFirmware(); });
+}
+
+void CDevInfoView::layoutControls() {
+    placeDlu(m_text, 9, 7, 288, 142);
+    placeDlu(m_mountGroup, 303, 3, 68, 218);
+    placeDlu(m_mount, 307, 14, 61, 204);
+    placeDlu(m_group, 9, 153, 288, 40);
+    placeDlu(m_remainingLabel, 16, 164, 150, 24);
+    placeDlu(m_remaining, 170, 168, 44, 14);
+    placeDlu(m_hours, 217, 170, 12, 10);
+    placeDlu(m_set, 236, 167, 54, 17);
+    placeDlu(m_clear, 9, 202, 92, 19);
+    placeDlu(m_change, 107, 202, 92, 19);
+    placeDlu(m_update, 205, 202, 92, 19);
+    scaleForm();
+}
+
+CTickCountdown& CDevInfoView::statisticCountdown() {
+    static CTickCountdown countdown(kStatisticTicks);
+    return countdown;
+}
+
+CLPGDevDoc* CDevInfoView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+
+bool CDevInfoView::linkUp() const { return doc() && m_ctx.device->isConnected(); }
+
+bool CDevInfoView::hasChild(int32_t id) const {
+    return id == DevInfoId::kInspectionGroup || id == DevInfoId::kRemainingLabel ||
+           id == DevInfoId::kSetInspection || id == DevInfoId::kClearMountData ||
+           id == DevInfoId::kChangeMountData || id == DevInfoId::kUpdateFirmware;
+}
+
+void CDevInfoView::setChildText(int32_t id, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    switch (id) {
+    case DevInfoId::kInspectionGroup: m_group->setTitle(t); break;
+    case DevInfoId::kRemainingLabel: m_remainingLabel->setText(t); break;
+    case DevInfoId::kSetInspection: setFittedButtonText(m_set, t, font()); break;
+    case DevInfoId::kClearMountData: setFittedButtonText(m_clear, t, font()); break;
+    case DevInfoId::kChangeMountData: setFittedButtonText(m_change, t, font()); break;
+    default: setFittedButtonText(m_update, t, font()); break;
+    }
+}
+
+void CDevInfoView::refreshView() {
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] {
+            m_texts.applyTexts(*this);
+            CMountDataDlgTexts mountTexts;
+            m_mountGroup->setTitle(QString::fromStdString(mountTexts.text(MountDataDlgId::kCaption)));
+        });
+    const bool up = linkUp();
+    for (QPushButton* b : {m_set, m_clear, m_change, m_update})
+        b->setEnabled(up);
+    showDeviceInfo();
+}
+
+void CDevInfoView::showDeviceInfo() {
+    CLPGDevDoc* d = doc();
+    // While a command runs the worker may be filling the record (a firmware
+    // update reads everything afresh); the screen is shown again after it.
+    if (!d || (m_ctx.runner && m_ctx.runner->isRunning()))
+        return;
+    const CLPGSettings s = d->settings();
+    QString text = QString::fromStdString(deviceInfoText(s));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_text->setPlainText(text);
+    const std::optional<uint32_t> left = remainingInspectionHours(s);
+    m_remaining->setText(left ? QString::number(*left) : QString());
+    m_hours->setVisible(left.has_value());
+
+    const SMountDisplay m = mountDisplay(s.m_advancedSetup);
+    if (!m.present) {
+        setMountText(uiText(msg::kNoMountData));
+        return;
+    }
+    CMountDataDlgTexts t;
+    auto label = [&](int32_t id) {
+        try {
+            return QString::fromStdString(t.text(id));
+        } catch (IError* e) {
+            delete e;
+            return QString();
+        }
+    };
+    setMountText(label(MountDataDlgId::kMountDate) + ":\n" + QString::fromStdString(m.date) + "\n\n" +
+                     label(MountDataDlgId::kServiceName) + ":\n" + QString::fromStdString(m.name) + "\n\n" +
+                     label(MountDataDlgId::kInjectorSize) + ":\n" + QString::fromStdString(m.injectorSize) +
+                     "\n\n" + label(MountDataDlgId::kEngineCapacity) + ":\n" +
+                     QString::fromStdString(m.engineCapacity));
+}
+
+void CDevInfoView::setMountText(const QString& text) {
+    m_mount->setText(text);
+    // Long labels in some languages: a smaller font rather than lost lines.
+    m_mount->setFont(fitFont(font(), m_mount->size(), text, true));
+}
+
+QString CDevInfoView::infoText() const { return m_text->toPlainText(); }
+QString CDevInfoView::inspectionText() const { return m_remaining->text(); }
+bool CDevInfoView::hoursUnitShown() const { return !m_hours->isHidden(); }
+QString CDevInfoView::mountText() const { return m_mount->text(); }
+
+void CDevInfoView::readStatistic() {
+    CLPGDevDoc* d = doc();
+    if (!d || !m_ctx.runner || !m_ctx.host)
+        return;
+    runUiWork(*m_ctx.host, [&] {
+        std::optional<bool> ok = m_ctx.runner->run(QString(), [d] { return d->readStatistic(); });
+        if (ok && *ok)
+            showDeviceInfo();
+    });
+}
+
+void CDevInfoView::reloadFromDevice() {
+    if (linkUp())
+        readStatistic();
+}
+
+void CDevInfoView::onTimerTick() {
+    if (!statisticCountdown().tick())
+        return;
+    // A command of the user's own is running: this read waits for the next round.
+    if (linkUp() && m_ctx.runner && !m_ctx.runner->isRunning())
+        readStatistic();
+}
+
+void CDevInfoView::onSetInspection() {
+    CLPGDevDoc* d = doc();
+    if (!d || !m_ctx.runner || !m_ctx.host)
+        return;
+    const bool on = d->settings().m_advancedSetup.m_advancedFlags & 0x01;
+    CSetServiceDlg dlg(on, [this, d](int km) {
+        bool done = false;
+        runUiWork(*m_ctx.host, [&] {
+            std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return setInspection(*d, km); });
+            done = r && *r == EDeviceWrite::Done;
+            if (r && !done)
+                m_ctx.host->messageBox(textOf(msg::kDeviceSetupFailed), EMsgIcon::Error, EMsgButtons::Ok);
+        });
+        return done;
+    }, this);
+    dlg.exec();
+    showDeviceInfo();
+}
+
+void CDevInfoView::onClearMountData() {
+    CLPGDevDoc* d = doc();
+    if (!linkUp() || !m_ctx.runner || !m_ctx.host)
+        return;
+    if (!installerPasswordAccepted(*d)) {
+        CPasswdDlg dlg(*d, this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+    }
+    runUiWork(*m_ctx.host, [&] {
+        std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return clearMountData(*d); });
+        if (r && *r != EDeviceWrite::Done)
+            m_ctx.host->messageBox(textOf(msg::kSettingsWriteFailed), EMsgIcon::Error, EMsgButtons::Ok);
+    });
+    showDeviceInfo();
+}
+
+void CDevInfoView::onChangeMountData() {
+    CLPGDevDoc* d = doc();
+    if (!linkUp() || !m_ctx.runner || !m_ctx.host)
+        return;
+    CMountDataDlg dlg(mountDataForDialog(d->settings().m_advancedSetup, todayMountDate(), getMountServiceName()),
+                      this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const SMountData data = dlg.data();
+    runUiWork(*m_ctx.host, [&] {
+        std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return changeMountData(*d, data); });
+        if (!r)
+            return;
+        if (*r == EDeviceWrite::Done)
+            setMountServiceName(data.name);
+        else
+            m_ctx.host->messageBox(textOf(msg::kSettingsWriteFailed), EMsgIcon::Error, EMsgButtons::Ok);
+    });
+    showDeviceInfo();
+}
+
+std::optional<std::string> CDevInfoView::chooseFirmwareFile() {
+    if (m_chooseFile)
+        return m_chooseFile();
+    SFileChoice c;
+    c.save = false;
+    c.title = textOf(msg::kOpen);
+    c.filter = textOf(msg::kFirmwareFileFilter);
+    c.defaultExt = "img";
+    c.directory = resourceDirectory("Firmware");
+    return m_ctx.host->chooseFile(c);
+}
+
+void CDevInfoView::onUpdateFirmware() {
+    CLPGDevDoc* d = doc();
+    if (!linkUp() || !m_ctx.runner || !m_ctx.host)
+        return;
+    runUiWork(*m_ctx.host, [&] {
+        std::optional<std::string> path = chooseFirmwareFile();
+        if (!path || path->empty())
+            return;
+        const SFirmwareDescription fw = describeFirmware(*path);
+        const std::string described = firmwareDescriptionText(fw);
+        if (!fw.valid) {
+            m_ctx.host->messageBox(described, EMsgIcon::Error, EMsgButtons::Ok);
+            return;
+        }
+        if (m_ctx.host->messageBox(described + "\n" + textOf(msg::kFirmwareConfirm), EMsgIcon::Question,
+                                   EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+            return;
+        // The document asks again for an older image, shows the pages and
+        // every failure, and connects again afterwards.
+        std::optional<CLPGDevDoc::EFirmwareResult> r =
+            m_ctx.runner->run(QString(), [&] { return d->updateFirmware(*path); });
+        if (r && *r == CLPGDevDoc::EFirmwareResult::Done) {
+            m_ctx.host->messageBox(textOf(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
+            if (linkUp())
+                readStatistic();
+        }
+    });
+    refreshView();
+}

@@ -1,0 +1,125 @@
+#include "servicetoolsview.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <memory>
+
+#include "app/lpgdevdoc.h"
+#include "commandrunner.h"
+#include "controls/colorstatic.h"
+#include "lang/messages.h"
+#include "platform/uiwork.h"
+#include "qtuihost.h"
+#include "screens/deviceactions.h"
+#include "screens/gaugegeometry.h"
+#include "uitext.h"
+
+const QColor CServiceToolsView::kGasColor(0, 200, 0);
+const QColor CServiceToolsView::kPetrolColor(90, 90, 90);
+
+namespace {
+constexpr int kLampTicks = 2;
+}
+
+CServiceToolsView::CServiceToolsView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::ServiceTools, ctx, 2.8, 2.8, parent), m_group(new QGroupBox(this)),
+      m_task(new CBackgroundTask(this)) {
+    setDesignFontHeight(-16);
+    for (int i = 0; i < kServiceLampMax; ++i) {
+        m_lamps[i] = new CColorStatic(this);
+        m_lamps[i]->setFramed(true);
+        m_buttons[i] = new QPushButton(QString::number(i + 1), this);
+        QObject::connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { onCylinderButton(i); });
+    }
+    layoutControls();
+    paintLamps();
+}
+
+CServiceToolsView::~CServiceToolsView() { m_task->waitDone(); }
+
+void CServiceToolsView::layoutControls() {
+    placeDlu(m_group, 7, 7, 346, 100);
+    for (int i = 0; i < kServiceLampMax; ++i) {
+        placeDlu(m_lamps[i], 20 + i * 41, 32, 30, 24);
+        placeDlu(m_buttons[i], 20 + i * 41, 66, 30, 20);
+    }
+    scaleForm();
+}
+
+CTickCountdown& CServiceToolsView::lampCountdown() {
+    static CTickCountdown countdown(kLampTicks);
+    return countdown;
+}
+
+CLPGDevDoc* CServiceToolsView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+
+bool CServiceToolsView::readBusy() const { return m_task->isBusy(); }
+
+bool CServiceToolsView::hasChild(int32_t id) const { return id == ServiceToolsId::kInjectorGroup; }
+
+void CServiceToolsView::setChildText(int32_t, const std::string& text) {
+    m_group->setTitle(QString::fromStdString(text));
+}
+
+void CServiceToolsView::refreshView() {
+    if (m_ctx.host)
+        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+    const bool up = doc() && m_ctx.device->isConnected();
+    const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
+    // Lamps and buttons 5 to 8 are shown for the controllers that have them.
+    const int shown = serviceLampCount(injCount);
+    for (int i = 0; i < kServiceLampMax; ++i) {
+        const bool enabled = up && (i < 4 || (i < 6 && injCount > 4) || injCount > 6);
+        m_lamps[i]->setVisible(i < shown);
+        m_buttons[i]->setVisible(i < shown);
+        m_lamps[i]->setEnabled(enabled);
+        m_buttons[i]->setEnabled(enabled);
+    }
+    if (up)
+        readLamps();
+}
+
+void CServiceToolsView::onTimerTick() {
+    if (!lampCountdown().tick())
+        return;
+    if (doc() && m_ctx.device->isConnected() && !(m_ctx.runner && m_ctx.runner->isRunning()))
+        readLamps();
+}
+
+void CServiceToolsView::readLamps() {
+    CLPGDevDoc* d = doc();
+    if (!d || m_task->isBusy())
+        return;
+    auto sample = std::make_shared<CDiag>();
+    m_task->start([d, sample] { return d->readDiag(*sample) == CLPGDevice::kSampleOk; },
+                  [this, sample](bool ok) {
+                      if (ok && m_state.showCylinderMask(sample->cylinderGasMask(), m_ctx.device->injectorCount()))
+                          paintLamps();
+                  });
+}
+
+void CServiceToolsView::paintLamps() {
+    for (int i = 0; i < kServiceLampMax; ++i)
+        m_lamps[i]->setColors(m_state.lit(i) ? kGasColor : kPetrolColor, Qt::black);
+}
+
+void CServiceToolsView::onCylinderButton(int i) {
+    CLPGDevDoc* d = doc();
+    if (!d || !m_ctx.runner || !m_ctx.host)
+        return;
+    CDiag newest;
+    const uint8_t fuel = d->diagData().getLastSample(newest) ? newest.fuelState() : 0;
+    std::optional<uint8_t> mask = m_state.toggle(i, fuel);
+    if (!mask)
+        return;
+    paintLamps();
+    // The lamp read must not run beside the command.
+    m_task->waitDone();
+    runUiWork(*m_ctx.host, [&] {
+        std::optional<bool> ok = m_ctx.runner->run(QString(), [d, m = *mask] { return d->setServiceMask(m); });
+        if (ok && !*ok)
+            m_ctx.host->messageBox(uiText(msg::kDeviceSetupFailed).toStdString(), EMsgIcon::Error,
+                                   EMsgButtons::Ok);
+    });
+}

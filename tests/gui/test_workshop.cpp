@@ -1,0 +1,360 @@
+// The fuel-level sensor, device information and service screens on the real
+// document and the simulated controller: what reaches the controller, what the
+// screens show, the password and installation-data dialogs, and the firmware
+// update from the device screen.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/lpgdevdoc.h"
+#include "controls/colorstatic.h"
+#include "data/firmwarefile.h"
+#include "devinfoview.h"
+#include "fuelsensorview.h"
+#include "guitestsupport.h"
+#include "lang/messages.h"
+#include "mainframe.h"
+#include "platform/portcatalogue.h"
+#include "platform/registry.h"
+#include "qtuihost.h"
+#include "screens/docdevice.h"
+#include "screens/installerpassword.h"
+#include "servicetoolsview.h"
+#include "simcontroller.h"
+#include "simimage.h"
+#include "workshopdialogs.h"
+
+namespace {
+
+class GuiWorkshop : public ::testing::Test {
+protected:
+    void start(int injectors = 4) {
+        resetGuiState();
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        SSimOptions o;
+        o.seed = 7;
+        o.injectors = injectors;
+        sim = std::make_unique<CSimController>(o);
+        m_catalogue.setNoScan(true);
+        m_catalogue.setSimulatorPath(sim->start());
+        m_previous = setPortCatalogue(&m_catalogue);
+        doc = std::make_unique<CLPGDevDoc>();
+        doc->setUiHost(&host);
+        device = std::make_unique<CDocDeviceActions>(*doc);
+        frame = std::make_unique<CMainFrame>(*device, host);
+        frame->show();
+        frame->startConnection();
+        ASSERT_TRUE(doc->isConnected());
+        ASSERT_TRUE(waitFor([&] { CDiag d; return doc->diagData().getLastSample(d); }, 5000));
+    }
+    void TearDown() override {
+        frame.reset();
+        device.reset();
+        doc.reset();
+        if (sim)
+            sim->stop();
+        if (m_previous)
+            setPortCatalogue(m_previous);
+    }
+    template <class V>
+    V* show(EViewKind kind) {
+        frame->switchView(kind);
+        return dynamic_cast<V*>(frame->activeView());
+    }
+    // Runs `act` on the modal dialog of type D once it is shown.
+    template <class D>
+    static void onDialog(std::function<void(D*)> act) {
+        auto* t = new QTimer;
+        t->setInterval(20);
+        QObject::connect(t, &QTimer::timeout, [t, act] {
+            if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+                t->stop();
+                t->deleteLater();
+                act(d);
+            }
+        });
+        t->start();
+    }
+
+    QTemporaryDir m_home;
+    CPortCatalogue m_catalogue;
+    CPortCatalogue* m_previous = nullptr;
+    std::unique_ptr<CSimController> sim;
+    CQtUiHost host;
+    std::unique_ptr<CLPGDevDoc> doc;
+    std::unique_ptr<CDocDeviceActions> device;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(GuiWorkshop, FuelSensorWritesThePresetAndRefusesDisorderedValues) {
+    start();
+    auto* v = show<CFuelSensorView>(EViewKind::FuelSensor);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->selectedType(), ESensorType::Orbina);
+    EXPECT_TRUE(v->writeButton()->isEnabled());
+
+    v->typeList()->setCurrentIndex(static_cast<int>(ESensorType::VoltageCng));
+    EXPECT_EQ(v->shownThresholds(), (TFuelThresholds{70, 120, 170, 220}));
+    v->thresholdBox(0)->setValue(100);  // an edited preset keeps the voltage kind
+    v->writeButton()->click();
+    doc->settings().m_sensorsSetup = CSensorsSetup{};
+    ASSERT_TRUE(doc->readSensorsSetup());
+    EXPECT_EQ(storedThresholds(doc->settings().m_sensorsSetup), (TFuelThresholds{100, 120, 170, 220}));
+    EXPECT_EQ(doc->settings().m_sensorsSetup.m_fuelRes, 2);
+
+    sim->clearRequests();
+    v->thresholdBox(1)->setValue(100);
+    CBoxAnswerer answerer;
+    v->writeButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !answerer.seen.empty(); }, 3000));
+    EXPECT_TRUE(answerer.seen[0].text.contains(QString::fromUtf8("Nieprawidłowe wartości.")));
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(sim->requestCount(9), 0u) << "nothing is sent";
+}
+
+TEST_F(GuiWorkshop, FuelSensorLampsShowTheLevelEveryFifthTick) {
+    start();
+    auto* v = show<CFuelSensorView>(EViewKind::FuelSensor);
+    ASSERT_NE(v, nullptr);
+    for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
+        v->onTimerTick();
+    CDiag sample;
+    ASSERT_TRUE(doc->diagData().getLastSample(sample));
+    EXPECT_FALSE(v->readingText().isEmpty());
+    const TFuelLamps expected = levelLamps(v->shownThresholds(), v->readingText().toInt(), true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(v->lampOn(i), expected[i]) << i;
+}
+
+TEST_F(GuiWorkshop, DeviceInfoShowsTheControllerAndSetsTheInspection) {
+    start(6);
+    frame->onCommand(kCmdDevInfo);
+    auto* v = dynamic_cast<CDevInfoView*>(frame->activeView());
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->infoText().contains(QStringLiteral("Wersja sterownika\t3.0")));
+    EXPECT_TRUE(v->infoText().contains(QString::fromUtf8("Ilość wtryskiwaczy\t6")));
+    EXPECT_FALSE(v->hoursUnitShown());
+    for (QPushButton* b : {v->setButton(), v->clearButton(), v->changeButton(), v->updateButton()}) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(b->isEnabled());
+    }
+
+    onDialog<CSetServiceDlg>([](CSetServiceDlg* d) {
+        d->list()->setCurrentIndex(d->list()->findData(1000));
+        d->accept();
+    });
+    v->setButton()->click();
+    EXPECT_EQ(v->inspectionText(), QStringLiteral("20"));
+    EXPECT_TRUE(v->hoursUnitShown());
+    ASSERT_TRUE(doc->readAdvancedSetup());
+    EXPECT_EQ(doc->settings().m_advancedSetup.m_advancedFlags & 1, 1);
+}
+
+TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    onDialog<CMountDataDlg>([](CMountDataDlg* d) {
+        EXPECT_FALSE(d->nameEdit()->isReadOnly()) << "a new name is editable";
+        d->nameEdit()->setText(QString());
+        EXPECT_FALSE(d->okButton()->isEnabled());
+        d->nameEdit()->setText(QStringLiteral("NINECHARS"));
+        EXPECT_EQ(d->nameEdit()->text(), QStringLiteral("NINECHAR")) << "at most 8 characters";
+        d->sizeList()->setCurrentIndex(d->sizeList()->findData(2.3));
+        d->capacityList()->setCurrentIndex(d->capacityList()->findData(1600.0));
+        EXPECT_TRUE(d->okButton()->isEnabled());
+        d->accept();
+    });
+    v->changeButton()->click();
+    EXPECT_TRUE(v->mountText().contains(QStringLiteral("NINECHAR")));
+    EXPECT_TRUE(v->mountText().contains(QStringLiteral("1600")));
+    EXPECT_EQ(getMountServiceName(), "NINECHAR");
+
+    // A wrong entry leaves the dialog open; the right one closes it.
+    bool stayedOpen = false;
+    onDialog<CPasswdDlg>([&](CPasswdDlg* d) {
+        d->edit()->setText(QStringLiteral("traven"));
+        d->accept();
+        stayedOpen = d->isVisible();
+        d->edit()->setText(QStringLiteral("TRAVEN"));
+        d->accept();
+    });
+    v->clearButton()->click();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(installerPasswordAccepted(*doc));
+    EXPECT_EQ(v->mountText(), uiText(msg::kNoMountData));
+
+    // Set again and cleared again: no dialog this time.
+    onDialog<CMountDataDlg>([](CMountDataDlg* d) { d->accept(); });
+    v->changeButton()->click();
+    EXPECT_NE(v->mountText(), uiText(msg::kNoMountData));
+    bool asked = false;
+    onDialog<CPasswdDlg>([&](CPasswdDlg* d) {
+        asked = true;
+        d->reject();
+    });
+    v->clearButton()->click();
+    spin(100);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(v->mountText(), uiText(msg::kNoMountData));
+}
+
+TEST_F(GuiWorkshop, ServiceButtonsSendOnlyOnGasAndTheLampsFollow) {
+    start();
+    auto* v = show<CServiceToolsView>(EViewKind::ServiceTools);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->cylinderButton(3)->isVisible());
+    EXPECT_FALSE(v->cylinderButton(4)->isVisible());
+    sim->clearRequests();
+    v->cylinderButton(1)->click();
+    EXPECT_EQ(sim->serviceMask(), 0xFF);
+    EXPECT_EQ(v->lampMask(), 0);
+
+    sim->setEngine(ESimEngine::Idle);
+    sim->setFuel(ESimFuel::Lpg);
+    ASSERT_TRUE(waitFor([&] {
+        frame->onRefreshTick();
+        return v->lampMask() == 0x0F;
+    }, 5000));
+    EXPECT_EQ(v->lamp(0)->background(), CServiceToolsView::kGasColor);
+    // The button asks the newest live sample whether the engine runs on gas.
+    ASSERT_TRUE(waitFor([&] {
+        CDiag d;
+        return doc->diagData().getLastSample(d) && d.fuelState() == CDiag::kFuelLpg;
+    }, 5000));
+    v->cylinderButton(1)->click();
+    EXPECT_EQ(v->lamp(1)->background(), CServiceToolsView::kPetrolColor);
+    EXPECT_EQ(sim->serviceMask(), 0x0D);
+    v->cylinderButton(1)->click();
+    EXPECT_EQ(sim->serviceMask(), 0x0F);
+}
+
+TEST_F(GuiWorkshop, SixAndEightInjectorsShowTheirLamps) {
+    for (int injectors : {6, 8}) {
+        start(injectors);
+        sim->setEngine(ESimEngine::Idle);
+        sim->setFuel(ESimFuel::Lpg);
+        auto* v = show<CServiceToolsView>(EViewKind::ServiceTools);
+        ASSERT_NE(v, nullptr);
+        for (int i = 0; i < kServiceLampMax; ++i) {
+            EXPECT_EQ(v->lamp(i)->isVisible(), i < injectors) << injectors << " " << i;
+            EXPECT_EQ(v->cylinderButton(i)->isEnabled(), i < injectors) << injectors << " " << i;
+        }
+        const uint8_t all = injectors == 6 ? 0x3F : 0xFF;
+        ASSERT_TRUE(waitFor([&] {
+            frame->onRefreshTick();
+            return v->lampMask() == all;
+        }, 5000)) << injectors;
+        EXPECT_EQ(v->lamp(injectors - 1)->background(), CServiceToolsView::kGasColor);
+        TearDown();
+        frame.reset();
+        sim.reset();
+        m_previous = nullptr;
+    }
+}
+
+TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    const std::vector<uint8_t> image = simPseudoRandomImage(24000, 5);
+    const std::string path = m_home.filePath(QStringLiteral("new.img")).toStdString();
+    ASSERT_TRUE(CFirmwareFile::write(path, image, 0x301, "ORBINA"));
+    v->setFirmwareFileChooser([path] { return std::optional<std::string>(path); });
+
+    CBoxAnswerer answerer(QMessageBox::Yes);
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    probe.start();
+    v->updateButton()->click();
+    probe.stop();
+
+    ASSERT_GE(answerer.seen.size(), 2u);
+    EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("3.1"))) << answerer.seen[0].text.toStdString();
+    EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFirmwareConfirm)));
+    EXPECT_EQ(answerer.seen.back().text, uiText(msg::kCliFirmwareUpdated));
+
+    CFirmwareFile fw;
+    uint16_t version = 0, mark = 0;
+    std::string family;
+    ASSERT_TRUE(fw.read(path, version, family, mark));
+    const auto pages = sim->pages();
+    EXPECT_EQ(pages.size(), CLPGDevDoc::firmwarePagesSent(fw.getPages()));
+    for (const auto& [word, bytes] : pages) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const size_t at = static_cast<size_t>(word) * 2 + i;
+            ASSERT_EQ(bytes[i], at < image.size() ? image[at] : 0) << word;
+        }
+    }
+    ASSERT_NE(host.progressDialog(), nullptr);
+    EXPECT_GT(host.progressDialog()->maximum(), 0);
+    EXPECT_EQ(host.progressDialog()->value(), host.progressDialog()->maximum());
+    const int total = host.progressDialog()->maximum();
+    auto* bar = host.progressDialog()->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1").arg(total));
+    EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
+    EXPECT_TRUE(doc->isConnected());
+    EXPECT_TRUE(v->updateButton()->isEnabled());
+}
+
+TEST_F(GuiWorkshop, FirmwareFromTheWindowRefusesADamagedFileAndAsksAgainForAnOlderOne) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    const std::string damaged = m_home.filePath(QStringLiteral("damaged.img")).toStdString();
+    {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(CFirmwareFile::makeImageFile(simPseudoRandomImage(9000, 3), 0x301, "ORBINA", bytes));
+        bytes[bytes.size() / 2] ^= 0xFF;
+        FILE* f = std::fopen(damaged.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    v->setFirmwareFileChooser([damaged] { return std::optional<std::string>(damaged); });
+    {
+        CBoxAnswerer answerer(QMessageBox::Yes);
+        v->updateButton()->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFwStatusBadCheck)));
+        EXPECT_FALSE(sim->programming());
+        EXPECT_TRUE(sim->pages().empty());
+    }
+
+    const std::string older = m_home.filePath(QStringLiteral("older.img")).toStdString();
+    ASSERT_TRUE(CFirmwareFile::write(older, simPseudoRandomImage(9000, 4), 0x2FF, "ORBINA"));
+    v->setFirmwareFileChooser([older] { return std::optional<std::string>(older); });
+    CBoxAnswerer answerer(QMessageBox::Yes);
+    v->updateButton()->click();
+    ASSERT_EQ(answerer.seen.size(), 3u);
+    EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFirmwareConfirm)));
+    EXPECT_EQ(answerer.seen[1].text, uiText(msg::kOlderFirmwareQuestion));
+    EXPECT_EQ(answerer.seen[2].text, uiText(msg::kCliFirmwareUpdated));
+    EXPECT_FALSE(sim->pages().empty());
+    EXPECT_TRUE(doc->isConnected());
+}
