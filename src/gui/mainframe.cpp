@@ -515,7 +515,7 @@ void CMainFrame::pollErrorWord() {
     if (!m_device.isConnected() || m_runner->isRunning() || m_errPollTask->isBusy())
         return;
     auto word = std::make_shared<TErrorWord>();
-    m_errPollTask->start([this, word] { return m_device.readErrorCodes(*word); },
+    m_errPollTask->start([this, word] { return m_device.pollErrorCodes(*word); },
                          [this, word](bool ok) {
                              if (ok)
                                  m_bottomView->setDeviceErrorState(!m_device.decodeErrors(*word).empty());

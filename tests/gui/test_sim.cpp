@@ -129,6 +129,26 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
 }
 
+TEST_F(GuiSim, PulledLineShowsTheLinkErrorWithinThirteenSeconds) {
+    startAndWaitForValues();
+    // The periodic error read falls due right after the line goes quiet: it must
+    // not hold the line while the polling thread's samples are failing.
+    while (frame->errorPollCountdown().left() > 1)
+        frame->errorPollCountdown().tick();
+    QElapsedTimer pulled;
+    pulled.start();
+    sim->setSilent(true);
+    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 30000));
+    qint64 ms = pulled.elapsed();
+    std::printf("[          ] link loss shown after %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LE(ms, 13000);
+    EXPECT_EQ(strip->linkField()->background(), kRed);
+    // The values stop where they were.
+    QString speed = strip->valueText(EStripValue::EngineSpeed);
+    waitFor([] { return false; }, 700);
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), speed);
+}
+
 TEST_F(GuiSim, FuelButtonsSwitchTheController) {
     startAndWaitForValues();
     strip->fuelButton(EFuelButton::LPG)->click();

@@ -41,6 +41,7 @@ public:
     bool switchToAuto() override { return m_doc.switchToAuto(); }
     bool switchToLPG() override { return m_doc.switchToLPG(); }
     bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
+    bool pollErrorCodes(TErrorWord& word) override { return m_doc.pollErrorCodes(word.data()); }
     bool resetDevice() override { return m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
 
