@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kDesignSide = 280.0;
+// Numbers stand 50 design pixels inside the rim, up to 18 pixels round their centre.
+constexpr double kNeedleShortfall = 72.0;
 const QColor kDialRed(160, 0, 0);
 
 QPointF toQt(SPointF p) { return QPointF(p.x, p.y); }
@@ -72,7 +74,8 @@ double CClock::valueAngle(double v) const {
 }
 
 QPointF CClock::needleTip() const {
-    return toQt(dialPoint(fromQt(centre()), radius() - 16.0 * scale(), valueAngle(m_value)));
+    // The needle stops inside the ring of numbers, so that it never hides one.
+    return toQt(dialPoint(fromQt(centre()), radius() - kNeedleShortfall * scale(), valueAngle(m_value)));
 }
 
 void CClock::paintFace(QPainter& p) {
