@@ -434,11 +434,11 @@ void CMainFrame::resizeEvent(QResizeEvent* e) {
 }
 
 void CMainFrame::layoutToolBar() {
-    // A wider window gives the buttons a share of its width (up to half as wide
-    // again), so that the captions get room instead of the bar ending half-way.
+    // A wider window gives the buttons a share of its width (up to twice as
+    // wide), so that the captions get room instead of the bar ending half-way.
     QSize design = m_toolButtons[0]->sizeHint();
     int room = (width() - 4 - kToolBarButtons) / kToolBarButtons;
-    int w = qBound(design.width(), room, design.width() * 3 / 2);
+    int w = qBound(design.width(), room, design.width() * 2);
     if (m_toolButtons[0]->width() == w)
         return;
     for (CPictureButton* b : m_toolButtons)
@@ -449,29 +449,38 @@ void CMainFrame::layoutToolBar() {
 void CMainFrame::fitToolBarCaptions() {
     // One font for all captions: the largest in which every one of them fits with
     // its words whole. The picture gives up height before the font gets too small
-    // to read (scripts with tall lines, long words in narrow buttons).
+    // to read (scripts with tall lines); long words in narrow buttons (a small
+    // screen) take a narrower cut of the font rather than a smaller one.
     constexpr int kReadable = 9;
-    QFont captionFont = font();
-    captionFont.setPixelSize(scaledFontPixels(-12));
+    QFont base = font();
+    base.setPixelSize(scaledFontPixels(-12));
+    QFont best = base;
     int bestShare = 0, bestSize = 0;
-    for (int share : {50, 44, 38, 32}) {
-        int common = captionFont.pixelSize();
-        for (CPictureButton* b : m_toolButtons) {
-            b->setPictureShare(share);
-            common = qMin(common, fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize());
+    for (int stretch : {100, 88, 76}) {
+        QFont captionFont = base;
+        captionFont.setStretch(stretch);
+        for (int share : {50, 44, 38, 32}) {
+            int common = captionFont.pixelSize();
+            for (CPictureButton* b : m_toolButtons) {
+                b->setPictureShare(share);
+                common = qMin(common, fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize());
+            }
+            if (common > bestSize) {
+                bestSize = common;
+                bestShare = share;
+                best = captionFont;
+            }
+            if (common >= kReadable)
+                break;
         }
-        if (common > bestSize) {
-            bestSize = common;
-            bestShare = share;
-        }
-        if (common >= kReadable)
+        if (bestSize >= kReadable)
             break;
     }
-    captionFont.setPixelSize(bestSize);
+    best.setPixelSize(bestSize);
     for (CPictureButton* b : m_toolButtons) {
         b->setPictureShare(bestShare);
         b->setBreakHints(false);
-        b->setFont(captionFont);
+        b->setFont(best);
     }
 }
 

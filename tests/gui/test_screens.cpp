@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -73,6 +74,18 @@ TEST_F(GuiScreens, DashboardFollowsTheNewestSample) {
     device.setValues(later);
     frame->onRefreshTick();
     EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
+    // The bars stop too, through the lost link and a new language alike.
+    frame->bottomView()->setConnectionState(false);
+    view->refreshView();
+    frame->onLanguage(kEnglish);
+    frame->resize(frame->width() + 200, frame->height() + 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->bars()->cellCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(d->bars()->petrolValue(i), 4.0 + i) << i;
+        EXPECT_DOUBLE_EQ(d->bars()->lpgValue(i), 5.0 + i) << i;
+    }
+    EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
 }
 
 TEST_F(GuiScreens, DashboardWithNoInjectorCountShowsEightEmptyCells) {
@@ -95,7 +108,10 @@ TEST_F(GuiScreens, DashboardLaysOutThreeDialsAndTheBars) {
         frame->show();
         frame->onCommand(kCmdDisplay);
         CAnalogDisplay* d = displayView()->display();
-        int side = std::min(screenInfo().scaleX(280), screenInfo().scaleY(280));
+        // The dials take 280 of every 540 pixels of height, at most a third of the width.
+        EXPECT_EQ(d->size(), displayView()->size());
+        int side = std::min(d->width() / 3, d->height() * 280 / 540);
+        EXPECT_GE(side, std::min(screenInfo().scaleX(280), screenInfo().scaleY(280)));
         QRect r = d->rpmClock()->geometry(), t = d->temprClock()->geometry(), p = d->pressClock()->geometry();
         EXPECT_EQ(r.size(), QSize(side, side));
         EXPECT_EQ(t.left(), r.left() + side);
@@ -105,6 +121,14 @@ TEST_F(GuiScreens, DashboardLaysOutThreeDialsAndTheBars) {
         EXPECT_LE(d->bars()->geometry().bottom(), d->height());
         EXPECT_LE(p.right(), d->width());
         EXPECT_GT(d->bars()->barArea().height(), 0);
+        // A larger window: larger dials, and the bars take the rest of the height.
+        frame->resize(size.width() * 3 / 2, size.height() * 3 / 2);
+        QCoreApplication::processEvents();
+        int grown = std::min(d->width() / 3, d->height() * 280 / 540);
+        EXPECT_GT(grown, side);
+        EXPECT_EQ(d->rpmClock()->width(), grown);
+        EXPECT_EQ(d->bars()->geometry().top(), grown);
+        EXPECT_GE(d->bars()->geometry().bottom() + screenInfo().scaleX(8), d->height() - 1);
     }
     resetGuiState();
 }
