@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +17,7 @@
 #include <memory>
 
 #include "app/lpgdevdoc.h"
+#include "data/settingsfile.h"
 #include "bottomview.h"
 #include "commandrunner.h"
 #include "controls/analogdisplay.h"
@@ -147,6 +152,35 @@ TEST_F(GuiSim, PulledLineShowsTheLinkErrorWithinThirteenSeconds) {
     QString speed = strip->valueText(EStripValue::EngineSpeed);
     waitFor([] { return false; }, 700);
     EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), speed);
+}
+
+TEST_F(GuiSim, LoadingASettingsFileWhileDisconnectedOffersTheFileThenReportsTheWrite) {
+    // The controller has not been connected: the menu command still opens the file
+    // choice, and the settings that cannot be written are reported.
+    ASSERT_FALSE(doc->isConnected());
+    const std::string file = m_home.filePath(QStringLiteral("car.ssf")).toStdString();
+    ASSERT_TRUE(writeSettingsFile(file, CLPGSettings()));
+    bool dialogSeen = false;
+    QStringList boxes;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dlg = qobject_cast<QFileDialog*>(modal)) {
+            dialogSeen = true;
+            dlg->selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    frame->commandAction(kCmdLoadSettings)->trigger();
+    answer.stop();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8("Nie powiodło się ustawienie urządzenia!")});
+    EXPECT_FALSE(doc->isConnected());
 }
 
 TEST_F(GuiSim, FuelButtonsSwitchTheController) {

@@ -262,11 +262,15 @@ CLPGDevDoc::EResetResult CLPGDevDoc::factoryReset() {
 }
 
 CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
-    if (!isConnected())
-        return ELoadWriteResult::NotConnected;
     CLPGSettings loaded;
     if (loadSettingsFromFile(uiHost(), loaded) != kSettingsLoaded)
         return ELoadWriteResult::FileNotLoaded;
+    // Without a controller the first write would fail: say so, and keep the record
+    // as the controller last had it rather than show the file as if it were written.
+    if (!isConnected()) {
+        showError(uiHost(), msg::kDeviceSetupFailed);
+        return ELoadWriteResult::NotConnected;
+    }
 
     CLPGSettings& s = m_settings;
     // What a file does not hold stays as the controller had it.
