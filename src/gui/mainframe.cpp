@@ -527,7 +527,8 @@ void CMainFrame::startConnection() {
     if (m_view)
         m_view->refreshView();
     updateTitle();
-    startRefreshTimer();
+    // The refresh timer starts with the live diagnostics (diagnosticsStartedEvent),
+    // not for a controller without them.
     if (!up || !m_device.isConnected())
         startReconnectTimer(5000);
 }
@@ -538,6 +539,8 @@ void CMainFrame::startRefreshTimer() {
 }
 
 void CMainFrame::startReconnectTimer(int ms) { m_reconnectTimer->start(ms); }
+
+bool CMainFrame::refreshTimerActive() const { return m_refreshTimer->isActive(); }
 
 bool CMainFrame::reconnectPending() const {
     return m_reconnectTimer->isActive() || m_reconnectTask->isBusy();

@@ -86,6 +86,7 @@ public:
     void startRefreshTimer();
     void startReconnectTimer(int ms);
     bool reconnectPending() const;
+    bool refreshTimerActive() const;
 
     CBottomView* bottomView() const { return m_bottomView; }
     CCommandRunner& runner() const { return *m_runner; }

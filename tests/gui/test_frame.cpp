@@ -492,3 +492,12 @@ TEST(GuiLayout, MaximisedBothPanesSpanTheWidthAndTheViewIsLaidOutAgain) {
     EXPECT_EQ(frame.activeView()->size(), QSize(1920, frame.upperPaneHeight()));
     resetGuiState();
 }
+
+TEST_F(GuiFrame, TheRefreshTimerStartsWithTheLiveDiagnostics) {
+    // A controller that answers but starts no live diagnostics: no refresh ticks.
+    frame->startConnection();
+    EXPECT_TRUE(device.isConnected());
+    EXPECT_FALSE(frame->refreshTimerActive());
+    host.diagnosticsStarted();
+    EXPECT_TRUE(frame->refreshTimerActive());
+}

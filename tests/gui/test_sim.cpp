@@ -97,6 +97,7 @@ protected:
 
 TEST_F(GuiSim, StartShowsTheStripValuesAndTheGreenLink) {
     startAndWaitForValues();
+    EXPECT_TRUE(frame->refreshTimerActive());
     EXPECT_EQ(strip->linkText(), linkLabel());
     EXPECT_TRUE(strip->linkText().contains(QString::fromStdString(port)));
     EXPECT_EQ(strip->linkField()->background(), kGreen);
