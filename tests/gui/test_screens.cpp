@@ -14,6 +14,8 @@
 #include "guitestsupport.h"
 #include "mainframe.h"
 #include "qtuihost.h"
+#include "appoptions.h"
+#include "lang/language.h"
 #include "screenshots.h"
 
 namespace {
@@ -239,4 +241,46 @@ TEST(GuiScreenshots, EveryScreenIsRenderedAtBothSizes) {
             }
     EXPECT_EQ(uiLanguage(), 0);
     resetGuiState();
+}
+
+TEST(GuiScreenshots, AGivenScreenIsRenderedAtTheStartUpSizeAndMaximised) {
+    resetGuiState();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files = renderScreenshots(dir.path(), {0}, QSize(1366, 768));
+    EXPECT_FALSE(files.isEmpty());
+    // The start-up window: the design width, the height less the title bar; maximised: the work area.
+    for (const char* screen : {"main", "display", "settings"}) {
+        QImage startUp(QDir(dir.path()).filePath(QStringLiteral("%1_pl_1366x768.png").arg(QLatin1String(screen))));
+        QImage maximised(QDir(dir.path()).filePath(QStringLiteral("%1_pl_1366x768-max.png").arg(QLatin1String(screen))));
+        ASSERT_FALSE(startUp.isNull()) << screen;
+        ASSERT_FALSE(maximised.isNull()) << screen;
+        EXPECT_LE(startUp.width(), 1024) << screen;
+        EXPECT_LE(startUp.height() + CMainFrame::kTitleBarGuess, 768) << screen;
+        EXPECT_EQ(maximised.width(), 1366) << screen;
+        EXPECT_EQ(maximised.height(), 768 - CMainFrame::kTitleBarGuess) << screen;
+    }
+    resetGuiState();
+}
+
+TEST(GuiOptions, ScreenGoesWithScreenshotsAndTakesWidthByHeight) {
+    auto parse = [](QStringList args) { return parseAppOptions(QStringList{QStringLiteral("q385")} + args); };
+    SAppOptions o = parse({QStringLiteral("--screenshots"), QStringLiteral("d"), QStringLiteral("--screen"),
+                           QStringLiteral("1280x720"), QStringLiteral("--lang"), QStringLiteral("de"),
+                           QStringLiteral("--lang"), QStringLiteral("zh")});
+    EXPECT_TRUE(o.ok) << o.error.toStdString();
+    EXPECT_EQ(o.screen, QSize(1280, 720));
+    EXPECT_EQ(o.languages, (QList<int>{kGerman, kChinese}));
+    const struct {
+        const char* value;
+        bool withShots;
+    } refused[] = {{"1280", true}, {"1280x", true}, {"x720", true}, {"12x7", true}, {"1366x768", false}};
+    for (const auto& r : refused) {
+        QStringList args{QStringLiteral("--screen"), QString::fromLatin1(r.value)};
+        if (r.withShots)
+            args << QStringLiteral("--screenshots") << QStringLiteral("d");
+        SAppOptions bad = parse(args);
+        EXPECT_FALSE(bad.ok) << r.value;
+        EXPECT_FALSE(bad.error.isEmpty()) << r.value;
+    }
 }
