@@ -114,8 +114,7 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     startAndWaitForValues();
     sim->setSilent(true);
     // The polling thread gives up after a run of failed samples (more than ten,
-    // each waiting for its time-out, and longer when the periodic error read
-    // takes turns with them on the line).
+    // each waiting for its time-out).
     ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 45000));
     EXPECT_EQ(strip->linkField()->background(), kRed);
     EXPECT_FALSE(doc->isConnected());
