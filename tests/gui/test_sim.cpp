@@ -249,6 +249,16 @@ TEST_F(GuiSim, ErrorBitsLightTheStripAndAppearDecoded) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd wtryskiwacza LPG 3 - Przekroczenie prądu")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd czujnika ciśnienia")));
 
+    // A new language decodes the same word again at once, without another read.
+    frame->languageAction(kEnglish)->trigger();
+    QString english = view->shownText();
+    EXPECT_NE(english, text);
+    QString expected = QString::fromStdString(device->decodeErrors({0x00, 0x05, 0x02, 0x00}));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(english, expected);
+    frame->languageAction(kPolish)->trigger();
+    EXPECT_EQ(view->shownText(), text);
+
     // Cleared by restarting the controller: the text goes, and the next read finds nothing.
     sim->setErrors({0, 0, 0, 0});
     view->clearButton()->click();
