@@ -30,7 +30,8 @@ void CScaledForm::place(QWidget* child, const QRect& designRect) {
 void CScaledForm::setDesignFontHeight(int height) { m_fontHeight = height; }
 
 QSizeF CScaledForm::layoutFactor() const {
-    if (m_designSize.isEmpty() || width() <= 0 || height() <= 0)
+    // A form nobody has sized yet is laid out at its scaled design size.
+    if (m_designSize.isEmpty() || !testAttribute(Qt::WA_Resized) || width() <= 0 || height() <= 0)
         return QSizeF(1.0, 1.0);
     const CScreenInfo& s = screenInfo();
     double w = s.scaleX(m_designSize.width()), h = s.scaleY(m_designSize.height());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -66,7 +67,51 @@ private:
     int* m_refreshes;
 };
 
+// A screen as later work adds them: one placed child, and a count of relayouts.
+class CPlacingView : public CMainMenuView {
+public:
+    CPlacingView(EViewKind kind, const SViewContext& ctx, QWidget* parent, int* relayouts)
+        : CMainMenuView(kind, ctx, 1, 1, parent), m_child(new QWidget(this)), m_relayouts(relayouts) {
+        place(m_child, QRect(512, 270, 100, 50));
+    }
+    QWidget* child() const { return m_child; }
+
+protected:
+    void relayout() override { ++*m_relayouts; }
+
+private:
+    QWidget* m_child;
+    int* m_relayouts;
+};
+
 }  // namespace
+
+TEST_F(GuiFrame, AViewFollowsThePaneSizeByItselfAndHearsOfIt) {
+    int relayouts = 0;
+    frame->setViewCreator(EViewKind::Settings, [&](const SViewContext& c, QWidget* parent) {
+        return new CPlacingView(EViewKind::Settings, c, parent, &relayouts);
+    });
+    frame->onCommand(kCmdSettings);
+    auto* view = dynamic_cast<CPlacingView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(relayouts, 1);
+    for (QSize size : {QSize(1366, 736), QSize(1920, 1048), QSize(900, 640)}) {
+        int before = relayouts;
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_GT(relayouts, before) << at;
+        // The child keeps its place in proportion: its left edge at the middle of the
+        // pane, its top at half the design height's share.
+        QSizeF f(size.width() / 1024.0, frame->upperPaneHeight() / 540.0);
+        QRect r = view->child()->geometry();
+        EXPECT_NEAR(r.left(), 512 * f.width(), 1) << at;
+        EXPECT_NEAR(r.top(), 270 * f.height(), 1) << at;
+        EXPECT_NEAR(r.width(), 100 * f.width(), 1) << at;
+        EXPECT_NEAR(r.height(), 50 * f.height(), 1) << at;
+        EXPECT_EQ(view->font().pixelSize(), view->formFontPixels(-13)) << at;
+    }
+}
 
 TEST_F(GuiFrame, StartsWithTheStartViewAndPaneHeights) {
     ASSERT_NE(frame->activeView(), nullptr);
