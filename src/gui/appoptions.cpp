@@ -45,7 +45,7 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                             QStringLiteral("PATH"));
     QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Start in demonstration mode."));
     QCommandLineOption lang(QStringLiteral("lang"),
-                            QStringLiteral("Language: pl, en, ru, it, de, th, tr, es, pt or zh."),
+                            QStringLiteral("Language: pl, en, ru, it, de, th, tr, es, pt or zh (with --screenshots, repeatable)."),
                             QStringLiteral("CODE"));
     QCommandLineOption shots(QStringLiteral("screenshots"),
                              QStringLiteral("Render every screen and the main dialogs to PNG files in DIR, then exit."),
@@ -55,20 +55,26 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     QCommandLineOption view(QStringLiteral("view"),
                             QStringLiteral("Screen to open once started: %1.").arg(viewNames().join(QStringLiteral(", "))),
                             QStringLiteral("NAME"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all});
+    QCommandLineOption screen(QStringLiteral("screen"),
+                              QStringLiteral("With --screenshots: render as on a screen whose work area is WxH "
+                                             "(the window at its start-up size there, and maximised)."),
+                              QStringLiteral("WxH"));
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen});
     parser.process(arguments);
 
     SAppOptions o;
     o.sim = parser.isSet(sim);
     o.ports = parser.values(port);
     o.demo = parser.isSet(demo);
-    if (parser.isSet(lang)) {
-        o.language = uiLanguageFromCode(parser.value(lang));
+    for (const QString& code : parser.values(lang)) {
+        o.language = uiLanguageFromCode(code);
         if (o.language < 0) {
             o.ok = false;
             o.error = QStringLiteral("Unknown language code: %1 (use pl, en, ru, it, de, th, tr, es, pt or zh)")
-                          .arg(parser.value(lang));
+                          .arg(code);
+            break;
         }
+        o.languages << o.language;
     }
     if (parser.isSet(view)) {
         o.startCommand = viewCommandFromName(parser.value(view));
@@ -80,6 +86,20 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     }
     o.screenshotDir = parser.value(shots);
     o.allLanguages = parser.isSet(all);
+    if (parser.isSet(screen)) {
+        QStringList wh = parser.value(screen).toLower().split(QLatin1Char('x'));
+        bool okW = false, okH = false;
+        if (wh.size() == 2)
+            o.screen = QSize(wh[0].trimmed().toInt(&okW), wh[1].trimmed().toInt(&okH));
+        if (!okW || !okH || o.screen.width() < 320 || o.screen.height() < 240 || o.screen.width() > 10000 ||
+            o.screen.height() > 10000) {
+            o.ok = false;
+            o.error = QStringLiteral("--screen takes WIDTHxHEIGHT, e.g. 1366x768");
+        } else if (o.screenshotDir.isEmpty()) {
+            o.ok = false;
+            o.error = QStringLiteral("--screen goes with --screenshots DIR");
+        }
+    }
     if (o.allLanguages && o.screenshotDir.isEmpty()) {
         o.ok = false;
         o.error = QStringLiteral("--all-languages goes with --screenshots DIR");

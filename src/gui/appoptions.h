@@ -1,6 +1,8 @@
 #pragma once
 // Options of the q385 window.
 
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ struct SAppOptions {
     int startCommand = 0;      // --view NAME: the tool-bar command run once connected; 0 none
     QString screenshotDir;     // --screenshots DIR: render every screen and exit
     bool allLanguages = false; // with --screenshots: every language
+    QList<int> languages;      // with --screenshots: --lang given more than once
+    QSize screen;              // --screen WxH with --screenshots: the work area to render for
     bool ok = true;
     QString error;             // why the options were refused
 };

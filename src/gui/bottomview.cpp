@@ -6,6 +6,7 @@
 #include "commandrunner.h"
 #include "controls/colorstatic.h"
 #include "controls/fittext.h"
+#include "mainmenuview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
@@ -46,6 +47,8 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
     : CScaledForm(kDluX, kDluY, parent), m_device(device), m_runner(runner), m_host(host),
       m_link(new CColorStatic(this)), m_fuel(new CColorStatic(this)), m_fault(new CColorStatic(this)) {
     setDesignFontHeight(-13);
+    // The strip keeps its height and spreads over the window's width.
+    setDesignSize(QSize(CScreenInfo::kDesignWidth, kLowerPaneDesignHeight));
     placeDlu(m_fuel, 0, 1, 56, 9);
     placeDlu(m_link, 0, 10, 56, 9);
     placeDlu(m_fault, 0, 19, 56, 9);

@@ -13,13 +13,17 @@ void CDisplayView::initialUpdate() {
     refreshView();
 }
 
-void CDisplayView::resizeEvent(QResizeEvent*) { refreshView(); }
-
-void CDisplayView::refreshView() {
+void CDisplayView::relayout() {
     // The display takes the whole view; the placeholder only marks where it starts.
     m_display->setGeometry(rect());
     int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
     m_display->layoutDisplay(barCellCount(injCount));
+}
+
+void CDisplayView::refreshView() {
+    // The dials and bars keep what they show (a lost link or a new language
+    // only stops them moving).
+    relayout();
     m_display->update();
 }
 

@@ -15,7 +15,7 @@ public:
     CAnalogDisplay* display() const { return m_display; }
 
 protected:
-    void resizeEvent(QResizeEvent*) override;
+    void relayout() override;
 
 private:
     CAnalogDisplay* m_display;

@@ -41,6 +41,15 @@ void CErrCodesView::refreshView() {
     bool up = m_ctx.device && m_ctx.device->isConnected();
     m_read->setEnabled(up);
     m_clear->setEnabled(up);
+    showDecoded();
+}
+
+void CErrCodesView::showDecoded() {
+    if (!m_word || !m_ctx.device)
+        return;
+    QString shown = QString::fromStdString(m_ctx.device->decodeErrors(*m_word));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_text->setPlainText(shown);
 }
 
 void CErrCodesView::onTimerTick() {
@@ -65,12 +74,10 @@ void CErrCodesView::onReadErrors() {
                                    EMsgIcon::None, EMsgButtons::Ok);
             return;
         }
-        std::string text = m_ctx.device->decodeErrors(word);
-        QString shown = QString::fromStdString(text);
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        m_text->setPlainText(shown);
+        m_word = word;
+        showDecoded();
         if (m_ctx.strip)
-            m_ctx.strip->setDeviceErrorState(!text.empty());
+            m_ctx.strip->setDeviceErrorState(!m_ctx.device->decodeErrors(word).empty());
     });
 }
 
@@ -84,6 +91,7 @@ void CErrCodesView::onClearErrors() {
         if (!*ok)
             m_ctx.host->messageBox(uiText(msg::kErrorCodesClearFailed).toStdString(),
                                    EMsgIcon::None, EMsgButtons::Ok);
+        m_word.reset();
         m_text->clear();
     });
 }

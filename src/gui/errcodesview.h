@@ -2,8 +2,11 @@
 // The error-code screen: the controller's fault word as text, read again with
 // "Wczytaj" (and every 40 ticks), cleared with "Kasuj".
 
+#include <optional>
+
 #include "lang/texttables.h"
 #include "mainmenuview.h"
+#include "screens/deviceactions.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -16,6 +19,7 @@ public:
 
     void onReadErrors();
     void onClearErrors();
+    void showDecoded();
 
     QString shownText() const;
     QPushButton* readButton() const { return m_read; }
@@ -28,6 +32,8 @@ private:
 
     CErrCodesTexts m_texts;
     QPlainTextEdit* m_text;
+    // The word last read, decoded again in a new language.
+    std::optional<TErrorWord> m_word;
     QPushButton* m_read;
     QPushButton* m_clear;
 };

@@ -59,9 +59,16 @@ bool CLPGDevApp::initInstance() {
     m_host = std::make_unique<CQtUiHost>();
     startDevice();
     m_frame = std::make_unique<CMainFrame>(*m_device, *m_host);
-    m_frame->resize(screenInfo().width(), screenInfo().height());
-    m_frame->move(0, 0);
+    QRect available = primaryScreen() ? primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 746);
+    m_frame->placeOnScreen(available);
     m_frame->show();
+    // Once the window manager has put its frame round the window, the real title
+    // bar replaces the guess.
+    QTimer::singleShot(400, m_frame.get(), [this, available] {
+        if (m_frame->frameGeometry().height() > available.height() ||
+            m_frame->frameGeometry().width() > available.width())
+            m_frame->placeOnScreen(available);
+    });
 
     // The connection starts once the window is on the screen.
     QTimer::singleShot(0, m_frame.get(), [this] {
@@ -107,9 +114,11 @@ bool CLPGDevApp::renderPictures() {
     if (m_options.allLanguages)
         for (int i = 0; i < kLanguageCount; ++i)
             languages << i;
+    else if (m_options.languages.size() > 1)
+        languages = m_options.languages;
     else
         languages << uiLanguage();
-    QStringList files = renderScreenshots(m_options.screenshotDir, languages);
+    QStringList files = renderScreenshots(m_options.screenshotDir, languages, m_options.screen);
     if (files.isEmpty()) {
         std::fprintf(stderr, "q385: no pictures written to %s\n", qPrintable(m_options.screenshotDir));
         m_exitCode = 1;

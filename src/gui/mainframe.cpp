@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -190,17 +191,21 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     buildMenu();
     buildToolBar();
 
+    // The upper pane takes whatever the window leaves; the strip keeps its scaled
+    // height. Both span the whole width, and the shown view fills the upper pane.
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_upperPane = new QWidget(central);
-    m_upperPane->setFixedHeight(s.scaleY(540));
+    m_upperPane->setMinimumSize(s.scaleX(600), s.scaleY(300));
+    m_paneLayout = new QVBoxLayout(m_upperPane);
+    m_paneLayout->setContentsMargins(0, 0, 0, 0);
+    m_paneLayout->setSpacing(0);
     m_bottomView = new CBottomView(device, *m_runner, host, central);
-    // The lower pane is at least its design height and takes what is left over.
-    m_bottomView->setMinimumHeight(s.scaleY(95));
-    layout->addWidget(m_upperPane);
-    layout->addWidget(m_bottomView, 1);
+    m_bottomView->setFixedHeight(s.scaleY(kLowerPaneDesignHeight));
+    layout->addWidget(m_upperPane, 1);
+    layout->addWidget(m_bottomView, 0);
     setCentralWidget(central);
 
     QObject::connect(&host, &CQtUiHost::linkLostEvent, this, [this] { onLinkLost(); });
@@ -342,7 +347,8 @@ void CMainFrame::switchView(EViewKind kind) {
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
-    v->setGeometry(0, 0, width(), screenInfo().scaleY(540));
+    m_paneLayout->addWidget(v);
+    v->setGeometry(m_upperPane->rect());
     m_view = v;
     ++m_viewSerial;
     v->initialUpdate();
@@ -428,46 +434,9 @@ void CMainFrame::refreshTexts() {
     for (int i = 0; i < kLanguageCount; ++i)
         m_langActions[kLanguageItems[i].language]->setChecked(kLanguageItems[i].language == uiLanguage());
     int set = toolBarSetForLanguage(uiLanguage());
-    // One font for all captions: the largest in which every one of them fits. Scripts
-    // with tall lines (Thai) may take some height from the pictures.
-    QFont captionFont = font();
-    captionFont.setPixelSize(scaledFontPixels(-12));
     for (int i = 0; i < kToolBarButtons; ++i)
         m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
-    // A caption that only fits in a small font may break its long words between
-    // syllables instead.
-    constexpr int kReadable = 9;
-    int bestShare = 56, bestSize = 0;
-    std::array<bool, kToolBarButtons> bestHints{};
-    for (int share : {56, 50, 44, 38}) {
-        int common = captionFont.pixelSize();
-        std::array<bool, kToolBarButtons> hints{};
-        for (int i = 0; i < kToolBarButtons; ++i) {
-            CPictureButton* b = m_toolButtons[i];
-            b->setPictureShare(share);
-            int plain = fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize();
-            if (plain < kReadable) {
-                int hinted = fitFont(captionFont, b->captionBox(), withBreakHints(b->caption()), true).pixelSize();
-                hints[i] = hinted > plain;
-                plain = qMax(plain, hinted);
-            }
-            common = qMin(common, plain);
-        }
-        if (common > bestSize) {
-            bestSize = common;
-            bestShare = share;
-            bestHints = hints;
-        }
-        if (common >= kReadable)
-            break;
-    }
-    captionFont.setPixelSize(bestSize);
-    for (int i = 0; i < kToolBarButtons; ++i) {
-        CPictureButton* b = m_toolButtons[i];
-        b->setPictureShare(bestShare);
-        b->setBreakHints(bestHints[i]);
-        b->setFont(captionFont);
-    }
+    fitToolBarCaptions();
     if (m_view)
         m_view->refreshView();
     m_bottomView->resetDisplay();
@@ -475,11 +444,89 @@ void CMainFrame::refreshTexts() {
     updateTitle();
 }
 
+void CMainFrame::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    layoutToolBar();
+}
+
+void CMainFrame::layoutToolBar() {
+    // A wider window gives the buttons a share of its width (up to twice as
+    // wide), so that the captions get room instead of the bar ending half-way.
+    QSize design = m_toolButtons[0]->sizeHint();
+    int room = (width() - 4 - kToolBarButtons) / kToolBarButtons;
+    int w = qBound(design.width(), room, design.width() * 2);
+    if (m_toolButtons[0]->width() == w)
+        return;
+    for (CPictureButton* b : m_toolButtons)
+        b->setFixedSize(w, design.height());
+    fitToolBarCaptions();
+}
+
+void CMainFrame::fitToolBarCaptions() {
+    // One font for all captions: the largest in which every one of them fits with
+    // its words whole. The picture gives up height before the font gets too small
+    // to read (scripts with tall lines); long words in narrow buttons (a small
+    // screen) take a narrower cut of the font rather than a smaller one.
+    constexpr int kReadable = 9;
+    QFont base = font();
+    base.setPixelSize(scaledFontPixels(-12));
+    QFont best = base;
+    int bestShare = 0, bestSize = 0;
+    for (int stretch : {100, 88, 76}) {
+        QFont captionFont = base;
+        captionFont.setStretch(stretch);
+        for (int share : {50, 44, 38, 32}) {
+            int common = captionFont.pixelSize();
+            for (CPictureButton* b : m_toolButtons) {
+                b->setPictureShare(share);
+                common = qMin(common, fitFont(captionFont, b->captionBox(), b->caption(), true).pixelSize());
+            }
+            if (common > bestSize) {
+                bestSize = common;
+                bestShare = share;
+                best = captionFont;
+            }
+            if (common >= kReadable)
+                break;
+        }
+        if (bestSize >= kReadable)
+            break;
+    }
+    best.setPixelSize(bestSize);
+    for (CPictureButton* b : m_toolButtons) {
+        b->setPictureShare(bestShare);
+        b->setBreakHints(false);
+        b->setFont(best);
+    }
+}
+
 void CMainFrame::updateTitle() {
     QString title = QString::fromUtf8(kMessageTitle);
     if (m_device.isDemo())
         title += QStringLiteral("     DEMO");
     setWindowTitle(title);
+}
+
+QMargins CMainFrame::windowFrameMargins() const {
+    QMargins m = frameGeometry().size() != size()
+                     ? QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                                frameGeometry().right() - geometry().right(),
+                                frameGeometry().bottom() - geometry().bottom())
+                     : QMargins();
+    if (m.top() <= 0 && !isVisible())
+        m = QMargins(1, kTitleBarGuess, 1, 1);
+    return m;
+}
+
+void CMainFrame::placeOnScreen(const QRect& available) {
+    if (isMaximized() || isFullScreen())
+        return;
+    QMargins m = windowFrameMargins();
+    const CScreenInfo& s = screenInfo();
+    int w = qMin(s.width(), available.width()) - m.left() - m.right();
+    int h = qMin(s.height(), available.height()) - m.top() - m.bottom();
+    resize(qMax(w, minimumSizeHint().width()), qMax(h, minimumSizeHint().height()));
+    move(available.topLeft());
 }
 
 void CMainFrame::startConnection() {
@@ -496,7 +543,8 @@ void CMainFrame::startConnection() {
     if (m_view)
         m_view->refreshView();
     updateTitle();
-    startRefreshTimer();
+    // The refresh timer starts with the live diagnostics (diagnosticsStartedEvent),
+    // not for a controller without them.
     if (!up || !m_device.isConnected())
         startReconnectTimer(5000);
 }
@@ -507,6 +555,8 @@ void CMainFrame::startRefreshTimer() {
 }
 
 void CMainFrame::startReconnectTimer(int ms) { m_reconnectTimer->start(ms); }
+
+bool CMainFrame::refreshTimerActive() const { return m_refreshTimer->isActive(); }
 
 bool CMainFrame::reconnectPending() const {
     return m_reconnectTimer->isActive() || m_reconnectTask->isBusy();
@@ -533,7 +583,7 @@ void CMainFrame::pollErrorWord() {
     if (!m_device.isConnected() || m_runner->isRunning() || m_errPollTask->isBusy())
         return;
     auto word = std::make_shared<TErrorWord>();
-    m_errPollTask->start([this, word] { return m_device.readErrorCodes(*word); },
+    m_errPollTask->start([this, word] { return m_device.pollErrorCodes(*word); },
                          [this, word](bool ok) {
                              if (ok)
                                  m_bottomView->setDeviceErrorState(!m_device.decodeErrors(*word).empty());

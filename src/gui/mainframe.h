@@ -17,6 +17,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class QVBoxLayout;
 class QToolBar;
 class CBottomView;
 class CBackgroundTask;
@@ -69,6 +70,14 @@ public:
     void onCommand(int id);
     void onLanguage(int language);
 
+    // The start-up placement within the work area (the screen less panels): the
+    // whole window, title bar and borders counted, at the scaled design size or
+    // less. Before the window manager has framed the window, its frame is guessed.
+    void placeOnScreen(const QRect& available);
+    // Title bar and borders (the real ones once known, else the guess).
+    QMargins windowFrameMargins() const;
+    static constexpr int kTitleBarGuess = 32;
+
     // The start-up connection (once, after the window is shown).
     void startConnection();
     // One tick of the refresh timer (the timer calls it every 300 ms).
@@ -79,6 +88,7 @@ public:
     bool reconnectPending() const;
     // A reconnection is reading the controller's settings into the document now.
     bool reconnecting() const;
+    bool refreshTimerActive() const;
 
     CBottomView* bottomView() const { return m_bottomView; }
     CCommandRunner& runner() const { return *m_runner; }
@@ -94,10 +104,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildMenu();
     void buildToolBar();
+    void fitToolBarCaptions();
+    void layoutToolBar();
     void factorySettings();
     void loadSettings();
     void saveSettings();
@@ -115,6 +128,7 @@ private:
     CBackgroundTask* m_errPollTask;
     CBackgroundTask* m_reconnectTask;
     QWidget* m_upperPane;
+    QVBoxLayout* m_paneLayout;
     CBottomView* m_bottomView;
     QPointer<CMainMenuView> m_view;
     QToolBar* m_toolBar = nullptr;

@@ -34,6 +34,14 @@ struct SViewContext {
     CTickCountdown* errScreenCountdown = nullptr;
 };
 
+// Design height of the upper pane (the window's 1024 x 746 less menu, tool bar and strip).
+constexpr int kUpperPaneDesignHeight = 540;
+// Design height of the bottom status strip.
+constexpr int kLowerPaneDesignHeight = 95;
+
+// A view fills the upper pane whatever its size. Children placed with place() or
+// placeDlu() follow the pane's size by themselves; a view that sizes or draws
+// things itself overrides relayout() (from CScaledForm) and does it there.
 class CMainMenuView : public CScaledForm {
 public:
     CMainMenuView(EViewKind kind, const SViewContext& ctx, double dluX, double dluY,

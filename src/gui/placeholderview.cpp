@@ -2,6 +2,7 @@
 
 #include "controls/colorstatic.h"
 #include "screens/toolbarcaptions.h"
+#include "lang/language.h"
 #include "lang/messages.h"
 #include "uitext.h"
 
@@ -30,20 +31,28 @@ CPlaceholderView::CPlaceholderView(EViewKind kind, const SViewContext& ctx, QWid
         s->setTransparent(true);
         s->setWordWrap(true);
     }
-    QFont f = m_title->font();
-    f.setPixelSize(28);
-    f.setBold(true);
-    m_title->setFont(f);
     place(m_title, QRect(62, 170, 900, 70));
     place(m_note, QRect(62, 250, 900, 80));
+    relayout();
+}
+
+void CPlaceholderView::relayout() {
+    // The title's own font follows the pane's size like the form font.
+    QFont f = font();
+    f.setPixelSize(formFontPixels(-28));
+    f.setBold(true);
+    m_title->setFont(f);
 }
 
 QString CPlaceholderView::message() const { return m_title->text() + QLatin1Char('\n') + m_note->text(); }
 
 void CPlaceholderView::refreshView() {
-    std::string name = toolBarCaption(toolBarSetForLanguage(uiLanguage()), toolBarPositionOf(kind()));
-    m_title->setText(QString::fromStdString(name));
+    // The screen's name as its tool-bar button says it; a language without a
+    // tool-bar set of its own (Chinese) has the name translated from Polish.
+    int position = toolBarPositionOf(kind());
+    QString name = uiLanguage() < kToolBarSets
+                       ? QString::fromStdString(toolBarCaption(toolBarSetForLanguage(uiLanguage()), position))
+                       : uiText(toolBarCaption(kPolish, position));
+    m_title->setText(name);
     m_note->setText(uiText(msg::kScreenNotBuilt));
-    QFont f = m_note->font();
-    m_note->setFont(f);
 }

@@ -11,6 +11,9 @@ public:
     void refreshView() override;
     QString message() const;
 
+protected:
+    void relayout() override;
+
 private:
     CColorStatic* m_title;
     CColorStatic* m_note;

@@ -164,7 +164,7 @@ void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
 }
 
 // The window on the real document and the simulated controller, as the fitter sees it.
-void shootLanguage(SShooter& s, int width, int height) {
+void shootLanguage(SShooter& s, const QSize& client) {
     SSimOptions simOptions;
     simOptions.seed = 11;
     CSimController sim(simOptions);
@@ -184,7 +184,7 @@ void shootLanguage(SShooter& s, int width, int height) {
         doc.setUiHost(&host);
         CDocDeviceActions device(doc);
         CMainFrame frame(device, host);
-        frame.resize(width, height);
+        frame.resize(client);
         frame.show();
         frame.refreshTexts();
 
@@ -347,7 +347,7 @@ void shootLanguage(SShooter& s, int width, int height) {
 
 }  // namespace
 
-QStringList renderScreenshots(const QString& directory, const QList<int>& languages) {
+QStringList renderScreenshots(const QString& directory, const QList<int>& languages, const QSize& screen) {
     if (!QDir().mkpath(directory))
         return {};
     // The remembered port of these runs stays out of the user's own.
@@ -361,13 +361,31 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
     SShooter s;
     s.dir = directory;
     int before = uiLanguage();
-    const QSize sizes[] = {QSize(1024, 746), QSize(800, 580)};
-    for (QSize size : sizes) {
-        screenInfo().init(size.width(), size.height(), size.width(), size.height());
+    struct SShot {
+        QSize screen;  // the work area CScreenInfo measures
+        QSize client;  // the window's inside
+        QString name;
+    };
+    QList<SShot> shots;
+    if (screen.isValid()) {
+        // The start-up window on that screen (title bar guessed), then maximised.
+        screenInfo().init(screen.width(), screen.height(), screen.width(), screen.height());
+        QSize startUp(qMin(screenInfo().width(), screen.width()) - 2,
+                      qMin(screenInfo().height(), screen.height()) - CMainFrame::kTitleBarGuess - 2);
+        QString name = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        shots.append({screen, startUp, name});
+        shots.append({screen, QSize(screen.width(), screen.height() - CMainFrame::kTitleBarGuess),
+                      name + QStringLiteral("-max")});
+    } else {
+        for (QSize size : {QSize(1024, 746), QSize(800, 580)})
+            shots.append({size, size, QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    }
+    for (const SShot& shot : shots) {
+        screenInfo().init(shot.screen.width(), shot.screen.height(), shot.screen.width(), shot.screen.height());
         for (int lang : languages) {
             setUiLanguage(lang);
-            s.suffix = QStringLiteral("%1_%2x%3").arg(uiLanguageCode(lang)).arg(size.width()).arg(size.height());
-            shootLanguage(s, size.width(), size.height());
+            s.suffix = QStringLiteral("%1_%2").arg(uiLanguageCode(lang), shot.name);
+            shootLanguage(s, shot.client);
         }
     }
     setUiLanguage(before);

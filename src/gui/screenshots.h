@@ -1,9 +1,13 @@
 #pragma once
 // Renders every screen and the main dialogs to PNG files named
-// <screen>_<language>_<width>x<height>.png, at the design size and at 800 x 580.
+// <screen>_<language>_<width>x<height>.png, at the design size and at 800 x 580;
+// or, for a given screen (its work area), the window at its start-up size there
+// (<width>x<height> of the screen) and maximised (<width>x<height>-max).
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 // Returns the files written; empty when the directory cannot be made.
-QStringList renderScreenshots(const QString& directory, const QList<int>& languages);
+QStringList renderScreenshots(const QString& directory, const QList<int>& languages,
+                              const QSize& screen = QSize());

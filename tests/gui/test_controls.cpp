@@ -116,6 +116,32 @@ TEST(GuiClock, NeedleRunsClockwiseFromTheBottomGap) {
     EXPECT_EQ(c.repaintRequests(), n + 1);
 }
 
+TEST(GuiClock, TheNeedleNeverCoversANumber) {
+    // Every dial, at the design size and at the small screen's, over its whole
+    // sweep: the needle stays inside the ring of numbers.
+    CRPMClock rpm;
+    CTemprLPGClock tempr;
+    CPressClock press;
+    for (CClock* c : std::initializer_list<CClock*>{&rpm, &tempr, &press})
+        for (int side : {280, 217, 456}) {
+            c->resize(side, side);
+            for (int step = 0; step <= 100; ++step) {
+                c->setValue(c->minimum() + (c->maximum() - c->minimum()) * step / 100.0);
+                QPointF from = c->centre(), to = c->needleTip();
+                for (size_t m = 0; m < c->marks().size(); ++m) {
+                    QRectF text = c->markTextRect(m);
+                    ASSERT_FALSE(text.isEmpty());
+                    for (int t = 0; t <= 50; ++t) {
+                        QPointF p = from + (to - from) * (t / 50.0);
+                        ASSERT_FALSE(text.contains(p))
+                            << "mark " << c->marks()[m].label.toStdString() << " at value " << c->value()
+                            << ", side " << side;
+                    }
+                }
+            }
+        }
+}
+
 TEST(GuiBars, ValuesOutsideTheRangeOrCellsAreIgnored) {
     resetGuiState();
     CInjTimesBarDisplay bars;

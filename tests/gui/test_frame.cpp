@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
+#include <QToolBar>
 
 #include "bottomview.h"
 #include "commandrunner.h"
@@ -70,14 +72,64 @@ private:
     int* m_refreshes;
 };
 
+// A screen as later work adds them: one placed child, and a count of relayouts.
+class CPlacingView : public CMainMenuView {
+public:
+    CPlacingView(EViewKind kind, const SViewContext& ctx, QWidget* parent, int* relayouts)
+        : CMainMenuView(kind, ctx, 1, 1, parent), m_child(new QWidget(this)), m_relayouts(relayouts) {
+        place(m_child, QRect(512, 270, 100, 50));
+    }
+    QWidget* child() const { return m_child; }
+
+protected:
+    void relayout() override { ++*m_relayouts; }
+
+private:
+    QWidget* m_child;
+    int* m_relayouts;
+};
+
 }  // namespace
+
+TEST_F(GuiFrame, AViewFollowsThePaneSizeByItselfAndHearsOfIt) {
+    int relayouts = 0;
+    frame->setViewCreator(EViewKind::Settings, [&](const SViewContext& c, QWidget* parent) {
+        return new CPlacingView(EViewKind::Settings, c, parent, &relayouts);
+    });
+    frame->onCommand(kCmdSettings);
+    auto* view = dynamic_cast<CPlacingView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(relayouts, 1);
+    for (QSize size : {QSize(1366, 736), QSize(1920, 1048), QSize(900, 640)}) {
+        int before = relayouts;
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_GT(relayouts, before) << at;
+        // The child keeps its place in proportion: its left edge at the middle of the
+        // pane, its top at half the design height's share.
+        QSizeF f(size.width() / 1024.0, frame->upperPaneHeight() / 540.0);
+        QRect r = view->child()->geometry();
+        EXPECT_NEAR(r.left(), 512 * f.width(), 1) << at;
+        EXPECT_NEAR(r.top(), 270 * f.height(), 1) << at;
+        EXPECT_NEAR(r.width(), 100 * f.width(), 1) << at;
+        EXPECT_NEAR(r.height(), 50 * f.height(), 1) << at;
+        EXPECT_EQ(view->font().pixelSize(), view->formFontPixels(-13)) << at;
+    }
+}
 
 TEST_F(GuiFrame, StartsWithTheStartViewAndPaneHeights) {
     ASSERT_NE(frame->activeView(), nullptr);
     EXPECT_EQ(frame->activeView()->kind(), EViewKind::Main);
-    EXPECT_EQ(frame->upperPaneHeight(), 540);
-    EXPECT_GE(frame->lowerPaneHeight(), 95);
+    // The tool bar is low: the upper pane gets at least its design height, the
+    // strip exactly its own, and menu, tool bar and both panes fill the window.
+    EXPECT_GE(frame->upperPaneHeight(), 540);
+    EXPECT_EQ(frame->lowerPaneHeight(), 95);
     EXPECT_EQ(frame->size(), QSize(1024, 746));
+    EXPECT_EQ(frame->menuBar()->height() + frame->findChild<QToolBar*>()->height() + frame->upperPaneHeight() +
+                  frame->lowerPaneHeight(),
+              746);
+    EXPECT_EQ(frame->activeView()->geometry(), QRect(0, 0, 1024, frame->upperPaneHeight()));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("ORBINA Q385"));
 }
 
@@ -409,18 +461,94 @@ TEST(GuiLayout, CaptionsFitWithoutBottomingOutAtTheSmallScreen) {
             EXPECT_GE(b->font().pixelSize(), 8) << "language " << lang << " at " << size.width();
             for (int i = 0; i < kToolBarButtons; ++i) {
                 CPictureButton* t = frame.toolButton(i);
-                // What is drawn: the caption, with break hints where it needs them.
+                // What is drawn: the caption with its words whole.
                 EXPECT_TRUE(textFits(t->font(), t->captionBox(), t->text(), true))
                     << t->caption().toStdString() << " at " << size.width();
-                QString drawn = t->text();
-                drawn.remove(QChar(0x00AD));
-                EXPECT_EQ(drawn, t->caption());
+                EXPECT_EQ(t->text(), t->caption());
             }
         }
-        EXPECT_EQ(frame.upperPaneHeight(), screenInfo().scaleY(540));
-        EXPECT_GE(frame.lowerPaneHeight(), screenInfo().scaleY(95));
+        EXPECT_GE(frame.upperPaneHeight(), screenInfo().scaleY(540));
+        EXPECT_EQ(frame.lowerPaneHeight(), screenInfo().scaleY(95));
         EXPECT_LE(frame.upperPaneHeight() + frame.lowerPaneHeight() + frame.menuBar()->height(),
                   size.height());
     }
     resetGuiState();
+}
+
+TEST(GuiLayout, TheWindowFitsTheWorkAreasOfLaptopsWithItsTitleBar) {
+    // Work areas of 720, 768 and 900 lines: the whole window (title bar guessed,
+    // menu, tool bar, both panes) fits, the upper pane keeps nearly its scaled
+    // height and every tool-bar button shows.
+    for (QSize work : {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900)}) {
+        resetGuiState();
+        screenInfo().init(work.width(), work.height(), work.width(), work.height());
+        CScriptedDevice device;
+        CQtUiHost host;
+        CMainFrame frame(device, host);
+        frame.placeOnScreen(QRect(QPoint(0, 0), work));
+        frame.show();
+        QCoreApplication::processEvents();
+        const std::string at = std::to_string(work.height()) + " lines";
+        QMargins m(1, CMainFrame::kTitleBarGuess, 1, 1);
+        EXPECT_LE(frame.height() + m.top() + m.bottom(), work.height()) << at;
+        EXPECT_LE(frame.width() + m.left() + m.right(), work.width()) << at;
+        auto* bar = frame.findChild<QToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_LE(bar->height(), screenInfo().scaleY(60)) << at;
+        EXPECT_EQ(frame.menuBar()->height() + bar->height() + frame.upperPaneHeight() + frame.lowerPaneHeight(),
+                  frame.height())
+            << at;
+        EXPECT_GE(frame.upperPaneHeight(), screenInfo().scaleY(540) * 9 / 10) << at;
+        EXPECT_EQ(frame.lowerPaneHeight(), screenInfo().scaleY(95)) << at;
+        for (int i = 0; i < kToolBarButtons; ++i) {
+            QRect r = frame.toolButton(i)->geometry();
+            EXPECT_TRUE(frame.toolButton(i)->isVisible()) << i << " " << at;
+            EXPECT_LE(r.right(), bar->width()) << i << " " << at;
+        }
+    }
+    resetGuiState();
+}
+
+TEST(GuiLayout, MaximisedBothPanesSpanTheWidthAndTheViewIsLaidOutAgain) {
+    resetGuiState();
+    screenInfo().init(1366, 768, 1366, 768);
+    CScriptedDevice device;
+    device.connected = false;  // the start view shows its DEMO button
+    CQtUiHost host;
+    CMainFrame frame(device, host);
+    frame.show();
+    auto* view = dynamic_cast<CMainView*>(frame.activeView());
+    ASSERT_NE(view, nullptr);
+    QRect before = view->demoButton()->geometry();
+    for (QSize size : {QSize(1366, 736), QSize(1920, 1048), QSize(1024, 746)}) {
+        frame.resize(size);
+        QCoreApplication::processEvents();
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        // No blank band: the view fills the upper pane, the strip keeps its height.
+        EXPECT_EQ(frame.activeView()->geometry(), QRect(0, 0, size.width(), frame.upperPaneHeight())) << at;
+        EXPECT_EQ(frame.bottomView()->width(), size.width()) << at;
+        EXPECT_EQ(frame.lowerPaneHeight(), screenInfo().scaleY(95)) << at;
+        // The centred button stays centred and grows with the pane.
+        QRect r = view->demoButton()->geometry();
+        EXPECT_NEAR(r.center().x(), size.width() / 2, 2) << at;
+        if (size.width() > 1366)
+            EXPECT_GT(r.width(), before.width()) << at;
+        // The tool bar stays inside the window.
+        EXPECT_LE(frame.toolButton(kToolBarButtons - 1)->geometry().right(), size.width()) << at;
+    }
+    // A screen switched to while maximised is laid out for the size at once.
+    frame.resize(1920, 1048);
+    frame.onCommand(kCmdDisplay);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.activeView()->size(), QSize(1920, frame.upperPaneHeight()));
+    resetGuiState();
+}
+
+TEST_F(GuiFrame, TheRefreshTimerStartsWithTheLiveDiagnostics) {
+    // A controller that answers but starts no live diagnostics: no refresh ticks.
+    frame->startConnection();
+    EXPECT_TRUE(device.isConnected());
+    EXPECT_FALSE(frame->refreshTimerActive());
+    host.diagnosticsStarted();
+    EXPECT_TRUE(frame->refreshTimerActive());
 }

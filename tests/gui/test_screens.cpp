@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "guitestsupport.h"
 #include "mainframe.h"
 #include "qtuihost.h"
+#include "appoptions.h"
+#include "lang/language.h"
 #include "screenshots.h"
 
 namespace {
@@ -73,6 +76,18 @@ TEST_F(GuiScreens, DashboardFollowsTheNewestSample) {
     device.setValues(later);
     frame->onRefreshTick();
     EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
+    // The bars stop too, through the lost link and a new language alike.
+    frame->bottomView()->setConnectionState(false);
+    view->refreshView();
+    frame->onLanguage(kEnglish);
+    frame->resize(frame->width() + 200, frame->height() + 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->bars()->cellCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(d->bars()->petrolValue(i), 4.0 + i) << i;
+        EXPECT_DOUBLE_EQ(d->bars()->lpgValue(i), 5.0 + i) << i;
+    }
+    EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
 }
 
 TEST_F(GuiScreens, DashboardWithNoInjectorCountShowsEightEmptyCells) {
@@ -95,7 +110,10 @@ TEST_F(GuiScreens, DashboardLaysOutThreeDialsAndTheBars) {
         frame->show();
         frame->onCommand(kCmdDisplay);
         CAnalogDisplay* d = displayView()->display();
-        int side = std::min(screenInfo().scaleX(280), screenInfo().scaleY(280));
+        // The dials take 280 of every 540 pixels of height, at most a third of the width.
+        EXPECT_EQ(d->size(), displayView()->size());
+        int side = std::min(d->width() / 3, d->height() * 280 / 540);
+        EXPECT_GE(side, std::min(screenInfo().scaleX(280), screenInfo().scaleY(280)));
         QRect r = d->rpmClock()->geometry(), t = d->temprClock()->geometry(), p = d->pressClock()->geometry();
         EXPECT_EQ(r.size(), QSize(side, side));
         EXPECT_EQ(t.left(), r.left() + side);
@@ -105,6 +123,14 @@ TEST_F(GuiScreens, DashboardLaysOutThreeDialsAndTheBars) {
         EXPECT_LE(d->bars()->geometry().bottom(), d->height());
         EXPECT_LE(p.right(), d->width());
         EXPECT_GT(d->bars()->barArea().height(), 0);
+        // A larger window: larger dials, and the bars take the rest of the height.
+        frame->resize(size.width() * 3 / 2, size.height() * 3 / 2);
+        QCoreApplication::processEvents();
+        int grown = std::min(d->width() / 3, d->height() * 280 / 540);
+        EXPECT_GT(grown, side);
+        EXPECT_EQ(d->rpmClock()->width(), grown);
+        EXPECT_EQ(d->bars()->geometry().top(), grown);
+        EXPECT_GE(d->bars()->geometry().bottom() + screenInfo().scaleX(8), d->height() - 1);
     }
     resetGuiState();
 }
@@ -215,4 +241,46 @@ TEST(GuiScreenshots, EveryScreenIsRenderedAtBothSizes) {
             }
     EXPECT_EQ(uiLanguage(), 0);
     resetGuiState();
+}
+
+TEST(GuiScreenshots, AGivenScreenIsRenderedAtTheStartUpSizeAndMaximised) {
+    resetGuiState();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files = renderScreenshots(dir.path(), {0}, QSize(1366, 768));
+    EXPECT_FALSE(files.isEmpty());
+    // The start-up window: the design width, the height less the title bar; maximised: the work area.
+    for (const char* screen : {"main", "display", "settings"}) {
+        QImage startUp(QDir(dir.path()).filePath(QStringLiteral("%1_pl_1366x768.png").arg(QLatin1String(screen))));
+        QImage maximised(QDir(dir.path()).filePath(QStringLiteral("%1_pl_1366x768-max.png").arg(QLatin1String(screen))));
+        ASSERT_FALSE(startUp.isNull()) << screen;
+        ASSERT_FALSE(maximised.isNull()) << screen;
+        EXPECT_LE(startUp.width(), 1024) << screen;
+        EXPECT_LE(startUp.height() + CMainFrame::kTitleBarGuess, 768) << screen;
+        EXPECT_EQ(maximised.width(), 1366) << screen;
+        EXPECT_EQ(maximised.height(), 768 - CMainFrame::kTitleBarGuess) << screen;
+    }
+    resetGuiState();
+}
+
+TEST(GuiOptions, ScreenGoesWithScreenshotsAndTakesWidthByHeight) {
+    auto parse = [](QStringList args) { return parseAppOptions(QStringList{QStringLiteral("q385")} + args); };
+    SAppOptions o = parse({QStringLiteral("--screenshots"), QStringLiteral("d"), QStringLiteral("--screen"),
+                           QStringLiteral("1280x720"), QStringLiteral("--lang"), QStringLiteral("de"),
+                           QStringLiteral("--lang"), QStringLiteral("zh")});
+    EXPECT_TRUE(o.ok) << o.error.toStdString();
+    EXPECT_EQ(o.screen, QSize(1280, 720));
+    EXPECT_EQ(o.languages, (QList<int>{kGerman, kChinese}));
+    const struct {
+        const char* value;
+        bool withShots;
+    } refused[] = {{"1280", true}, {"1280x", true}, {"x720", true}, {"12x7", true}, {"1366x768", false}};
+    for (const auto& r : refused) {
+        QStringList args{QStringLiteral("--screen"), QString::fromLatin1(r.value)};
+        if (r.withShots)
+            args << QStringLiteral("--screenshots") << QStringLiteral("d");
+        SAppOptions bad = parse(args);
+        EXPECT_FALSE(bad.ok) << r.value;
+        EXPECT_FALSE(bad.error.isEmpty()) << r.value;
+    }
 }

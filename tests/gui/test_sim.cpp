@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +19,7 @@
 #include <memory>
 
 #include "app/lpgdevdoc.h"
+#include "data/settingsfile.h"
 #include "bottomview.h"
 #include "commandrunner.h"
 #include "controls/analogdisplay.h"
@@ -98,6 +103,7 @@ protected:
 
 TEST_F(GuiSim, StartShowsTheStripValuesAndTheGreenLink) {
     startAndWaitForValues();
+    EXPECT_TRUE(frame->refreshTimerActive());
     EXPECT_EQ(strip->linkText(), linkLabel());
     EXPECT_TRUE(strip->linkText().contains(QString::fromStdString(port)));
     EXPECT_EQ(strip->linkField()->background(), kGreen);
@@ -114,8 +120,7 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     startAndWaitForValues();
     sim->setSilent(true);
     // The polling thread gives up after a run of failed samples (more than ten,
-    // each waiting for its time-out, and longer when the periodic error read
-    // takes turns with them on the line).
+    // each waiting for its time-out).
     ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 45000));
     EXPECT_EQ(strip->linkField()->background(), kRed);
     EXPECT_FALSE(doc->isConnected());
@@ -133,6 +138,55 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     ASSERT_TRUE(waitFor([&] { return doc->isConnected() && strip->linkText() == linkLabel(); }, 45000));
     EXPECT_EQ(strip->linkField()->background(), kGreen);
     ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
+}
+
+TEST_F(GuiSim, PulledLineShowsTheLinkErrorWithinThirteenSeconds) {
+    startAndWaitForValues();
+    // The periodic error read falls due right after the line goes quiet: it must
+    // not hold the line while the polling thread's samples are failing.
+    while (frame->errorPollCountdown().left() > 1)
+        frame->errorPollCountdown().tick();
+    QElapsedTimer pulled;
+    pulled.start();
+    sim->setSilent(true);
+    ASSERT_TRUE(waitFor([&] { return strip->linkText() == QString::fromUtf8("Błąd komunikacji"); }, 30000));
+    qint64 ms = pulled.elapsed();
+    std::printf("[          ] link loss shown after %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LE(ms, 13000);
+    EXPECT_EQ(strip->linkField()->background(), kRed);
+    // The values stop where they were.
+    QString speed = strip->valueText(EStripValue::EngineSpeed);
+    waitFor([] { return false; }, 700);
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), speed);
+}
+
+TEST_F(GuiSim, LoadingASettingsFileWhileDisconnectedOffersTheFileThenReportsTheWrite) {
+    // The controller has not been connected: the menu command still opens the file
+    // choice, and the settings that cannot be written are reported.
+    ASSERT_FALSE(doc->isConnected());
+    const std::string file = m_home.filePath(QStringLiteral("car.ssf")).toStdString();
+    ASSERT_TRUE(writeSettingsFile(file, CLPGSettings()));
+    bool dialogSeen = false;
+    QStringList boxes;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dlg = qobject_cast<QFileDialog*>(modal)) {
+            dialogSeen = true;
+            dlg->selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    frame->commandAction(kCmdLoadSettings)->trigger();
+    answer.stop();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8("Nie powiodło się ustawienie urządzenia!")});
+    EXPECT_FALSE(doc->isConnected());
 }
 
 TEST_F(GuiSim, FuelButtonsSwitchTheController) {
@@ -200,6 +254,16 @@ TEST_F(GuiSim, ErrorBitsLightTheStripAndAppearDecoded) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd wtryskiwacza LPG 1 - Przekroczenie prądu lub")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd wtryskiwacza LPG 3 - Przekroczenie prądu")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("Błąd czujnika ciśnienia")));
+
+    // A new language decodes the same word again at once, without another read.
+    frame->languageAction(kEnglish)->trigger();
+    QString english = view->shownText();
+    EXPECT_NE(english, text);
+    QString expected = QString::fromStdString(device->decodeErrors({0x00, 0x05, 0x02, 0x00}));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(english, expected);
+    frame->languageAction(kPolish)->trigger();
+    EXPECT_EQ(view->shownText(), text);
 
     // Cleared by restarting the controller: the text goes, and the next read finds nothing.
     sim->setErrors({0, 0, 0, 0});

@@ -252,11 +252,28 @@ TEST_F(DocTest, FirstFailingWriteEndsTheSequenceWithOneMessage) {
 
 TEST_F(DocTest, NothingIsWrittenWhileNotConnected) {
     EXPECT_FALSE(m_doc.writeFactorySettings());
-    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::NotConnected);
     EXPECT_FALSE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).done);
     EXPECT_TRUE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).message.empty());
     EXPECT_TRUE(m_host.messages.empty());
     EXPECT_TRUE(m_host.fileChoices.empty());
+
+    // Loading a file still offers the file choice; cancelled, nothing more is said.
+    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::FileNotLoaded);
+    EXPECT_EQ(m_host.fileChoices.size(), 1u);
+    EXPECT_TRUE(m_host.messages.empty());
+
+    // A file chosen: the write that cannot be made is reported, the record stays.
+    CLPGSettings other;
+    other.m_base.m_switchRPM = m_doc.settings().m_base.m_switchRPM + 300;
+    const std::string file = m_dir.file("other.ssf");
+    ASSERT_TRUE(writeSettingsFile(file, other));
+    m_host.fileAnswers.push_back(file);
+    const auto before = m_doc.settings().m_base.m_switchRPM;
+    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::NotConnected);
+    EXPECT_EQ(m_host.fileChoices.size(), 2u);
+    EXPECT_EQ(m_host.count("Nie powiodło się ustawienie urządzenia!"), 1u);
+    EXPECT_EQ(m_host.messages.size(), 1u);
+    EXPECT_EQ(m_doc.settings().m_base.m_switchRPM, before);
 }
 
 TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {

@@ -168,6 +168,18 @@ TEST_F(DeviceCommandTest, AttemptsOfASilentController) {
         EXPECT_FALSE(c.run(dev));
         EXPECT_EQ(controller.requestCount(), c.attempts);
     }
+
+    // The periodic error read: one attempt, counted as a failed sample; none at all
+    // while samples are failing.
+    dev.setDiagFailureCount(0);
+    controller.clearReceived();
+    EXPECT_FALSE(dev.pollErrorCodes(codes));
+    EXPECT_EQ(controller.requestCount(), 1u);
+    EXPECT_EQ(dev.diagFailureCount(), 1);
+    controller.clearReceived();
+    EXPECT_FALSE(dev.pollErrorCodes(codes));
+    EXPECT_EQ(controller.requestCount(), 0u);
+    EXPECT_EQ(dev.diagFailureCount(), 1);
 }
 
 TEST_F(DeviceCommandTest, RefusedWriteIsRetriedUntilAcknowledged) {

@@ -432,11 +432,15 @@ CLPGDevDoc::EResetResult CLPGDevDoc::factoryReset() {
 }
 
 CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
-    if (!isConnected())
-        return ELoadWriteResult::NotConnected;
     CLPGSettings loaded;
     if (loadSettingsFromFile(uiHost(), loaded) != kSettingsLoaded)
         return ELoadWriteResult::FileNotLoaded;
+    // Without a controller the first write would fail: say so, and keep the record
+    // as the controller last had it rather than show the file as if it were written.
+    if (!isConnected()) {
+        showError(uiHost(), msg::kDeviceSetupFailed);
+        return ELoadWriteResult::NotConnected;
+    }
     // What the file does not replace must be the controller's, not defaults.
     if (!keepGroups({EGroup::DevInfo, EGroup::Base, EGroup::Adv, EGroup::Extended}))
         return ELoadWriteResult::WriteFailed;

@@ -142,7 +142,7 @@ public:
 
     enum class ELoadWriteResult {
         Done,
-        NotConnected,
+        NotConnected,   // a file was loaded, "Nie powiodło się ustawienie urządzenia!" shown, nothing changed
         FileNotLoaded,  // cancelled, unreadable, or not a complete settings file
         WriteFailed,    // "Nie powiodło się ustawienie urządzenia!" was shown, or
                         // nothing was written: a group to keep could not be read

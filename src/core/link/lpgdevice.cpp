@@ -495,6 +495,22 @@ bool CLPGDevice::readErrorCodes(uint8_t* out4) {
     return true;
 }
 
+bool CLPGDevice::pollErrorCodes(uint8_t* out4) {
+    if (isDemo())
+        return readErrorCodes(out4);
+    if (diagFailureCount() > 0)
+        return false;
+    Buffer reply;
+    if (query(kQueryErrors, 0, kCmdErrors, -1, 1, 0, &reply)) {
+        std::memcpy(out4, reply.data(), 4);
+        return true;
+    }
+    // The line failed us as a sample would have: the attempt counts among the
+    // polling thread's failures, so that it costs the link-loss time nothing.
+    ++m_diagFailures;
+    return false;
+}
+
 bool CLPGDevice::setServiceMask(uint8_t mask) {
     return isDemo() || queryAck(kQueryServiceMask, mask);
 }

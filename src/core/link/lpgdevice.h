@@ -192,6 +192,11 @@ public:
     // device fault is present.
     bool resetDevice();
     bool readErrorCodes(uint8_t* out4);
+    // The window's periodic error read (it comes again in a few seconds): one
+    // attempt, none while live samples are failing, and a failed attempt counts as
+    // a failed sample, so that a lost link is decided by the polling thread's run
+    // of failures in its own time instead of taking turns with retries on a dead line.
+    bool pollErrorCodes(uint8_t* out4);
     bool setServiceMask(uint8_t mask);
 
     // One live sample: query 6 below version 0x200, else 36; one attempt.

@@ -56,6 +56,8 @@ public:
 
     // Controller commands (retry by themselves, show nothing).
     virtual bool readErrorCodes(TErrorWord& word) = 0;
+    // The periodic read of the error word: gives way while live samples fail.
+    virtual bool pollErrorCodes(TErrorWord& word) { return readErrorCodes(word); }
     virtual bool resetDevice() = 0;
 
     // The error word as text in the current language; empty when nothing is to be reported.

@@ -40,6 +40,7 @@ public:
         return m_doc.switchFuel(which);
     }
     bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
+    bool pollErrorCodes(TErrorWord& word) override { return m_doc.pollErrorCodes(word.data()); }
     bool resetDevice() override { return m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
     CLPGDevice* mapDevice() override { return &m_doc; }

@@ -11,8 +11,10 @@ class CAnalogDisplay : public QWidget {
 public:
     explicit CAnalogDisplay(QWidget* parent = nullptr);
 
-    // Lays the dials out in squares of 280 design pixels from the left (the row
-    // centred in the width) and the bar chart below them with the given cell count.
+    // Lays the dials out in a row of squares centred in the width (280 of every 540
+    // pixels of height, at most a third of the width each) and the bar chart below
+    // them with the given cell count; the bars keep their values unless the count
+    // changes.
     void layoutDisplay(int cellCount);
 
     void setEngineSpeed(double rpm) { m_rpm->setValue(rpm); }

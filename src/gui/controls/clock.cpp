@@ -2,6 +2,7 @@
 
 #include "lang/language.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr double kDesignSide = 280.0;
+// Numbers stand 50 design pixels inside the rim, up to 18 pixels round their centre.
+constexpr double kNeedleShortfall = 72.0;
 const QColor kDialRed(160, 0, 0);
 
 QPointF toQt(SPointF p) { return QPointF(p.x, p.y); }
@@ -72,7 +75,8 @@ double CClock::valueAngle(double v) const {
 }
 
 QPointF CClock::needleTip() const {
-    return toQt(dialPoint(fromQt(centre()), radius() - 16.0 * scale(), valueAngle(m_value)));
+    // The needle stops inside the ring of numbers, so that it never hides one.
+    return toQt(dialPoint(fromQt(centre()), radius() - kNeedleShortfall * scale(), valueAngle(m_value)));
 }
 
 void CClock::paintFace(QPainter& p) {
@@ -108,10 +112,7 @@ void CClock::paintFace(QPainter& p) {
     }
     p.drawPath(arc);
 
-    QFont labelFont = font();
-    labelFont.setPixelSize(qMax(7, static_cast<int>(std::lround(20 * k))));
-    labelFont.setBold(true);
-    p.setFont(labelFont);
+    p.setFont(markFont());
     for (size_t i = 0; i < m_marks.size(); ++i) {
         double a = valueAngle(m_marks[i].value);
         p.setPen(tickPen);
@@ -141,6 +142,25 @@ void CClock::paintFace(QPainter& p) {
     const double halfW = lowY < inner ? std::sqrt(inner * inner - lowY * lowY) : 0.0;
     QRectF capBox(c.x() - halfW, capTop, 2 * halfW, capH);
     drawFittedText(p, capBox.toRect(), caption(), Qt::AlignCenter, true);
+}
+
+QFont CClock::markFont() const {
+    QFont f = font();
+    f.setPixelSize(qMax(7, static_cast<int>(std::lround(20 * scale()))));
+    f.setBold(true);
+    return f;
+}
+
+QRectF CClock::markTextRect(size_t mark) const {
+    if (mark >= m_marks.size())
+        return QRectF();
+    const double k = scale();
+    QPointF lp = toQt(dialPoint(fromQt(centre()), radius() - 50 * k, valueAngle(m_marks[mark].value)));
+    QRectF box(lp.x() - 24 * k, lp.y() - 13 * k, 48 * k, 26 * k);
+    QFont f = fitFont(markFont(), box.toRect().size(), m_marks[mark].label, false);
+    QRectF text = QFontMetricsF(f).tightBoundingRect(m_marks[mark].label);
+    text.moveCenter(box.center());
+    return text;
 }
 
 QString CClock::faceKey() const {

@@ -39,6 +39,8 @@ public:
     double startAngle() const;
     double valueAngle(double v) const;
     QPointF needleTip() const;
+    // Where the number of a mark is written (its text's bounding box).
+    QRectF markTextRect(size_t mark) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -49,6 +51,7 @@ private:
     // only the needle moves with the live values.
     void paintFace(QPainter& p);
     QString faceKey() const;
+    QFont markFont() const;
 
     double m_min = 0.0, m_max = 100.0;
     double m_value = 0.0;

@@ -1,6 +1,8 @@
 #pragma once
 // A tool-bar button: a picture drawn from SVG (sharp at any size) with its caption
-// under it. The caption wraps to two lines and shrinks rather than being clipped.
+// under it. The caption wraps to two lines between whole words and shrinks rather
+// than being clipped. The button is kept low, so that the window fits a laptop's
+// 720-line screen.
 
 #include <QAbstractButton>
 
@@ -30,9 +32,9 @@ protected:
 
 private:
     QSvgRenderer* m_svg;
-    QSize m_designSize{88, 72};
+    QSize m_designSize{88, 56};
     bool m_hover = false;
     bool m_breakHints = false;
     QString m_caption;
-    int m_pictureShare = 56;
+    int m_pictureShare = 50;
 };
