@@ -13,11 +13,11 @@ DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libegl-dev libxkbcommon-dev \
   libcli11-dev nlohmann-json3-dev libfmt-dev libssl-dev \
   fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig \
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev ccache dpkg-dev desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-unit test-asan tsan fuzz clean screenshots
+.PHONY: all deps configure build run test test-unit test-asan tsan fuzz clean screenshots package install
 
 all: build
 
@@ -79,6 +79,16 @@ fuzz: deps
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$(basename $$f); \
 	done
+
+# A Debian package of the programs, their shared files, manual pages and desktop entry.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@for f in $(BUILD)/package/*.deb; do echo "== $$f"; dpkg-deb --info $$f; done
+
+# Installs under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	$(SUDO) cmake --install $(BUILD) --prefix $(PREFIX)
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/gui/q385 --screenshots shots --all-languages

@@ -143,28 +143,35 @@ TEST_F(DocTest, ForeignFamilyIsRejectedWithOneMessageInTheDocumentsLife) {
     EXPECT_EQ(getLastPort(), 0);
 }
 
-TEST_F(DocTest, ScanTriesTheRememberedPortFirstAndRemembersTheGoodOne) {
+TEST_F(DocTest, ScanTakesTheRememberedPortFirstAndRemembersTheGoodOne) {
     SSimOptions foreign;
     foreign.family = 23;
     CSimController& first = addSim(foreign);
     CSimController& second = addSim();
     CSimController& third = addSim();
+    auto settingsReads = [](const CSimController& s) { return s.queryCount(7); };
 
+    // Every port is asked who it is, at once; the remembered one is taken.
     setLastPort(3);
     ASSERT_TRUE(m_doc.scanPorts());
     EXPECT_EQ(m_doc.portNumber(), 3);
     EXPECT_EQ(m_doc.portPath(), third.portPath());
     EXPECT_EQ(m_doc.portDescription(), "COM3 (" + third.portPath() + ")");
-    EXPECT_EQ(first.queryCount(0xCC), 0u);
-    EXPECT_EQ(second.queryCount(0xCC), 0u);
+    EXPECT_EQ(settingsReads(second), 0u) << "only the chosen port is read";
+    EXPECT_EQ(settingsReads(third), 1u);
+    EXPECT_TRUE(m_host.messages.empty()) << "the foreign controller comes after the chosen one";
 
+    // Without a remembered port the first of ours in catalogue order is taken;
+    // the foreign one is asked only for its identity.
     m_doc.port().close();
     setLastPort(0);
     ASSERT_TRUE(m_doc.scanPorts());
     EXPECT_EQ(m_doc.portNumber(), 2);
     EXPECT_EQ(getLastPort(), 2);
-    EXPECT_EQ(first.queryCount(0xCC), 1u);
-    EXPECT_EQ(third.queryCount(0xCC), 1u) << "not tried again";
+    EXPECT_EQ(settingsReads(first), 0u);
+    EXPECT_EQ(settingsReads(second), 1u);
+    EXPECT_EQ(settingsReads(third), 1u) << "not read again";
+    EXPECT_EQ(m_host.messages.size(), 1u) << "the foreign controller is named, once";
 }
 
 TEST_F(DiagDocTest, ReconnectionLooksOnlyAtTheFirstSevenPorts) {
@@ -581,4 +588,44 @@ TEST_F(DocTest, AFailedFileWriteLeavesItsGroupToBeReadAgain) {
     EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::WriteFailed);
     EXPECT_FALSE(m_doc.isGroupRead(G::Base));
     EXPECT_TRUE(m_doc.isGroupRead(G::Adv));
+}
+// Finding the controller among many ports: every port is asked at once, and the
+// port taken is the first in catalogue order where ours answers.
+TEST_F(DocTest, ConcurrentScanChoosesAsThePortByPortScanWithinOneRoundOfAttempts) {
+    struct Case {
+        const char* name;
+        std::vector<int> controllers;  // ports (1..8) with a controller; the rest are silent
+        int expected;                  // 0: none found
+    } cases[] = {
+        {"eight silent ports", {}, 0},
+        {"the fifth of eight", {5}, 5},
+        {"the third and the sixth", {3, 6}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_catalogue.setUserPaths({});
+        for (auto& s : m_sims)
+            s->stop();
+        m_sims.clear();
+        setLastPort(0);
+        std::vector<CSimController*> sims;
+        for (int n = 1; n <= 8; ++n) {
+            SSimOptions o;
+            o.silent = std::find(c.controllers.begin(), c.controllers.end(), n) == c.controllers.end();
+            sims.push_back(&addSim(o));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool found = m_doc.scanPorts();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(found, c.expected != 0);
+        EXPECT_LT(seconds, 3.5) << "one round of identification attempts, not one per port";
+        if (c.expected) {
+            EXPECT_EQ(m_doc.portNumber(), c.expected);
+            for (int n = 1; n <= 8; ++n)
+                EXPECT_EQ(sims[n - 1]->queryCount(7), n == c.expected ? 1u : 0u) << "port " << n;
+        }
+        m_doc.port().close();
+        m_doc.setConnected(false);
+    }
 }

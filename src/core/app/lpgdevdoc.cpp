@@ -9,6 +9,7 @@
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "link/portprobe.h"
 #include "msglib/threadlib.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
@@ -93,21 +94,45 @@ bool CLPGDevDoc::connect() {
 }
 
 bool CLPGDevDoc::scanPorts(int limit) {
-    std::string hint;
-    auto attempt = [&](int n) {
-        if (tryPort(n))
-            return true;
-        if (hint.empty())
-            hint = m_port.lastOpenHint();
-        return false;
-    };
+    // The order of a port-by-port scan: the remembered port, then COM1 upward.
     // Ports beyond the catalogue do not exist; there is no use opening them.
     const int count = portCatalogue().count();
     const int last = getLastPort();
-    bool found = last > 0 && last <= count && attempt(last);
-    for (int n = 1; !found && n <= std::min(limit, count); ++n) {
+    std::vector<int> order;
+    if (last > 0 && last <= count)
+        order.push_back(last);
+    for (int n = 1; n <= std::min(limit, count); ++n)
         if (n != last)
-            found = attempt(n);
+            order.push_back(n);
+
+    // Our own port is closed first: the probes open every port exclusively.
+    try {
+        m_port.close();
+    } catch (IError* e) {
+        delete e;
+    }
+    // Every port is asked at once; then the ports that answered are taken in
+    // that order, so the port chosen is the one the port-by-port scan chooses.
+    std::string hint;
+    bool found = false;
+    for (const SPortProbe& p : probePorts(order)) {
+        if (p.result == EPortProbe::OpenFailed) {
+            if (hint.empty())
+                hint = p.hint;
+            continue;
+        }
+        if (p.result == EPortProbe::NoAnswer)
+            continue;
+        if (p.result == EPortProbe::OtherFamily) {
+            foreignFamilyFound();
+            continue;
+        }
+        if (tryPort(p.number)) {
+            found = true;
+            break;
+        }
+        if (hint.empty())
+            hint = m_port.lastOpenHint();
     }
     if (found) {
         uiHost().setConnectionIndicator(true);

@@ -145,15 +145,26 @@ bool CLPGDevice::identifyDevice() {
     if (!query(kQueryIdentify, 0, kCmdQuery, kAck, kIdentifyAttempts, 0, &reply))
         return false;
     if (reply[1] != kDeviceFamily) {
-        if (!m_familyMessageShown) {
-            m_familyMessageShown = true;
-            uiHost().messageBox(translateMessage(msg::kNoConnection), EMsgIcon::Error);
-        }
+        foreignFamilyFound();
         return false;
     }
     m_settings.m_devInfo.m_deviceName = kDeviceName;
     m_diagCapable.store(getLe16(reply, 2) == kDiagnosticsWord);
     return true;
+}
+
+void CLPGDevice::foreignFamilyFound() {
+    if (!m_familyMessageShown) {
+        m_familyMessageShown = true;
+        uiHost().messageBox(translateMessage(msg::kNoConnection), EMsgIcon::Error);
+    }
+}
+
+CLPGDevice::EIdentity CLPGDevice::probeIdentity() {
+    Buffer reply;
+    if (!query(kQueryIdentify, 0, kCmdQuery, kAck, kIdentifyAttempts, 0, &reply))
+        return EIdentity::NoAnswer;
+    return reply[1] == kDeviceFamily ? EIdentity::Ours : EIdentity::OtherFamily;
 }
 
 bool CLPGDevice::readVersion() {

@@ -133,6 +133,13 @@ public:
     // Query 0xCC, 3 attempts. A controller of another family fails, and the first
     // time in the device's life "BRAK POŁĄCZENIA" is shown (error icon).
     bool identifyDevice();
+    // The identification alone, for probing a port: what answered, without a
+    // message and without changing the device's state.
+    enum class EIdentity { NoAnswer, OtherFamily, Ours };
+    EIdentity probeIdentity();
+    // A controller of another family answered: "BRAK POŁĄCZENIA", once in the
+    // device's life.
+    void foreignFamilyFound();
     bool readVersion();
     bool readStatistic();
 
