@@ -139,6 +139,10 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                  "Demonstration mode: no controller, every command succeeds with canned values");
     app.add_flag("--sim", o.sim,
                  "Start the built-in simulated controller on a pseudo-terminal and use it");
+    app.add_flag("--trace", o.trace,
+                 "Write every frame sent and received, and each transaction's outcome, to stderr");
+    app.add_option("--trace-file", o.traceFile, "Write the line trace to FILE instead of stderr")
+        ->type_name("FILE");
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());

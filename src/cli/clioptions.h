@@ -24,6 +24,8 @@ struct SCliOptions {
     bool noScan = false;
     bool demo = false;
     bool sim = false;
+    bool trace = false;                // --trace: the line trace on stderr
+    std::string traceFile;             // --trace-file FILE: the line trace there
     int language = -1;  // --lang; -1: from the user's locale
     bool json = false;
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include "cli/clioptions.h"
 #include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
+#include "link/linktrace.h"
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
@@ -1162,6 +1164,23 @@ int runCli(int argc, char** argv) {
     SCliParse parsed = parseCommandLine(argc, argv, std::cout, std::cerr);
     if (!parsed.run)
         return parsed.exitCode;
-    CCliSession session(parsed.options);
-    return session.run();
+    const SCliOptions& o = parsed.options;
+    // The line trace lives as long as the session.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
+    std::unique_ptr<CLinkTrace> trace;
+    if (!o.traceFile.empty()) {
+        traceFile.reset(std::fopen(o.traceFile.c_str(), "w"));
+        if (!traceFile) {
+            std::cerr << "--trace-file " << o.traceFile << ": " << std::strerror(errno) << "\n";
+            return kExitFileError;
+        }
+        trace = std::make_unique<CLinkTrace>(traceFile.get());
+    } else if (o.trace) {
+        trace = std::make_unique<CLinkTrace>(stderr);
+    }
+    setLinkTrace(trace.get());
+    CCliSession session(o);
+    const int status = session.run();
+    setLinkTrace(nullptr);
+    return status;
 }

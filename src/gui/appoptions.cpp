@@ -59,13 +59,20 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                               QStringLiteral("With --screenshots: render as on a screen whose work area is WxH "
                                              "(the window at its start-up size there, and maximised)."),
                               QStringLiteral("WxH"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all, screen});
+    QCommandLineOption trace(QStringLiteral("trace"),
+                             QStringLiteral("Write every frame sent and received, and each transaction's outcome, to stderr."));
+    QCommandLineOption traceFile(QStringLiteral("trace-file"),
+                                 QStringLiteral("Write the line trace to FILE instead of stderr."),
+                                 QStringLiteral("FILE"));
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, trace, traceFile});
     parser.process(arguments);
 
     SAppOptions o;
     o.sim = parser.isSet(sim);
     o.ports = parser.values(port);
     o.demo = parser.isSet(demo);
+    o.trace = parser.isSet(trace);
+    o.traceFile = parser.value(traceFile);
     for (const QString& code : parser.values(lang)) {
         o.language = uiLanguageFromCode(code);
         if (o.language < 0) {

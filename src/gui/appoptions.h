@@ -16,6 +16,8 @@ struct SAppOptions {
     bool allLanguages = false; // with --screenshots: every language
     QList<int> languages;      // with --screenshots: --lang given more than once
     QSize screen;              // --screen WxH with --screenshots: the work area to render for
+    bool trace = false;        // --trace: the line trace on stderr
+    QString traceFile;         // --trace-file FILE: the line trace there
     bool ok = true;
     QString error;             // why the options were refused
 };

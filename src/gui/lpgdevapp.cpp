@@ -3,7 +3,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "lang/language.h"
 #include "mainframe.h"
@@ -36,6 +38,7 @@ CLPGDevApp::~CLPGDevApp() {
         m_sim->stop();
     m_sim.reset();
     m_host.reset();
+    setLinkTrace(nullptr);
 }
 
 bool CLPGDevApp::initInstance() {
@@ -45,6 +48,18 @@ bool CLPGDevApp::initInstance() {
         m_exitCode = 2;
         return false;
     }
+    if (!m_options.traceFile.isEmpty()) {
+        m_traceFile.reset(std::fopen(m_options.traceFile.toLocal8Bit().constData(), "w"));
+        if (!m_traceFile) {
+            std::fprintf(stderr, "q385: --trace-file %s: %s\n", qPrintable(m_options.traceFile), std::strerror(errno));
+            m_exitCode = 4;
+            return false;
+        }
+        m_trace = std::make_unique<CLinkTrace>(m_traceFile.get());
+    } else if (m_options.trace) {
+        m_trace = std::make_unique<CLinkTrace>(stderr);
+    }
+    setLinkTrace(m_trace.get());
     // Portuguese and Chinese come from the language files shipped with the program.
     setLanguageDirectory(resourceDirectory("OB_Lang"));
     if (m_options.language >= 0)

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "appoptions.h"
+#include "link/linktrace.h"
 
 class CLPGDevDoc;
 class CMainFrame;
@@ -36,6 +38,8 @@ private:
     SAppOptions m_options;
     int m_exitCode = 0;
     std::string m_simFailure;  // why the built-in simulator did not start
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_traceFile{nullptr, &std::fclose};
+    std::unique_ptr<CLinkTrace> m_trace;  // the line trace (--trace, --trace-file)
     std::unique_ptr<CQtUiHost> m_host;
     std::unique_ptr<CSimController> m_sim;
     std::unique_ptr<CLPGDevDoc> m_doc;

@@ -634,3 +634,27 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
         EXPECT_EQ(o.flash.status, 0) << o.flash.err;
     }
 }
+
+TEST_F(CtlTest, TraceShowsEveryCommandOfTheIdentificationWithItsReply) {
+    SRunResult r = runCtl(m_home, {"--sim", "--no-scan", "--lang", "en", "--trace", "info"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Identification, then the version and statistics queries, each answered.
+    for (const char* expected : {
+             "-> cmd 2 len 6: AA 55 06 02 CC 00 00 00 00 00 00 D4",
+             "<- cmd 2 len 6: AA 55 06 02 04 18 00 55 00 00 00 7A",
+             "-> cmd 2 len 6: AA 55 06 02 0D 00 00 00 00 00 00 15",
+             "<- cmd 8 len ",
+             "-> cmd 2 len 6: AA 55 06 02 11 00 00 00 00 00 00 19",
+             "<- cmd 12 len ",
+             "== ok",
+         })
+        EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err.substr(0, 2000);
+    EXPECT_EQ(r.err.find("== time-out"), std::string::npos);
+
+    // To a file instead, and nothing on stderr.
+    const std::string file = m_home.path() + "/trace.txt";
+    SRunResult f = runCtl(m_home, {"--sim", "--no-scan", "--lang", "en", "--trace-file", file, "info"});
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_EQ(f.err.find("-> cmd"), std::string::npos);
+    EXPECT_NE(readAll(file).find("<- cmd 2 len 6: AA 55 06 02 04 18 00 55 00 00 00 7A"), std::string::npos);
+}

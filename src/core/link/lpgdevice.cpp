@@ -107,6 +107,9 @@ bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t lengt
                           Buffer* reply, size_t replyLength) {
     Buffer buf;
     for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0)
+            if (CLinkTrace* trace = linkTrace())
+                trace->retry(attempt, attempts, command);
         if (pauseMs)
             threadlib::sleep(pauseMs);
         buf.fill(0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/bytes.h"
+#include "link/linktrace.h"
 
 bool CLPGLink::transact(uint8_t* buf, uint8_t& length, uint8_t& command) {
     return run(buf, length, command, true);
@@ -14,17 +15,22 @@ uint8_t CLPGLink::transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command
 
 bool CLPGLink::run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
     CMutexGuard guard(&m_linkMutex);
+    CLinkTrace* trace = linkTrace();
     // A retry must read its own reply, not the tail of the bad one before it.
+    size_t discarded = 0;
     if (m_resync)
-        m_port.discardUntilQuiet(kResyncQuietMs, kResyncLimitMs);
+        discarded = m_port.discardUntilQuiet(kResyncQuietMs, kResyncLimitMs);
     // Set until the exchange succeeds, so that a raised port error leaves it set too.
     m_resync = true;
-    const bool ok = exchangeFrames(buf, length, command, secondRead);
-    m_resync = !ok;
-    return ok;
+    const ELinkOutcome outcome = exchangeFrames(buf, length, command, secondRead, trace);
+    if (trace)
+        trace->outcome(outcome, discarded);
+    m_resync = outcome != ELinkOutcome::Ok;
+    return outcome == ELinkOutcome::Ok;
 }
 
-bool CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead) {
+ELinkOutcome CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead,
+                                      CLinkTrace* trace) {
     // The checksum is a plain byte sum: the byte swap does not change it.
     toDeviceOrder(buf, command);
     uint8_t tx[kBufferSize];
@@ -32,22 +38,37 @@ bool CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, b
 
     m_port.purgeIn();
     m_port.write(tx, txLength);
+    if (trace)
+        trace->frame(true, {tx, txLength});
 
     uint8_t header[4] = {0, 0, 0, 0};
+    size_t gotHeader = 0, got = 0;
+    // What arrived, in wire order, when the trace wants it.
+    auto received = [&](ELinkOutcome outcome) {
+        if (trace && gotHeader + got > 0) {
+            uint8_t rx[sizeof header + kBufferSize];
+            std::memcpy(rx, header, gotHeader);
+            std::memcpy(rx + gotHeader, buf, got);
+            trace->frame(false, {rx, gotHeader + got});
+        }
+        return outcome;
+    };
+
     if (m_port.clearCommError() != 0)
-        return false;
-    if (m_port.read(header, sizeof header) < sizeof header)
-        return false;
+        return received(ELinkOutcome::LineError);
+    gotHeader = m_port.read(header, sizeof header);
+    if (gotHeader < sizeof header)
+        return received(gotHeader ? ELinkOutcome::ShortHeader : ELinkOutcome::NoReply);
     // A reply that does not start with the sync bytes fails; the next attempt
     // first waits for the line to go quiet.
     if (header[0] != kSync1 || header[1] != kSync2)
-        return false;
+        return received(ELinkOutcome::BadSync);
 
     const size_t n = size_t(header[2]) + 2;  // payload and checksum
     std::memset(buf, 0, kBufferSize);
     if (m_port.clearCommError() != 0)
-        return false;
-    size_t got = m_port.read(buf, n);
+        return received(ELinkOutcome::LineError);
+    got = m_port.read(buf, n);
     if (got < n && secondRead) {
         threadlib::sleep(m_remainderPauseMs);
         got += m_port.read(buf + got, n - got);
@@ -55,16 +76,17 @@ bool CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, b
     // A reply still short is refused here rather than by a checksum taken from
     // the wrong bytes, which could match by chance.
     if (got < n)
-        return false;
+        return received(ELinkOutcome::ShortReply);
 
-    const uint16_t received = getBe16({buf, kBufferSize}, n - 2);
-    if (received != frameChecksum(header[2], header[3], buf))
-        return false;
+    const uint16_t sum = getBe16({buf, kBufferSize}, n - 2);
+    if (sum != frameChecksum(header[2], header[3], buf))
+        return received(ELinkOutcome::BadCheck);
+    received(ELinkOutcome::Ok);
     fromDeviceOrder(buf, header[3]);
     if (m_port.clearCommError() != 0)
-        return false;
+        return ELinkOutcome::LineError;
     // Only a successful transaction hands back the reply's length and command.
     length = header[2];
     command = header[3];
-    return true;
+    return ELinkOutcome::Ok;
 }

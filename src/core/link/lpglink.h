@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "link/frame.h"
+#include "link/linktrace.h"
 #include "link/serialport.h"
 #include "msglib/threadlib.h"
 
@@ -60,7 +61,8 @@ protected:
 
 private:
     bool run(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead);
-    bool exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead);
+    ELinkOutcome exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& command, bool secondRead,
+                                CLinkTrace* trace);
 
     uint32_t m_remainderPauseMs = kRemainderPauseMs;
     // The last transaction failed: what may still be arriving of its reply

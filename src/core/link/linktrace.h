@@ -1,0 +1,53 @@
+#pragma once
+// A trace of the line: every frame sent and received, with the time since the
+// trace began, the direction, the command and the bytes in hex, and the outcome
+// of each transaction (ok, time-out, short reply, bad check value, ...) and of
+// each retry. For a fitter or developer looking at a misbehaving controller.
+//
+// Off unless a sink is set; when off, the link pays one relaxed atomic load per
+// transaction and builds no text.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <span>
+#include <string>
+
+enum class ELinkOutcome {
+    Ok,
+    NoReply,       // nothing arrived in time
+    ShortHeader,   // the reply stopped inside its header
+    BadSync,       // the reply did not start with the sync bytes
+    ShortReply,    // fewer bytes than the header announced
+    BadCheck,      // the check value does not match
+    LineError,     // framing, overrun, parity or break on the line
+};
+
+const char* linkOutcomeText(ELinkOutcome outcome);
+
+class CLinkTrace {
+public:
+    // Writes to `out` (not closed here), e.g. stderr or an opened file.
+    explicit CLinkTrace(std::FILE* out);
+
+    void frame(bool sent, std::span<const uint8_t> bytes);
+    void outcome(ELinkOutcome outcome, size_t discarded = 0);
+    void retry(int attempt, int attempts, uint8_t command);
+    void note(const std::string& text);
+
+    // The line of one frame, as written (without the time stamp): exposed for tests.
+    static std::string frameText(bool sent, std::span<const uint8_t> bytes);
+
+private:
+    void write(const std::string& text);
+
+    std::FILE* m_out;
+    std::mutex m_lock;  // ports probed at once trace from several threads
+    std::chrono::steady_clock::time_point m_start;
+};
+
+// The program's trace; null when tracing is off.
+CLinkTrace* linkTrace();
+// Sets it (null: off); returns the previous one. The caller keeps ownership.
+CLinkTrace* setLinkTrace(CLinkTrace* trace);
