@@ -100,6 +100,8 @@ void fillDrive(CMapCreateSession& session) {
         }
     }
     session.onStop(true);
+}
+
 // Auto-calibration before, during and after a run: its first message is
 // answered, the running screen is taken once the progress has moved, then the
 // run is stopped (a stop puts the emulator delay back like any other end).
@@ -141,6 +143,8 @@ void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
     for (int i = 0; i < 5; ++i)
         frame.onRefreshTick();
     s.shoot(&frame, QStringLiteral("autosetup-after"));
+}
+
 // The dialogs of the device-information screen.
 void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
     CPasswdDlg passwd(doc, owner);
