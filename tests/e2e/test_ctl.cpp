@@ -640,11 +640,11 @@ TEST_F(CtlTest, TraceShowsEveryCommandOfTheIdentificationWithItsReply) {
     ASSERT_EQ(r.status, 0) << r.err;
     // Identification, then the version and statistics queries, each answered.
     for (const char* expected : {
-             "-> cmd 2 len 6: AA 55 06 02 CC 00 00 00 00 00 00 D4",
+             "-> cmd 2 len 6: AA 55 06 02 CC 00 00 00 00 00 00 D5",
              "<- cmd 2 len 6: AA 55 06 02 04 18 00 55 00 00 00 7A",
-             "-> cmd 2 len 6: AA 55 06 02 0D 00 00 00 00 00 00 15",
+             "-> cmd 2 len 6: AA 55 06 02 0D 00 00 00 00 00 00 16",
              "<- cmd 8 len ",
-             "-> cmd 2 len 6: AA 55 06 02 11 00 00 00 00 00 00 19",
+             "-> cmd 2 len 6: AA 55 06 02 11 00 00 00 00 00 00 1A",
              "<- cmd 12 len ",
              "== ok",
          })

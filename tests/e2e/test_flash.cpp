@@ -132,7 +132,9 @@ TEST_F(FlashTest, FlashSendsExactlyTheLoopsPagesThenReconnects) {
     EXPECT_FALSE(rt["programming"].get<bool>());
     EXPECT_EQ(countIn(rt["queriesByCode"], "96"), 1);
     EXPECT_GE(countIn(rt["queriesByCode"], "10"), 1);
-    EXPECT_EQ(countIn(rt["queriesByCode"], "204"), 2);
+    // Each connection asks the identity twice: once when every port is asked
+    // at once, once when the chosen port is read.
+    EXPECT_EQ(countIn(rt["queriesByCode"], "204"), 4);
     EXPECT_EQ(countIn(rt["queriesByCode"], "13"), 2);
     EXPECT_EQ(countIn(rt["requestsByCommand"], "250"), 1);
     EXPECT_EQ(countIn(rt["requestsByCommand"], "251"), 95);

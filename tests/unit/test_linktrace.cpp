@@ -59,7 +59,7 @@ TEST_F(LinkTrace, OneTransactionIsWrittenByteForByte) {
     device.port().close();
     // The identification query and the simulator's reply, as they crossed the line.
     EXPECT_EQ(trace.lines(), (std::vector<std::string>{
-                                 "-> cmd 2 len 6: AA 55 06 02 CC 00 00 00 00 00 00 D4",
+                                 "-> cmd 2 len 6: AA 55 06 02 CC 00 00 00 00 00 00 D5",
                                  "<- cmd 2 len 6: AA 55 06 02 04 18 00 55 00 00 00 7A",
                                  "== ok",
                              }));
