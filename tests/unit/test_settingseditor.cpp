@@ -25,6 +25,7 @@ namespace {
 
 // Requests as the tests name them: a query by its code, any other command as 1000 + command.
 constexpr int kCmd(int command) { return 1000 + command; }
+constexpr int kQueryBase = 7;
 constexpr int kWriteBase = kCmd(3), kWriteAdv = kCmd(4), kWriteSensors = kCmd(9), kWriteExtended = kCmd(26);
 constexpr int kQueryPetrol = 2, kQuerySample = 36, kQueryRestart = 10;
 
@@ -303,4 +304,32 @@ TEST_F(SettingsEditorTest, AnErrorObjectOfThePortEndsTheSequenceWithItsText) {
     // Nothing reached the controller, so the record keeps what it holds.
     EXPECT_EQ(m_doc.settings(), before);
     EXPECT_TRUE(requests().empty());
+}
+
+// A group written whole must hold the controller's other fields: one that was
+// not read in this connection is read first, and nothing is written while it
+// cannot be.
+TEST_F(SettingsEditorTest, AGroupNotReadInThisConnectionIsReadBeforeItIsWritten) {
+    start();
+    using G = CLPGDevDoc::ESettingsGroup;
+    const double rpm = *rowValue(m_doc.settings(), ESettingsRow::SwitchRpm);
+    const double wanted = rpm == 1500 ? 1600 : 1500;
+    m_doc.noteGroupWritten(G::Base, false);  // as after a failed read at connection
+    ASSERT_FALSE(m_doc.isGroupRead(G::Base));
+
+    m_sim->refuseReads(ESimBlock::Base, 10);
+    SSettingChange c = changeSetting(m_doc, ESettingsRow::SwitchRpm, wanted);
+    EXPECT_EQ(c.outcome, O::Failed);
+    EXPECT_EQ(c.message, "Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi "
+                         "zachować: m_base");
+    for (int r : requests())
+        EXPECT_EQ(r, kQueryBase) << "only reads of the base group";
+    EXPECT_EQ(*rowValue(m_doc.settings(), ESettingsRow::SwitchRpm), rpm) << "the record keeps the old value";
+
+    m_sim->clearRequests();
+    c = changeSetting(m_doc, ESettingsRow::SwitchRpm, wanted);
+    EXPECT_EQ(c.outcome, O::Written) << c.message;
+    EXPECT_EQ(count(kQueryBase), 1u) << "read once, first";
+    EXPECT_TRUE(m_doc.isGroupRead(G::Base));
+    EXPECT_EQ(held().m_base.m_switchRPM, wanted);
 }

@@ -1,5 +1,7 @@
 #include "screens/settingseditor.h"
 
+#include "app/lpgdevdoc.h"
+
 #include <exception>
 #include <set>
 
@@ -70,6 +72,21 @@ std::string_view writeStepMessage(EWriteStep step) {
     return step == EWriteStep::Reset ? msg::kResetFailed : msg::kSettingsWriteFailed;
 }
 
+namespace {
+
+// The document's name for a group the screen writes.
+CLPGDevDoc::ESettingsGroup documentGroup(ESettingsGroup g) {
+    switch (g) {
+    case ESettingsGroup::Base: return CLPGDevDoc::ESettingsGroup::Base;
+    case ESettingsGroup::Adv: return CLPGDevDoc::ESettingsGroup::Adv;
+    case ESettingsGroup::AdvancedSetup: return CLPGDevDoc::ESettingsGroup::Extended;
+    case ESettingsGroup::SensorsSetup: return CLPGDevDoc::ESettingsGroup::Sensors;
+    }
+    return CLPGDevDoc::ESettingsGroup::Base;
+}
+
+}  // namespace
+
 SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value) {
     const SSettingsRow& spec = settingsRow(row);
     SSettingChange r;
@@ -83,6 +100,24 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
         const std::optional<double> held = rowValue(device.settings(), row);
         if (held && *held == value) {
             r.outcome = SSettingChange::EOutcome::Unchanged;
+            return r;
+        }
+    }
+
+    // A group is written whole: the fields this change does not touch must be
+    // the controller's, so a group not read in this connection is read first,
+    // and nothing is written when it still cannot be read.
+    if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device); doc && !doc->isDemo()) {
+        std::string missing;
+        for (ESettingsGroup g : writtenGroups(spec)) {
+            const CLPGDevDoc::ESettingsGroup dg = documentGroup(g);
+            if (!doc->isGroupRead(dg) && !guarded([&] { return doc->readGroup(dg); }, nullptr, nullptr))
+                missing += (missing.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(dg));
+        }
+        if (!missing.empty()) {
+            r.outcome = SSettingChange::EOutcome::Failed;
+            r.message = translateMessage(msg::kKeptGroupsNotRead) + missing;
+            r.icon = EMsgIcon::Error;
             return r;
         }
     }
@@ -134,6 +169,9 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
         }
         if (!read) {
             allRead = false;
+            // Unknown now: the next write reads it first.
+            if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device))
+                doc->noteGroupWritten(documentGroup(g), false);
             if (!written.count(g))
                 restoreGroup(device.settings(), before, g);
         }
