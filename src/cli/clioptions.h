@@ -52,6 +52,7 @@ struct SCliOptions {
     bool writeCorrections = false;                 // corrections compute --write
     std::vector<std::string> assignments;  // set KEY=VALUE ...
     bool listSettings = false;             // set --list
+    std::vector<std::string> diffFiles;    // diff FILE [FILE2]
 };
 
 struct SCliParse {
