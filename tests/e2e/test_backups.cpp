@@ -110,15 +110,14 @@ TEST_F(BackupTest, OneBackupPerConnectionAndAFolderPerController) {
     ASSERT_EQ(j.size(), 2u);
     EXPECT_EQ(j[0]["serial"], "ORB111");
     EXPECT_EQ(j[0]["path"], folder("ORB111") + "/" + files[1]);
-    // The counts are diff's against the controller: the switch speed changed
-    // since the newer, and the file's two values as well since the older.
+    // The counts are diff's against the controller.
     for (size_t i = 0; i < 2; ++i) {
         SRunResult d = ctl(first, {"diff", j[i]["path"]});
         EXPECT_EQ(d.status, 1);
         EXPECT_EQ(j[i]["differences"], lines(d.out).size()) << d.out;
     }
-    EXPECT_GE(j[0]["differences"].get<int>(), 1);
-    EXPECT_GE(j[1]["differences"].get<int>(), j[0]["differences"].get<int>() + 2);
+    EXPECT_EQ(j[0]["differences"], 1) << "the switch speed (the temperature was 35 already)";
+    EXPECT_EQ(j[1]["differences"], 2) << "and the file's injector setting";
     EXPECT_EQ(j[0]["date"].get<std::string>().size(), 19u);
 }
 
