@@ -96,4 +96,11 @@ public:
         r.outcome = SSettingChange::EOutcome::NotConnected;
         return r;
     }
+
+    // ---- settings backups -------------------------------------------------------------
+    // The connected controller's backups, newest first, with their differences
+    // from what it holds; none where the device keeps none. Safe on a worker thread.
+    virtual std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const { return {}; }
+    // Asks the question and writes the backup (load-and-write). True when written.
+    virtual bool restoreBackup(const SBackupEntry& backup) { return false; }
 };

@@ -54,6 +54,11 @@ public:
         return ::changeSetting(m_doc, row, value);
     }
 
+    std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const override { return m_doc.restoreList(); }
+    bool restoreBackup(const SBackupEntry& backup) override {
+        return m_doc.restoreBackup(backup) == CLPGDevDoc::ELoadWriteResult::Done;
+    }
+
 private:
     CLPGDevDoc& m_doc;
 };
