@@ -215,6 +215,10 @@ TEST_F(BackupTest, DiffListsExactlyTheChangedKeys) {
     EXPECT_EQ(j["differences"][0]["second"], "1700");
     r = runCtl(m_home, {"--no-scan", "diff", base, m_home.file("missing.ssf")});
     EXPECT_EQ(r.status, 4);
+    // One or two files, no more and no fewer; one needs a controller.
+    EXPECT_EQ(runCtl(m_home, {"--no-scan", "diff", base, base, base}).status, 2);
+    EXPECT_EQ(runCtl(m_home, {"--no-scan", "diff"}).status, 2);
+    EXPECT_EQ(runCtl(m_home, {"--no-scan", "diff", base}).status, 2);
 }
 
 TEST_F(BackupTest, AWriteWithoutItsBackupIsRefused) {
