@@ -244,3 +244,32 @@ TEST_F(BackupTest, AWriteWithoutItsBackupIsRefused) {
     EXPECT_NE(r.err.find("bez kopii"), std::string::npos) << r.err;
     EXPECT_EQ(ctl(sim, {"diff", custom}).status, 0);
 }
+
+TEST_F(BackupTest, EveryKindOfWriteMakesItsConnectionsBackupAndReadsNone) {
+    CSimProcess sim({"--serial", "ORB777", "--seed", "3"});
+    ASSERT_FALSE(sim.port().empty());
+    const std::string img = m_home.file("small.img");
+    SRunResult made = runProgram(q385simPath(),
+                                 {"mkimg", "--out", img, "--version", "0x300", "--size", "8400", "--seed", "5"},
+                                 m_home.environment(), std::chrono::seconds(30));
+    ASSERT_EQ(made.status, 0) << made.err;
+    struct SCase {
+        std::vector<std::string> args;
+        size_t backups;  // one more for each connection that writes
+    };
+    const SCase cases[] = {
+        {{"get"}, 0},
+        {{"info"}, 0},
+        {{"set", "m_base.m_switchRPM=1500"}, 1},
+        {{"map", "cell", "2500", "6", "-8"}, 2},
+        {{"corrections", "set", "3=4"}, 3},
+        {{"errors"}, 3},
+        {{"factory-reset", "--yes"}, 4},
+        {{"flash", img}, 5},
+    };
+    for (const SCase& c : cases) {
+        SRunResult r = ctl(sim, c.args);
+        ASSERT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(backups("ORB777").size(), c.backups) << c.args[0];
+    }
+}
