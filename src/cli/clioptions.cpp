@@ -146,7 +146,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());
-    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, level-sensor, inspection, install-data, cylinders)");
+    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, level-sensor, inspection, install-data, cylinders, backups, diff)");
 
     // ---- commands ----
     CLI::App* ports = app.add_subcommand(
@@ -470,6 +470,31 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "terminal). 4 to 64 characters. Only a salted hash of it is kept, in the\n"
         "program's configuration for this user; no controller is needed.");
 
+    // Settings backups and comparison.
+    CLI::App* backups = app.add_subcommand(
+        "backups", "List the automatic backups of the controller's settings");
+    backups->footer(
+        "\nBefore the first write of every connection the settings as read from the\n"
+        "controller are saved to $XDG_DATA_HOME/orbina-q385/Backups/SERIAL/DATE-TIME.ssf\n"
+        "(the newest 50 per controller are kept). With a controller: its backups,\n"
+        "newest first, each with the number of settings that differ from what the\n"
+        "controller holds now; without one: every controller's backups, no count.\n"
+        "Prints PATH<TAB>DATE<TAB>SERIAL<TAB>DIFFERENCES ('-' without a count);\n"
+        "with --json an array of {path, date, serial, differences (or null)}.\n"
+        "q385ctl write PATH restores one.");
+    CLI::App* diff = app.add_subcommand(
+        "diff", "Compare a settings file with the controller, or two settings files");
+    diff->add_option("files", o.diffFiles, "FILE (against the controller) or FILE1 FILE2")
+        ->type_name("FILE")
+        ->expected(1, 2)
+        ->required();
+    diff->footer(
+        "\nPrints KEY<TAB>value in the file<TAB>value in the controller (or in FILE2)\n"
+        "for every settings-file key whose values differ, in the settings-file order\n"
+        "(the time stamp is not compared). Status 0 when none differ, 1 when some do.\n"
+        "With --json {count, differences: [{key, first, second}]}. Two files need no\n"
+        "controller.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -554,7 +579,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         return result;
     }
     if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports" &&
-        o.command != "fwinfo" && o.command != "password") {
+        o.command != "fwinfo" && o.command != "password" && !(o.command == "diff" && o.diffFiles.size() == 2)) {
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;
         return result;

@@ -70,6 +70,7 @@ struct SCliOptions {
     // Converted by checkWorkshopOptions.
     std::vector<int> numbers;          // thresholds, or cylinders
     int distance = 0;                  // inspection set KM (0: off)
+    std::vector<std::string> diffFiles;    // diff FILE [FILE2]
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

@@ -151,6 +151,10 @@ private:
     int cmdSetList();
     int cmdCalibrate();
     int cmdAdjust();
+    int cmdBackups();
+    int cmdDiff();
+    // Reads a settings file for a comparison; kExitOk or kExitFileError (said).
+    int readComparedFile(const std::string& path, CLPGSettings& into);
     bool waitReconnected();
     bool printSample(const CDiag& sample);
 
@@ -188,6 +192,9 @@ int CCliSession::run() {
     // Computing from recordings without writing needs no controller either.
     if (m_o.command == "corrections" && m_o.correctionsAction == "compute" && !m_o.writeCorrections)
         return cmdCorrections();
+    // Two files are compared without a controller.
+    if (m_o.command == "diff" && m_o.diffFiles.size() == 2)
+        return cmdDiff();
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -312,6 +319,10 @@ int CCliSession::runCommand() {
             return s;
         return runWorkshopCommand(*m_doc, m_o, m_host, [this](const std::string& t) { return print(t); });
     }
+    if (c == "backups")
+        return cmdBackups();
+    if (c == "diff")
+        return cmdDiff();
     return kExitUsage;
 }
 
@@ -486,6 +497,7 @@ int CCliSession::cmdWrite() {
     case CLPGDevDoc::ELoadWriteResult::FileNotLoaded:
         return kExitFileError;
     case CLPGDevDoc::ELoadWriteResult::WriteFailed:
+    case CLPGDevDoc::ELoadWriteResult::Declined:
         return kExitFailed;
     }
     return kExitFailed;
@@ -1159,6 +1171,82 @@ int CCliSession::cmdCorrections() {
 }
 
 }  // namespace
+
+// ---- settings backups and comparison ----------------------------------------------------------
+
+int CCliSession::cmdBackups() {
+    std::vector<CLPGDevDoc::SRestoreEntry> list;
+    if (connect(false) == kExitOk && !m_o.demo) {
+        list = m_doc->restoreList();
+    } else {
+        // Without a controller there is nothing to count against: every backup.
+        for (SBackupEntry& b : listAllBackups())
+            list.push_back({std::move(b), -1});
+    }
+    if (m_o.json) {
+        json j = json::array();
+        for (const auto& e : list)
+            j.push_back({{"path", e.backup.path},
+                         {"date", e.backup.date},
+                         {"serial", e.backup.serial},
+                         {"differences", e.differences >= 0 ? json(e.differences) : json(nullptr)}});
+        print(j.dump(2) + "\n");
+        return kExitOk;
+    }
+    std::string out;
+    for (const auto& e : list)
+        out += e.backup.path + "\t" + e.backup.date + "\t" + e.backup.serial + "\t" +
+               (e.differences >= 0 ? std::to_string(e.differences) : std::string("-")) + "\n";
+    print(out);
+    return kExitOk;
+}
+
+int CCliSession::readComparedFile(const std::string& path, CLPGSettings& into) {
+    switch (readSettingsFile(path, into)) {
+    case ESettingsLoad::Ok:
+        return kExitOk;
+    case ESettingsLoad::CannotOpen:
+        say(msg::kSettingsFileReadFailed, ": " + path);
+        return kExitFileError;
+    case ESettingsLoad::NotSettingsFile:
+    case ESettingsLoad::Incomplete:
+        say(msg::kNotSettingsFile, ": " + path);
+        return kExitFileError;
+    }
+    return kExitFileError;
+}
+
+int CCliSession::cmdDiff() {
+    CLPGSettings first;
+    if (int s = readComparedFile(m_o.diffFiles[0], first))
+        return s;
+    CLPGSettings second;
+    if (m_o.diffFiles.size() == 2) {
+        if (int s = readComparedFile(m_o.diffFiles[1], second))
+            return s;
+    } else {
+        if (int s = connect(false))
+            return s;
+        // A group that could not be read holds no controller values to compare.
+        if (int s = refuseUnreadGroups())
+            return s;
+        second = m_doc->settings();
+    }
+    const std::vector<SSettingsDifference> diffs = settingsDifferences(first, second);
+    if (m_o.json) {
+        json list = json::array();
+        for (const auto& d : diffs)
+            list.push_back({{"key", d.key}, {"first", d.first}, {"second", d.second}});
+        json j = {{"count", diffs.size()}, {"differences", list}};
+        print(j.dump(2) + "\n");
+    } else {
+        std::string out;
+        for (const auto& d : diffs)
+            out += d.key + "\t" + d.first + "\t" + d.second + "\n";
+        print(out);
+    }
+    return diffs.empty() ? kExitOk : kExitFailed;
+}
 
 int runCli(int argc, char** argv) {
     SCliParse parsed = parseCommandLine(argc, argv, std::cout, std::cerr);

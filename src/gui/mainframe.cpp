@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "aboutdialog.h"
+#include "restoredialog.h"
 #include "bottomview.h"
 #include "commandrunner.h"
 #include "mapcorrview.h"
@@ -252,6 +253,10 @@ void CMainFrame::buildMenu() {
     };
     add(m_menus[0], kCmdLoadSettings);
     add(m_menus[0], kCmdSaveSettings);
+    // Not in the main menu's text table (its id is not given to it): its text
+    // is a message, set by refreshTexts.
+    m_restoreAction = add(m_menus[0], kCmdRestoreBackup);
+    m_restoreAction->setData(-kCmdRestoreBackup);
     m_menus[0]->addSeparator();
     add(m_menus[0], kCmdExit);
 
@@ -401,6 +406,7 @@ void CMainFrame::onCommand(int id) {
     case kCmdFactorySettings: factorySettings(); break;
     case kCmdLoadSettings: loadSettings(); break;
     case kCmdSaveSettings: saveSettings(); break;
+    case kCmdRestoreBackup: restoreBackup(); break;
     case kCmdExit: close(); break;
     case kCmdDocumentation: openDocumentation(); break;
     case kCmdAbout: showAbout(); break;
@@ -431,6 +437,7 @@ void CMainFrame::refreshTexts() {
         CMenuBarTexts menu(m_menus);
         m_menuTexts.applyTexts(menu);
     });
+    m_restoreAction->setText(uiText(msg::kRestoreBackupMenu));
     for (int i = 0; i < kLanguageCount; ++i)
         m_langActions[kLanguageItems[i].language]->setChecked(kLanguageItems[i].language == uiLanguage());
     int set = toolBarSetForLanguage(uiLanguage());
@@ -647,6 +654,36 @@ void CMainFrame::loadSettings() {
 
 void CMainFrame::saveSettings() {
     runUiWork(m_host, [this] { m_runner->run(QString(), [this] { return m_device.saveSettings(); }); });
+}
+
+void CMainFrame::restoreBackup() {
+    if (!canLeaveView())
+        return;
+    if (!m_device.isConnected()) {
+        m_host.messageBox(uiText(msg::kNoConnection).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
+        return;
+    }
+    // Each backup is read and compared: on the worker, behind the wait window.
+    std::vector<CLPGDevDoc::SRestoreEntry> list;
+    runUiWork(m_host, [&] {
+        if (auto r = m_runner->run(QString(), [this] { return m_device.restoreList(); }))
+            list = std::move(*r);
+    });
+    if (list.empty()) {
+        m_host.messageBox(uiText(msg::kRestoreBackupNone).toStdString(), EMsgIcon::Information,
+                          EMsgButtons::Ok);
+        return;
+    }
+    CRestoreDialog dlg(list, this);
+    if (dlg.exec() != QDialog::Accepted || dlg.chosen() < 0)
+        return;
+    const SBackupEntry chosen = list[static_cast<size_t>(dlg.chosen())].backup;
+    runUiWork(m_host, [&] {
+        m_runner->run(QString(), [&] { return m_device.restoreBackup(chosen); });
+    });
+    // Written or not (in part), the screen shows what the record holds now.
+    if (m_view)
+        m_view->refreshView();
 }
 
 void CMainFrame::openDocumentation() {

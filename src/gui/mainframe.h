@@ -43,6 +43,7 @@ enum EFrameCommand : int {
     kCmdSaveSettings = 32791,
     kCmdDocumentation = 32794,
     kCmdMapCorr = 32800,
+    kCmdRestoreBackup = 32810,
     kCmdAbout = 57664,
     kCmdExit = 57665,
 };
@@ -114,6 +115,7 @@ private:
     void factorySettings();
     void loadSettings();
     void saveSettings();
+    void restoreBackup();
     void openDocumentation();
     void showAbout();
     void pollErrorWord();
@@ -145,4 +147,5 @@ private:
     bool m_started = false;
     bool m_closePending = false;
     bool m_cngShown = false;  // the fuel name the texts were last made with
+    QAction* m_restoreAction = nullptr;  // "Przywróć kopię ustawień...": a message text
 };

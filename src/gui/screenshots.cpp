@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "aboutdialog.h"
+#include "restoredialog.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
 #include "errcodesview.h"
@@ -342,6 +343,27 @@ void shootLanguage(SShooter& s, const QSize& client) {
         host.pushWait(uiText(msg::kConnecting));
         s.shoot(host.waitDialog(), QStringLiteral("wait"));
         host.popWait();
+
+        // Restoring a settings backup: the list, and its question.
+        {
+            std::vector<CLPGDevDoc::SRestoreEntry> backups;
+            const char* dates[] = {"2026-12-13 09:41:07", "2026-12-12 16:05:33", "2026-11-28 11:20:00"};
+            const int counts[] = {3, 0, 41};
+            for (int i = 0; i < 3; ++i)
+                backups.push_back({{std::string("/Backups/ORB123/") + dates[i] + ".ssf", "ORB123", dates[i]},
+                                   counts[i]});
+            CRestoreDialog restore(backups, &frame);
+            restore.show();
+            restore.adjustSize();
+            s.shoot(&restore, QStringLiteral("restore-backup"));
+            restore.hide();
+            std::unique_ptr<QMessageBox> ask(CQtUiHost::buildMessageBox(
+                &frame, uiText(msg::kRestoreBackupQuestion) + QString::fromLatin1(dates[0]) + QStringLiteral("?"),
+                EMsgIcon::Question, EMsgButtons::YesNo));
+            ask->show();
+            s.shoot(ask.get(), QStringLiteral("restore-backup-question"));
+            ask->hide();
+        }
 
         frame.hide();
     }

@@ -181,6 +181,10 @@ bool CLPGDevDoc::readAllSettings() {
     setConnected(false);
     // Nothing of an earlier connection (or controller) counts as read.
     m_readGroups.store(0);
+    // A new connection makes its own backup before its first write.
+    m_backupDone = false;
+    m_backupGroups = 0;
+    m_backupPath.clear();
     IUiHost& host = uiHost();
     if (!identifyDevice())
         return false;
@@ -218,6 +222,9 @@ bool CLPGDevDoc::readAllSettings() {
         if (!ok)
             showError(host, msg::kSettingsReadFailed);
     }
+    // The backup of this connection is made from what was read now.
+    m_backupSource = m_settings;
+    m_backupGroups = m_readGroups.load();
     const std::string unread = unreadGroupNames();
     if (!unread.empty())
         host.messageBox(translateMessage(msg::kSettingsGroupsNotRead) + unread, EMsgIcon::Warning);
@@ -423,7 +430,7 @@ bool CLPGDevDoc::writeFactorySettings() {
     if (!isConnected())
         return false;
     // The installation data stay as the controller holds them.
-    if (!keepGroups({EGroup::DevInfo, EGroup::Extended}))
+    if (!keepGroups({EGroup::DevInfo, EGroup::Extended}) || !ensureBackup())
         return false;
     const CLPGSettings defaults;
     CLPGSettings& s = m_settings;
@@ -456,9 +463,12 @@ CLPGDevDoc::EResetResult CLPGDevDoc::factoryReset() {
     return writeFactorySettings() ? EResetResult::Done : EResetResult::Failed;
 }
 
-CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
+CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
+    const std::optional<std::string>& path) {
     CLPGSettings loaded;
-    if (loadSettingsFromFile(uiHost(), loaded) != kSettingsLoaded)
+    const int load = path ? loadSettingsFromPath(uiHost(), *path, loaded)
+                          : loadSettingsFromFile(uiHost(), loaded);
+    if (load != kSettingsLoaded)
         return ELoadWriteResult::FileNotLoaded;
     // Without a controller the first write would fail: say so, and keep the record
     // as the controller last had it rather than show the file as if it were written.
@@ -467,7 +477,8 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
         return ELoadWriteResult::NotConnected;
     }
     // What the file does not replace must be the controller's, not defaults.
-    if (!keepGroups({EGroup::DevInfo, EGroup::Base, EGroup::Adv, EGroup::Extended}))
+    if (!keepGroups({EGroup::DevInfo, EGroup::Base, EGroup::Adv, EGroup::Extended}) ||
+        !ensureBackup())
         return ELoadWriteResult::WriteFailed;
 
     CLPGSettings& s = m_settings;
@@ -500,6 +511,111 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult() {
 bool CLPGDevDoc::saveSettings() {
     CBusyCursor busy(uiHost());
     return saveSettingsToFile(uiHost(), m_settings) == kSettingsSaved;
+}
+
+// ---- backups ------------------------------------------------------------------------------------
+
+std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::backupSourceMissing() const {
+    std::vector<ESettingsGroup> missing;
+    for (int i = 0; i < kSettingsGroupCount; ++i) {
+        const auto group = static_cast<ESettingsGroup>(i);
+        if (m_backupGroups & groupBit(group))
+            continue;
+        // A controller known to have no extended block has nothing of it to save.
+        if (group == EGroup::Extended && (m_backupGroups & groupBit(EGroup::DevInfo)) &&
+            m_backupSource.m_devInfo.m_version < kExtendedVersion)
+            continue;
+        missing.push_back(group);
+    }
+    return missing;
+}
+
+bool CLPGDevDoc::backupSourceComplete() const { return backupSourceMissing().empty(); }
+
+bool CLPGDevDoc::completeBackupSource() {
+    // The reads fill the record; the snapshot takes its place meanwhile, so that
+    // what a screen has put into the record for its write stays as it is.
+    struct SSwap {
+        CLPGDevDoc& doc;
+        explicit SSwap(CLPGDevDoc& d) : doc(d) { std::swap(doc.m_settings, doc.m_backupSource); }
+        ~SSwap() {
+            std::swap(doc.m_settings, doc.m_backupSource);
+            doc.applyCngSwitch();
+            doc.settingsChanged();
+        }
+    } swap(*this);
+    auto has = [this](EGroup g) { return (m_backupGroups & groupBit(g)) != 0; };
+    for (EGroup group : backupSourceMissing()) {
+        bool ok = false;
+        switch (group) {
+        case EGroup::DevInfo: ok = readVersion(); break;
+        case EGroup::Sensors: ok = readSensorsSetup(); break;
+        case EGroup::Base: ok = has(EGroup::Sensors) && readBase(); break;
+        case EGroup::Adv: ok = has(EGroup::Sensors) && readAdv(); break;
+        case EGroup::MainCorr: ok = readMainCorr(); break;
+        case EGroup::SetupTimes: ok = readSetupTimes(); break;
+        case EGroup::InjMap: ok = readInjMapTable(); break;
+        case EGroup::Extended:
+            ok = has(EGroup::DevInfo) &&
+                 (m_settings.m_devInfo.m_version < kExtendedVersion || readAdvancedSetup());
+            break;
+        }
+        if (ok)
+            m_backupGroups |= groupBit(group);
+    }
+    return backupSourceComplete();
+}
+
+bool CLPGDevDoc::aboutToWrite() { return ensureBackup(); }
+
+bool CLPGDevDoc::ensureBackup() {
+    if (isDemo() || m_backupDone)
+        return true;
+    if (!backupSourceComplete() && !completeBackupSource()) {
+        uiHost().messageBox(translateMessage(msg::kBackupSettingsNotRead) +
+                                joinGroupNames(backupSourceMissing()),
+                            EMsgIcon::Error);
+        return false;
+    }
+    std::string path;
+    switch (writeBackup(m_backupSource, path)) {
+    case EBackupResult::Written:
+        m_backupDone = true;
+        m_backupPath = path;
+        return true;
+    case EBackupResult::NoDirectory:
+        // Nowhere to keep backups at all (a read-only home): the fitter is told
+        // once per connection and can still work.
+        m_backupDone = true;
+        uiHost().messageBox(translateMessage(msg::kBackupNoDirectory) + path, EMsgIcon::Warning);
+        return true;
+    case EBackupResult::WriteFailed:
+        uiHost().messageBox(translateMessage(msg::kBackupWriteFailed) + path, EMsgIcon::Error);
+        return false;
+    }
+    return false;
+}
+
+std::vector<CLPGDevDoc::SRestoreEntry> CLPGDevDoc::restoreList() const {
+    std::vector<SRestoreEntry> out;
+    for (SBackupEntry& b : listBackups(m_settings.m_devInfo.m_serial)) {
+        SRestoreEntry e;
+        CLPGSettings file;
+        if (readSettingsFile(b.path, file) == ESettingsLoad::Ok)
+            e.differences = static_cast<int>(settingsDifferences(file, m_settings).size());
+        e.backup = std::move(b);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+CLPGDevDoc::ELoadWriteResult CLPGDevDoc::restoreBackup(const SBackupEntry& backup) {
+    if (!isConnected())
+        return ELoadWriteResult::NotConnected;
+    if (uiHost().messageBox(translateMessage(msg::kRestoreBackupQuestion) + backup.date + "?",
+                            EMsgIcon::Question, EMsgButtons::YesNo) != EMsgResult::Yes)
+        return ELoadWriteResult::Declined;
+    return loadAndWriteSettingsResult(backup.path);
 }
 
 // ---- fuel ---------------------------------------------------------------------------------------
@@ -648,6 +764,11 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
         host.messageBox(translateMessage(msg::kOlderFirmwareQuestion), EMsgIcon::Question,
                         EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
         return EFirmwareResult::Declined;
+
+    // The backup is made while the controller still speaks its normal protocol;
+    // without it nothing is programmed (the reason was shown).
+    if (!ensureBackup())
+        return EFirmwareResult::Failed;
 
     // The polling thread must be gone before the controller leaves its normal
     // protocol: a sample request in the middle of the pages would be ignored and

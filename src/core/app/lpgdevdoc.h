@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settingsbackup.h"
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
 
@@ -145,18 +146,47 @@ public:
         NotConnected,   // a file was loaded, "Nie powiodło się ustawienie urządzenia!" shown, nothing changed
         FileNotLoaded,  // cancelled, unreadable, or not a complete settings file
         WriteFailed,    // "Nie powiodło się ustawienie urządzenia!" was shown, or
-                        // nothing was written: a group to keep could not be read
+                        // nothing was written: a group to keep could not be read,
+                        // or the connection's backup could not be made
+        Declined,       // restoreBackup: the question was not answered Yes
     };
     // Loads a settings file chosen through the UI host and writes it to the
     // controller. The identity, the car data, the time stamp, the inspection
     // reminder (bit 0 of m_advancedFlags), the next inspection, the installation
     // data and the fields a file does not hold keep the controller's values:
     // keepGroups(DevInfo, Base, Adv, Extended) runs before anything is written.
-    ELoadWriteResult loadAndWriteSettingsResult();
+    // With a path: that file, without asking for one.
+    ELoadWriteResult loadAndWriteSettingsResult(const std::optional<std::string>& path = std::nullopt);
     bool loadAndWriteSettings() { return loadAndWriteSettingsResult() == ELoadWriteResult::Done; }
     // Saves the whole record to a settings file chosen through the UI host.
     // True when the file was written.
     bool saveSettings();
+
+    // ---- backups -------------------------------------------------------------------------
+    // Before the first write of a connection the settings as read from the
+    // controller when the connection was made (a snapshot taken then: screens
+    // change the record before they write) are saved as a backup of the
+    // controller (settingsbackup.h). Groups that could not be read then are
+    // read into the snapshot first; when one still cannot be read, "Nic nie
+    // zapisano: ..." is shown and the write refused. A backup that cannot be
+    // written refuses the write as well, except when the backups folder cannot
+    // be created at all: that is shown as a warning and the writes go on.
+    // Every write path of the device passes here (aboutToWrite); the sequences
+    // call it before they change the record. True: the backup exists (or is
+    // not needed: demonstration mode) and writes may go on.
+    bool ensureBackup();
+    // The file of this connection's backup; empty before it was made.
+    const std::string& connectionBackupPath() const { return m_backupPath; }
+    struct SRestoreEntry {
+        SBackupEntry backup;
+        int differences = -1;  // keys that differ from the record; -1: file unreadable
+    };
+    // The connected controller's backups, newest first, each compared with
+    // what the record holds (settingsDifferences).
+    std::vector<SRestoreEntry> restoreList() const;
+    // Asks "Czy wpisać do sterownika kopię ustawień z ...?" and, on Yes,
+    // writes the file with the load-and-write sequence.
+    ELoadWriteResult restoreBackup(const SBackupEntry& backup);
 
     // ---- fuel switching ------------------------------------------------------------------
     // The one fuel-switch sequence of the program: the status strip's buttons,
@@ -223,7 +253,15 @@ public:
     // The service password was accepted in this run.
     bool m_passwordOk = false;
 
+protected:
+    bool aboutToWrite() override;
+
 private:
+    // Reads the groups missing from the backup snapshot into it; true when it
+    // is then complete.
+    bool completeBackupSource();
+    bool backupSourceComplete() const;
+    std::vector<ESettingsGroup> backupSourceMissing() const;
     // Runs a write sequence: each step in order until one fails.
     bool runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> steps);
     // The group a write step writes, if it writes one whole.
@@ -241,4 +279,11 @@ private:
     // Bit per ESettingsGroup: read from the controller of this connection.
     std::atomic<uint32_t> m_readGroups{0};
     bool m_accessHintShown = false;
+
+    // The settings as read when the connection was made, the groups of it that
+    // hold the controller's values, and whether this connection's backup is made.
+    CLPGSettings m_backupSource;
+    uint32_t m_backupGroups = 0;
+    bool m_backupDone = false;
+    std::string m_backupPath;
 };

@@ -493,6 +493,10 @@ int loadSettingsFromFile(IUiHost& host, CLPGSettings& target) {
     std::string path = settingsFileChoice(host, false).show();
     if (path.empty())
         return kSettingsLoadFailed;
+    return loadSettingsFromPath(host, path, target);
+}
+
+int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target) {
     ESettingsLoad result;
     {
         CWaitWindow wait(host, translateMessage(msg::kLoadingSettingsFromFile));

@@ -133,3 +133,5 @@ int saveSettingsToFile(IUiHost& host, CLPGSettings& record);
 // that cannot be read or is not a complete settings file is reported through
 // the host; a cancelled choice is not.
 int loadSettingsFromFile(IUiHost& host, CLPGSettings& target);
+// The same load from a given file, without asking for one.
+int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target);

@@ -642,6 +642,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wysłane strony:
     // en: Pages sent:
     {kFwPagesSent, "Gesendete Seiten:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    // en: Nothing was written: without all settings read from the controller no backup can be made. Groups not read: 
+    {kBackupSettingsNotRead, "Nichts wurde geschrieben: ohne alle vom Steuergerät gelesenen Einstellungen kann keine Sicherung angelegt werden. Nicht gelesene Gruppen: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    // en: Nothing was written: the settings backup cannot be saved: 
+    {kBackupWriteFailed, "Nichts wurde geschrieben: die Sicherung der Einstellungen kann nicht gespeichert werden: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    // en: The backups folder cannot be created; writing goes on without a backup: 
+    {kBackupNoDirectory, "Der Sicherungsordner kann nicht angelegt werden; es wird ohne Sicherung geschrieben: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    // en: Write the settings backup of this date to the controller: 
+    {kRestoreBackupQuestion, "Die Sicherung der Einstellungen von diesem Zeitpunkt ins Steuergerät schreiben: "},
+    // pl: Przywróć kopię ustawień...
+    // en: Restore settings backup...
+    {kRestoreBackupMenu, "Sicherung der Einstellungen wiederherstellen..."},
+    // pl: Przywróć kopię ustawień
+    // en: Restore settings backup
+    {kRestoreBackupTitle, "Sicherung der Einstellungen wiederherstellen"},
+    // pl: Data i godzina
+    // en: Date and time
+    {kRestoreBackupDate, "Datum und Uhrzeit"},
+    // pl: Różne ustawienia
+    // en: Settings that differ
+    {kRestoreBackupDifferences, "Abweichende Einstellungen"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    // en: There are no settings backups of this controller.
+    {kRestoreBackupNone, "Von diesem Steuergerät gibt es keine Sicherungen der Einstellungen."},
+    // pl: Przywróć
+    // en: Restore
+    {kRestoreBackupButton, "Wiederherstellen"},
+    // pl: nieczytelna
+    // en: unreadable
+    {kRestoreBackupUnreadable, "nicht lesbar"},
 };
 
 constexpr SControlText kControls[] = {

@@ -429,6 +429,29 @@ constexpr SMessageText kMessages[] = {
     {kFirmwareConfirm, "Program the controller with this file?"},
     // pl: Wysłane strony:
     {kFwPagesSent, "Pages sent:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    {kBackupSettingsNotRead, "Nothing was written: without all settings read from the controller no backup can be made. Groups not read: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    {kBackupWriteFailed, "Nothing was written: the settings backup cannot be saved: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    {kBackupNoDirectory, "The backups folder cannot be created; writing goes on without a backup: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    {kRestoreBackupQuestion, "Write the settings backup of this date to the controller: "},
+    // pl: Przywróć kopię ustawień...
+    {kRestoreBackupMenu, "Restore settings backup..."},
+    // pl: Przywróć kopię ustawień
+    {kRestoreBackupTitle, "Restore settings backup"},
+    // pl: Data i godzina
+    {kRestoreBackupDate, "Date and time"},
+    // pl: Różne ustawienia
+    {kRestoreBackupDifferences, "Settings that differ"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    {kRestoreBackupNone, "There are no settings backups of this controller."},
+    // pl: Przywróć
+    {kRestoreBackupButton, "Restore"},
+    // pl: nieczytelna
+    {kRestoreBackupUnreadable, "unreadable"},
 };
 
 constexpr SControlText kControls[] = {

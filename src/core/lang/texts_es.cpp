@@ -645,6 +645,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wysłane strony:
     // en: Pages sent:
     {kFwPagesSent, "Páginas enviadas:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    // en: Nothing was written: without all settings read from the controller no backup can be made. Groups not read: 
+    {kBackupSettingsNotRead, "No se ha escrito nada: sin todos los ajustes leídos de la centralita no se puede hacer una copia de seguridad. Grupos no leídos: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    // en: Nothing was written: the settings backup cannot be saved: 
+    {kBackupWriteFailed, "No se ha escrito nada: no se puede guardar la copia de seguridad de los ajustes: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    // en: The backups folder cannot be created; writing goes on without a backup: 
+    {kBackupNoDirectory, "No se puede crear la carpeta de copias de seguridad; se escribe sin copia: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    // en: Write the settings backup of this date to the controller: 
+    {kRestoreBackupQuestion, "¿Escribir en la centralita la copia de los ajustes del "},
+    // pl: Przywróć kopię ustawień...
+    // en: Restore settings backup...
+    {kRestoreBackupMenu, "Restaurar copia de los ajustes..."},
+    // pl: Przywróć kopię ustawień
+    // en: Restore settings backup
+    {kRestoreBackupTitle, "Restaurar copia de los ajustes"},
+    // pl: Data i godzina
+    // en: Date and time
+    {kRestoreBackupDate, "Fecha y hora"},
+    // pl: Różne ustawienia
+    // en: Settings that differ
+    {kRestoreBackupDifferences, "Ajustes distintos"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    // en: There are no settings backups of this controller.
+    {kRestoreBackupNone, "No hay copias de seguridad de los ajustes de esta centralita."},
+    // pl: Przywróć
+    // en: Restore
+    {kRestoreBackupButton, "Restaurar"},
+    // pl: nieczytelna
+    // en: unreadable
+    {kRestoreBackupUnreadable, "ilegible"},
 };
 
 constexpr SControlText kControls[] = {

@@ -642,6 +642,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wysłane strony:
     // en: Pages sent:
     {kFwPagesSent, "Pagine inviate:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    // en: Nothing was written: without all settings read from the controller no backup can be made. Groups not read: 
+    {kBackupSettingsNotRead, "Nulla è stato scritto: senza tutte le impostazioni lette dalla centralina non si può fare una copia di sicurezza. Gruppi non letti: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    // en: Nothing was written: the settings backup cannot be saved: 
+    {kBackupWriteFailed, "Nulla è stato scritto: impossibile salvare la copia di sicurezza delle impostazioni: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    // en: The backups folder cannot be created; writing goes on without a backup: 
+    {kBackupNoDirectory, "Impossibile creare la cartella delle copie di sicurezza; la scrittura prosegue senza copia: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    // en: Write the settings backup of this date to the controller: 
+    {kRestoreBackupQuestion, "Scrivere nella centralina la copia delle impostazioni del "},
+    // pl: Przywróć kopię ustawień...
+    // en: Restore settings backup...
+    {kRestoreBackupMenu, "Ripristina copia delle impostazioni..."},
+    // pl: Przywróć kopię ustawień
+    // en: Restore settings backup
+    {kRestoreBackupTitle, "Ripristina copia delle impostazioni"},
+    // pl: Data i godzina
+    // en: Date and time
+    {kRestoreBackupDate, "Data e ora"},
+    // pl: Różne ustawienia
+    // en: Settings that differ
+    {kRestoreBackupDifferences, "Impostazioni diverse"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    // en: There are no settings backups of this controller.
+    {kRestoreBackupNone, "Non ci sono copie delle impostazioni di questa centralina."},
+    // pl: Przywróć
+    // en: Restore
+    {kRestoreBackupButton, "Ripristina"},
+    // pl: nieczytelna
+    // en: unreadable
+    {kRestoreBackupUnreadable, "illeggibile"},
 };
 
 constexpr SControlText kControls[] = {

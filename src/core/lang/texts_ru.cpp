@@ -642,6 +642,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wysłane strony:
     // en: Pages sent:
     {kFwPagesSent, "Отправлено страниц:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    // en: Nothing was written: without all settings read from the controller no backup can be made. Groups not read: 
+    {kBackupSettingsNotRead, "Ничего не записано: без всех настроек, считанных с контроллера, нельзя сделать резервную копию. Не считаны группы: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    // en: Nothing was written: the settings backup cannot be saved: 
+    {kBackupWriteFailed, "Ничего не записано: невозможно сохранить резервную копию настроек: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    // en: The backups folder cannot be created; writing goes on without a backup: 
+    {kBackupNoDirectory, "Невозможно создать папку резервных копий; запись выполняется без копии: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    // en: Write the settings backup of this date to the controller: 
+    {kRestoreBackupQuestion, "Записать в контроллер резервную копию настроек от "},
+    // pl: Przywróć kopię ustawień...
+    // en: Restore settings backup...
+    {kRestoreBackupMenu, "Восстановить резервную копию настроек..."},
+    // pl: Przywróć kopię ustawień
+    // en: Restore settings backup
+    {kRestoreBackupTitle, "Восстановить резервную копию настроек"},
+    // pl: Data i godzina
+    // en: Date and time
+    {kRestoreBackupDate, "Дата и время"},
+    // pl: Różne ustawienia
+    // en: Settings that differ
+    {kRestoreBackupDifferences, "Отличающиеся настройки"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    // en: There are no settings backups of this controller.
+    {kRestoreBackupNone, "Нет резервных копий настроек этого контроллера."},
+    // pl: Przywróć
+    // en: Restore
+    {kRestoreBackupButton, "Восстановить"},
+    // pl: nieczytelna
+    // en: unreadable
+    {kRestoreBackupUnreadable, "не читается"},
 };
 
 constexpr SControlText kControls[] = {

@@ -643,6 +643,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wysłane strony:
     // en: Pages sent:
     {kFwPagesSent, "ส่งหน้าแล้ว:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    // en: Nothing was written: without all settings read from the controller no backup can be made. Groups not read: 
+    {kBackupSettingsNotRead, "ไม่ได้เขียนข้อมูล: ไม่สามารถสำรองการตั้งค่าได้หากยังอ่านการตั้งค่าจากกล่องควบคุมไม่ครบ กลุ่มที่อ่านไม่ได้: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    // en: Nothing was written: the settings backup cannot be saved: 
+    {kBackupWriteFailed, "ไม่ได้เขียนข้อมูล: ไม่สามารถบันทึกไฟล์สำรองการตั้งค่า: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    // en: The backups folder cannot be created; writing goes on without a backup: 
+    {kBackupNoDirectory, "ไม่สามารถสร้างโฟลเดอร์สำรองข้อมูล จะเขียนต่อโดยไม่มีไฟล์สำรอง: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    // en: Write the settings backup of this date to the controller: 
+    {kRestoreBackupQuestion, "เขียนการตั้งค่าสำรองของวันที่นี้ลงกล่องควบคุมหรือไม่: "},
+    // pl: Przywróć kopię ustawień...
+    // en: Restore settings backup...
+    {kRestoreBackupMenu, "กู้คืนการตั้งค่าสำรอง..."},
+    // pl: Przywróć kopię ustawień
+    // en: Restore settings backup
+    {kRestoreBackupTitle, "กู้คืนการตั้งค่าสำรอง"},
+    // pl: Data i godzina
+    // en: Date and time
+    {kRestoreBackupDate, "วันที่และเวลา"},
+    // pl: Różne ustawienia
+    // en: Settings that differ
+    {kRestoreBackupDifferences, "การตั้งค่าที่ต่างกัน"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    // en: There are no settings backups of this controller.
+    {kRestoreBackupNone, "ไม่มีการตั้งค่าสำรองของกล่องควบคุมนี้"},
+    // pl: Przywróć
+    // en: Restore
+    {kRestoreBackupButton, "กู้คืน"},
+    // pl: nieczytelna
+    // en: unreadable
+    {kRestoreBackupUnreadable, "อ่านไม่ได้"},
 };
 
 constexpr SControlText kControls[] = {

@@ -644,6 +644,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wysłane strony:
     // en: Pages sent:
     {kFwPagesSent, "Gönderilen sayfalar:"},
+    // Settings backups, restore and comparison
+    // pl: Nic nie zapisano: bez wszystkich ustawień odczytanych ze sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: 
+    // en: Nothing was written: without all settings read from the controller no backup can be made. Groups not read: 
+    {kBackupSettingsNotRead, "Hiçbir şey yazılmadı: beyinden tüm ayarlar okunmadan yedek alınamaz. Okunamayan gruplar: "},
+    // pl: Nic nie zapisano: nie można zapisać kopii zapasowej ustawień: 
+    // en: Nothing was written: the settings backup cannot be saved: 
+    {kBackupWriteFailed, "Hiçbir şey yazılmadı: ayar yedeği kaydedilemiyor: "},
+    // pl: Nie można utworzyć katalogu kopii zapasowych; zapis odbędzie się bez kopii: 
+    // en: The backups folder cannot be created; writing goes on without a backup: 
+    {kBackupNoDirectory, "Yedek klasörü oluşturulamıyor; yazma yedeksiz devam ediyor: "},
+    // pl: Czy wpisać do sterownika kopię ustawień z 
+    // en: Write the settings backup of this date to the controller: 
+    {kRestoreBackupQuestion, "Bu tarihli ayar yedeği beyine yazılsın mı: "},
+    // pl: Przywróć kopię ustawień...
+    // en: Restore settings backup...
+    {kRestoreBackupMenu, "Ayar yedeğini geri yükle..."},
+    // pl: Przywróć kopię ustawień
+    // en: Restore settings backup
+    {kRestoreBackupTitle, "Ayar yedeğini geri yükle"},
+    // pl: Data i godzina
+    // en: Date and time
+    {kRestoreBackupDate, "Tarih ve saat"},
+    // pl: Różne ustawienia
+    // en: Settings that differ
+    {kRestoreBackupDifferences, "Farklı ayarlar"},
+    // pl: Brak kopii zapasowych ustawień tego sterownika.
+    // en: There are no settings backups of this controller.
+    {kRestoreBackupNone, "Bu beynin ayar yedeği yok."},
+    // pl: Przywróć
+    // en: Restore
+    {kRestoreBackupButton, "Geri yükle"},
+    // pl: nieczytelna
+    // en: unreadable
+    {kRestoreBackupUnreadable, "okunamıyor"},
 };
 
 constexpr SControlText kControls[] = {

@@ -404,9 +404,9 @@ bool CLPGDevice::writeInjMapTable() {
     return getBe16(chunk, kChunkSize - 2) == check;
 }
 
-bool CLPGDevice::commitInjMap() { return isDemo() || queryAck(kQueryCommitMap); }
+bool CLPGDevice::commitInjMap() { return isDemo() || (aboutToWrite() && queryAck(kQueryCommitMap)); }
 
-bool CLPGDevice::resetInjMap() { return isDemo() || queryAck(kQueryResetMap); }
+bool CLPGDevice::resetInjMap() { return isDemo() || (aboutToWrite() && queryAck(kQueryResetMap)); }
 
 bool CLPGDevice::changeMapRegion(const uint8_t* request6) {
     return isDemo() || writeBlock(kCmdMapRegion, request6, 6);
@@ -562,6 +562,8 @@ uint8_t CLPGDevice::demoSample(CDiag& sample) {
 bool CLPGDevice::enterProgramming() {
     if (isDemo())
         return true;
+    if (!aboutToWrite())
+        return false;
     const uint8_t* code = reinterpret_cast<const uint8_t*>(kProgrammingAccessCode);
     return exchange(kCmdEnterProgramming, code, 8, kCmdQuery, kAck, 1);
 }
@@ -569,7 +571,7 @@ bool CLPGDevice::enterProgramming() {
 bool CLPGDevice::writeFlashPage(const uint8_t* page130) {
     if (isDemo())
         return true;
-    return exchange(kCmdFlashPage, page130, kFlashPageSize, kCmdQuery, kAck, kProgrammingAttempts);
+    return aboutToWrite() && exchange(kCmdFlashPage, page130, kFlashPageSize, kCmdQuery, kAck, kProgrammingAttempts);
 }
 
 bool CLPGDevice::writeFirmware(std::span<const uint8_t> image, uint32_t pageCount,

@@ -277,8 +277,13 @@ protected:
         return query(code, parameter, 2, kAck, kAttempts, pauseMs);
     }
     bool writeBlock(uint8_t command, const uint8_t* payload, uint8_t length) {
-        return exchange(command, payload, length, 2, kAck, kAttempts);
+        return aboutToWrite() && exchange(command, payload, length, 2, kAck, kAttempts);
     }
+    // Called before anything that changes what the controller holds is sent:
+    // every block and memory write, the map edits and commands, and the
+    // firmware programming. False refuses the write (nothing is sent and the
+    // command fails). The document keeps its backup here.
+    virtual bool aboutToWrite() { return true; }
     void applyCngSwitch();
 
     CLPGSettings m_settings;

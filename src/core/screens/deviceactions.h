@@ -104,4 +104,11 @@ public:
     // information, service tools), whose logic works on it as q385ctl's does;
     // nothing where there is no document behind the actions.
     virtual CLPGDevDoc* workshopDocument() { return nullptr; }
+
+    // ---- settings backups -------------------------------------------------------------
+    // The connected controller's backups, newest first, with their differences
+    // from what it holds; none where the device keeps none. Safe on a worker thread.
+    virtual std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const { return {}; }
+    // Asks the question and writes the backup (load-and-write). True when written.
+    virtual bool restoreBackup(const SBackupEntry& backup) { return false; }
 };

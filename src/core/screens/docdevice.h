@@ -56,6 +56,11 @@ public:
     }
     CLPGDevDoc* workshopDocument() override { return &m_doc; }
 
+    std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const override { return m_doc.restoreList(); }
+    bool restoreBackup(const SBackupEntry& backup) override {
+        return m_doc.restoreBackup(backup) == CLPGDevDoc::ELoadWriteResult::Done;
+    }
+
 private:
     CLPGDevDoc& m_doc;
 };

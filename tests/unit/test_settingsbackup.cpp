@@ -1,0 +1,208 @@
+// Backups before writes: the file names and folders, the comparison of two
+// records, and the document's one backup per connection made from what was
+// read when the connection was made.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/settingsbackup.h"
+#include "data/blockcodec.h"
+#include "data/settingsfile.h"
+#include "doc_fixture.h"
+#include "lang_fixture.h"
+#include "recording_uihost.h"
+#include "simcontroller.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every test of this program keeps its backups (and settings) in a data home
+// of its own, never in the user's.
+class CPrivateDataHome : public ::testing::Environment {
+public:
+    void SetUp() override { setenv("XDG_DATA_HOME", (m_dir.path() + "/data").c_str(), 1); }
+
+private:
+    CTempDir m_dir;
+};
+[[maybe_unused]] ::testing::Environment* const kPrivateDataHome =
+    ::testing::AddGlobalTestEnvironment(new CPrivateDataHome);
+
+std::vector<std::string> fileNames(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(SettingsBackup, SerialsBecomeSafeFolderNames) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ORB123", "ORB123"},     {"ab-12_X", "ab-12_X"}, {"", "unknown"},
+        {"../../etc", "______etc"}, {"a/b c", "a_b_c"},   {"..", "__"},
+    };
+    for (const auto& [serial, folder] : cases)
+        EXPECT_EQ(backupFolderName(serial), folder) << serial;
+}
+
+TEST(SettingsBackup, ListsNewestFirstAndOnlyBackups) {
+    const std::string folder = backupsDirectory() + "LISTED";
+    fs::create_directories(folder);
+    for (const char* name : {"2024-05-01-120000.ssf", "2024-05-01-120000-01.ssf", "2023-12-31-235959.ssf",
+                             "2024-05-01-120000.ssf.tmp123", "notes.ssf", "2024-05-01-1200.ssf"})
+        std::ofstream(folder + "/" + name) << "m_timeStamp\tx\r\n";
+    const auto list = listBackups("LISTED");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(fs::path(list[0].path).filename(), "2024-05-01-120000-01.ssf");
+    EXPECT_EQ(fs::path(list[1].path).filename(), "2024-05-01-120000.ssf");
+    EXPECT_EQ(list[1].date, "2024-05-01 12:00:00");
+    EXPECT_EQ(list[2].date, "2023-12-31 23:59:59");
+    EXPECT_EQ(list[0].serial, "LISTED");
+    fs::remove_all(folder);
+}
+
+TEST(SettingsBackup, WritesACompleteFileAndKeepsTheNewestFifty) {
+    CLPGSettings s;
+    s.m_devInfo.m_serial = "KEEP50";
+    s.m_base.m_switchRPM = 1700;
+    const std::string folder = backupsDirectory() + "KEEP50";
+    fs::create_directories(folder);
+    for (int i = 0; i < 55; ++i)
+        std::ofstream(folder + "/2020-01-01-0000" + (i < 10 ? "0" : "") + std::to_string(i) + ".ssf") << "x";
+    std::string path;
+    ASSERT_EQ(writeBackup(s, path), EBackupResult::Written);
+    const auto names = fileNames(folder);
+    ASSERT_EQ(names.size(), kBackupsKept);
+    EXPECT_EQ(names.front(), "2020-01-01-000006.ssf");
+    EXPECT_EQ(folder + "/" + names.back(), path);
+    CLPGSettings back;
+    ASSERT_EQ(readSettingsFile(path, back), ESettingsLoad::Ok);
+    EXPECT_TRUE(settingsDifferences(back, s).empty());
+    EXPECT_FALSE(back.m_timeStamp.empty()) << "stamped with the time it was made";
+
+    // A second within the same second gets its own file.
+    std::string second;
+    ASSERT_EQ(writeBackup(s, second), EBackupResult::Written);
+    EXPECT_NE(second, path);
+    fs::remove_all(folder);
+}
+
+TEST(SettingsBackup, DifferencesFollowTheFileOrderAndSkipTheTimeStamp) {
+    CLPGSettings a, b;
+    a.m_timeStamp = "01-01-2024-10:00:00";
+    b.m_timeStamp = "02-01-2024-10:00:00";
+    EXPECT_TRUE(settingsDifferences(a, b).empty());
+    b.m_injMapTable[3][2] = 7;
+    b.m_base.m_switchRPM = 1500;
+    a.m_carInfo.m_vendor = "Fiat";
+    const auto d = settingsDifferences(a, b);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].key, "m_carInfo.m_vendor");
+    EXPECT_EQ(d[0].first, "Fiat");
+    EXPECT_EQ(d[0].second, "");
+    EXPECT_EQ(d[1].key, "m_base.m_switchRPM");
+    EXPECT_EQ(d[1].second, "1500");
+    EXPECT_EQ(d[2].second, "7");
+}
+
+namespace {
+
+class BackupDocTest : public CDocFixture<CRecordingUiHost> {
+protected:
+    void openFast(CSimController& sim) {
+        m_doc.port().openPath(sim.portPath());
+        SSerialTimeouts t = m_doc.port().getTimeout();
+        t.readTotalConstant = 150;
+        m_doc.port().setTimeout(t);
+    }
+    std::string folder() const { return backupsDirectory() + backupFolderName(m_doc.settings().m_devInfo.m_serial); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(backupsDirectory(), ec);
+        CDocFixture::TearDown();
+    }
+};
+
+using G = CLPGDevDoc::ESettingsGroup;
+
+}  // namespace
+
+TEST_F(BackupDocTest, TheFirstWriteSavesWhatWasReadAtConnection) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    const double held = m_doc.settings().m_base.m_switchRPM;
+    EXPECT_TRUE(fileNames(folder()).empty());
+
+    // A screen puts its value into the record, then writes.
+    ASSERT_TRUE(m_doc.keepGroups({G::Base}));
+    m_doc.settings().m_base.m_switchRPM = held + 300;
+    ASSERT_TRUE(m_doc.writeGroup(G::Base));
+    ASSERT_EQ(fileNames(folder()).size(), 1u);
+    CLPGSettings backup;
+    ASSERT_EQ(readSettingsFile(m_doc.connectionBackupPath(), backup), ESettingsLoad::Ok);
+    EXPECT_EQ(backup.m_base.m_switchRPM, held);
+
+    // Later writes of the connection make none; a new connection's first does.
+    m_doc.settings().m_base.m_switchRPM = held + 500;
+    ASSERT_TRUE(m_doc.writeGroup(G::Base));
+    ASSERT_TRUE(m_doc.writeGroup(G::MainCorr));
+    EXPECT_EQ(fileNames(folder()).size(), 1u);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    EXPECT_TRUE(m_doc.connectionBackupPath().empty());
+    ASSERT_TRUE(m_doc.writeGroup(G::MainCorr));
+    EXPECT_EQ(fileNames(folder()).size(), 2u);
+    ASSERT_EQ(readSettingsFile(m_doc.connectionBackupPath(), backup), ESettingsLoad::Ok);
+    EXPECT_EQ(backup.m_base.m_switchRPM, held + 500);
+}
+
+TEST_F(BackupDocTest, AGroupNotReadAtConnectionIsReadIntoTheBackupOnly) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    sim.refuseReads(ESimBlock::MainCorrection, 10);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    ASSERT_FALSE(m_doc.isGroupRead(G::MainCorr));
+    const double screenValue = 4.5;
+    m_doc.settings().m_mainCorr.m_mainCorr[0] = screenValue;  // what the record holds now
+    ASSERT_TRUE(m_doc.keepGroups({G::Base}));
+    ASSERT_TRUE(m_doc.writeGroup(G::Base));
+
+    CLPGSettings backup;
+    ASSERT_EQ(readSettingsFile(m_doc.connectionBackupPath(), backup), ESettingsLoad::Ok);
+    CLPGSettings controller;
+    decodeMainCorr(sim.block(ESimBlock::MainCorrection).data(), controller);
+    EXPECT_EQ(backup.m_mainCorr.m_mainCorr, controller.m_mainCorr.m_mainCorr);
+    EXPECT_EQ(m_doc.settings().m_mainCorr.m_mainCorr[0], screenValue) << "the record is the screen's";
+    EXPECT_FALSE(m_doc.isGroupRead(G::MainCorr));
+}
+
+TEST_F(BackupDocTest, NoWriteWhenTheBackupCannotBeComplete) {
+    CSimController& sim = addSim();
+    openFast(sim);
+    sim.refuseReads(ESimBlock::MainCorrection, 20);
+    ASSERT_TRUE(m_doc.readAllSettings());
+    const size_t requests = sim.requests().size();
+    m_host.messages.clear();
+    EXPECT_FALSE(m_doc.writeGroup(G::Base));
+    for (size_t i = requests; i < sim.requests().size(); ++i)
+        EXPECT_EQ(sim.requests()[i].command, 2) << "only queries, no write";
+    ASSERT_EQ(m_host.messages.size(), 1u);
+    EXPECT_NE(m_host.messages[0].text.find("m_mainCorr"), std::string::npos);
+    EXPECT_TRUE(fileNames(folder()).empty());
+}
+
+TEST_F(BackupDocTest, DemonstrationModeMakesNoBackup) {
+    m_doc.startDemo(false);
+    ASSERT_TRUE(m_doc.writeFactorySettings());
+    EXPECT_TRUE(m_doc.connectionBackupPath().empty());
+    EXPECT_FALSE(fs::exists(backupsDirectory()));
+}
