@@ -69,4 +69,12 @@ public:
     // The device whose settings and map commands the map screen uses; none
     // where there is no document behind the window.
     virtual CLPGDevice* mapDevice() { return nullptr; }
+
+    // Replay of a recording in place of the controller: the polling stops and
+    // the link is let go; the screens then follow the sample store (filled by
+    // the replay) as if connected, and every controller command is refused.
+    // endReplay leaves the link down, for the face to reconnect.
+    virtual bool beginReplay() { return false; }
+    virtual void endReplay() {}
+    virtual bool isReplaying() const { return false; }
 };

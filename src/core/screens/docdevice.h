@@ -4,6 +4,7 @@
 // and the command line both use liveValuesOf and the document's fuel switch,
 // so they show the same numbers and say the same things.
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -21,30 +22,35 @@ public:
 
     CLPGDevDoc& document() { return m_doc; }
 
-    bool isConnected() const override { return m_doc.isConnected(); }
+    bool isConnected() const override { return m_replaying.load() || m_doc.isConnected(); }
     bool isDemo() const override { return m_doc.isDemo(); }
-    std::string portDescription() const override { return m_doc.portDescription(); }
+    std::string portDescription() const override;
     std::optional<SLiveValues> newestValues() const override;
     int injectorCount() const override { return m_doc.settings().m_devInfo.m_injCount; }
 
-    bool startUp() override { return m_doc.startUp(); }
-    bool reconnect() override { return m_doc.reconnect(); }
+    bool startUp() override { return !m_replaying && m_doc.startUp(); }
+    bool reconnect() override { return !m_replaying && m_doc.reconnect(); }
     void startDemo() override { m_doc.startDemo(); }
-    bool writeFactorySettings() override { return m_doc.writeFactorySettings(); }
-    bool loadAndWriteSettings() override { return m_doc.loadAndWriteSettings(); }
+    bool writeFactorySettings() override { return !m_replaying && m_doc.writeFactorySettings(); }
+    bool loadAndWriteSettings() override { return !m_replaying && m_doc.loadAndWriteSettings(); }
     bool saveSettings() override { return m_doc.saveSettings(); }
     // The decoder translates when it decodes: nothing to reload.
     void languageChanged() override {}
 
     SFuelSwitchReport switchFuel(EFuelButton button) override;
-    bool switchToPetrol() override { return m_doc.switchToPetrol(); }
-    bool switchToAuto() override { return m_doc.switchToAuto(); }
-    bool switchToLPG() override { return m_doc.switchToLPG(); }
-    bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
-    bool resetDevice() override { return m_doc.resetDevice(); }
+    bool switchToPetrol() override { return !m_replaying && m_doc.switchToPetrol(); }
+    bool switchToAuto() override { return !m_replaying && m_doc.switchToAuto(); }
+    bool switchToLPG() override { return !m_replaying && m_doc.switchToLPG(); }
+    bool readErrorCodes(TErrorWord& word) override { return !m_replaying && m_doc.readErrorCodes(word.data()); }
+    bool resetDevice() override { return !m_replaying && m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
     CLPGDevice* mapDevice() override { return &m_doc; }
 
+    bool beginReplay() override;
+    void endReplay() override;
+    bool isReplaying() const override { return m_replaying.load(); }
+
 private:
     CLPGDevDoc& m_doc;
+    std::atomic<bool> m_replaying{false};
 };
