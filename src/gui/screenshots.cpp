@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,6 +16,10 @@
 #include "aboutdialog.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
+#include "chartview.h"
+#include "controls/picturebutton.h"
+#include "replaybar.h"
+#include "screens/toolbarcaptions.h"
 #include "errcodesview.h"
 #include "calib/injmap.h"
 #include "maparray.h"
@@ -167,7 +172,37 @@ void shootLanguage(SShooter& s, int width, int height) {
             s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
             dlg.hide();
         }
-        sim.setEngine(ESimEngine::Idle);
+        // The live chart: a few seconds of the engine, then paused with the cursor,
+        // then a recording of them replayed with the replay bar.
+        {
+            sim.setEngine(ESimEngine::Idle);
+            const std::string recording = QDir(s.dir).filePath(QStringLiteral("chart-%1.tsv").arg(s.suffix)).toStdString();
+            frame.startRecording(recording);
+            frame.toolButton(kChartToolButton)->click();
+            settle(1500);
+            sim.holdOperatingPoint(3200, 7.0);
+            settle(1500);
+            sim.setFuel(ESimFuel::Petrol);
+            settle(1200);
+            frame.onRefreshTick();
+            s.shoot(&frame, QStringLiteral("chart"));
+            if (auto* chart = dynamic_cast<CChartView*>(frame.activeView())) {
+                chart->setPaused(true);
+                chart->setSpanSeconds(10);
+                chart->setCursorSeconds(chart->viewEnd() - 2.5);
+            }
+            s.shoot(&frame, QStringLiteral("chart-paused"));
+            frame.stopRecording();
+            if (frame.openReplay(recording)) {
+                frame.replayBar()->setSpeedIndex(1);
+                settle(1500);
+                frame.onRefreshTick();
+                s.shoot(&frame, QStringLiteral("chart-replay"));
+                frame.leaveReplay();
+                settleUntil([&] { return doc.isConnected(); }, 8000);
+            }
+            QFile::remove(QString::fromStdString(recording));
+        }
 
         for (auto& p : kPlaceholders) {
             frame.switchView(p.kind);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -148,16 +149,18 @@ TEST_F(GuiChart, ReplayShowsTheRecordedValuesRefusesCommandsAndReconnectsAfterwa
         }
     }
     // A device command is refused with its message, and nothing is sent.
+    auto told = [&](const QString& text) {
+        return std::any_of(answerer.seen.begin(), answerer.seen.end(), [&](const auto& b) { return b.text == text; });
+    };
     strip->fuelButton(EFuelButton::LPG)->click();
-    ASSERT_TRUE(waitFor([&] { return !answerer.seen.empty(); }, 3000));
-    EXPECT_EQ(answerer.seen.back().text, uiText(msg::kReplayRefused));
+    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayRefused)); }, 3000));
 
     // Played to the end, the damaged line is told.
     bar->setSpeedIndex(2);
     bar->setPlaying(true);
     ASSERT_TRUE(waitFor([&] { return bar->replay()->atEnd(); }, 5000));
-    ASSERT_TRUE(waitFor([&] { return answerer.seen.size() >= 2; }, 3000));
-    EXPECT_EQ(answerer.seen.back().text, uiText(msg::kReplayDamagedLines) + QStringLiteral("1"));
+    // (the last sample was shown above already, so it may have been told then)
+    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayDamagedLines) + QStringLiteral("1")); }, 3000));
 
     // Leaving the replay connects to the controller again and live values flow.
     frame->leaveReplay();
