@@ -175,10 +175,11 @@ void CBottomView::setConnectionState(bool linkUp) {
     SFieldLook look = linkStatusLook(linkUp);
     // Up: the port in use, so the fitter knows which one answered.
     QString text = linkUp ? QString::fromStdString(m_device.portDescription()) : m_linkDownText;
-    if (!m_recordingText.isEmpty())
-        text += QStringLiteral("  ") + m_recordingText;
-    applyLook(m_link, look, text);
     m_link->setToolTip(linkUp ? text : QString());
+    // While recording the field says so, with the time so far; the port stays in the tool tip.
+    if (!m_recordingText.isEmpty())
+        text = m_recordingText;
+    applyLook(m_link, look, text);
 }
 
 void CBottomView::setDeviceErrorState(bool faultPresent) {

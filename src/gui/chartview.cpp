@@ -204,7 +204,8 @@ void CChartView::clearHistory() {
     m_history.clear();
     m_hasCursor = false;
     m_pausedEnd = 0.0;
-    m_plot->update();
+    // A picture held still of what is gone would show nothing: the new samples run on.
+    setPaused(false);
 }
 
 double CChartView::viewEnd() const {
@@ -217,7 +218,7 @@ QStringList CChartView::cursorReadout() const {
     if (!p)
         return lines;
     lines << QStringLiteral("%1 s  %2")
-                 .arg(QString::number(p->seconds - std::max<double>(viewEnd(), m_span), 'f', 1),
+                 .arg(QString::number(p->seconds - viewEnd(), 'f', 1),
                       uiText(p->values.fuelState == CDiag::kFuelPetrol ? msg::kPetrolCaps : msg::kLpg));
     const int cylinders = cylinderCount();
     for (int i = 0; i < kChartTraceCount; ++i) {
@@ -256,7 +257,7 @@ QRect CChartPlot::plotArea() const {
 
 double CChartPlot::secondsAt(int x) const {
     const QRect a = plotArea();
-    const double end = std::max<double>(m_view.viewEnd(), m_view.spanSeconds());
+    const double end = m_view.viewEnd();
     return end - m_view.spanSeconds() + (x - a.left()) * double(m_view.spanSeconds()) / a.width();
 }
 
@@ -274,7 +275,8 @@ void CChartPlot::paintEvent(QPaintEvent*) {
     const QFontMetrics fm(font());
     const CChartHistory& h = m_view.history();
     const double span = m_view.spanSeconds();
-    const double end = std::max(m_view.viewEnd(), span);
+    // The newest sample stands at the right edge.
+    const double end = m_view.viewEnd();
     const double start = end - span;
     auto xOf = [&](double s) { return a.left() + (s - start) * a.width() / span; };
 
@@ -347,7 +349,8 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                        number(g, step));
         }
         p.setPen(Qt::black);
-        p.drawText(panel.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(chartAxisUnit(axis)));
+        const QString unit = axis == EChartAxis::Speed ? QStringLiteral("rpm") : QString::fromUtf8(chartAxisUnit(axis));
+        p.drawText(panel.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop, unit);
         p.setPen(QColor(150, 150, 150));
         p.drawRect(panel);
         // The traces.

@@ -305,7 +305,8 @@ void CMainFrame::buildToolBar() {
         auto* b = new CPictureButton(
             QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kToolButtons[i].picture)), m_toolBar);
         b->setFont(captionFont);
-        b->setFixedSize(b->sizeHint());
+        // The design width is for the original eleven buttons: twelve share the same row.
+        b->setFixedSize(b->sizeHint().width() * 11 / kToolBarButtons, b->sizeHint().height());
         int id = kToolButtons[i].command;
         QObject::connect(b, &QAbstractButton::clicked, this, [this, id] {
             onCommand(id);

@@ -195,7 +195,8 @@ void shootLanguage(SShooter& s, int width, int height) {
             frame.stopRecording();
             if (frame.openReplay(recording)) {
                 frame.replayBar()->setSpeedIndex(1);
-                settle(1500);
+                settle(900);
+                frame.replayBar()->setPlaying(false);
                 frame.onRefreshTick();
                 s.shoot(&frame, QStringLiteral("chart-replay"));
                 frame.leaveReplay();
