@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# CPU use of the q385 window over a minute on the dashboard while the simulated
-# controller streams live samples (about eight a second).
+# CPU use of the q385 window over a minute on the dashboard (or the screen VIEW
+# names, e.g. VIEW=chart GOAL=3) while the simulated controller streams live
+# samples (about eight a second).
 #
 #   bench/gui_cpu.sh [SECONDS]          q385 on Qt's offscreen platform, q385-sim as
 #                                       its own process on a pseudo-terminal
@@ -15,6 +16,7 @@ set -euo pipefail
 SECONDS_TO_MEASURE="${1:-60}"
 WARMUP="${WARMUP:-8}"
 GOAL="${GOAL:-2.0}"
+VIEW="${VIEW:-display}"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${BUILD:-$ROOT/build}"
 Q385="$BUILD/src/gui/q385"
@@ -39,7 +41,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 if [ "${IN_PROCESS:-0}" = 1 ]; then
-    "$Q385" --sim --view display --lang en >"$WORK/q385.log" 2>&1 &
+    "$Q385" --sim --view "$VIEW" --lang en >"$WORK/q385.log" 2>&1 &
     Q_PID=$!
     MODE="q385 --sim (simulator in the same process)"
 else
@@ -53,7 +55,7 @@ else
     done
     PORT="$(sed -n 's/^PORT //p' "$WORK/sim.log" | head -n1)"
     [ -n "$PORT" ] || { echo "the simulator did not start:" >&2; cat "$WORK/sim.log" >&2; exit 1; }
-    "$Q385" --port "$PORT" --view display --lang en >"$WORK/q385.log" 2>&1 &
+    "$Q385" --port "$PORT" --view "$VIEW" --lang en >"$WORK/q385.log" 2>&1 &
     Q_PID=$!
     MODE="q385 --port $PORT (q385-sim as its own process)"
 fi
@@ -81,10 +83,10 @@ END_NS="$(date +%s%N)"
 S1="$(samples)"
 kill -0 "$Q_PID" 2>/dev/null || { echo "q385 ended during the run:" >&2; cat "$WORK/q385.log" >&2; exit 1; }
 
-awk -v t0="$T0" -v t1="$T1" -v hz="$HZ" -v s="$START_NS" -v e="$END_NS" -v goal="$GOAL" -v mode="$MODE" \
+awk -v t0="$T0" -v t1="$T1" -v hz="$HZ" -v s="$START_NS" -v e="$END_NS" -v goal="$GOAL" -v mode="$MODE" -v view="$VIEW" \
     -v s0="$S0" -v s1="$S1" -v external="$([ -n "$SIM_PID" ] && echo 1 || echo 0)" 'BEGIN {
     wall = (e - s) / 1e9; cpu = (t1 - t0) / hz; pct = 100 * cpu / wall;
-    printf "mode:     %s, dashboard\n", mode;
+    printf "mode:     %s, %s\n", mode, view;
     if (external) {
         printf "stream:   %.1f live samples a second served by the simulator\n", (s1 - s0) / wall;
         if (s1 - s0 < wall) { print "the window did not stream live samples: no figure"; exit 1 }

@@ -46,6 +46,7 @@ const char* kFooter =
     "  q385ctl write car.ssf                   program a settings file into the controller\n"
     "  q385ctl get m_base.m_switchRPM m_base.m_switchTempr\n"
     "  q385ctl monitor -n 100 --format tsv > drive.tsv\n"
+    "  q385ctl replay drive.tsv --format csv --fast > drive.csv\n"
     "  q385ctl fwinfo new.img                  what a firmware file holds (no controller)\n"
     "  q385ctl corrections compute petrol.tsv gas.tsv --write\n"
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
@@ -219,9 +220,10 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         ->type_name("COUNT")
         ->check(CLI::Validator(CLI::Range(1L, 1000000000L)).description(""));
     std::string format = "text";
-    monitor->add_option("--format", format, "text (readable), tsv (the recording format) or json (one object a line)")
-        ->type_name("text|tsv|json")
-        ->check(CLI::Validator(CLI::IsMember({"text", "tsv", "json"})).description(""));
+    monitor->add_option("--format", format,
+                        "text (readable), tsv (the recording format), json (one object a line) or csv (for a spreadsheet)")
+        ->type_name("text|tsv|json|csv")
+        ->check(CLI::Validator(CLI::IsMember({"text", "tsv", "json", "csv"})).description(""));
     monitor->add_option("--record", o.record,
                         "Also record every sample to FILE in the recording format")
         ->type_name("FILE");
@@ -232,7 +234,24 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "fuel state, engine speed, petrol and gas injection time of cylinders 1 to 8\n"
         "(ms), gas pressure and manifold pressure (kPa), gas and reducer temperature\n"
         "(°C), lambda 1 and lambda 2 (V). After a lost link the program reconnects and\n"
-        "goes on, as the window does.");
+        "goes on, as the window does. The csv lines are led by a header line and the\n"
+        "sample number; numbers always have a decimal point.");
+
+    CLI::App* replay = app.add_subcommand("replay", "Print a recording as monitor prints live values");
+    replay->add_option("file", o.file, "A recording (monitor --record, or recorded in the window)")
+        ->type_name("FILE")
+        ->required();
+    replay->add_option("--format", format, "text, tsv, json or csv, as for monitor")
+        ->type_name("text|tsv|json|csv")
+        ->check(CLI::Validator(CLI::IsMember({"text", "tsv", "json", "csv"})).description(""));
+    CLI::Option* speed = replay->add_option("--speed", o.replaySpeed,
+                                            "Times the recorded rate of about eight samples a second (default 1)")
+        ->type_name("X")
+        ->check(CLI::Validator(CLI::Range(0.01, 1000.0)).description(""));
+    replay->add_flag("--fast", o.replayFast, "As fast as possible")->excludes(speed);
+    replay->footer(
+        "\nNo controller is needed. Damaged lines are skipped; their count is told at\n"
+        "the end. Exit status 4 when the file cannot be read or holds no sample.");
 
     CLI::App* flash = app.add_subcommand(
         "flash", "Program a firmware image file (.img) into the controller");
@@ -572,6 +591,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         o.language = languageFromCode(lang);
     o.format = format == "tsv" ? EMonitorFormat::Tsv
              : format == "json" ? EMonitorFormat::Json
+             : format == "csv" ? EMonitorFormat::Csv
                                 : EMonitorFormat::Text;
     if (o.demo && o.sim) {
         err << "--demo and --sim cannot be used together\n";
@@ -579,7 +599,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         return result;
     }
     if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports" &&
-        o.command != "fwinfo" && o.command != "password" && !(o.command == "diff" && o.diffFiles.size() == 2)) {
+        o.command != "fwinfo" && o.command != "password" && o.command != "replay" &&
+        !(o.command == "diff" && o.diffFiles.size() == 2)) {
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;
         return result;

@@ -16,7 +16,7 @@ enum ECliExit : int {
     kExitFileError = 4,     // a file cannot be read, is not a settings or firmware file, or cannot be written
 };
 
-enum class EMonitorFormat { Text, Tsv, Json };
+enum class EMonitorFormat { Text, Tsv, Json, Csv };
 
 struct SCliOptions {
     // Global options.
@@ -31,8 +31,8 @@ struct SCliOptions {
 
     // The command and what belongs to it.
     std::string command;               // ports, info, read, get, write, factory-reset, fuel, errors,
-                                       // monitor, flash, fwinfo
-    std::string file;                  // read -o FILE, write FILE, flash FILE, fwinfo FILE
+                                       // monitor, flash, fwinfo, replay
+    std::string file;                  // read -o FILE, write FILE, flash FILE, fwinfo FILE, replay FILE
     std::vector<std::string> keys;     // get KEY ...
     bool yes = false;                  // factory-reset --yes, flash --yes
     std::string fuel;                  // petrol, lpg, auto
@@ -41,6 +41,8 @@ struct SCliOptions {
     EMonitorFormat format = EMonitorFormat::Text;
     std::string record;                // monitor --record FILE
     bool exitOnLoss = false;           // monitor --exit-on-loss
+    double replaySpeed = 1.0;          // replay --speed: times the recorded rate
+    bool replayFast = false;           // replay --fast: no waiting at all
 
     // The injection map: map show|add|sub|set|clear|cell. Rows are engine-speed
     // bands, columns petrol-time bands (grid indices, first and last inclusive).

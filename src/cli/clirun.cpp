@@ -37,6 +37,7 @@
 #include "lang/texttables.h"
 #include "lang/translate.h"
 #include "link/diagfile.h"
+#include "link/diagrecording.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
 #include "platform/userlocale.h"
@@ -157,6 +158,9 @@ private:
     int readComparedFile(const std::string& path, CLPGSettings& into);
     bool waitReconnected();
     bool printSample(const CDiag& sample);
+    // One sample in the chosen format: its recording values and what the strip shows.
+    bool printValues(uint32_t sequence, const SDiagRecord& record, const SLiveValues& v, int cylinders);
+    int cmdReplay();
 
     const SCliOptions& m_o;
     CCliUiHost m_host;
@@ -195,6 +199,9 @@ int CCliSession::run() {
     // Two files are compared without a controller.
     if (m_o.command == "diff" && m_o.diffFiles.size() == 2)
         return cmdDiff();
+    // Nor does printing a recording.
+    if (m_o.command == "replay")
+        return cmdReplay();
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -889,21 +896,27 @@ int CCliSession::cmdAdjust() {
 
 bool CCliSession::printSample(const CDiag& sample) {
     const SDiagSettings settings = m_doc->diagSettings();
+    return printValues(sample.sequence(), diagRecordOf(sample, settings), liveValuesOf(sample, settings),
+                       barCellCount(m_doc->settings().m_devInfo.m_injCount));
+}
+
+bool CCliSession::printValues(uint32_t sequence, const SDiagRecord& record, const SLiveValues& v,
+                              int cylinderCount) {
     switch (m_o.format) {
     case EMonitorFormat::Tsv:
-        return print(CDiagFile::formatLine(sample, settings));
+        return print(diagRecordLine(record));
+    case EMonitorFormat::Csv:
+        return print(diagCsvLine(sequence, record));
     case EMonitorFormat::Json: {
-        const SLiveValues v = liveValuesOf(sample, settings);
         json j;
-        j["seq"] = sample.sequence();
+        j["seq"] = sequence;
         j["fuel"] = v.fuelState;
         // Rounded as the strip shows them.
         j["rpm"] = static_cast<long long>(roundInt(v.rpm));
         j["petrolMs"] = v.petrolTimeMs;
         j["lpgMs"] = v.lpgTimeMs;
         json cylinders = json::array();
-        const int n = barCellCount(m_doc->settings().m_devInfo.m_injCount);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < cylinderCount; ++i)
             cylinders.push_back({{"petrolMs", v.cylinders[i].petrolMs}, {"lpgMs", v.cylinders[i].lpgMs}});
         j["cylinders"] = cylinders;
         j["gasPressureKPa"] = static_cast<long long>(roundInt(v.gasPressureKPa));
@@ -916,9 +929,8 @@ bool CCliSession::printSample(const CDiag& sample) {
     case EMonitorFormat::Text:
         break;
     }
-    const SLiveValues v = liveValuesOf(sample, settings);
     const auto texts = stripValueTexts(v);
-    std::string line = std::to_string(sample.sequence()) + "  " +
+    std::string line = std::to_string(sequence) + "  " +
                        tr(v.fuelState == CDiag::kFuelPetrol ? msg::kPetrolCaps : msg::kLpg);
     for (int i = 0; i < kStripValueCount; ++i) {
         const SStripValueSpec& spec = stripValueSpec(static_cast<EStripValue>(i));
@@ -959,6 +971,8 @@ int CCliSession::cmdMonitor() {
         return kExitFileError;
     }
     m_captions = stripCaptions();
+    if (m_o.format == EMonitorFormat::Csv && !print(diagCsvHeader()))
+        return kExitFailed;
     doc.startLiveView();
     m_host.takeLinkLost();
 
@@ -999,6 +1013,46 @@ int CCliSession::cmdMonitor() {
         std::this_thread::sleep_for(40ms);
     }
     return kExitOk;
+}
+
+// ---- replay ----------------------------------------------------------------------------------
+
+int CCliSession::cmdReplay() {
+    CDiagRecording recording;
+    if (!recording.load(m_o.file)) {
+        say(msg::kReplayFileFailed, m_o.file);
+        return kExitFileError;
+    }
+    if (recording.size() == 0 && recording.damagedLines() > 0) {
+        say(msg::kReplayNoSamples, m_o.file);
+        return kExitFileError;
+    }
+    m_captions = stripCaptions();
+    if (m_o.format == EMonitorFormat::Csv && !print(diagCsvHeader()))
+        return kExitFailed;
+    // The recorded rate, paced against the clock so that printing does not slow it.
+    const auto start = std::chrono::steady_clock::now();
+    const double intervalMs = CDiagRecording::kSampleIntervalMs / m_o.replaySpeed;
+    int status = kExitOk;
+    for (size_t i = 0; i < recording.size() && !g_interrupted; ++i) {
+        if (!m_o.replayFast) {
+            const auto due = start + std::chrono::microseconds(static_cast<int64_t>(i * intervalMs * 1000.0));
+            while (!g_interrupted && std::chrono::steady_clock::now() < due)
+                std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now() + 50ms));
+            if (g_interrupted)
+                break;
+        }
+        const uint32_t sequence = static_cast<uint32_t>(i + 1);
+        const SDiagRecord& r = recording.records()[i];
+        if (!printValues(sequence, r, liveValuesFromRecord(r, sequence), CDiag::kCylinders)) {
+            status = errno == EPIPE ? kExitOk : kExitFailed;
+            break;
+        }
+    }
+    if (recording.damagedLines() > 0)
+        m_host.messageBox(tr(msg::kReplayDamagedLines) + std::to_string(recording.damagedLines()),
+                          EMsgIcon::Warning);
+    return status;
 }
 
 // ---- the injection map ------------------------------------------------------------------------

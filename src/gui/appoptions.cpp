@@ -16,6 +16,7 @@ const struct {
     {"mapcreate", kCmdMapCreate},     {"corrections", kCmdCorr},    {"mapcorrection", kCmdMapCorr},
     {"fuelsensor", kCmdFuelSensor},   {"errcodes", kCmdErrCodes},   {"service", kCmdServiceTools},
     {"devinfo", kCmdDevInfo},
+    {"chart", kCmdChart},
 };
 
 }  // namespace

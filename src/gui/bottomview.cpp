@@ -179,8 +179,11 @@ void CBottomView::setConnectionState(bool linkUp) {
     SFieldLook look = linkStatusLook(linkUp);
     // Up: the port in use, so the fitter knows which one answered.
     QString text = linkUp ? QString::fromStdString(m_device.portDescription()) : m_linkDownText;
-    applyLook(m_link, look, text);
     m_link->setToolTip(linkUp ? text : QString());
+    // While recording the field says so, with the time so far; the port stays in the tool tip.
+    if (!m_recordingText.isEmpty())
+        text = m_recordingText;
+    applyLook(m_link, look, text);
 }
 
 void CBottomView::setDeviceErrorState(bool faultPresent) {
@@ -218,3 +221,10 @@ QString CBottomView::fuelText() const { return m_fuel->text(); }
 QString CBottomView::faultText() const { return m_fault->text(); }
 QString CBottomView::valueText(EStripValue f) const { return m_values[static_cast<int>(f)]->text(); }
 QString CBottomView::captionText(EStripValue f) const { return m_captions[static_cast<int>(f)]->text(); }
+
+void CBottomView::setRecordingText(const QString& text) {
+    if (text == m_recordingText)
+        return;
+    m_recordingText = text;
+    setConnectionState(m_linkUp);
+}

@@ -25,6 +25,8 @@ public:
     void refreshFromSample();
     void setConnectionState(bool linkUp);
     void setDeviceErrorState(bool faultPresent);
+    // The recording indicator (with its elapsed time) beside the port; empty: none.
+    void setRecordingText(const QString& text);
     void showPetrol();
     void showLPG();
 
@@ -46,6 +48,7 @@ public:
         return m_buttons[static_cast<int>(b)];
     }
     bool linkUp() const { return m_linkUp; }
+    const QString& recordingText() const { return m_recordingText; }
     bool faultShown() const { return m_faultPresent; }
 
 protected:
@@ -75,5 +78,6 @@ private:
     // Texts of the current language that the fields show by state.
     QString m_linkDownText, m_petrolText, m_lpgText, m_faultText;
     bool m_linkUp = false;
+    QString m_recordingText;
     bool m_faultPresent = false;
 };

@@ -54,6 +54,8 @@ bool CCommandRunner::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CCommandRunner::runErased(const QString& waitText, const std::function<void()>& work) {
+    if (m_refuse && !m_running.load() && m_refuse())
+        return false;
     bool expected = false;
     if (!m_running.compare_exchange_strong(expected, true))
         return false;

@@ -54,6 +54,8 @@ public:
     // the frame waits there for its own background work on the device to end, so
     // that a command never runs beside a reconnection.
     void setBeforeRunHook(std::function<void()> hook) { m_beforeRun = std::move(hook); }
+    // Asked before anything else: true refuses the command (the hook says why).
+    void setRefuseHook(std::function<bool()> hook) { m_refuse = std::move(hook); }
 
 private:
     bool runErased(const QString& waitText, const std::function<void()>& work);
@@ -66,6 +68,7 @@ private:
     int m_completed = 0;
     std::function<void()> m_finished;
     std::function<void()> m_beforeRun;
+    std::function<bool()> m_refuse;
 };
 
 // Work that runs on a thread of its own without holding off the user (reconnection,

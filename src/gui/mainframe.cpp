@@ -19,6 +19,12 @@
 
 #include "aboutdialog.h"
 #include "restoredialog.h"
+#include "chartview.h"
+#include "replaybar.h"
+#include <QDateTime>
+#include <QFileDialog>
+#include "link/lpgdevice.h"
+#include "platform/directories.h"
 #include "bottomview.h"
 #include "commandrunner.h"
 #include "mapcorrview.h"
@@ -67,6 +73,7 @@ const SToolButtonDef kToolButtons[kToolBarButtons] = {
     {kCmdServiceTools, EViewKind::ServiceTools, false, "service"},
     {kCmdDevInfo, EViewKind::DevInfo, true, "devinfo"},
     {kCmdFactorySettings, EViewKind::Main, false, "factory"},
+    {kCmdChart, EViewKind::Chart, false, "chart"},
 };
 
 // Language menu in its order: language number, command id, flag picture.
@@ -95,7 +102,8 @@ public:
     int itemCount(int position) const override { return static_cast<int>(m_menus[position]->actions().size()); }
     int32_t itemId(int position, int item) const override {
         QAction* a = m_menus[position]->actions().value(item);
-        return a && !a->isSeparator() ? a->data().toInt() : 0;
+        // Items that set their own texts (from the messages) are left alone, like separators.
+        return a && !a->isSeparator() && !a->property("ownText").toBool() ? a->data().toInt() : 0;
     }
     void setItemText(int position, int item, const std::string& text) override {
         if (QAction* a = m_menus[position]->actions().value(item))
@@ -207,6 +215,25 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     m_bottomView->setFixedHeight(s.scaleY(kLowerPaneDesignHeight));
     layout->addWidget(m_upperPane, 1);
     layout->addWidget(m_bottomView, 0);
+    m_replayBar = new CReplayBar(this);
+    addToolBar(Qt::BottomToolBarArea, m_replayBar);
+    m_replayBar->onJump = [this] {
+        if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
+            chart->clearHistory();
+    };
+    m_replayBar->onEnd = [this] {
+        const CDiagRecording* r = m_replayBar->recording();
+        if (r && r->damagedLines() > 0)
+            m_host.messageBox((uiText(msg::kReplayDamagedLines) + QString::number(r->damagedLines())).toStdString(),
+                              EMsgIcon::Warning, EMsgButtons::Ok);
+    };
+    m_replayBar->onLeave = [this] { leaveReplay(); };
+    m_runner->setRefuseHook([this] {
+        if (!m_device.isReplaying())
+            return false;
+        m_host.messageBox(uiText(msg::kReplayRefused).toStdString(), EMsgIcon::Warning, EMsgButtons::Ok);
+        return true;
+    });
     setCentralWidget(central);
 
     QObject::connect(&host, &CQtUiHost::linkLostEvent, this, [this] { onLinkLost(); });
@@ -259,6 +286,11 @@ void CMainFrame::buildMenu() {
     m_restoreAction->setData(-kCmdRestoreBackup);
     m_menus[0]->addSeparator();
     add(m_menus[0], kCmdExit);
+    // Recording and replay: after the items of the menu's text table, whose
+    // texts go by position.
+    m_menus[0]->addSeparator();
+    for (int id : {kCmdRecordStart, kCmdRecordStop, kCmdReplayOpen, kCmdReplayLeave})
+        add(m_menus[0], id)->setProperty("ownText", true);
 
     for (int i = 0; i < kLanguageCount; ++i) {
         const SLanguageItem& item = kLanguageItems[i];
@@ -290,7 +322,8 @@ void CMainFrame::buildToolBar() {
         auto* b = new CPictureButton(
             QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(kToolButtons[i].picture)), m_toolBar);
         b->setFont(captionFont);
-        b->setFixedSize(b->sizeHint());
+        // The design width is for the original eleven buttons: twelve share the same row.
+        b->setFixedSize(b->sizeHint().width() * 11 / kToolBarButtons, b->sizeHint().height());
         int id = kToolButtons[i].command;
         QObject::connect(b, &QAbstractButton::clicked, this, [this, id] {
             onCommand(id);
@@ -349,6 +382,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::FuelSensor: v = new CFuelSensorView(ctx, m_upperPane); break;
         case EViewKind::DevInfo: v = new CDevInfoView(ctx, m_upperPane); break;
         case EViewKind::ServiceTools: v = new CServiceToolsView(ctx, m_upperPane); break;
+        case EViewKind::Chart: v = new CChartView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
@@ -410,6 +444,10 @@ void CMainFrame::onCommand(int id) {
     case kCmdExit: close(); break;
     case kCmdDocumentation: openDocumentation(); break;
     case kCmdAbout: showAbout(); break;
+    case kCmdRecordStart: chooseRecording(); break;
+    case kCmdRecordStop: stopRecording(); break;
+    case kCmdReplayOpen: chooseReplay(); break;
+    case kCmdReplayLeave: leaveReplay(); break;
     default:
         for (int i = 0; i < kLanguageCount; ++i)
             if (kLanguageItems[i].command == id)
@@ -440,6 +478,12 @@ void CMainFrame::refreshTexts() {
     m_restoreAction->setText(uiText(msg::kRestoreBackupMenu));
     for (int i = 0; i < kLanguageCount; ++i)
         m_langActions[kLanguageItems[i].language]->setChecked(kLanguageItems[i].language == uiLanguage());
+    commandAction(kCmdRecordStart)->setText(uiText(msg::kRecordStart));
+    commandAction(kCmdRecordStop)->setText(uiText(msg::kRecordStop));
+    commandAction(kCmdReplayOpen)->setText(uiText(msg::kReplayOpen));
+    commandAction(kCmdReplayLeave)->setText(uiText(msg::kReplayLeave));
+    m_replayBar->retranslate();
+    updateRecordingActions();
     int set = toolBarSetForLanguage(uiLanguage());
     for (int i = 0; i < kToolBarButtons; ++i)
         m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
@@ -575,6 +619,7 @@ void CMainFrame::onRefreshTick() {
     // The fuel name follows the installation (LPG or CNG) read from the controller.
     if (cngSwitch() != m_cngShown)
         refreshTexts();
+    writeRecording();
     m_bottomView->refreshFromSample();
     if (m_view)
         m_view->onTimerTick();
@@ -587,7 +632,7 @@ void CMainFrame::onRefreshTick() {
 
 void CMainFrame::pollErrorWord() {
     // Skipped while the user's own command runs or the last read is still going.
-    if (!m_device.isConnected() || m_runner->isRunning() || m_errPollTask->isBusy())
+    if (!m_device.isConnected() || m_device.isReplaying() || m_runner->isRunning() || m_errPollTask->isBusy())
         return;
     auto word = std::make_shared<TErrorWord>();
     m_errPollTask->start([this, word] { return m_device.pollErrorCodes(*word); },
@@ -709,5 +754,153 @@ void CMainFrame::closeEvent(QCloseEvent* e) {
     }
     m_refreshTimer->stop();
     m_reconnectTimer->stop();
+    stopRecording();
     QMainWindow::closeEvent(e);
+}
+
+// ---- recording and replay --------------------------------------------------------------------
+
+bool CMainFrame::isReplaying() const { return m_device.isReplaying(); }
+
+void CMainFrame::chooseRecording() {
+    if (isRecording())
+        return;
+    if (!m_device.isConnected() || m_device.isReplaying()) {
+        m_host.messageBox(uiText(msg::kRecordNeedsLink).toStdString(), EMsgIcon::Warning, EMsgButtons::Ok);
+        return;
+    }
+    const QString dir = QString::fromStdString(settingsDirectory());
+    const QString name = QStringLiteral("diag-%1.tsv")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString filter = uiText(msg::kRecordingFilter) + QStringLiteral(" (*.tsv);;* (*)");
+    const QString path = QFileDialog::getSaveFileName(this, uiText(msg::kRecordStart), dir + name, filter);
+    if (!path.isEmpty())
+        startRecording(path.toStdString());
+}
+
+bool CMainFrame::startRecording(const std::string& path) {
+    if (isRecording() || m_device.isReplaying())
+        return false;
+    if (!m_recorder.open(path, true)) {
+        m_host.messageBox((uiText(msg::kCliRecordFileFailed) + QString::fromStdString(path)).toStdString(),
+                          EMsgIcon::Error, EMsgButtons::Ok);
+        return false;
+    }
+    // From the next sample on: what the store holds now was before the start.
+    m_recordedSequence = 0;
+    if (CLPGDevice* dev = m_device.mapDevice()) {
+        CDiag last;
+        if (dev->diagData().getLastSample(last))
+            m_recordedSequence = last.sequence();
+    }
+    m_recordingClock.start();
+    updateRecordingActions();
+    return true;
+}
+
+void CMainFrame::writeRecording() {
+    if (isRecording()) {
+        if (CLPGDevice* dev = m_device.mapDevice()) {
+            std::vector<CDiag> samples;
+            dev->diagData().copySamples(0, SIZE_MAX, samples);
+            // A new polling thread (after a reconnection) counts from 1 again.
+            if (!samples.empty() && samples.back().sequence() < m_recordedSequence)
+                m_recordedSequence = 0;
+            const SDiagSettings settings = dev->diagSettings();
+            for (const CDiag& s : samples) {
+                if (s.sequence() <= m_recordedSequence)
+                    continue;
+                m_recordedSequence = s.sequence();
+                if (!m_recorder.writeSample(s, settings)) {
+                    const std::string path = m_recorder.fileName();
+                    stopRecording();
+                    m_host.messageBox((uiText(msg::kCliRecordFileFailed) + QString::fromStdString(path)).toStdString(),
+                                      EMsgIcon::Error, EMsgButtons::Ok);
+                    return;
+                }
+            }
+        }
+    }
+    updateRecordingActions();
+}
+
+void CMainFrame::stopRecording() {
+    if (!isRecording())
+        return;
+    writeRecording();
+    m_recorder.close();
+    updateRecordingActions();
+}
+
+void CMainFrame::updateRecordingActions() {
+    const bool recording = isRecording();
+    const bool replaying = m_device.isReplaying();
+    commandAction(kCmdRecordStart)->setEnabled(!recording && !replaying);
+    commandAction(kCmdRecordStop)->setEnabled(recording);
+    commandAction(kCmdReplayLeave)->setEnabled(replaying);
+    QString text;
+    if (recording) {
+        const qint64 s = m_recordingClock.elapsed() / 1000;
+        text = QStringLiteral("\u25CF %1 %2:%3")
+                   .arg(uiText(msg::kRecordingIndicator))
+                   .arg(s / 60)
+                   .arg(s % 60, 2, 10, QLatin1Char('0'));
+    }
+    m_bottomView->setRecordingText(text);
+}
+
+void CMainFrame::chooseReplay() {
+    const QString filter = uiText(msg::kRecordingFilter) + QStringLiteral(" (*.tsv *.part);;* (*)");
+    const QString path = QFileDialog::getOpenFileName(this, uiText(msg::kReplayOpen),
+                                                      QString::fromStdString(settingsDirectory()), filter);
+    if (!path.isEmpty())
+        openReplay(path.toStdString());
+}
+
+bool CMainFrame::openReplay(const std::string& path) {
+    CLPGDevice* dev = m_device.mapDevice();
+    if (!dev || m_runner->isRunning())
+        return false;
+    auto recording = std::make_unique<CDiagRecording>();
+    if (!recording->load(path)) {
+        m_host.messageBox((uiText(msg::kReplayFileFailed) + QString::fromStdString(path)).toStdString(),
+                          EMsgIcon::Error, EMsgButtons::Ok);
+        return false;
+    }
+    if (recording->size() == 0) {
+        m_host.messageBox((uiText(msg::kReplayNoSamples) + QString::fromStdString(path)).toStdString(),
+                          EMsgIcon::Error, EMsgButtons::Ok);
+        return false;
+    }
+    stopRecording();
+    m_reconnectTimer->stop();
+    if (!m_device.isReplaying()) {
+        // Stopping the polling thread waits for it: on the worker, with the wait window.
+        const bool ok = m_runner->run(QString(), [this] { return m_device.beginReplay(); }).value_or(false);
+        if (!ok)
+            return false;
+    }
+    m_replayBar->start(std::move(recording), dev->diagData(), dev->diagSettings());
+    if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
+        chart->clearHistory();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    updateRecordingActions();
+    startRefreshTimer();
+    return true;
+}
+
+void CMainFrame::leaveReplay() {
+    if (!m_device.isReplaying())
+        return;
+    m_replayBar->stop();
+    m_device.endReplay();
+    m_bottomView->resetDisplay();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
+        chart->clearHistory();
+    if (m_view)
+        m_view->refreshView();
+    updateRecordingActions();
+    if (!m_device.isConnected())
+        startReconnectTimer(0);
 }

@@ -13,6 +13,7 @@
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
+#include "screens/toolbarcaptions.h"
 
 class QAction;
 class QMenu;
@@ -24,7 +25,11 @@ class CBackgroundTask;
 class CCommandRunner;
 class CPictureButton;
 class CQtUiHost;
+class CReplayBar;
 class IDeviceActions;
+#include <QElapsedTimer>
+#include <memory>
+#include "link/diagfile.h"
 
 // Command ids of the menu and the tool bar.
 enum EFrameCommand : int {
@@ -44,6 +49,12 @@ enum EFrameCommand : int {
     kCmdDocumentation = 32794,
     kCmdMapCorr = 32800,
     kCmdRestoreBackup = 32810,
+    // The live chart, recording and replay.
+    kCmdChart = 32900,
+    kCmdRecordStart = 32901,
+    kCmdRecordStop = 32902,
+    kCmdReplayOpen = 32903,
+    kCmdReplayLeave = 32904,
     kCmdAbout = 57664,
     kCmdExit = 57665,
 };
@@ -103,6 +114,17 @@ public:
     CTickCountdown& errorPollCountdown() { return m_errPoll; }
     void updatePressedStates();
 
+    // Recording of the live samples from the window (written at each refresh tick).
+    bool startRecording(const std::string& path);
+    void stopRecording();
+    bool isRecording() const { return m_recorder.isWriting(); }
+    std::string recordingPath() const { return m_recorder.fileName(); }
+    // Replay of a recording in place of the controller; leaving it reconnects.
+    bool openReplay(const std::string& path);
+    void leaveReplay();
+    bool isReplaying() const;
+    CReplayBar* replayBar() const { return m_replayBar; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -118,6 +140,10 @@ private:
     void restoreBackup();
     void openDocumentation();
     void showAbout();
+    void chooseRecording();
+    void chooseReplay();
+    void writeRecording();
+    void updateRecordingActions();
     void pollErrorWord();
     void onLinkLost();
     void updateTitle();
@@ -134,7 +160,11 @@ private:
     CBottomView* m_bottomView;
     QPointer<CMainMenuView> m_view;
     QToolBar* m_toolBar = nullptr;
-    std::array<CPictureButton*, 11> m_toolButtons{};
+    std::array<CPictureButton*, kToolBarButtons> m_toolButtons{};
+    CReplayBar* m_replayBar = nullptr;
+    CDiagFile m_recorder;
+    uint32_t m_recordedSequence = 0;
+    QElapsedTimer m_recordingClock;
     std::array<QMenu*, 4> m_menus{};
     std::array<QAction*, 10> m_langActions{};
     std::map<int, QAction*> m_commandActions;

@@ -22,6 +22,7 @@ enum class EViewKind {
     ErrCodes,
     ServiceTools,
     DevInfo,
+    Chart,
 };
 
 // What a view may use; the frame owns all of it and outlives every view.

@@ -18,6 +18,7 @@ int toolBarPositionOf(EViewKind kind) {
     case EViewKind::ErrCodes: return 7;
     case EViewKind::ServiceTools: return 8;
     case EViewKind::DevInfo: return 9;
+    case EViewKind::Chart: return kChartToolButton;
     case EViewKind::Main: break;
     }
     return -1;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,6 +20,10 @@
 #include "restoredialog.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
+#include "chartview.h"
+#include "controls/picturebutton.h"
+#include "replaybar.h"
+#include "screens/toolbarcaptions.h"
 #include "errcodesview.h"
 #include "calib/injmap.h"
 #include "maparray.h"
@@ -269,6 +274,38 @@ void shootLanguage(SShooter& s, const QSize& client) {
         s.shoot(&frame, QStringLiteral("settings-advanced"));
         CSettingsView::setAdvancedEnabled(advanced);
         shootAutoSetup(s, frame, doc);
+        // The live chart: a few seconds of the engine, then paused with the cursor,
+        // then a recording of them replayed with the replay bar.
+        {
+            sim.setEngine(ESimEngine::Idle);
+            const std::string recording = QDir(s.dir).filePath(QStringLiteral("chart-%1.tsv").arg(s.suffix)).toStdString();
+            frame.startRecording(recording);
+            frame.toolButton(kChartToolButton)->click();
+            settle(1500);
+            sim.holdOperatingPoint(3200, 7.0);
+            settle(1500);
+            sim.setFuel(ESimFuel::Petrol);
+            settle(1200);
+            frame.onRefreshTick();
+            s.shoot(&frame, QStringLiteral("chart"));
+            if (auto* chart = dynamic_cast<CChartView*>(frame.activeView())) {
+                chart->setPaused(true);
+                chart->setSpanSeconds(10);
+                chart->setCursorSeconds(chart->viewEnd() - 2.5);
+            }
+            s.shoot(&frame, QStringLiteral("chart-paused"));
+            frame.stopRecording();
+            if (frame.openReplay(recording)) {
+                frame.replayBar()->setSpeedIndex(1);
+                settle(900);
+                frame.replayBar()->setPlaying(false);
+                frame.onRefreshTick();
+                s.shoot(&frame, QStringLiteral("chart-replay"));
+                frame.leaveReplay();
+                settleUntil([&] { return doc.isConnected(); }, 8000);
+            }
+            QFile::remove(QString::fromStdString(recording));
+        }
 
         for (auto& p : kPlaceholders) {
             frame.switchView(p.kind);

@@ -115,7 +115,11 @@ TEST(ToolBarCaptions, SetsFollowTheLanguageAndChineseUsesEnglish) {
     EXPECT_EQ(toolBarCaption(toolBarSetForLanguage(9), 0), "Settings");
     EXPECT_EQ(toolBarCaption(8, 7), "Códigos de erro");  // from the Portuguese file
     EXPECT_EQ(toolBarCaption(9, 0), "");
-    EXPECT_EQ(toolBarCaption(0, 11), "");
+    EXPECT_EQ(toolBarCaption(0, kToolBarButtons), "");
+    // The chart's caption comes from the messages, in every set.
+    EXPECT_EQ(toolBarCaption(0, kChartToolButton), "Wykres");
+    EXPECT_EQ(toolBarCaption(1, kChartToolButton), "Chart");
+    EXPECT_EQ(toolBarCaption(8, kChartToolButton), "Gráfico");
     for (int s = 0; s < kToolBarSets; ++s)
         for (int p = 0; p < kToolBarButtons; ++p) {
             EXPECT_FALSE(toolBarCaption(s, p).empty()) << s << " " << p;

@@ -676,6 +676,52 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     // en: unreadable
     {kRestoreBackupUnreadable, "nicht lesbar"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "Die Diagnose-Aufzeichnungsdatei kann nicht gelesen werden: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "Übersprungene beschädigte Zeilen der Aufzeichnung: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "Die Datei enthält keine Diagnosewerte: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "Eine Diagnose-Aufzeichnung wird abgespielt: Befehle an das Steuergerät sind nicht verfügbar. Beenden Sie die Wiedergabe, um sich mit dem Steuergerät zu verbinden."},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "Diagnose-Aufzeichnung starten..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "Diagnose-Aufzeichnung beenden"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "Diagnose-Aufzeichnung abspielen..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "Wiedergabe beenden"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "AUFN."},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "WIEDERGABE"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "Diagramm"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "Pause"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "Fortsetzen"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "Diagnose-Aufzeichnungen"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "Für die Diagnose-Aufzeichnung ist eine Verbindung zum Steuergerät nötig."},
 };
 
 constexpr SControlText kControls[] = {

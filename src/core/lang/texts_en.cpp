@@ -452,6 +452,52 @@ constexpr SMessageText kMessages[] = {
     {kRestoreBackupButton, "Restore"},
     // pl: nieczytelna
     {kRestoreBackupUnreadable, "unreadable"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "Cannot read the diagnostics recording file: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "Damaged recording lines skipped: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "The file holds no diagnostics sample: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller."},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "Start diagnostics recording..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "Stop diagnostics recording"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "Replay a diagnostics recording..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "End replay"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "REC"},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "REPLAY"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "Chart"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "Pause"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "Resume"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "Diagnostics recordings"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "Recording needs a connection to the controller."},
 };
 
 constexpr SControlText kControls[] = {

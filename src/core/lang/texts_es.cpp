@@ -679,6 +679,52 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     // en: unreadable
     {kRestoreBackupUnreadable, "ilegible"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "No se puede leer el archivo de grabación del diagnóstico: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "Líneas dañadas de la grabación omitidas: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "El archivo no contiene ninguna muestra del diagnóstico: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "Se está reproduciendo una grabación del diagnóstico: las órdenes a la centralita no están disponibles. Termine la reproducción para conectarse a la centralita."},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "Iniciar grabación del diagnóstico..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "Detener grabación del diagnóstico"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "Reproducir grabación del diagnóstico..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "Terminar reproducción"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "GRAB."},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "REPRODUCCIÓN"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "Gráfico"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "Pausa"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "Reanudar"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "Grabaciones del diagnóstico"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "La grabación del diagnóstico necesita conexión con la centralita."},
 };
 
 constexpr SControlText kControls[] = {

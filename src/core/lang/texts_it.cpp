@@ -676,6 +676,52 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     // en: unreadable
     {kRestoreBackupUnreadable, "illeggibile"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "Impossibile leggere il file di registrazione della diagnostica: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "Righe danneggiate della registrazione saltate: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "Il file non contiene alcun campione della diagnostica: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "È in corso la riproduzione di una registrazione della diagnostica: i comandi alla centralina non sono disponibili. Terminare la riproduzione per collegarsi alla centralina."},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "Avvia registrazione diagnostica..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "Ferma registrazione diagnostica"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "Riproduci registrazione diagnostica..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "Termina riproduzione"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "REC"},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "RIPRODUZIONE"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "Grafico"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "Pausa"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "Riprendi"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "Registrazioni diagnostica"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "La registrazione della diagnostica richiede il collegamento alla centralina."},
 };
 
 constexpr SControlText kControls[] = {

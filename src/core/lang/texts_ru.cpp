@@ -676,6 +676,52 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     // en: unreadable
     {kRestoreBackupUnreadable, "не читается"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "Невозможно прочитать файл записи диагностики: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "Пропущено повреждённых строк записи: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "Файл не содержит ни одной выборки диагностики: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "Идёт воспроизведение записи диагностики: команды контроллеру недоступны. Завершите воспроизведение, чтобы подключиться к контроллеру."},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "Начать запись диагностики..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "Остановить запись диагностики"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "Воспроизвести запись диагностики..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "Завершить воспроизведение"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "ЗАПИСЬ"},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "ВОСПРОИЗВЕДЕНИЕ"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "График"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "Пауза"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "Продолжить"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "Записи диагностики"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "Для записи диагностики нужно подключение к контроллеру."},
 };
 
 constexpr SControlText kControls[] = {

@@ -677,6 +677,52 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     // en: unreadable
     {kRestoreBackupUnreadable, "อ่านไม่ได้"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "ไม่สามารถอ่านไฟล์บันทึกการวินิจฉัยได้: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "ข้ามบรรทัดที่เสียหายในบันทึก: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "ไฟล์ไม่มีข้อมูลการวินิจฉัย: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "กำลังเล่นบันทึกการวินิจฉัย: ไม่สามารถส่งคำสั่งไปยังกล่อง ECU ได้ กรุณาหยุดการเล่นเพื่อเชื่อมต่อกับกล่อง ECU"},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "เริ่มบันทึกการวินิจฉัย..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "หยุดบันทึกการวินิจฉัย"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "เล่นบันทึกการวินิจฉัย..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "หยุดการเล่น"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "บันทึก"},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "กำลังเล่น"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "กราฟ"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "หยุดชั่วคราว"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "ทำต่อ"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "บันทึกการวินิจฉัย"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "การบันทึกการวินิจฉัยต้องเชื่อมต่อกับกล่อง ECU"},
 };
 
 constexpr SControlText kControls[] = {

@@ -678,6 +678,52 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     // en: unreadable
     {kRestoreBackupUnreadable, "okunamıyor"},
+    // Live chart, recording and replay
+    // pl: Nie można odczytać pliku zapisu diagnostyki: 
+    // en: Cannot read the diagnostics recording file: 
+    {kReplayFileFailed, "Teşhis kayıt dosyası okunamıyor: "},
+    // pl: Pominięte uszkodzone wiersze zapisu: 
+    // en: Damaged recording lines skipped: 
+    {kReplayDamagedLines, "Atlanan bozuk kayıt satırları: "},
+    // pl: Plik nie zawiera żadnej próbki diagnostyki: 
+    // en: The file holds no diagnostics sample: 
+    {kReplayNoSamples, "Dosyada hiç teşhis örneği yok: "},
+    // pl: Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ odtwarzanie, aby połączyć się ze sterownikiem.
+    // en: A diagnostics recording is being replayed: commands to the controller are not available. End the replay to connect to the controller.
+    {kReplayRefused, "Bir teşhis kaydı oynatılıyor: beyne komut gönderilemez. Beyne bağlanmak için oynatmayı bitirin."},
+    // pl: Rozpocznij zapis diagnostyki...
+    // en: Start diagnostics recording...
+    {kRecordStart, "Teşhis kaydını başlat..."},
+    // pl: Zakończ zapis diagnostyki
+    // en: Stop diagnostics recording
+    {kRecordStop, "Teşhis kaydını durdur"},
+    // pl: Odtwórz zapis diagnostyki...
+    // en: Replay a diagnostics recording...
+    {kReplayOpen, "Teşhis kaydını oynat..."},
+    // pl: Zakończ odtwarzanie
+    // en: End replay
+    {kReplayLeave, "Oynatmayı bitir"},
+    // pl: ZAPIS
+    // en: REC
+    {kRecordingIndicator, "KAYIT"},
+    // pl: ODTWARZANIE
+    // en: REPLAY
+    {kReplayIndicator, "OYNATMA"},
+    // pl: Wykres
+    // en: Chart
+    {kChartCaption, "Grafik"},
+    // pl: Pauza
+    // en: Pause
+    {kChartPause, "Duraklat"},
+    // pl: Wznów
+    // en: Resume
+    {kChartResume, "Devam"},
+    // pl: Zapisy diagnostyki
+    // en: Diagnostics recordings
+    {kRecordingFilter, "Teşhis kayıtları"},
+    // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
+    // en: Recording needs a connection to the controller.
+    {kRecordNeedsLink, "Teşhis kaydı için beyne bağlantı gerekir."},
 };
 
 constexpr SControlText kControls[] = {

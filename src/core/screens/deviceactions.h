@@ -111,4 +111,12 @@ public:
     virtual std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const { return {}; }
     // Asks the question and writes the backup (load-and-write). True when written.
     virtual bool restoreBackup(const SBackupEntry& backup) { return false; }
+
+    // Replay of a recording in place of the controller: the polling stops and
+    // the link is let go; the screens then follow the sample store (filled by
+    // the replay) as if connected, and every controller command is refused.
+    // endReplay leaves the link down, for the face to reconnect.
+    virtual bool beginReplay() { return false; }
+    virtual void endReplay() {}
+    virtual bool isReplaying() const { return false; }
 };

@@ -1,5 +1,8 @@
 #include "screens/docdevice.h"
 
+#include "lang/messages.h"
+#include "lang/translate.h"
+
 SLiveValues liveValuesOf(const CDiag& sample, const SDiagSettings& settings) {
     return liveValuesFromSample(sample, settings);
 }
@@ -25,4 +28,40 @@ TTimeCorrPoints CDocDeviceActions::setupTimes1() const {
     for (int i = 0; i < kTimeCorrPoints; ++i)
         p[static_cast<size_t>(i)] = m_doc.settings().setupTimes1(i + 1);
     return p;
+}
+
+std::string CDocDeviceActions::portDescription() const {
+    return m_replaying ? translateMessage(msg::kReplayIndicator) : m_doc.portDescription();
+}
+
+bool CDocDeviceActions::beginReplay() {
+    if (m_replaying)
+        return true;
+    // The polling thread must be gone before the replay fills the store.
+    m_doc.stopDiagnostics();
+    m_doc.diagData().clearSamples();
+    if (!m_doc.isDemo())
+        m_doc.setConnected(false);
+    m_replaying = true;
+    return true;
+}
+
+void CDocDeviceActions::endReplay() {
+    if (!m_replaying)
+        return;
+    m_replaying = false;
+    m_doc.diagData().clearSamples();
+    // Demonstration mode has no link to make again: its samples simply go on.
+    if (m_doc.isDemo())
+        m_doc.startLiveView();
+}
+
+CLPGDevDoc::SFuelSwitchResult CDocDeviceActions::switchFuel(CLPGDevDoc::EFuelSwitch which) {
+    if (m_replaying) {
+        CLPGDevDoc::SFuelSwitchResult r;
+        r.message = translateMessage(msg::kReplayRefused);
+        r.icon = EMsgIcon::Warning;
+        return r;
+    }
+    return m_doc.switchFuel(which);
 }

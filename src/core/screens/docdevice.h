@@ -4,6 +4,7 @@
 // and the command line both use liveValuesOf and the document's fuel switch,
 // so they show the same numbers and say the same things.
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -21,27 +22,25 @@ public:
 
     CLPGDevDoc& document() { return m_doc; }
 
-    bool isConnected() const override { return m_doc.isConnected(); }
+    bool isConnected() const override { return m_replaying.load() || m_doc.isConnected(); }
     bool isDemo() const override { return m_doc.isDemo(); }
-    std::string portDescription() const override { return m_doc.portDescription(); }
+    std::string portDescription() const override;
     std::optional<SLiveValues> newestValues() const override;
     int injectorCount() const override { return m_doc.settings().m_devInfo.m_injCount; }
 
-    bool startUp() override { return m_doc.startUp(); }
-    bool reconnect() override { return m_doc.reconnect(); }
+    bool startUp() override { return !m_replaying && m_doc.startUp(); }
+    bool reconnect() override { return !m_replaying && m_doc.reconnect(); }
     void startDemo() override { m_doc.startDemo(); }
-    bool writeFactorySettings() override { return m_doc.writeFactorySettings(); }
-    bool loadAndWriteSettings() override { return m_doc.loadAndWriteSettings(); }
+    bool writeFactorySettings() override { return !m_replaying && m_doc.writeFactorySettings(); }
+    bool loadAndWriteSettings() override { return !m_replaying && m_doc.loadAndWriteSettings(); }
     bool saveSettings() override { return m_doc.saveSettings(); }
     // The decoder translates when it decodes: nothing to reload.
     void languageChanged() override {}
 
-    CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) override {
-        return m_doc.switchFuel(which);
-    }
-    bool readErrorCodes(TErrorWord& word) override { return m_doc.readErrorCodes(word.data()); }
-    bool pollErrorCodes(TErrorWord& word) override { return m_doc.pollErrorCodes(word.data()); }
-    bool resetDevice() override { return m_doc.resetDevice(); }
+    CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) override;
+    bool readErrorCodes(TErrorWord& word) override { return !m_replaying && m_doc.readErrorCodes(word.data()); }
+    bool pollErrorCodes(TErrorWord& word) override { return !m_replaying && m_doc.pollErrorCodes(word.data()); }
+    bool resetDevice() override { return !m_replaying && m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
     CLPGDevice* mapDevice() override { return &m_doc; }
 
@@ -61,6 +60,11 @@ public:
         return m_doc.restoreBackup(backup) == CLPGDevDoc::ELoadWriteResult::Done;
     }
 
+    bool beginReplay() override;
+    void endReplay() override;
+    bool isReplaying() const override { return m_replaying.load(); }
+
 private:
     CLPGDevDoc& m_doc;
+    std::atomic<bool> m_replaying{false};
 };

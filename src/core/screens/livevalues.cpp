@@ -2,6 +2,7 @@
 
 #include "data/rawrules.h"
 #include "link/diagdata.h"
+#include "link/diagrecording.h"
 
 double petrolTimeMsFromRaw(uint16_t raw) { return round2(injectionTimeMs(raw)); }
 
@@ -60,4 +61,20 @@ int updatedCylinderCount(int injCount) {
     if (injCount <= 0)
         return 0;
     return injCount > kMaxCylinders ? kMaxCylinders : injCount;
+}
+
+SLiveValues liveValuesFromRecord(const SDiagRecord& r, uint32_t sequence) {
+    SLiveValues v;
+    v.fuelState = static_cast<uint8_t>(r.fuelState);
+    v.petrolTimeMs = r.petrolMs[0];
+    v.lpgTimeMs = r.lpgMs[0];
+    v.rpm = r.rpm < 100.0 ? 0.0 : r.rpm;
+    v.gasPressureKPa = r.gasPressureKpa;
+    v.gasTemprC = r.gasTemprC;
+    v.reducerTemprC = r.engineTemprC;
+    v.intakeVacuumKPa = r.manifoldKpa;
+    for (int i = 0; i < kMaxCylinders; ++i)
+        v.cylinders[i] = {r.petrolMs[i], r.lpgMs[i]};
+    v.sequence = sequence;
+    return v;
 }

@@ -8,6 +8,7 @@
 
 class CDiag;
 struct SDiagSettings;
+struct SDiagRecord;
 
 inline constexpr int kMaxCylinders = 8;
 
@@ -35,6 +36,11 @@ struct SLiveValues {
 // columns and the manifold sensor kind come from the settings copy (the sensors
 // setup and m_advancedFlags of the record).
 SLiveValues liveValuesFromSample(const CDiag& sample, const SDiagSettings& settings);
+
+// The same values of a recording line (a replay on the command line): each
+// cylinder's recorded pair stands for its readings; the supply voltage, which
+// a recording does not hold, is 0.
+SLiveValues liveValuesFromRecord(const SDiagRecord& record, uint32_t sequence);
 
 // Raw-value rules used to fill SLiveValues (times in units of 25 us).
 

@@ -1,0 +1,90 @@
+#include "screens/livechart.h"
+
+#include <algorithm>
+
+namespace {
+
+const SChartTraceSpec kTraces[kChartTraceCount] = {
+    {EStripValue::EngineSpeed, EChartAxis::Speed, false},
+    {EStripValue::PetrolTime, EChartAxis::Time, true},
+    {EStripValue::LpgTime, EChartAxis::Time, true},
+    {EStripValue::GasPressure, EChartAxis::Pressure, false},
+    {EStripValue::IntakeVacuum, EChartAxis::Pressure, false},
+    {EStripValue::GasTempr, EChartAxis::Temperature, false},
+    {EStripValue::ReducerTempr, EChartAxis::Temperature, false},
+    {EStripValue::SupplyVoltage, EChartAxis::Voltage, false},
+};
+
+}  // namespace
+
+const SChartTraceSpec& chartTraceSpec(EChartTrace trace) { return kTraces[static_cast<int>(trace)]; }
+
+const char* chartAxisUnit(EChartAxis axis) {
+    for (const SChartTraceSpec& t : kTraces)
+        if (t.axis == axis)
+            return stripValueSpec(t.caption).unit;
+    return "";
+}
+
+double chartTraceValue(EChartTrace trace, const SLiveValues& v, int cylinder) {
+    cylinder = std::clamp(cylinder, 0, kMaxCylinders - 1);
+    switch (trace) {
+    case EChartTrace::EngineSpeed: return v.rpm;
+    case EChartTrace::PetrolTimes: return v.cylinders[cylinder].petrolMs;
+    case EChartTrace::GasTimes: return v.cylinders[cylinder].lpgMs;
+    case EChartTrace::GasPressure: return v.gasPressureKPa;
+    case EChartTrace::IntakeVacuum: return v.intakeVacuumKPa;
+    case EChartTrace::GasTempr: return v.gasTemprC;
+    case EChartTrace::ReducerTempr: return v.reducerTemprC;
+    case EChartTrace::SupplyVoltage: return v.supplyVolts;
+    }
+    return 0.0;
+}
+
+bool CChartHistory::add(const SLiveValues& v) {
+    if (!m_points.empty() && v.sequence == m_lastSequence)
+        return false;
+    if (!m_points.empty() && v.sequence < m_lastSequence)
+        clear();
+    m_lastSequence = v.sequence;
+    m_points.push_back({static_cast<double>(m_count++) * kSampleSeconds, v});
+    const double oldest = m_points.back().seconds - kKeepSeconds - 1.0;
+    while (!m_points.empty() && m_points.front().seconds < oldest)
+        m_points.pop_front();
+    return true;
+}
+
+void CChartHistory::clear() {
+    m_points.clear();
+    m_lastSequence = 0;
+    m_count = 0;
+}
+
+const SChartPoint* CChartHistory::nearest(double seconds) const {
+    if (m_points.empty())
+        return nullptr;
+    auto it = std::lower_bound(m_points.begin(), m_points.end(), seconds,
+                               [](const SChartPoint& p, double s) { return p.seconds < s; });
+    if (it == m_points.end())
+        return &m_points.back();
+    if (it != m_points.begin() && seconds - std::prev(it)->seconds < it->seconds - seconds)
+        --it;
+    return &*it;
+}
+
+std::optional<std::pair<double, double>> CChartHistory::range(EChartTrace trace, int cylinders, double from,
+                                                              double to) const {
+    std::optional<std::pair<double, double>> r;
+    const int n = chartTraceSpec(trace).perCylinder ? std::max(1, cylinders) : 1;
+    auto it = std::lower_bound(m_points.begin(), m_points.end(), from,
+                               [](const SChartPoint& p, double s) { return p.seconds < s; });
+    for (; it != m_points.end() && it->seconds <= to; ++it)
+        for (int c = 0; c < n; ++c) {
+            const double x = chartTraceValue(trace, it->values, c);
+            if (!r)
+                r = {x, x};
+            r->first = std::min(r->first, x);
+            r->second = std::max(r->second, x);
+        }
+    return r;
+}

@@ -1,0 +1,432 @@
+#include "chartview.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bottomview.h"
+#include "lang/messages.h"
+#include "link/diagdata.h"
+#include "link/lpgdevice.h"
+#include "screens/deviceactions.h"
+#include "screens/docdevice.h"
+#include "uitext.h"
+
+namespace {
+
+const QColor kTraceColors[kChartTraceCount] = {
+    QColor(200, 24, 24),   // engine speed
+    QColor(24, 72, 192),   // petrol times
+    QColor(16, 140, 48),   // gas times
+    QColor(128, 48, 160),  // gas pressure
+    QColor(150, 90, 20),   // vacuum
+    QColor(230, 120, 0),   // gas temperature
+    QColor(200, 0, 140),   // reducer temperature
+    QColor(0, 128, 140),   // supply voltage
+};
+
+const QColor kGasBand(246, 231, 168);
+
+// A tidy step for about `lines` grid lines over a span.
+double gridStep(double span, int lines) {
+    const double raw = span / std::max(1, lines);
+    const double p = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= m * p)
+            return m * p;
+    return 10 * p;
+}
+
+QString number(double x, double step) {
+    const int decimals = step >= 1.0 ? 0 : step >= 0.1 ? 1 : 2;
+    return QString::number(x, 'f', decimals);
+}
+
+}  // namespace
+
+QColor chartTraceColor(EChartTrace trace, int cylinder) {
+    QColor c = kTraceColors[static_cast<int>(trace)];
+    return cylinder == 0 ? c : c.lighter(100 + 12 * cylinder);
+}
+
+CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
+    : CMainMenuView(EViewKind::Chart, ctx, 2.8, 2.5, parent),
+      m_plot(new CChartPlot(*this, this)),
+      m_pause(new QPushButton(this)),
+      m_spanGroup(new QButtonGroup(this)) {
+    for (size_t i = 0; i < m_spanButtons.size(); ++i) {
+        auto* b = new QPushButton(QStringLiteral("%1 s").arg(kSpans[i]), this);
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_spanGroup->addButton(b, kSpans[i]);
+        m_spanButtons[i] = b;
+    }
+    QObject::connect(m_spanGroup, &QButtonGroup::idClicked, this, [this](int s) { setSpanSeconds(s); });
+    m_pause->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(m_pause, &QPushButton::clicked, this, [this] { setPaused(!m_paused); });
+    for (int i = 0; i < kChartTraceCount; ++i) {
+        auto* box = new QCheckBox(this);
+        box->setChecked(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::WindowText, kTraceColors[i]);
+        box->setPalette(pal);
+        const auto trace = static_cast<EChartTrace>(i);
+        QObject::connect(box, &QCheckBox::toggled, this, [this, trace](bool on) { setTraceShown(trace, on); });
+        m_boxes[i] = box;
+        m_shown[i] = true;
+    }
+    setSpanSeconds(60);
+}
+
+void CChartView::initialUpdate() {
+    CMainMenuView::initialUpdate();
+    takeSamples();
+    refreshView();
+}
+
+void CChartView::resizeEvent(QResizeEvent*) { layoutChart(); }
+
+void CChartView::refreshView() {
+    m_pause->setText(uiText(m_paused ? msg::kChartResume : msg::kChartPause));
+    for (int i = 0; i < kChartTraceCount; ++i)
+        m_boxes[i]->setText(traceCaption(static_cast<EChartTrace>(i)));
+    layoutChart();
+    m_plot->update();
+}
+
+QString CChartView::traceCaption(EChartTrace trace) const {
+    const EStripValue field = chartTraceSpec(trace).caption;
+    if (m_ctx.strip)
+        return m_ctx.strip->captionText(field);
+    return uiText(stripValueSpec(field).caption);
+}
+
+void CChartView::layoutChart() {
+    const int w = width(), h = height();
+    const int margin = std::max(4, w / 128);
+    const QFontMetrics fm(font());
+    const int rowH = fm.height() + 10;
+    int x = margin;
+    for (QPushButton* b : m_spanButtons) {
+        const int bw = fm.horizontalAdvance(b->text()) + 18;
+        b->setGeometry(x, margin, bw, rowH);
+        x += bw + 2;
+    }
+    x += margin;
+    const int pw = std::max(fm.horizontalAdvance(uiText(msg::kChartPause)),
+                            fm.horizontalAdvance(uiText(msg::kChartResume))) + 24;
+    m_pause->setGeometry(x, margin, pw, rowH);
+    x += pw + 2 * margin;
+    // The trace switches follow on the same row while they fit, then on a second one.
+    int y = margin;
+    bool secondRow = false;
+    for (QCheckBox* box : m_boxes) {
+        const int bw = box->sizeHint().width() + 4;
+        if (x + bw > w - margin && !secondRow) {
+            secondRow = true;
+            x = margin;
+            y += rowH + 2;
+        }
+        box->setGeometry(x, y, bw, rowH);
+        x += bw + margin;
+    }
+    const int top = y + rowH + margin;
+    m_plot->setGeometry(margin, top, std::max(10, w - 2 * margin), std::max(10, h - top - margin));
+}
+
+int CChartView::cylinderCount() const {
+    return barCellCount(m_ctx.device ? m_ctx.device->injectorCount() : 0);
+}
+
+void CChartView::takeSamples() {
+    if (!m_ctx.device || !m_ctx.device->isConnected())
+        return;
+    bool added = false;
+    if (CLPGDevice* dev = m_ctx.device->mapDevice()) {
+        // Only the newest few: the history keeps what came before.
+        CDiagData& store = dev->diagData();
+        const size_t n = store.sampleCount();
+        std::vector<CDiag> samples;
+        store.copySamples(n > 64 ? n - 64 : 0, n, samples);
+        const SDiagSettings settings = dev->diagSettings();
+        // A store that started again (new polling, a replay that jumped) starts the history again.
+        if (!samples.empty() && samples.back().sequence() < m_history.lastSequence())
+            m_history.clear();
+        for (const CDiag& s : samples)
+            if (m_history.empty() || s.sequence() > m_history.lastSequence())
+                added |= m_history.add(liveValuesOf(s, settings));
+    } else if (auto v = m_ctx.device->newestValues()) {
+        added = m_history.add(*v);
+    }
+    if (added && !m_paused)
+        m_plot->update();
+}
+
+void CChartView::onTimerTick() { takeSamples(); }
+
+void CChartView::setSpanSeconds(int seconds) {
+    m_span = seconds;
+    if (QAbstractButton* b = m_spanGroup->button(seconds))
+        b->setChecked(true);
+    m_plot->update();
+}
+
+void CChartView::setPaused(bool paused) {
+    if (paused && !m_paused)
+        m_pausedEnd = m_history.latestSeconds();
+    m_paused = paused;
+    m_pause->setText(uiText(m_paused ? msg::kChartResume : msg::kChartPause));
+    m_plot->update();
+}
+
+void CChartView::setTraceShown(EChartTrace trace, bool shown) {
+    m_shown[static_cast<int>(trace)] = shown;
+    if (m_boxes[static_cast<int>(trace)]->isChecked() != shown)
+        m_boxes[static_cast<int>(trace)]->setChecked(shown);
+    m_plot->update();
+}
+
+void CChartView::setCursorSeconds(double seconds) {
+    m_hasCursor = true;
+    m_cursor = seconds;
+    m_plot->update();
+}
+
+void CChartView::clearHistory() {
+    m_history.clear();
+    m_hasCursor = false;
+    m_pausedEnd = 0.0;
+    // A picture held still of what is gone would show nothing: the new samples run on.
+    setPaused(false);
+}
+
+double CChartView::viewEnd() const {
+    return m_paused ? m_pausedEnd : m_history.latestSeconds();
+}
+
+QStringList CChartView::cursorReadout() const {
+    QStringList lines;
+    const SChartPoint* p = m_hasCursor ? m_history.nearest(m_cursor) : nullptr;
+    if (!p)
+        return lines;
+    lines << QStringLiteral("%1 s  %2")
+                 .arg(QString::number(p->seconds - viewEnd(), 'f', 1),
+                      uiText(p->values.fuelState == CDiag::kFuelPetrol ? msg::kPetrolCaps : msg::kLpg));
+    const int cylinders = cylinderCount();
+    for (int i = 0; i < kChartTraceCount; ++i) {
+        const auto trace = static_cast<EChartTrace>(i);
+        if (!m_shown[i])
+            continue;
+        const SChartTraceSpec& spec = chartTraceSpec(trace);
+        const SStripValueSpec& field = stripValueSpec(spec.caption);
+        QString line = traceCaption(trace) + QStringLiteral(": ");
+        const int n = spec.perCylinder ? cylinders : 1;
+        for (int c = 0; c < n; ++c) {
+            if (c > 0)
+                line += QStringLiteral(" ");
+            line += QString::fromStdString(formatStripValue(spec.caption, chartTraceValue(trace, p->values, c)));
+        }
+        if (field.unit && *field.unit)
+            line += QStringLiteral(" ") + QString::fromUtf8(field.unit);
+        lines << line;
+    }
+    return lines;
+}
+
+// ---- the plot ---------------------------------------------------------------------------------
+
+CChartPlot::CChartPlot(CChartView& view, QWidget* parent) : QWidget(parent), m_view(view) {
+    setMouseTracking(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::CrossCursor);
+}
+
+QRect CChartPlot::plotArea() const {
+    const QFontMetrics fm(font());
+    const int left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
+    return QRect(left, 2, std::max(10, width() - left - 6), std::max(10, height() - fm.height() - 8));
+}
+
+double CChartPlot::secondsAt(int x) const {
+    const QRect a = plotArea();
+    const double end = m_view.viewEnd();
+    return end - m_view.spanSeconds() + (x - a.left()) * double(m_view.spanSeconds()) / a.width();
+}
+
+void CChartPlot::mousePressEvent(QMouseEvent* e) { m_view.setCursorSeconds(secondsAt(e->position().toPoint().x())); }
+
+void CChartPlot::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() & Qt::LeftButton)
+        m_view.setCursorSeconds(secondsAt(e->position().toPoint().x()));
+}
+
+void CChartPlot::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QRect a = plotArea();
+    const QFontMetrics fm(font());
+    const CChartHistory& h = m_view.history();
+    const double span = m_view.spanSeconds();
+    // The newest sample stands at the right edge.
+    const double end = m_view.viewEnd();
+    const double start = end - span;
+    auto xOf = [&](double s) { return a.left() + (s - start) * a.width() / span; };
+
+    // The axes in use, stacked with the same height.
+    std::vector<EChartAxis> axes;
+    for (int ax = 0; ax < kChartAxisCount; ++ax)
+        for (int i = 0; i < kChartTraceCount; ++i)
+            if (m_view.isTraceShown(static_cast<EChartTrace>(i)) &&
+                chartTraceSpec(static_cast<EChartTrace>(i)).axis == static_cast<EChartAxis>(ax)) {
+                axes.push_back(static_cast<EChartAxis>(ax));
+                break;
+            }
+
+    // The band of gas behind everything.
+    const auto& pts = h.points();
+    auto first = std::lower_bound(pts.begin(), pts.end(), start - CChartHistory::kSampleSeconds,
+                                  [](const SChartPoint& q, double s) { return q.seconds < s; });
+    for (auto it = first; it != pts.end() && it->seconds <= end; ++it) {
+        if (it->values.fuelState == CDiag::kFuelPetrol)
+            continue;
+        const double x0 = std::max<double>(a.left(), xOf(it->seconds));
+        const double x1 = std::min<double>(a.right(), xOf(it->seconds + CChartHistory::kSampleSeconds));
+        if (x1 > x0)
+            p.fillRect(QRectF(x0, a.top(), x1 - x0, a.height()), kGasBand);
+    }
+
+    const int cylinders = m_view.cylinderCount();
+    const int panels = static_cast<int>(axes.size());
+    // Points closer than a pixel are skipped: the line looks the same for far less work.
+    const double minDx = 1.0;
+    for (int k = 0; k < panels; ++k) {
+        const EChartAxis axis = axes[k];
+        const int top = a.top() + k * a.height() / panels;
+        const int bottom = a.top() + (k + 1) * a.height() / panels - 1;
+        const QRect panel(a.left(), top, a.width(), bottom - top);
+        // The shared range of the axis over what is shown.
+        double lo = INFINITY, hi = -INFINITY;
+        for (int i = 0; i < kChartTraceCount; ++i) {
+            const auto t = static_cast<EChartTrace>(i);
+            if (!m_view.isTraceShown(t) || chartTraceSpec(t).axis != axis)
+                continue;
+            if (auto r = h.range(t, cylinders, start, end)) {
+                lo = std::min(lo, r->first);
+                hi = std::max(hi, r->second);
+            }
+        }
+        if (!std::isfinite(lo)) {
+            lo = 0;
+            hi = 1;
+        }
+        const double minSpan = axis == EChartAxis::Speed ? 200 : axis == EChartAxis::Voltage ? 1 : 2;
+        if (hi - lo < minSpan) {
+            const double mid = (hi + lo) / 2;
+            lo = mid - minSpan / 2;
+            hi = mid + minSpan / 2;
+        }
+        const double pad = (hi - lo) * 0.08;
+        lo -= pad;
+        hi += pad;
+        auto yOf = [&](double v) { return panel.bottom() - (v - lo) * panel.height() / (hi - lo); };
+        // Grid and labels.
+        const double step = gridStep(hi - lo, std::max(2, panel.height() / (fm.height() * 2)));
+        p.setPen(QColor(220, 220, 220));
+        for (double g = std::ceil(lo / step) * step; g <= hi; g += step) {
+            const double y = yOf(g);
+            p.setPen(QColor(220, 220, 220));
+            p.drawLine(QPointF(panel.left(), y), QPointF(panel.right(), y));
+            p.setPen(Qt::darkGray);
+            p.drawText(QRectF(0, y - fm.height() / 2.0, a.left() - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       number(g, step));
+        }
+        p.setPen(Qt::black);
+        const QString unit = axis == EChartAxis::Speed ? QStringLiteral("rpm") : QString::fromUtf8(chartAxisUnit(axis));
+        p.drawText(panel.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop, unit);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(panel);
+        // The traces.
+        p.save();
+        p.setClipRect(panel);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < kChartTraceCount; ++i) {
+            const auto t = static_cast<EChartTrace>(i);
+            if (!m_view.isTraceShown(t) || chartTraceSpec(t).axis != axis)
+                continue;
+            const int n = chartTraceSpec(t).perCylinder ? cylinders : 1;
+            for (int c = n - 1; c >= 0; --c) {
+                QPolygonF line;
+                double lastX = -1e9;
+                for (auto it = first; it != pts.end(); ++it) {
+                    const double x = xOf(it->seconds);
+                    const bool last = std::next(it) == pts.end() || it->seconds > end;
+                    if (x - lastX < minDx && !last)
+                        continue;
+                    lastX = x;
+                    line << QPointF(x, yOf(chartTraceValue(t, it->values, c)));
+                    if (it->seconds > end)
+                        break;
+                }
+                p.setPen(QPen(chartTraceColor(t, c), c == 0 ? 2 : 1));
+                p.drawPolyline(line);
+            }
+        }
+        p.restore();
+    }
+
+    // The time axis: seconds before the newest sample.
+    p.setPen(Qt::darkGray);
+    const double tStep = gridStep(span, 6);
+    for (double s = 0; s <= span + 1e-9; s += tStep) {
+        const double x = xOf(end - s);
+        p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + 3));
+        const QString label = s == 0 ? QStringLiteral("0 s") : QStringLiteral("-%1").arg(s);
+        const int lw = fm.horizontalAdvance(label);
+        p.drawText(QRectF(std::clamp(x - lw / 2.0, 0.0, double(width() - lw)), a.bottom() + 4, lw, fm.height()),
+                   Qt::AlignCenter, label);
+    }
+
+    // The cursor and its read-out.
+    if (m_view.hasCursor()) {
+        const QStringList lines = m_view.cursorReadout();
+        const SChartPoint* at = h.nearest(m_view.cursorSeconds());
+        if (!lines.isEmpty() && at) {
+            // The cursor stands at the point it reads.
+            const double x = xOf(at->seconds);
+            if (x >= a.left() && x <= a.right()) {
+                p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+                p.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
+            }
+            int boxW = 0;
+            for (const QString& l : lines)
+                boxW = std::max(boxW, fm.horizontalAdvance(l));
+            boxW += 12;
+            const int boxH = lines.size() * fm.height() + 8;
+            int bx = int(x) + 10;
+            if (bx + boxW > a.right())
+                bx = int(x) - 10 - boxW;
+            bx = std::max(a.left() + 2, bx);
+            const QRect box(bx, a.top() + 6, boxW, boxH);
+            p.setPen(QColor(90, 90, 90));
+            p.setBrush(QColor(255, 255, 255, 235));
+            p.drawRect(box);
+            std::vector<QColor> colors{QColor(Qt::black)};
+            for (int i = 0; i < kChartTraceCount; ++i)
+                if (m_view.isTraceShown(static_cast<EChartTrace>(i)))
+                    colors.push_back(chartTraceColor(static_cast<EChartTrace>(i)));
+            for (int i = 0; i < lines.size(); ++i) {
+                p.setPen(colors[std::min<size_t>(i, colors.size() - 1)]);
+                p.drawText(QRect(box.left() + 6, box.top() + 4 + i * fm.height(), boxW - 12, fm.height()),
+                           Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+            }
+        }
+    }
+}

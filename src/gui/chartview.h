@@ -1,0 +1,92 @@
+#pragma once
+// The live chart: rolling traces of the live values over the last 10, 30, 60
+// or 300 seconds on a few shared axes with units, each trace switchable, the
+// fuel in use as a band behind them, pause and resume, and a cursor that
+// reads every value at a point in time. Painted by hand: a repaint per new
+// sample and nothing else keeps the window's processor use low.
+
+#include <array>
+
+#include "mainmenuview.h"
+#include "screens/livechart.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QPushButton;
+class CChartPlot;
+
+class CChartView : public CMainMenuView {
+public:
+    static constexpr int kSpans[] = {10, 30, 60, 300};
+
+    CChartView(const SViewContext& ctx, QWidget* parent = nullptr);
+    void initialUpdate() override;
+    void refreshView() override;
+    void onTimerTick() override;
+
+    // Lays the controls and the plot out in the view's current size.
+    void layoutChart();
+
+    void setSpanSeconds(int seconds);
+    int spanSeconds() const { return m_span; }
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
+    void setTraceShown(EChartTrace trace, bool shown);
+    bool isTraceShown(EChartTrace trace) const { return m_shown[static_cast<int>(trace)]; }
+    // Puts the cursor at a time of the history (seconds from its start).
+    void setCursorSeconds(double seconds);
+    bool hasCursor() const { return m_hasCursor; }
+    double cursorSeconds() const { return m_cursor; }
+    // The lines of the cursor's read-out: time, then every shown value.
+    QStringList cursorReadout() const;
+    // Forgets the history (a replay that jumped).
+    void clearHistory();
+
+    const CChartHistory& history() const { return m_history; }
+    // The time span drawn: [end - span, end]; the end stays where it was while paused.
+    double viewEnd() const;
+    CChartPlot* plot() const { return m_plot; }
+    QPushButton* pauseButton() const { return m_pause; }
+    QCheckBox* traceBox(EChartTrace trace) const { return m_boxes[static_cast<int>(trace)]; }
+    int cylinderCount() const;
+    QString traceCaption(EChartTrace trace) const;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void takeSamples();
+
+    CChartHistory m_history;
+    CChartPlot* m_plot;
+    QPushButton* m_pause;
+    std::array<QPushButton*, 4> m_spanButtons{};
+    QButtonGroup* m_spanGroup;
+    std::array<QCheckBox*, kChartTraceCount> m_boxes{};
+    std::array<bool, kChartTraceCount> m_shown{};
+    int m_span = 60;
+    bool m_paused = false;
+    double m_pausedEnd = 0.0;
+    bool m_hasCursor = false;
+    double m_cursor = 0.0;
+};
+
+// The painted part: axes, band, traces and cursor.
+class CChartPlot : public QWidget {
+public:
+    explicit CChartPlot(CChartView& view, QWidget* parent);
+    // The time under a horizontal position of the plot.
+    double secondsAt(int x) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    QRect plotArea() const;
+    CChartView& m_view;
+};
+
+// The colour of a trace (lighter for the higher cylinders).
+QColor chartTraceColor(EChartTrace trace, int cylinder = 0);

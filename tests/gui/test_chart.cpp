@@ -1,0 +1,218 @@
+// The live chart, recording from the window and replay of a recording, on the
+// real document and the simulated controller.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/lpgdevdoc.h"
+#include "bottomview.h"
+#include "chartview.h"
+#include "controls/picturebutton.h"
+#include "guitestsupport.h"
+#include "lang/messages.h"
+#include "link/diagrecording.h"
+#include "mainframe.h"
+#include "platform/portcatalogue.h"
+#include "qtuihost.h"
+#include "replaybar.h"
+#include "screens/docdevice.h"
+#include "screens/stripformat.h"
+#include "screens/toolbarcaptions.h"
+#include "simcontroller.h"
+
+namespace {
+
+std::vector<std::string> fileLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l + "\n");
+    return out;
+}
+
+class GuiChart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGuiState();
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        SSimOptions o;
+        o.seed = 5;
+        sim = std::make_unique<CSimController>(o);
+        m_catalogue.setNoScan(true);
+        m_catalogue.setSimulatorPath(sim->start());
+        m_previous = setPortCatalogue(&m_catalogue);
+        doc = std::make_unique<CLPGDevDoc>();
+        doc->setUiHost(&host);
+        device = std::make_unique<CDocDeviceActions>(*doc);
+        frame = std::make_unique<CMainFrame>(*device, host);
+        frame->show();
+        strip = frame->bottomView();
+        frame->startConnection();
+        ASSERT_TRUE(doc->isConnected());
+    }
+    void TearDown() override {
+        frame.reset();
+        device.reset();
+        doc.reset();
+        sim->stop();
+        setPortCatalogue(m_previous);
+    }
+    std::string file(const char* name) const { return m_home.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    // Records about `ms` of live samples from the window.
+    std::string record(int ms) {
+        const std::string path = file("drive.tsv");
+        EXPECT_TRUE(frame->startRecording(path));
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+        spin(ms);
+        EXPECT_TRUE(strip->linkText().contains(uiText(msg::kRecordingIndicator))) << strip->linkText().toStdString();
+        frame->stopRecording();
+        EXPECT_FALSE(strip->linkText().contains(uiText(msg::kRecordingIndicator)));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+        return path;
+    }
+
+    QTemporaryDir m_home;
+    CPortCatalogue m_catalogue;
+    CPortCatalogue* m_previous = nullptr;
+    std::unique_ptr<CSimController> sim;
+    CQtUiHost host;
+    std::unique_ptr<CLPGDevDoc> doc;
+    std::unique_ptr<CDocDeviceActions> device;
+    std::unique_ptr<CMainFrame> frame;
+    CBottomView* strip = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GuiChart, ARecordingFromTheWindowReadsBackLineForLine) {
+    const std::string path = record(2500);
+    const auto lines = fileLines(path);
+    ASSERT_GE(lines.size(), 12u);
+    // Every sample once, in order: what replay --format tsv prints is each line again.
+    CDiagRecording rec;
+    ASSERT_TRUE(rec.load(path));
+    EXPECT_EQ(rec.damagedLines(), 0);
+    ASSERT_EQ(rec.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(diagRecordLine(rec.records()[i]), lines[i]) << i;
+}
+
+TEST_F(GuiChart, ReplayShowsTheRecordedValuesRefusesCommandsAndReconnectsAfterwards) {
+    const auto lines = fileLines(record(2000));
+    ASSERT_GE(lines.size(), 10u);
+    // One damaged line in the middle.
+    const std::string path = file("damaged.tsv");
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (size_t i = 0; i < lines.size(); ++i)
+            out << (i == 4 ? std::string("3\t12\tbroken\n") : lines[i]);
+    }
+    std::vector<std::string> kept = lines;
+    kept.erase(kept.begin() + 4);
+
+    CBoxAnswerer answerer;
+    ASSERT_TRUE(frame->openReplay(path));
+    EXPECT_TRUE(frame->isReplaying());
+    EXPECT_TRUE(frame->replayBar()->isVisible());
+    EXPECT_EQ(strip->linkText(), uiText(msg::kReplayIndicator));
+    CReplayBar* bar = frame->replayBar();
+    bar->setPlaying(false);
+    for (size_t k : {size_t(0), kept.size() / 2, kept.size() - 1}) {
+        bar->seek(static_cast<int>(k));
+        frame->onRefreshTick();
+        SDiagRecord r;
+        ASSERT_TRUE(parseDiagRecord(kept[k].substr(0, kept[k].size() - 1), r));
+        const SLiveValues v = liveValuesFromRecord(r, 0);
+        for (EStripValue f : {EStripValue::EngineSpeed, EStripValue::PetrolTime, EStripValue::LpgTime,
+                              EStripValue::GasPressure, EStripValue::GasTempr, EStripValue::ReducerTempr,
+                              EStripValue::IntakeVacuum}) {
+            const double x = f == EStripValue::EngineSpeed    ? v.rpm
+                             : f == EStripValue::PetrolTime   ? v.petrolTimeMs
+                             : f == EStripValue::LpgTime      ? v.lpgTimeMs
+                             : f == EStripValue::GasPressure  ? v.gasPressureKPa
+                             : f == EStripValue::GasTempr     ? v.gasTemprC
+                             : f == EStripValue::ReducerTempr ? v.reducerTemprC
+                                                              : v.intakeVacuumKPa;
+            EXPECT_EQ(strip->valueText(f).toStdString(), formatStripValue(f, x)) << "sample " << k;
+        }
+    }
+    // A device command is refused with its message, and nothing is sent.
+    auto told = [&](const QString& text) {
+        return std::any_of(answerer.seen.begin(), answerer.seen.end(), [&](const auto& b) { return b.text == text; });
+    };
+    strip->fuelButton(EFuelButton::LPG)->click();
+    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayRefused)); }, 3000));
+
+    // Played to the end, the damaged line is told.
+    bar->setSpeedIndex(2);
+    bar->setPlaying(true);
+    ASSERT_TRUE(waitFor([&] { return bar->replay()->atEnd(); }, 5000));
+    // (the last sample was shown above already, so it may have been told then)
+    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayDamagedLines) + QStringLiteral("1")); }, 3000));
+
+    // Leaving the replay connects to the controller again and live values flow.
+    frame->leaveReplay();
+    EXPECT_FALSE(frame->isReplaying());
+    EXPECT_FALSE(frame->replayBar()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && doc->isDiagRunning(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return doc->diagData().sampleCount() > 2; }, 5000));
+}
+
+TEST_F(GuiChart, TheChartDrawsLivePausesAndReadsEveryValueAtTheCursor) {
+    frame->toolButton(kChartToolButton)->click();
+    auto* chart = dynamic_cast<CChartView*>(frame->activeView());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(frame->toolButton(kChartToolButton)->isChecked());
+    ASSERT_TRUE(waitFor([&] { return chart->history().points().size() >= 8; }, 5000));
+    // Samples in order, eight to a second of the time axis.
+    const auto& pts = chart->history().points();
+    for (size_t i = 1; i < pts.size(); ++i) {
+        EXPECT_GT(pts[i].values.sequence, pts[i - 1].values.sequence);
+        EXPECT_DOUBLE_EQ(pts[i].seconds - pts[i - 1].seconds, CChartHistory::kSampleSeconds);
+    }
+
+    chart->setPaused(true);
+    const double end = chart->viewEnd();
+    const size_t taken = pts.size();
+    ASSERT_TRUE(waitFor([&] { return chart->history().points().size() > taken + 2; }, 5000));
+    EXPECT_EQ(chart->viewEnd(), end);  // the picture stands still
+    EXPECT_EQ(chart->pauseButton()->text(), uiText(msg::kChartResume));
+
+    chart->setCursorSeconds(end - 0.5);
+    QStringList lines = chart->cursorReadout();
+    ASSERT_EQ(lines.size(), 1 + kChartTraceCount);
+    const SChartPoint* p = chart->history().nearest(end - 0.5);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(lines[1].startsWith(chart->traceCaption(EChartTrace::EngineSpeed)));
+    EXPECT_TRUE(lines[1].contains(QString::fromStdString(formatStripValue(EStripValue::EngineSpeed, p->values.rpm))));
+    // One petrol time per cylinder.
+    EXPECT_EQ(lines[2].count(QLatin1Char(' ')) >= chart->cylinderCount(), true) << lines[2].toStdString();
+
+    chart->traceBox(EChartTrace::SupplyVoltage)->click();
+    EXPECT_FALSE(chart->isTraceShown(EChartTrace::SupplyVoltage));
+    EXPECT_EQ(chart->cursorReadout().size(), kChartTraceCount);
+
+    chart->setPaused(false);
+    spin(700);
+    EXPECT_GT(chart->viewEnd(), end);
+    chart->setSpanSeconds(10);
+    EXPECT_EQ(chart->spanSeconds(), 10);
+    // The plot takes what the controls leave, at any window size.
+    frame->resize(800, 580);
+    chart->resize(800, 400);
+    chart->layoutChart();
+    EXPECT_GT(chart->plot()->height(), 200);
+    EXPECT_LE(chart->plot()->geometry().right(), chart->width());
+}
