@@ -152,7 +152,7 @@ TEST_F(GuiChart, ReplayShowsTheRecordedValuesRefusesCommandsAndReconnectsAfterwa
     auto told = [&](const QString& text) {
         return std::any_of(answerer.seen.begin(), answerer.seen.end(), [&](const auto& b) { return b.text == text; });
     };
-    strip->fuelButton(EFuelButton::LPG)->click();
+    strip->fuelButton(CLPGDevDoc::EFuelSwitch::Lpg)->click();
     EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayRefused)); }, 3000));
 
     // Played to the end, the damaged line is told.
