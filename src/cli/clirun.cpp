@@ -1020,7 +1020,7 @@ int CCliSession::cmdMonitor() {
 int CCliSession::cmdReplay() {
     CDiagRecording recording;
     if (!recording.load(m_o.file)) {
-        say(msg::kReplayFileFailed, m_o.file);
+        say(msg::kCliRecordingUnreadable, m_o.file);
         return kExitFileError;
     }
     if (recording.size() == 0 && recording.damagedLines() > 0) {

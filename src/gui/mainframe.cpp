@@ -863,7 +863,7 @@ bool CMainFrame::openReplay(const std::string& path) {
         return false;
     auto recording = std::make_unique<CDiagRecording>();
     if (!recording->load(path)) {
-        m_host.messageBox((uiText(msg::kReplayFileFailed) + QString::fromStdString(path)).toStdString(),
+        m_host.messageBox((uiText(msg::kCliRecordingUnreadable) + QString::fromStdString(path)).toStdString(),
                           EMsgIcon::Error, EMsgButtons::Ok);
         return false;
     }

@@ -677,9 +677,6 @@ constexpr SMessageText kMessages[] = {
     // en: unreadable
     {kRestoreBackupUnreadable, "nicht lesbar"},
     // Live chart, recording and replay
-    // pl: Nie można odczytać pliku zapisu diagnostyki: 
-    // en: Cannot read the diagnostics recording file: 
-    {kReplayFileFailed, "Die Diagnose-Aufzeichnungsdatei kann nicht gelesen werden: "},
     // pl: Pominięte uszkodzone wiersze zapisu: 
     // en: Damaged recording lines skipped: 
     {kReplayDamagedLines, "Übersprungene beschädigte Zeilen der Aufzeichnung: "},

@@ -453,9 +453,6 @@ constexpr SMessageText kMessages[] = {
     // pl: nieczytelna
     {kRestoreBackupUnreadable, "unreadable"},
     // Live chart, recording and replay
-    // pl: Nie można odczytać pliku zapisu diagnostyki: 
-    // en: Cannot read the diagnostics recording file: 
-    {kReplayFileFailed, "Cannot read the diagnostics recording file: "},
     // pl: Pominięte uszkodzone wiersze zapisu: 
     // en: Damaged recording lines skipped: 
     {kReplayDamagedLines, "Damaged recording lines skipped: "},

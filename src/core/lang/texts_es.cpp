@@ -680,9 +680,6 @@ constexpr SMessageText kMessages[] = {
     // en: unreadable
     {kRestoreBackupUnreadable, "ilegible"},
     // Live chart, recording and replay
-    // pl: Nie można odczytać pliku zapisu diagnostyki: 
-    // en: Cannot read the diagnostics recording file: 
-    {kReplayFileFailed, "No se puede leer el archivo de grabación del diagnóstico: "},
     // pl: Pominięte uszkodzone wiersze zapisu: 
     // en: Damaged recording lines skipped: 
     {kReplayDamagedLines, "Líneas dañadas de la grabación omitidas: "},

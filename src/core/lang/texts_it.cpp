@@ -677,9 +677,6 @@ constexpr SMessageText kMessages[] = {
     // en: unreadable
     {kRestoreBackupUnreadable, "illeggibile"},
     // Live chart, recording and replay
-    // pl: Nie można odczytać pliku zapisu diagnostyki: 
-    // en: Cannot read the diagnostics recording file: 
-    {kReplayFileFailed, "Impossibile leggere il file di registrazione della diagnostica: "},
     // pl: Pominięte uszkodzone wiersze zapisu: 
     // en: Damaged recording lines skipped: 
     {kReplayDamagedLines, "Righe danneggiate della registrazione saltate: "},

@@ -678,9 +678,6 @@ constexpr SMessageText kMessages[] = {
     // en: unreadable
     {kRestoreBackupUnreadable, "อ่านไม่ได้"},
     // Live chart, recording and replay
-    // pl: Nie można odczytać pliku zapisu diagnostyki: 
-    // en: Cannot read the diagnostics recording file: 
-    {kReplayFileFailed, "ไม่สามารถอ่านไฟล์บันทึกการวินิจฉัยได้: "},
     // pl: Pominięte uszkodzone wiersze zapisu: 
     // en: Damaged recording lines skipped: 
     {kReplayDamagedLines, "ข้ามบรรทัดที่เสียหายในบันทึก: "},

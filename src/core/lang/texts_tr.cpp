@@ -679,9 +679,6 @@ constexpr SMessageText kMessages[] = {
     // en: unreadable
     {kRestoreBackupUnreadable, "okunamıyor"},
     // Live chart, recording and replay
-    // pl: Nie można odczytać pliku zapisu diagnostyki: 
-    // en: Cannot read the diagnostics recording file: 
-    {kReplayFileFailed, "Teşhis kayıt dosyası okunamıyor: "},
     // pl: Pominięte uszkodzone wiersze zapisu: 
     // en: Damaged recording lines skipped: 
     {kReplayDamagedLines, "Atlanan bozuk kayıt satırları: "},
