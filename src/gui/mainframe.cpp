@@ -503,9 +503,11 @@ void CMainFrame::resizeEvent(QResizeEvent* e) {
 void CMainFrame::layoutToolBar() {
     // A wider window gives the buttons a share of its width (up to twice as
     // wide), so that the captions get room instead of the bar ending half-way.
+    // The design width is for the original eleven buttons: twelve share the same row.
     QSize design = m_toolButtons[0]->sizeHint();
+    const int least = design.width() * 11 / kToolBarButtons;
     int room = (width() - 4 - kToolBarButtons) / kToolBarButtons;
-    int w = qBound(design.width(), room, design.width() * 2);
+    int w = qBound(least, room, design.width() * 2);
     if (m_toolButtons[0]->width() == w)
         return;
     for (CPictureButton* b : m_toolButtons)
@@ -523,7 +525,7 @@ void CMainFrame::fitToolBarCaptions() {
     base.setPixelSize(scaledFontPixels(-12));
     QFont best = base;
     int bestShare = 0, bestSize = 0;
-    for (int stretch : {100, 88, 76}) {
+    for (int stretch : {100, 88, 76, 66}) {
         QFont captionFont = base;
         captionFont.setStretch(stretch);
         for (int share : {50, 44, 38, 32}) {
