@@ -20,6 +20,13 @@
 #include "qtscale.h"
 #include "uitext.h"
 
+// The longest the event loop may stall while a device command runs. A command
+// that blocked the loop would show as one stall of at least a command's own
+// wait (a 500 ms pause, a 1 s read time-out); the loop itself stalls well under
+// 100 ms, but on a small shared machine the scheduler alone now and then adds
+// 100-200 ms to one measurement, so the bound sits between the two.
+constexpr long long kMaxEventLoopStallMs = 250;
+
 // Runs the event loop until the condition holds or the time is up.
 inline bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {
     QElapsedTimer t;

@@ -155,7 +155,7 @@ TEST_F(GuiAutoSetup, DemoRunCompletesWithoutStallingTheWindow) {
               QString::fromStdString(correctionText(doc->settings().m_mainCorr.m_mainCorr[0])));
     EXPECT_DOUBLE_EQ(doc->settings().m_base.m_emulatorDelay, 0.5);
     EXPECT_TRUE(probe.started());
-    EXPECT_LT(probe.longest, 100) << "longest event-loop stall in ms";
+    EXPECT_LT(probe.longest, kMaxEventLoopStallMs) << "longest event-loop stall in ms";
     std::printf("[          ] demo calibration: %lld ms, longest stall %lld ms\n",
                 static_cast<long long>(took.elapsed()), static_cast<long long>(probe.longest));
 }
@@ -194,7 +194,7 @@ TEST_F(GuiAutoSetup, StopEndsTheRunSilentlyAndPutsTheDelayBack) {
     EXPECT_EQ(view->progressBar()->value(), 0);
     EXPECT_TRUE(view->startButton()->isEnabled());
     EXPECT_TRUE(view->plusButton()->isEnabled());
-    EXPECT_LT(probe.longest, 100) << "longest event-loop stall in ms";
+    EXPECT_LT(probe.longest, kMaxEventLoopStallMs) << "longest event-loop stall in ms";
     // The controller holds the delay again.
     doc->settings().m_base.m_emulatorDelay = 0;
     ASSERT_TRUE(doc->readBase());

@@ -70,7 +70,7 @@ TEST_F(ThreadCommandRunner, KeepsTheEventLoopResponsiveDuringABlockingCommand) {
     EXPECT_EQ(*result, 42);
     EXPECT_GE(clock.elapsed(), 2900);
     EXPECT_GT(ticks, 100);
-    EXPECT_LT(longest, 100) << "longest event-loop stall in ms";
+    EXPECT_LT(longest, kMaxEventLoopStallMs) << "longest event-loop stall in ms";
     EXPECT_TRUE(sawRunning);
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*second, -1);

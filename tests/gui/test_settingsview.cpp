@@ -369,7 +369,7 @@ TEST_F(GuiSettingsSim, ChangesReachTheControllerAndARefusalShowsWhatItHolds) {
     probe.start();
     choose(v, ESettingsRow::FuelType, QStringLiteral("CNG"));
     probe.stop();
-    EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
+    EXPECT_LT(longest, kMaxEventLoopStallMs) << "longest stall of the event loop, ms";
     EXPECT_EQ(held().m_advancedSetup.m_advancedFlags & 0x08, 0x08);
     ASSERT_TRUE(waitFor([&] {
         auto* now = dynamic_cast<CSettingsView*>(frame->activeView());

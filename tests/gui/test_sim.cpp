@@ -296,7 +296,7 @@ TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
     probe.stop();
     qint64 took = clock.elapsed();
     EXPECT_GT(took, 10000);
-    EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
+    EXPECT_LT(longest, kMaxEventLoopStallMs) << "longest stall of the event loop, ms";
     EXPECT_GT(beats, took / 20);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie powiodło się przełączenie na LPG!"));

@@ -316,7 +316,7 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
     auto* bar = host.progressDialog()->findChild<QProgressBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(), uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1").arg(total));
-    EXPECT_LT(longest, 100) << "longest stall of the event loop, ms";
+    EXPECT_LT(longest, kMaxEventLoopStallMs) << "longest stall of the event loop, ms";
     EXPECT_TRUE(doc->isConnected());
     EXPECT_TRUE(v->updateButton()->isEnabled());
 }
