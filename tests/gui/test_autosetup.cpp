@@ -18,6 +18,7 @@
 #include "calib/autosetup.h"
 #include "controls/bardisplay.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
 #include "qtuihost.h"
@@ -56,46 +57,19 @@ private:
     QTimer m_timer;
 };
 
-class GuiAutoSetup : public ::testing::Test {
+class GuiAutoSetup : public CSimWindowTest {
 protected:
     void SetUp() override {
-        resetGuiState();
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 5;
         o.trimSettleSeconds = 0.1;
-        sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
-    }
-    void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        sim->stop();
-        setPortCatalogue(m_previous);
+        startWindow(o, false);
     }
     CAutoSetupView* openView() {
         frame->onCommand(kCmdAutoSetup);
         return dynamic_cast<CAutoSetupView*>(frame->activeView());
     }
 
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> sim;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "chartview.h"
 #include "controls/picturebutton.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "lang/messages.h"
 #include "link/diagrecording.h"
 #include "mainframe.h"
@@ -39,34 +40,15 @@ std::vector<std::string> fileLines(const std::string& path) {
     return out;
 }
 
-class GuiChart : public ::testing::Test {
+class GuiChart : public CSimWindowTest {
 protected:
     void SetUp() override {
-        resetGuiState();
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 5;
-        sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
+        startWindow(o, true);
+        if (HasFatalFailure())
+            return;
         strip = frame->bottomView();
-        frame->startConnection();
-        ASSERT_TRUE(doc->isConnected());
-    }
-    void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        sim->stop();
-        setPortCatalogue(m_previous);
     }
     std::string file(const char* name) const { return m_home.filePath(QString::fromLatin1(name)).toStdString(); }
 
@@ -83,14 +65,6 @@ protected:
         return path;
     }
 
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> sim;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
     CBottomView* strip = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "calib/injmap.h"
 #include "controls/bardisplay.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "mainframe.h"
 #include "maparray.h"
 #include "mapcorrview.h"
@@ -207,36 +208,17 @@ TEST(GuiMapColours, DivergingScaleIsNeutralAtZero) {
 
 // ---- against the simulated controller --------------------------------------------------------
 
-class GuiMapSim : public ::testing::Test {
+class GuiMapSim : public CSimWindowTest {
 protected:
     void SetUp() override {
-        resetGuiState();
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 7;
-        sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
-        frame->startConnection();
-        ASSERT_TRUE(doc->isConnected());
+        startWindow(o, true);
+        if (HasFatalFailure())
+            return;
         frame->onCommand(kCmdMapCorr);
         view = dynamic_cast<CMapCorrView*>(frame->activeView());
         ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        sim->stop();
-        setPortCatalogue(m_previous);
     }
     std::array<std::array<int, kMapGridCols>, kMapGridRows> simMap() const {
         auto image = sim->mapImage();
@@ -256,14 +238,6 @@ protected:
             4000);
     }
 
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> sim;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
     CMapCorrView* view = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "data/blockcodec.h"
 #include "data/settingsfile.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "lang/messages.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
@@ -62,32 +63,13 @@ void handleRestoreDialog(SDialogSeen& seen, bool restore) {
     timer->start();
 }
 
-class GuiRestore : public ::testing::Test {
+class GuiRestore : public CSimWindowTest {
 protected:
     void SetUp() override {
-        resetGuiState();
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 7;
         o.serial = "ORB987";
-        sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
-    }
-    void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        sim->stop();
-        setPortCatalogue(m_previous);
+        startWindow(o, false);
     }
     double heldSwitchRpm() const {
         CLPGSettings s;
@@ -98,14 +80,6 @@ protected:
     }
     std::string folder() const { return backupsDirectory() + "ORB987"; }
 
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> sim;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/lpgdevdoc.h"
 #include "data/blockcodec.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
 #include "qtuihost.h"
@@ -296,34 +297,16 @@ TEST_F(GuiSettings, EveryTextFitsInEveryLanguageAtBothSizes) {
 
 namespace {
 
-class GuiSettingsSim : public ::testing::Test {
+class GuiSettingsSim : public CSimWindowTest {
 protected:
     void SetUp() override {
-        resetGuiState();
         CSettingsView::setAdvancedEnabled(false);
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 9;
-        sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
-        frame->startConnection();
-        ASSERT_TRUE(doc->isConnected());
+        startWindow(o, true);
     }
     void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        sim->stop();
-        setPortCatalogue(m_previous);
+        CSimWindowTest::TearDown();
         CSettingsView::setAdvancedEnabled(false);
         setCngSwitch(false);
     }
@@ -336,14 +319,6 @@ protected:
         return s;
     }
 
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> sim;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace

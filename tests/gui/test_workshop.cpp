@@ -23,6 +23,7 @@
 #include "devinfoview.h"
 #include "fuelsensorview.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "lang/messages.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
@@ -37,37 +38,16 @@
 
 namespace {
 
-class GuiWorkshop : public ::testing::Test {
+class GuiWorkshop : public CSimWindowTest {
 protected:
     void start(int injectors = 4) {
-        resetGuiState();
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 7;
         o.injectors = injectors;
-        sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
-        frame->startConnection();
-        ASSERT_TRUE(doc->isConnected());
+        startWindow(o, true);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(waitFor([&] { CDiag d; return doc->diagData().getLastSample(d); }, 5000));
-    }
-    void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        if (sim)
-            sim->stop();
-        if (m_previous)
-            setPortCatalogue(m_previous);
     }
     template <class V>
     V* show(EViewKind kind) {
@@ -88,15 +68,6 @@ protected:
         });
         t->start();
     }
-
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
-    std::unique_ptr<CSimController> sim;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace
