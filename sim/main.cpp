@@ -64,6 +64,8 @@ const char* kFooter =
     "    refuse-write BLOCK on|off  refuse every write of a settings block until off\n"
     "    refuse-query CODE on|off   refuse every query CODE that wants an acknowledgement\n"
     "                             (1 LPG, 2 petrol, 3 auto, 10 restart ...) until off\n"
+    "    silent-at-page N         fall silent at the N-th firmware page request from now\n"
+    "                             (not answered; 'silent off' brings it back; 0 cancels)\n"
     "\n"
     "The controller switches fuel about half a second after the program asks, as\n"
     "a real one does; on gas the car's petrol ECU trims its injection time until\n"
@@ -80,7 +82,15 @@ const char* kFooter =
     "have an image to send, 'q385-sim mkimg' writes a valid .img file, e.g.\n"
     "    q385-sim mkimg --out test.img --version 0x301 --size 20000 --seed 5\n"
     "    q385-sim mkimg --out mine.img --version 0x300 --family ORBINA --raw mine.bin\n"
-    "See q385-sim mkimg --help.\n";
+    "See q385-sim mkimg --help.\n"
+    "\n"
+    "Programming mode: once programming has begun the controller's boot loader\n"
+    "holds it until a flash completes (the finish request, then the restart). It\n"
+    "answers only the programming requests (programming mode, the pages, finish,\n"
+    "restart); identification, reads, writes and samples get no answer at all, as\n"
+    "a real loader ignores them. An interrupted flash leaves it there across\n"
+    "restarts and, with --state, across runs ('state' shows \"programming\": true).\n"
+    "q385ctl flash FILE --recover programs it again.\n";
 
 const char* kMkimgDescription =
     "Writes a valid firmware image file (.img) for trials and tests: the header\n"

@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 constexpr size_t kLogLimit = 20000;           // requests kept for inspection
 constexpr auto kSaveDelay = 200ms;            // changes are gathered this long before a save
 constexpr auto kPollTimeout = 20ms;
+constexpr uint8_t kSimFlashPageCommand = 251;  // one firmware page in programming mode
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -238,6 +239,8 @@ void CSimController::serve(const SSimFrame& frame) {
         m_log.push_back(std::move(req));
         entry = m_log.size() - 1;
 
+        if (frame.command == kSimFlashPageCommand && m_silentAtPage > 0 && --m_silentAtPage == 0)
+            m_silent = true;
         if (m_silent)
             return;
         auto reply = m_device->handle(frame.command, payload, frame.payload.size(), TClock::now());
@@ -383,6 +386,11 @@ void CSimController::refuseQuery(uint8_t code, bool on) {
         m_device->refuseAlways(2, code, on);
 }
 
+void CSimController::silentAtPage(int page) {
+    std::lock_guard lock(m_mutex);
+    m_silentAtPage = std::max(page, 0);
+}
+
 void CSimController::dropNext(int count) {
     std::lock_guard lock(m_mutex);
     m_dropNext = std::max(count, 0);
@@ -502,6 +510,13 @@ std::string CSimController::command(const std::string& line, bool* quit) {
         refuseQuery(static_cast<uint8_t>(*code), arg(2) == "on");
         return "OK";
     }
+    if (verb == "silent-at-page" && words.size() == 2) {
+        auto page = parseNumber(words[1], 1000000);
+        if (!page)
+            return "ERROR: silent-at-page N (0 cancels)";
+        silentAtPage(static_cast<int>(*page));
+        return "OK";
+    }
     if (verb == "block" && words.size() >= 3) {
         auto which = simBlockByName(words[1]);
         if (!which || !simBlockInfo(*which).writable)
@@ -538,7 +553,7 @@ std::string CSimController::command(const std::string& line, bool* quit) {
     if (verb == "help")
         return "OK commands: silent on|off, errors B0 B1 B2 B3, engine off|idle|drive, fuel petrol|lpg, "
                 "refuse N [BLOCK], drop N [BLOCK], block NAME HEX, poke ADDRESS HEX, point RPM MS, "
-               "refuse-write BLOCK on|off, refuse-query CODE on|off, state, quit";
+               "refuse-write BLOCK on|off, refuse-query CODE on|off, silent-at-page N, state, quit";
     return "ERROR: unknown command \"" + line + "\" (try help)";
 }
 

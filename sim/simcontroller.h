@@ -104,6 +104,10 @@ public:
     // Every write of the block (every query with the code) is refused while on.
     void refuseWrites(ESimBlock block, bool on);
     void refuseQuery(uint8_t code, bool on);
+    // The `page`-th firmware page request from now (1: the next one) is not
+    // answered and the controller falls silent, as if the cable were pulled in
+    // the middle of a flash; 'silent off' brings it back. 0 cancels.
+    void silentAtPage(int page);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
     // Runs one control line; returns "OK", "ERROR: ..." or a JSON dump.
@@ -159,6 +163,7 @@ private:
     std::map<uint8_t, size_t> m_queryCounts;
     size_t m_skipped = 0;
     int m_dropNext = 0;
+    int m_silentAtPage = 0;                   // page requests until the silence; 0: none
     std::map<uint8_t, int> m_refuseReads;     // by the block's read query code
     std::map<uint8_t, int> m_dropReads;
     std::mt19937_64 m_faultRng;               // fault decisions, drawn from the seed

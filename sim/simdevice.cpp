@@ -160,7 +160,6 @@ void CSimDevice::restart(TClock::time_point now) {
     m_serviceMask = 0xFF;
     m_fuel = ESimFuel::Petrol;
     m_pending.reset();
-    m_programming = false;
     m_dirty = true;
     update(now);
 }
@@ -391,15 +390,17 @@ std::optional<SSimReply> CSimDevice::programmingRequest(uint8_t command, const u
     if (command == 250) {
         bool ok = length == m_id.accessCode.size() &&
                   std::memcmp(p, m_id.accessCode.data(), m_id.accessCode.size()) == 0;
-        if (ok && !m_programming) {
-            m_programming = true;
+        if (ok && !m_persist.programming) {
+            m_persist.programming = true;
             m_persist.pages.clear();
             m_dirty = true;
         }
+        if (ok)
+            m_flashFinished = false;
         return ack(ok);
     }
     if (command == 251) {
-        if (!m_programming || length != 130)
+        if (!m_persist.programming || length != 130)
             return ack(false);
         uint16_t address = static_cast<uint16_t>(p[0] | (p[1] << 8));  // word address, little-endian
         if (address % 64 != 0 || address >= 0xB000)
@@ -409,9 +410,17 @@ std::optional<SSimReply> CSimDevice::programmingRequest(uint8_t command, const u
         return ack(true);
     }
     if (command == kQueryCommand && length >= 1) {
-        if (p[0] == 96)
+        if (p[0] == 96) {
+            m_flashFinished = true;
             return ack(true);
+        }
         if (p[0] == 10) {
+            // Only a finished flash lets the controller start its program; an
+            // interrupted one restarts into the loader again.
+            if (m_flashFinished) {
+                m_flashFinished = false;
+                m_persist.programming = false;
+            }
             restart(now);
             return ack(true);
         }
@@ -431,13 +440,13 @@ std::optional<SSimReply> CSimDevice::handle(uint8_t command, const uint8_t* payl
         return std::nullopt;
     uint8_t code = command == kQueryCommand ? p[0] : 0;
     bool loaderFrame = command == 250 || command == 251 || (command == kQueryCommand && (code == 96 || code == 10));
-    if (m_programming && !loaderFrame)
+    if (m_persist.programming && !loaderFrame)
         return std::nullopt;  // the loader ignores everything else
     if (isAckRequest(command, code) &&
         (refusing() || m_refusedAlways.count({command, command == kQueryCommand ? code : -1})))
         return ack(false);
 
-    if (m_programming || command == 250 || command == 251)
+    if (m_persist.programming || command == 250 || command == 251)
         return programmingRequest(command, p, length, now);
 
     bool extended = m_id.version >= 0x200;

@@ -40,6 +40,11 @@ struct SSimPersistent {
     uint16_t modifications = 0;
     std::array<uint8_t, 4> errors{};
     std::map<uint16_t, std::vector<uint8_t>> pages;     // word address -> 128 bytes
+    // The boot loader holds the controller: programming began and no flash has
+    // completed since. It answers only the programming requests, also after a
+    // restart or a power cycle, until a flash is finished (query 96) and the
+    // controller restarted.
+    bool programming = false;
 
     static SSimPersistent factory();
 };
@@ -92,7 +97,7 @@ public:
     ESimFuel fuel() const { return m_fuel; }
     ESimFuelMode fuelMode() const { return m_mode; }
     bool fuelChanging() const { return m_pending.has_value(); }
-    bool programming() const { return m_programming; }
+    bool programming() const { return m_persist.programming; }
     uint8_t serviceMask() const { return m_serviceMask; }
     size_t pendingMapEdits() const { return m_mapEdits.size(); }
     const SSimPersistent& persistent() const { return m_persist; }
@@ -138,7 +143,7 @@ private:
     double m_runPetrol = 0, m_runGas = 0;  // running time not yet counted, s
     uint8_t m_serviceMask = 0xFF;
     std::vector<SMapEdit> m_mapEdits;
-    bool m_programming = false;
+    bool m_flashFinished = false;  // the loader was told the image is complete
     int m_refuseNext = 0;
     int m_refuseAfter = 0;
     std::set<std::pair<uint8_t, int>> m_refusedAlways;

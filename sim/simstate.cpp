@@ -95,6 +95,7 @@ json simStateToJson(const SSimPersistent& state, const SSimIdentity& identity) {
     for (const auto& [address, bytes] : state.pages)
         pages[std::to_string(address)] = simHex(bytes.data(), bytes.size());
     j["programmingPages"] = pages;
+    j["programming"] = state.programming;
     j["device"] = {{"version", identity.version},
                    {"injectors", identity.injectors},
                    {"family", identity.family},
@@ -157,6 +158,11 @@ SSimPersistent simStateFromJson(const json& j) {
                     throw CSimStateError("programming page \"" + key + "\" is not 128 bytes");
                 s.pages[static_cast<uint16_t>(a)] = bytes;
             }
+        }
+        if (j.contains("programming")) {
+            if (!j.at("programming").is_boolean())
+                throw CSimStateError("programming must be true or false");
+            s.programming = j.at("programming").get<bool>();
         }
     } catch (const json::exception& e) {
         throw CSimStateError(std::string("malformed state file: ") + e.what());

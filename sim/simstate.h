@@ -11,6 +11,7 @@
 //   "statistics": { "petrolHalfSeconds": N, "gasHalfSeconds": N, "modifications": N },
 //   "errors": [B0, B1, B2, B3],
 //   "programmingPages": { "128": "<128 bytes>", ... },      // word address -> page
+//   "programming": false,                                   // held by the boot loader
 //   "device": { ... }                                       // identity, written for reference only
 // }
 

@@ -260,6 +260,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         ->required();
     flash->add_flag("-y,--yes", o.yes,
                     "Confirm programming an image older than the controller's firmware");
+    flash->add_flag("--recover", o.recover,
+                    "Complete an interrupted flash: program a controller left in programming mode");
     flash->footer(
         "\nThe file is checked first (a damaged or unreadable file is refused with\n"
         "status 4 before any port is opened). Then the controller is switched to\n"
@@ -270,8 +272,17 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "\n"
         "An image with a lower version than the controller's firmware is programmed\n"
         "only with --yes; without it the question is answered no and nothing is\n"
-        "changed (status 1). If the transfer fails the controller may stay in\n"
-        "programming mode: run flash again with a good image.");
+        "changed (status 1). If the transfer fails the controller stays in\n"
+        "programming mode and will not run the car until a flash completes: the\n"
+        "message says how many pages were sent and the command that completes it.\n"
+        "\n"
+        "--recover is that command: it does not identify the controller (a\n"
+        "controller in programming mode does not answer) and does not switch the\n"
+        "fuel; it opens the first port named with --port (else the last port a\n"
+        "controller answered on, else the first port), enters programming mode,\n"
+        "sends the whole image, restarts the controller and finds it again. The\n"
+        "image must be for the ORBINA family; its version is not compared. No\n"
+        "settings backup is made. Status 3 when nothing answers in programming mode.");
 
     CLI::App* fwinfo = app.add_subcommand(
         "fwinfo", "Describe a firmware image file (.img) without touching a controller");

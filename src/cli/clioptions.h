@@ -73,6 +73,7 @@ struct SCliOptions {
     std::vector<int> numbers;          // thresholds, or cylinders
     int distance = 0;                  // inspection set KM (0: off)
     std::vector<std::string> diffFiles;    // diff FILE [FILE2]
+    bool recover = false;                  // flash --recover: a controller left in programming mode
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

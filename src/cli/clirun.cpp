@@ -785,11 +785,21 @@ int CCliSession::cmdFlash() {
             return kExitFileError;
         }
     }
-    if (int s = connect(false))
-        return s;
+    m_doc->setRecoveryFace(ERecoveryFace::CommandLine);
+    if (!m_o.recover && !m_o.demo && !m_doc->connect()) {
+        // A controller left in its loader by an interrupted flash does not
+        // identify itself either: say how to complete that flash.
+        say(msg::kCliControllerNotFound);
+        m_host.messageBox(tr(msg::kFlashStateMaybeInLoader) + "\n" + tr(msg::kFlashRecoverCommand) +
+                              flashRecoverCommand(m_o.file),
+                          EMsgIcon::Information);
+        return kExitNoController;
+    }
+    if (m_o.demo)
+        m_doc->startDemo(false);
     m_host.setAssumeYes(m_o.yes);
     using R = CLPGDevDoc::EFirmwareResult;
-    switch (m_doc->updateFirmware(m_o.file)) {
+    switch (m_o.recover ? m_doc->recoverFirmware(m_o.file) : m_doc->updateFirmware(m_o.file)) {
     case R::Done:
         m_host.messageBox(tr(msg::kCliFirmwareUpdated), EMsgIcon::Information);
         return kExitOk;

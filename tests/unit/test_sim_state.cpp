@@ -66,6 +66,7 @@ TEST_F(SimState, SettingsMapErrorsAndPagesSurviveARestart) {
     Bytes page = {0x00, 0x10};  // word address 0x1000
     page.resize(130, 0x77);
     ASSERT_TRUE(m_client->transact(251, page));
+    ASSERT_TRUE(m_client->query(96));  // the flash is complete: the restart leaves the loader
     ASSERT_TRUE(m_client->query(10));
 
     restart();

@@ -1,6 +1,7 @@
 #include "app/lpgdevdoc.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -413,15 +414,31 @@ std::string CLPGDevDoc::portPath() const {
 
 // ---- settings -----------------------------------------------------------------------------------
 
-bool CLPGDevDoc::runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> steps) {
-    for (auto step : steps) {
-        const bool done = (this->*step)();
-        if (auto group = groupOfWrite(step))
+bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAllKind kind) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const bool done = (this->*steps[i].run)();
+        if (auto group = groupOfWrite(steps[i].run))
             noteGroupWritten(*group, done);
-        if (!done) {
-            showError(uiHost(), msg::kDeviceSetupFailed);
-            return false;
-        }
+        if (done)
+            continue;
+        // A group is written once its last step went through; the failed step
+        // and those after it leave theirs as the controller had them.
+        std::vector<std::string> written, notWritten;
+        auto add = [](std::vector<std::string>& to, const std::string& name) {
+            if (std::find(to.begin(), to.end(), name) == to.end())
+                to.push_back(name);
+        };
+        for (size_t k = i; k < steps.size(); ++k)
+            if (steps[k].group)
+                add(notWritten, groupName(*steps[k].group));
+        for (size_t k = 0; k < i; ++k)
+            if (steps[k].group && std::find(notWritten.begin(), notWritten.end(),
+                                            groupName(*steps[k].group)) == notWritten.end())
+                add(written, groupName(*steps[k].group));
+        uiHost().messageBox(translateMessage(msg::kDeviceSetupFailed) + "\n" +
+                                writeFailureState(written, notWritten, kind),
+                            EMsgIcon::Error);
+        return false;
     }
     return true;
 }
@@ -447,13 +464,16 @@ bool CLPGDevDoc::writeFactorySettings() {
 
     CBusyCursor busy(uiHost());
     using D = CLPGDevice;
-    if (!runWriteSteps({&D::switchToPetrolAndWait, &D::writeBase, &D::writeAdv, &D::writeMainCorr,
-                        &D::writeSetupTimes, &D::resetInjMap, &D::commitInjMap,
-                        &D::writeSensorsSetup}))
-        return false;
-    if (s.m_devInfo.m_version >= kExtendedVersion && !runWriteSteps({&D::writeAdvancedSetup}))
-        return false;
-    return runWriteSteps({&D::resetDevice});
+    std::vector<SWriteStep> steps = {
+        {&D::switchToPetrolAndWait, std::nullopt}, {&D::writeBase, EGroup::Base},
+        {&D::writeAdv, EGroup::Adv},               {&D::writeMainCorr, EGroup::MainCorr},
+        {&D::writeSetupTimes, EGroup::SetupTimes}, {&D::resetInjMap, EGroup::InjMap},
+        {&D::commitInjMap, EGroup::InjMap},        {&D::writeSensorsSetup, EGroup::Sensors},
+    };
+    if (s.m_devInfo.m_version >= kExtendedVersion)
+        steps.push_back({&D::writeAdvancedSetup, EGroup::Extended});
+    steps.push_back({&D::resetDevice, std::nullopt});
+    return runWriteSequence(steps, EWriteAllKind::FactorySettings);
 }
 
 CLPGDevDoc::EResetResult CLPGDevDoc::factoryReset() {
@@ -498,12 +518,18 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
     switchToPetrolAndWait();  // the writes below go through the controller's own checks
     CBusyCursor busy(uiHost());
     using D = CLPGDevice;
-    if (!runWriteSteps({&D::writeBase, &D::writeAdv, &D::writeMainCorr, &D::writeSetupTimes,
-                        &D::writeInjMapTable, &D::writeSensorsSetup}))
-        return ELoadWriteResult::WriteFailed;
-    if (s.m_devInfo.m_version >= kExtendedVersion && !runWriteSteps({&D::writeAdvancedSetup}))
-        return ELoadWriteResult::WriteFailed;
-    if (!runWriteSteps({&D::resetDevice}))
+    std::vector<SWriteStep> steps = {
+        {&D::writeBase, EGroup::Base},
+        {&D::writeAdv, EGroup::Adv},
+        {&D::writeMainCorr, EGroup::MainCorr},
+        {&D::writeSetupTimes, EGroup::SetupTimes},
+        {&D::writeInjMapTable, EGroup::InjMap},
+        {&D::writeSensorsSetup, EGroup::Sensors},
+    };
+    if (s.m_devInfo.m_version >= kExtendedVersion)
+        steps.push_back({&D::writeAdvancedSetup, EGroup::Extended});
+    steps.push_back({&D::resetDevice, std::nullopt});
+    if (!runWriteSequence(steps, EWriteAllKind::SettingsFile))
         return ELoadWriteResult::WriteFailed;
     return ELoadWriteResult::Done;
 }
@@ -566,7 +592,8 @@ bool CLPGDevDoc::completeBackupSource() {
     return backupSourceComplete();
 }
 
-bool CLPGDevDoc::aboutToWrite() { return ensureBackup(); }
+// A recovery writes without a backup: the loader gives no settings to save.
+bool CLPGDevDoc::aboutToWrite() { return m_recovering || ensureBackup(); }
 
 bool CLPGDevDoc::ensureBackup() {
     if (isDemo() || m_backupDone)
@@ -708,19 +735,59 @@ void CLPGDevDoc::firmwareLinkDown() {
 }
 
 CLPGDevDoc::EFirmwareResult CLPGDevDoc::updateFirmware(const std::optional<std::string>& path) {
+    return guardedFlash([&](bool& programming) { return runFirmwareUpdate(path, programming); });
+}
+
+CLPGDevDoc::EFirmwareResult CLPGDevDoc::guardedFlash(const std::function<EFirmwareResult(bool&)>& flash) {
     bool programming = false;
+    std::string text;
     try {
-        return runFirmwareUpdate(path, programming);
+        return flash(programming);
     } catch (IError* e) {
-        std::string text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
+        text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
         delete e;
-        uiHost().messageBox(text, EMsgIcon::None);
     } catch (const std::exception&) {
-        uiHost().messageBox(translateMessage(msg::kCriticalError), EMsgIcon::None);
+        text = translateMessage(msg::kCriticalError);
     }
-    if (programming)
+    // Past the start of programming nobody knows where the controller stopped.
+    if (programming) {
+        showFlashFailure(text, false);
         firmwareLinkDown();
+    } else {
+        uiHost().messageBox(text, EMsgIcon::None);
+    }
     return EFirmwareResult::Failed;
+}
+
+void CLPGDevDoc::showFlashFailure(const std::string& first, bool inLoader) {
+    SFlashFailure f;
+    f.pagesSent = m_flashPagesSent;
+    f.pagesTotal = m_flashPagesTotal;
+    f.inLoader = inLoader;
+    uiHost().messageBox(first + "\n" + flashFailureState(f, m_recoveryFace, m_flashFile), EMsgIcon::Error);
+}
+
+std::optional<CLPGDevDoc::EFirmwareResult> CLPGDevDoc::takeImage(const std::optional<std::string>& path,
+                                                                  const std::string& family,
+                                                                  CFirmwareFile& firmware, std::string& file,
+                                                                  uint16_t& imageVersion) {
+    IUiHost& host = uiHost();
+    file = path.value_or(std::string());
+    if (!path) {
+        file = COpenFile(host, resourceDirectory("Firmware"),
+                         translateMessage(msg::kFirmwareFileFilter), "img", false)
+                   .show();
+    }
+    if (file.empty())
+        return EFirmwareResult::Cancelled;
+    uint16_t formatMark = 0;
+    std::string imageFamily;
+    if (!firmware.read(file, imageVersion, imageFamily, formatMark) ||
+        formatMark != CFirmwareFile::kFormatMark || imageFamily != family) {
+        showError(host, msg::kProgrammingFailed);
+        return EFirmwareResult::FileRefused;
+    }
+    return std::nullopt;
 }
 
 CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<std::string>& path,
@@ -732,43 +799,46 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
         return EFirmwareResult::NotConnected;
     }
 
-    std::string file = path.value_or(std::string());
-    if (!path) {
-        file = COpenFile(host, resourceDirectory("Firmware"),
-                         translateMessage(msg::kFirmwareFileFilter), "img", false)
-                   .show();
-    }
-    if (file.empty())
-        return EFirmwareResult::Cancelled;
+    // The file is checked against the identity read at connection before
+    // anything is sent: an image the controller cannot take, or an older one
+    // not confirmed, leaves the controller as it was (on its fuel, too).
+    const int32_t controllerVersion = m_settings.m_devInfo.m_version;
+    CFirmwareFile firmware;
+    std::string file;
+    uint16_t imageVersion = 0;
+    if (auto end = takeImage(path, m_settings.m_devInfo.m_deviceName, firmware, file, imageVersion))
+        return *end;
+    if (imageVersion < controllerVersion &&
+        host.messageBox(translateMessage(msg::kOlderFirmwareQuestion), EMsgIcon::Question,
+                        EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+        return EFirmwareResult::Declined;
 
     if (!switchToPetrolAndWait()) {
         showError(host, msg::kSwitchToPetrolFailed);
         return EFirmwareResult::PetrolFailed;
     }
 
-    const int32_t controllerVersion = m_settings.m_devInfo.m_version;
-    const std::string controllerFamily = m_settings.m_devInfo.m_deviceName;
     CBusyCursor busy(host);
+    {
+        CWaitWindow wait(host, translateMessage(msg::kUpdatingFirmware));
+        // The backup is made while the controller still speaks its normal
+        // protocol; without it nothing is programmed (the reason was shown).
+        if (!ensureBackup())
+            return EFirmwareResult::Failed;
+    }
+    return programImage(firmware, file, programming);
+}
+
+CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmware, const std::string& file,
+                                                     bool& programming) {
+    IUiHost& host = uiHost();
     std::optional<CWaitWindow> wait;
     wait.emplace(host, translateMessage(msg::kUpdatingFirmware));
-
-    CFirmwareFile firmware;
-    uint16_t imageVersion = 0, formatMark = 0;
-    std::string family;
-    if (!firmware.read(file, imageVersion, family, formatMark) ||
-        formatMark != CFirmwareFile::kFormatMark || family != controllerFamily) {
-        showError(host, msg::kProgrammingFailed);
-        return EFirmwareResult::FileRefused;
-    }
-    if (imageVersion < controllerVersion &&
-        host.messageBox(translateMessage(msg::kOlderFirmwareQuestion), EMsgIcon::Question,
-                        EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
-        return EFirmwareResult::Declined;
-
-    // The backup is made while the controller still speaks its normal protocol;
-    // without it nothing is programmed (the reason was shown).
-    if (!ensureBackup())
-        return EFirmwareResult::Failed;
+    const uint32_t pages = firmware.getPages();
+    m_flashFile = file;
+    m_flashPagesSent = 0;
+    m_flashPagesTotal = firmwarePagesSent(pages);
+    m_flashPortPath = isDemo() ? std::string() : m_port.path();
 
     // The polling thread must be gone before the controller leaves its normal
     // protocol: a sample request in the middle of the pages would be ignored and
@@ -783,7 +853,16 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
     pauseWithEvents(host, kFirmwareStepPauseMs);
 
     if (!enterProgramming()) {
-        showError(host, msg::kProgrammingFailed);
+        if (m_recovering) {
+            host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) +
+                                portCatalogue().label(portCatalogue().numberOf(m_flashPortPath)),
+                            EMsgIcon::Error);
+            firmwareLinkDown();
+            return EFirmwareResult::NotConnected;
+        }
+        // The request or its answer may have been lost on the way: the
+        // controller may be in its loader or not.
+        showFlashFailure(translateMessage(msg::kProgrammingFailed), false);
         firmwareLinkDown();
         return EFirmwareResult::ProgrammingFailed;
     }
@@ -791,14 +870,12 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
 
     bool written = false;
     {
-        const uint32_t pages = firmware.getPages();
         CProgressScope progress(host, translateMessage(msg::kUpdatingFirmware),
-                                static_cast<int>(firmwarePagesSent(pages)));
-        int sent = 0;
+                                static_cast<int>(m_flashPagesTotal));
         // The loop reports every step, sent or skipped; the host hears of the sent ones.
         auto onStep = [&](uint32_t done, uint32_t) {
             if (done > 0 && isProgrammedWord((done - 1) * kPageWords)) {
-                host.progressStep(++sent);
+                host.progressStep(static_cast<int>(++m_flashPagesSent));
                 host.pumpEvents();
             }
         };
@@ -806,13 +883,14 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
                                 pages, onStep);
     }
     if (!written) {
-        showError(host, msg::kProgrammingFailed);
+        showFlashFailure(translateMessage(msg::kProgrammingFailed), true);
         firmwareLinkDown();
         return EFirmwareResult::ProgrammingFailed;
     }
 
-    // Their answers change nothing: the controller restarts into whatever it holds.
-    finishProgramming();
+    // The loader starts the new program only once told the image is complete;
+    // the restart's answer changes nothing: it restarts into whatever it holds.
+    const bool finished = finishProgramming();
     restartDevice();
     pauseWithEvents(host, kFirmwareStepPauseMs);
     programming = false;
@@ -827,10 +905,73 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
     setConnected(false);
     host.setConnectionIndicator(false);
     if (!connect()) {
-        showError(host, msg::kProgrammingFailed);
+        showFlashFailure(translateMessage(msg::kProgrammingFailed), !finished);
         host.linkLost();
         return EFirmwareResult::NotReconnected;
     }
+    m_flashPortPath.clear();
     startLiveView();
     return EFirmwareResult::Done;
+}
+
+// ---- recovery of an interrupted flash -----------------------------------------------------------
+
+int CLPGDevDoc::recoveryPort() const {
+    const CPortCatalogue& ports = portCatalogue();
+    if (!m_flashPortPath.empty())
+        if (int n = ports.numberOf(m_flashPortPath))
+            return n;
+    const std::vector<std::string> named = ports.userPaths();
+    if (!named.empty())
+        if (int n = ports.numberOf(named.front()))
+            return n;
+    const int last = getLastPort();
+    if (last > 0 && last <= ports.count())
+        return last;
+    return ports.count() > 0 ? 1 : 0;
+}
+
+CLPGDevDoc::EFirmwareResult CLPGDevDoc::recoverFirmware(const std::optional<std::string>& path, int port) {
+    struct SRecovering {
+        bool& flag;
+        explicit SRecovering(bool& f) : flag(f) { flag = true; }
+        ~SRecovering() { flag = false; }
+    } recovering(m_recovering);
+    return guardedFlash([&](bool& programming) { return runRecovery(path, port, programming); });
+}
+
+CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::string>& path, int port,
+                                                    bool& programming) {
+    IUiHost& host = uiHost();
+    // The loader cannot say what it is: the image must be one for the family
+    // this program serves. Its version cannot be compared with anything.
+    CFirmwareFile firmware;
+    std::string file;
+    uint16_t imageVersion = 0;
+    if (auto end = takeImage(path, kDeviceName, firmware, file, imageVersion))
+        return *end;
+
+    CBusyCursor busy(host);
+    if (!isDemo()) {
+        const int n = port > 0 ? port : recoveryPort();
+        if (n <= 0) {
+            showError(host, msg::kNoConnection);
+            return EFirmwareResult::NotConnected;
+        }
+        stopDiagnostics();
+        setConnected(false);
+        host.setConnectionIndicator(false);
+        try {
+            m_port.close();
+            m_port.open(n);
+        } catch (IError* e) {
+            const std::string text = translateMessage(e->describe());
+            delete e;
+            host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) + portCatalogue().label(n) + "\n" + text,
+                            EMsgIcon::Error);
+            return EFirmwareResult::NotConnected;
+        }
+        m_portNumber = n;
+    }
+    return programImage(firmware, file, programming);
 }

@@ -18,14 +18,18 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/failurestate.h"
 #include "app/settingsbackup.h"
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
+
+class CFirmwareFile;
 
 class CLPGDevDoc : public CLPGDevice {
 public:
@@ -249,6 +253,23 @@ public:
     // How many pages the programming loop sends for an image of pageCount pages.
     static uint32_t firmwarePagesSent(uint32_t pageCount);
 
+    // Programs a controller that no longer identifies itself, because an
+    // interrupted flash left it in its boot loader: no identification, no fuel
+    // switch, no backup (the loader gives no settings) and no version check;
+    // the file must be one the controller family takes. Opens `port` (0: the
+    // port of recoveryPort()), enters programming, sends the whole image,
+    // restarts the controller and connects again. A port where no loader
+    // answers the programming request: "Żaden sterownik w trybie programowania
+    // nie odpowiada na porcie ..." and NotConnected; every other ending as
+    // updateFirmware.
+    EFirmwareResult recoverFirmware(const std::optional<std::string>& path = std::nullopt, int port = 0);
+    // The port a recovery uses: where this document's flash was interrupted,
+    // else the first port the user named, else the remembered last good port,
+    // else COM1; 0 when there is no port at all.
+    int recoveryPort() const;
+    // Where the failure messages of a flash send the user to complete it.
+    void setRecoveryFace(ERecoveryFace face) { m_recoveryFace = face; }
+
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
     bool m_passwordOk = false;
@@ -262,8 +283,16 @@ private:
     bool completeBackupSource();
     bool backupSourceComplete() const;
     std::vector<ESettingsGroup> backupSourceMissing() const;
-    // Runs a write sequence: each step in order until one fails.
-    bool runWriteSteps(std::initializer_list<bool (CLPGDevice::*)()> steps);
+    // One step of a write of every group, and the group it completes (none:
+    // the fuel switch and the closing restart).
+    struct SWriteStep {
+        bool (CLPGDevice::*run)();
+        std::optional<ESettingsGroup> group;
+    };
+    // Runs the steps in order until one fails; then "Nie powiodło się
+    // ustawienie urządzenia!" is shown with the groups written and not written
+    // and what completes the change.
+    bool runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAllKind kind);
     // The group a write step writes, if it writes one whole.
     static std::optional<ESettingsGroup> groupOfWrite(bool (CLPGDevice::*step)());
     bool extendedExists() const { return m_settings.m_devInfo.m_version >= kExtendedVersion; }
@@ -274,8 +303,29 @@ private:
     // After a failure past the start of programming: the link is down until the
     // face reconnects.
     void firmwareLinkDown();
+    // The checked image into the controller: programming mode, the pages, finish,
+    // restart, a fresh connection. Shared by the update and the recovery.
+    EFirmwareResult programImage(const CFirmwareFile& firmware, const std::string& file, bool& programming);
+    EFirmwareResult runRecovery(const std::optional<std::string>& path, int port, bool& programming);
+    // The file given (or chosen), read and checked for its format mark and the
+    // family; the result to end with when it was not chosen or is refused (said).
+    std::optional<EFirmwareResult> takeImage(const std::optional<std::string>& path, const std::string& family,
+                                             CFirmwareFile& firmware, std::string& file, uint16_t& imageVersion);
+    // Runs an update or a recovery; an error object or exception on the way is
+    // shown (with the flash's state once programming began) and ends it.
+    EFirmwareResult guardedFlash(const std::function<EFirmwareResult(bool&)>& flash);
+    // "Nie powiodło się zaprogramowanie urządzenia!" (or an error's text) with
+    // what the failure left: the pages sent and the way out.
+    void showFlashFailure(const std::string& first, bool inLoader);
 
     std::atomic<int> m_portNumber{0};
+    // The flash under way or last interrupted: its port, file and pages.
+    ERecoveryFace m_recoveryFace = ERecoveryFace::Window;
+    bool m_recovering = false;  // writes go out without a backup
+    std::string m_flashPortPath;
+    std::string m_flashFile;
+    uint32_t m_flashPagesSent = 0;
+    uint32_t m_flashPagesTotal = 0;
     // Bit per ESettingsGroup: read from the controller of this connection.
     std::atomic<uint32_t> m_readGroups{0};
     bool m_accessHintShown = false;

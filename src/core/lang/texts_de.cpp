@@ -719,6 +719,46 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "Für die Diagnose-Aufzeichnung ist eine Verbindung zum Steuergerät nötig."},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    // en: Firmware pages sent: 
+    {kFlashStatePages, "Gesendete Firmware-Seiten: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller is in programming mode and will not run the car until a flash completes.
+    {kFlashStateInLoader, "Das Steuergerät ist im Programmiermodus und lässt das Auto nicht laufen, bis eine Programmierung abgeschlossen ist."},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes.
+    {kFlashStateMaybeInLoader, "Das Steuergerät ist möglicherweise im Programmiermodus geblieben; dann antwortet es nicht und lässt das Auto nicht laufen, bis eine Programmierung abgeschlossen ist."},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    // en: To complete the programming, run: 
+    {kFlashRecoverCommand, "Um die Programmierung abzuschließen, ausführen: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    // en: To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode.
+    {kFlashRecoverWindow, "Um die Programmierung abzuschließen, wählen Sie im Bildschirm Geräteinformationen erneut die Firmware-Aktualisierung: Das Programm bietet an, das Steuergerät im Programmiermodus zu programmieren."},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    // en: The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port 
+    {kFlashRecoverQuestion, "Das Steuergerät antwortet nicht. Wurde eine Firmware-Aktualisierung unterbrochen, wartet es im Programmiermodus.\nEs mit der ganzen Firmware-Datei neu programmieren über den Anschluss "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    // en: No controller in programming mode answers on port 
+    {kFlashRecoverNoAnswer, "Kein Steuergerät im Programmiermodus antwortet am Anschluss "},
+    // pl: Zapisane grupy ustawień: 
+    // en: Settings groups written: 
+    {kWriteStateWritten, "Geschriebene Einstellungsgruppen: "},
+    // pl: Niezapisane grupy ustawień: 
+    // en: Settings groups not written: 
+    {kWriteStateNotWritten, "Nicht geschriebene Einstellungsgruppen: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    // en: Nothing was written: the controller still holds its previous settings.
+    {kWriteStateNothing, "Nichts wurde geschrieben: Das Steuergerät hat weiterhin seine bisherigen Einstellungen."},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    // en: The controller now holds some new and some previous settings. Writing the same file again completes the change.
+    {kWriteStateAgainFile, "Das Steuergerät hat jetzt teils neue, teils bisherige Einstellungen. Erneutes Schreiben derselben Datei schließt die Änderung ab."},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    // en: The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change.
+    {kWriteStateAgainFactory, "Das Steuergerät hat jetzt teils Werks-, teils bisherige Einstellungen. Erneutes Wiederherstellen der Werkseinstellungen schließt die Änderung ab."},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
+    {kWriteStateRestartFailed, "Alle Gruppen wurden geschrieben, aber das Steuergerät hat den Neustart nicht bestätigt; die neuen Einstellungen wirken nach seinem Neustart."},
 };
 
 constexpr SControlText kControls[] = {

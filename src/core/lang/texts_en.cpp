@@ -495,6 +495,33 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "Recording needs a connection to the controller."},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    {kFlashStatePages, "Firmware pages sent: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    {kFlashStateInLoader, "The controller is in programming mode and will not run the car until a flash completes."},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    {kFlashStateMaybeInLoader, "The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes."},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    {kFlashRecoverCommand, "To complete the programming, run: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    {kFlashRecoverWindow, "To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode."},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    {kFlashRecoverQuestion, "The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    {kFlashRecoverNoAnswer, "No controller in programming mode answers on port "},
+    // pl: Zapisane grupy ustawień: 
+    {kWriteStateWritten, "Settings groups written: "},
+    // pl: Niezapisane grupy ustawień: 
+    {kWriteStateNotWritten, "Settings groups not written: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    {kWriteStateNothing, "Nothing was written: the controller still holds its previous settings."},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    {kWriteStateAgainFile, "The controller now holds some new and some previous settings. Writing the same file again completes the change."},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    {kWriteStateAgainFactory, "The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change."},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    {kWriteStateRestartFailed, "All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts."},
 };
 
 constexpr SControlText kControls[] = {

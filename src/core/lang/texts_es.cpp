@@ -722,6 +722,46 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "La grabación del diagnóstico necesita conexión con la centralita."},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    // en: Firmware pages sent: 
+    {kFlashStatePages, "Páginas de firmware enviadas: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller is in programming mode and will not run the car until a flash completes.
+    {kFlashStateInLoader, "La centralita está en modo de programación y no hará funcionar el coche hasta que se complete una programación."},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes.
+    {kFlashStateMaybeInLoader, "La centralita puede haber quedado en modo de programación; en ese caso no responde y no hará funcionar el coche hasta que se complete una programación."},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    // en: To complete the programming, run: 
+    {kFlashRecoverCommand, "Para completar la programación, ejecute: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    // en: To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode.
+    {kFlashRecoverWindow, "Para completar la programación, elija de nuevo la actualización del firmware en la pantalla de información del dispositivo: el programa ofrecerá programar la centralita en modo de programación."},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    // en: The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port 
+    {kFlashRecoverQuestion, "La centralita no responde. Si se interrumpió una actualización del firmware, espera en modo de programación.\n¿Programarla de nuevo con el archivo de firmware completo por el puerto "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    // en: No controller in programming mode answers on port 
+    {kFlashRecoverNoAnswer, "Ninguna centralita en modo de programación responde en el puerto "},
+    // pl: Zapisane grupy ustawień: 
+    // en: Settings groups written: 
+    {kWriteStateWritten, "Grupos de ajustes escritos: "},
+    // pl: Niezapisane grupy ustawień: 
+    // en: Settings groups not written: 
+    {kWriteStateNotWritten, "Grupos de ajustes no escritos: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    // en: Nothing was written: the controller still holds its previous settings.
+    {kWriteStateNothing, "No se ha escrito nada: la centralita conserva sus ajustes anteriores."},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    // en: The controller now holds some new and some previous settings. Writing the same file again completes the change.
+    {kWriteStateAgainFile, "La centralita tiene ahora parte de los ajustes nuevos y parte de los anteriores. Escribir de nuevo el mismo archivo completa el cambio."},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    // en: The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change.
+    {kWriteStateAgainFactory, "La centralita tiene ahora parte de los ajustes de fábrica y parte de los anteriores. Restaurar de nuevo los ajustes de fábrica completa el cambio."},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
+    {kWriteStateRestartFailed, "Se han escrito todos los grupos, pero la centralita no ha confirmado su reinicio; los nuevos ajustes se aplicarán cuando se reinicie."},
 };
 
 constexpr SControlText kControls[] = {

@@ -719,6 +719,46 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "La registrazione della diagnostica richiede il collegamento alla centralina."},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    // en: Firmware pages sent: 
+    {kFlashStatePages, "Pagine firmware inviate: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller is in programming mode and will not run the car until a flash completes.
+    {kFlashStateInLoader, "La centralina è in modalità di programmazione e non farà funzionare l'auto finché la programmazione non sarà completata."},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes.
+    {kFlashStateMaybeInLoader, "La centralina potrebbe essere rimasta in modalità di programmazione; in tal caso non risponde e non farà funzionare l'auto finché la programmazione non sarà completata."},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    // en: To complete the programming, run: 
+    {kFlashRecoverCommand, "Per completare la programmazione, eseguire: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    // en: To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode.
+    {kFlashRecoverWindow, "Per completare la programmazione, scegliere di nuovo l'aggiornamento del firmware nella schermata delle informazioni sul dispositivo: il programma proporrà di programmare la centralina in modalità di programmazione."},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    // en: The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port 
+    {kFlashRecoverQuestion, "La centralina non risponde. Se un aggiornamento del firmware è stato interrotto, attende in modalità di programmazione.\nRiprogrammarla con l'intero file firmware tramite la porta "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    // en: No controller in programming mode answers on port 
+    {kFlashRecoverNoAnswer, "Nessuna centralina in modalità di programmazione risponde sulla porta "},
+    // pl: Zapisane grupy ustawień: 
+    // en: Settings groups written: 
+    {kWriteStateWritten, "Gruppi di impostazioni scritti: "},
+    // pl: Niezapisane grupy ustawień: 
+    // en: Settings groups not written: 
+    {kWriteStateNotWritten, "Gruppi di impostazioni non scritti: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    // en: Nothing was written: the controller still holds its previous settings.
+    {kWriteStateNothing, "Non è stato scritto nulla: la centralina conserva le impostazioni precedenti."},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    // en: The controller now holds some new and some previous settings. Writing the same file again completes the change.
+    {kWriteStateAgainFile, "La centralina ha ora in parte impostazioni nuove e in parte precedenti. Scrivere di nuovo lo stesso file completa la modifica."},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    // en: The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change.
+    {kWriteStateAgainFactory, "La centralina ha ora in parte impostazioni di fabbrica e in parte precedenti. Ripristinare di nuovo le impostazioni di fabbrica completa la modifica."},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
+    {kWriteStateRestartFailed, "Tutti i gruppi sono stati scritti, ma la centralina non ha confermato il riavvio; le nuove impostazioni avranno effetto al suo riavvio."},
 };
 
 constexpr SControlText kControls[] = {

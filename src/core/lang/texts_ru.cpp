@@ -719,6 +719,46 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "Для записи диагностики нужно подключение к контроллеру."},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    // en: Firmware pages sent: 
+    {kFlashStatePages, "Передано страниц прошивки: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller is in programming mode and will not run the car until a flash completes.
+    {kFlashStateInLoader, "Контроллер находится в режиме программирования и не запустит автомобиль, пока программирование не будет завершено."},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes.
+    {kFlashStateMaybeInLoader, "Контроллер мог остаться в режиме программирования; тогда он не отвечает и не запустит автомобиль, пока программирование не будет завершено."},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    // en: To complete the programming, run: 
+    {kFlashRecoverCommand, "Чтобы завершить программирование, выполните: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    // en: To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode.
+    {kFlashRecoverWindow, "Чтобы завершить программирование, снова выберите обновление прошивки на экране информации об устройстве: программа предложит запрограммировать контроллер в режиме программирования."},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    // en: The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port 
+    {kFlashRecoverQuestion, "Контроллер не отвечает. Если обновление прошивки было прервано, он ожидает в режиме программирования.\nЗапрограммировать его заново всем файлом прошивки через порт "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    // en: No controller in programming mode answers on port 
+    {kFlashRecoverNoAnswer, "Ни один контроллер в режиме программирования не отвечает на порту "},
+    // pl: Zapisane grupy ustawień: 
+    // en: Settings groups written: 
+    {kWriteStateWritten, "Записанные группы настроек: "},
+    // pl: Niezapisane grupy ustawień: 
+    // en: Settings groups not written: 
+    {kWriteStateNotWritten, "Незаписанные группы настроек: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    // en: Nothing was written: the controller still holds its previous settings.
+    {kWriteStateNothing, "Ничего не записано: в контроллере остались его прежние настройки."},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    // en: The controller now holds some new and some previous settings. Writing the same file again completes the change.
+    {kWriteStateAgainFile, "Теперь в контроллере часть новых и часть прежних настроек. Повторная запись того же файла завершит изменение."},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    // en: The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change.
+    {kWriteStateAgainFactory, "Теперь в контроллере часть заводских и часть прежних настроек. Повторное восстановление заводских настроек завершит изменение."},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
+    {kWriteStateRestartFailed, "Все группы записаны, но контроллер не подтвердил перезапуск; новые настройки начнут действовать после его перезапуска."},
 };
 
 constexpr SControlText kControls[] = {

@@ -720,6 +720,46 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "การบันทึกการวินิจฉัยต้องเชื่อมต่อกับกล่อง ECU"},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    // en: Firmware pages sent: 
+    {kFlashStatePages, "หน้าเฟิร์มแวร์ที่ส่งแล้ว: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller is in programming mode and will not run the car until a flash completes.
+    {kFlashStateInLoader, "กล่อง ECU อยู่ในโหมดโปรแกรม และจะไม่ให้รถทำงานจนกว่าการโปรแกรมจะเสร็จสมบูรณ์"},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes.
+    {kFlashStateMaybeInLoader, "กล่อง ECU อาจค้างอยู่ในโหมดโปรแกรม ในกรณีนั้นจะไม่ตอบสนองและจะไม่ให้รถทำงานจนกว่าการโปรแกรมจะเสร็จสมบูรณ์"},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    // en: To complete the programming, run: 
+    {kFlashRecoverCommand, "หากต้องการโปรแกรมให้เสร็จ ให้รัน: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    // en: To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode.
+    {kFlashRecoverWindow, "หากต้องการโปรแกรมให้เสร็จ ให้เลือกอัปเดตเฟิร์มแวร์อีกครั้งที่หน้าข้อมูลอุปกรณ์ โปรแกรมจะเสนอให้โปรแกรมกล่อง ECU ในโหมดโปรแกรม"},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    // en: The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port 
+    {kFlashRecoverQuestion, "กล่อง ECU ไม่ตอบสนอง หากการอัปเดตเฟิร์มแวร์ถูกขัดจังหวะ กล่องจะรออยู่ในโหมดโปรแกรม\nต้องการโปรแกรมใหม่ด้วยไฟล์เฟิร์มแวร์ทั้งไฟล์ผ่านพอร์ต "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    // en: No controller in programming mode answers on port 
+    {kFlashRecoverNoAnswer, "ไม่มีกล่อง ECU ในโหมดโปรแกรมตอบสนองที่พอร์ต "},
+    // pl: Zapisane grupy ustawień: 
+    // en: Settings groups written: 
+    {kWriteStateWritten, "กลุ่มการตั้งค่าที่เขียนแล้ว: "},
+    // pl: Niezapisane grupy ustawień: 
+    // en: Settings groups not written: 
+    {kWriteStateNotWritten, "กลุ่มการตั้งค่าที่ยังไม่ได้เขียน: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    // en: Nothing was written: the controller still holds its previous settings.
+    {kWriteStateNothing, "ไม่มีการเขียนสิ่งใด กล่อง ECU ยังคงมีการตั้งค่าเดิม"},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    // en: The controller now holds some new and some previous settings. Writing the same file again completes the change.
+    {kWriteStateAgainFile, "ขณะนี้กล่อง ECU มีการตั้งค่าใหม่บางส่วนและการตั้งค่าเดิมบางส่วน การเขียนไฟล์เดิมอีกครั้งจะทำให้การเปลี่ยนแปลงเสร็จสมบูรณ์"},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    // en: The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change.
+    {kWriteStateAgainFactory, "ขณะนี้กล่อง ECU มีการตั้งค่าจากโรงงานบางส่วนและการตั้งค่าเดิมบางส่วน การคืนค่าจากโรงงานอีกครั้งจะทำให้การเปลี่ยนแปลงเสร็จสมบูรณ์"},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
+    {kWriteStateRestartFailed, "เขียนครบทุกกลุ่มแล้ว แต่กล่อง ECU ไม่ยืนยันการรีสตาร์ท การตั้งค่าใหม่จะมีผลเมื่อกล่องรีสตาร์ท"},
 };
 
 constexpr SControlText kControls[] = {

@@ -721,6 +721,46 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapis diagnostyki wymaga połączenia ze sterownikiem.
     // en: Recording needs a connection to the controller.
     {kRecordNeedsLink, "Teşhis kaydı için beyne bağlantı gerekir."},
+    // Failure state
+    // pl: Przesłane strony firmware: 
+    // en: Firmware pages sent: 
+    {kFlashStatePages, "Gönderilen yazılım sayfaları: "},
+    // pl: Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller is in programming mode and will not run the car until a flash completes.
+    {kFlashStateInLoader, "Beyin programlama modunda ve bir programlama tamamlanana kadar aracı çalıştırmayacak."},
+    // pl: Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.
+    // en: The controller may have stayed in programming mode; it then does not answer and will not run the car until a flash completes.
+    {kFlashStateMaybeInLoader, "Beyin programlama modunda kalmış olabilir; bu durumda yanıt vermez ve bir programlama tamamlanana kadar aracı çalıştırmaz."},
+    // pl: Aby dokończyć programowanie, uruchom: 
+    // en: To complete the programming, run: 
+    {kFlashRecoverCommand, "Programlamayı tamamlamak için çalıştırın: "},
+    // pl: Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie programowania.
+    // en: To complete the programming, choose the firmware update again on the device information screen: the program will offer to program the controller in programming mode.
+    {kFlashRecoverWindow, "Programlamayı tamamlamak için cihaz bilgileri ekranında yazılım güncellemesini yeniden seçin: program, programlama modundaki beyni programlamayı önerecektir."},
+    // pl: Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port 
+    // en: The controller does not answer. If a firmware update was interrupted, it is waiting in programming mode.\nProgram it again with the whole firmware file through port 
+    {kFlashRecoverQuestion, "Beyin yanıt vermiyor. Bir yazılım güncellemesi yarıda kesildiyse programlama modunda bekliyor.\nBeyin tüm yazılım dosyasıyla şu bağlantı noktası üzerinden yeniden programlansın mı: "},
+    // pl: Żaden sterownik w trybie programowania nie odpowiada na porcie 
+    // en: No controller in programming mode answers on port 
+    {kFlashRecoverNoAnswer, "Şu bağlantı noktasında programlama modunda yanıt veren beyin yok: "},
+    // pl: Zapisane grupy ustawień: 
+    // en: Settings groups written: 
+    {kWriteStateWritten, "Yazılan ayar grupları: "},
+    // pl: Niezapisane grupy ustawień: 
+    // en: Settings groups not written: 
+    {kWriteStateNotWritten, "Yazılmayan ayar grupları: "},
+    // pl: Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.
+    // en: Nothing was written: the controller still holds its previous settings.
+    {kWriteStateNothing, "Hiçbir şey yazılmadı: beyin önceki ayarlarını koruyor."},
+    // pl: Sterownik ma teraz część nowych i część dotychczasowych ustawień. Ponowny zapis tego samego pliku dokończy zmianę.
+    // en: The controller now holds some new and some previous settings. Writing the same file again completes the change.
+    {kWriteStateAgainFile, "Beyinde artık ayarların bir kısmı yeni, bir kısmı eski. Aynı dosyayı yeniden yazmak değişikliği tamamlar."},
+    // pl: Sterownik ma teraz część fabrycznych i część dotychczasowych ustawień. Ponowne przywrócenie ustawień fabrycznych dokończy zmianę.
+    // en: The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change.
+    {kWriteStateAgainFactory, "Beyinde artık ayarların bir kısmı fabrika ayarı, bir kısmı eski. Fabrika ayarlarını yeniden yüklemek değişikliği tamamlar."},
+    // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
+    // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
+    {kWriteStateRestartFailed, "Tüm gruplar yazıldı, ancak beyin yeniden başlatmayı onaylamadı; yeni ayarlar beyin yeniden başladığında geçerli olur."},
 };
 
 constexpr SControlText kControls[] = {
