@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/failurestate.h"
 #include "app/lpgdevdoc.h"
 #include "data/firmwarefile.h"
 #include "lang/language.h"
@@ -97,6 +98,13 @@ protected:
     std::vector<std::string> messages() const { return m_host.messageTexts(); }
     static std::vector<std::string> only(std::string_view polish) {
         return {translateMessage(polish)};
+    }
+    // The failure message with what the flash left: pages sent of those the
+    // loop sends, and whether the loader surely holds the controller.
+    static std::vector<std::string> flashFailed(const std::string& file, uint32_t sent, uint32_t total,
+                                                bool inLoader, const std::string& first =
+                                                    translateMessage(msg::kProgrammingFailed)) {
+        return {first + "\n" + flashFailureState({sent, total, inLoader}, ERecoveryFace::Window, file)};
     }
     // Request codes in order: queries by their code, other commands as 1000 + command.
     std::vector<int> requests() const { return queries(*m_sim); }
@@ -192,6 +200,7 @@ TEST_F(DiagFirmwareUpdate, FilesTheControllerCannotTakeAreRefusedBeforeProgrammi
         EXPECT_EQ(m_host.messages[0].icon, EMsgIcon::Error);
         EXPECT_EQ(count(kEnter), 0u);
         EXPECT_EQ(count(kPage), 0u);
+        EXPECT_EQ(count(2), 0u) << "checked before the petrol switch";
         // Nothing was stopped: the live view goes on.
         EXPECT_TRUE(m_doc.isDiagRunning());
         EXPECT_TRUE(m_doc.isConnected());
@@ -212,6 +221,7 @@ TEST_F(DiagFirmwareUpdate, OlderImageAsksAndProgramsOnlyOnYes) {
     EXPECT_EQ(m_host.messages[0].icon, EMsgIcon::Question);
     EXPECT_EQ(m_host.messages[0].buttons, EMsgButtons::YesNoDefaultNo);
     EXPECT_EQ(count(kEnter), 0u);
+    EXPECT_EQ(count(2), 0u) << "asked before the petrol switch";
     EXPECT_TRUE(sim.pages().empty());
     EXPECT_TRUE(m_doc.isDiagRunning());
 
@@ -230,7 +240,8 @@ TEST_F(DiagFirmwareUpdate, RefusedProgrammingModeEndsWithTheMessageAndTheLinkDow
     const std::string file = imageFile(patternImage(CFirmwareFile::kMinImageSize), 0x300);
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::ProgrammingFailed);
-    EXPECT_EQ(messages(), only(msg::kProgrammingFailed));
+    // The refusal may have been a lost request: nothing sure about the loader.
+    EXPECT_EQ(messages(), flashFailed(file, 0, 4, false));
     EXPECT_EQ(count(kEnter), 1u);  // one attempt only
     EXPECT_EQ(count(kPage), 0u);
     EXPECT_EQ(count(96), 0u);
@@ -255,7 +266,7 @@ TEST_F(DiagFirmwareUpdate, PageNotTakenStopsTheLoopWithTheMessage) {
     };
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::ProgrammingFailed);
-    EXPECT_EQ(messages(), only(msg::kProgrammingFailed));
+    EXPECT_EQ(messages(), flashFailed(file, 2, 9, true));
     EXPECT_EQ(sim.pages(), expectedPages(image, {0x80, 0xC0}));
     EXPECT_EQ(count(kPage), 2u + CLPGDevice::kProgrammingAttempts);
     // No finish, no restart, no second try of its own.
@@ -292,7 +303,8 @@ TEST_F(DiagFirmwareUpdate, ControllerNotFoundAfterTheRestart) {
     };
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::NotReconnected);
-    EXPECT_EQ(messages(), only(msg::kProgrammingFailed));
+    // Finished and restarted, but not seen since.
+    EXPECT_EQ(messages(), flashFailed(file, 4, 4, false));
     EXPECT_EQ(sim.pages().size(), 4u);
     EXPECT_FALSE(m_doc.isConnected());
     EXPECT_FALSE(m_doc.isDiagRunning());
@@ -310,8 +322,8 @@ TEST_F(DiagFirmwareUpdate, PortErrorInTheMiddleIsShownAndLeavesTheLinkDown) {
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::Failed);
     ASSERT_EQ(m_host.messages.size(), 1u);
-    // The error object's own text, not the generic one.
-    EXPECT_EQ(m_host.messages[0].text, translateMessage(msg::kErrComReadWrite));
+    // The error object's own text, not the generic one, and how far it got.
+    EXPECT_EQ(messages(), flashFailed(file, 3, 9, false, translateMessage(msg::kErrComReadWrite)));
     EXPECT_EQ(sim.pages().size(), 3u);
     EXPECT_EQ(m_host.progressEnds, 1);
     EXPECT_EQ(m_host.openWaits, 0);

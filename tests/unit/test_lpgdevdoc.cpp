@@ -250,7 +250,11 @@ TEST_F(DocTest, FirstFailingWriteEndsTheSequenceWithOneMessage) {
             sim.refuseNext(10);
     };
     EXPECT_FALSE(m_doc.writeFactorySettings());
-    EXPECT_EQ(m_host.count("Nie powiodło się ustawienie urządzenia!"), 1u);
+    // The first group was refused: the controller keeps all it had.
+    EXPECT_EQ(m_host.count("Nie powiodło się ustawienie urządzenia!\n"
+                           "Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia."),
+              1u);
+    EXPECT_EQ(m_host.messages.size(), 1u);
     auto q = queries(sim);
     EXPECT_EQ(countOf(q, kCmd(3)), 10u);
     EXPECT_EQ(countOf(q, kCmd(4)), 0u) << "nothing after the failed step";

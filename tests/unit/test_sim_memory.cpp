@@ -185,3 +185,32 @@ TEST_F(SimMemory, FinishOutsideProgrammingIsRefused) {
     EXPECT_EQ(r->command, 2);
     EXPECT_NE(r->payload.at(0), 4);
 }
+
+TEST_F(SimMemory, AnInterruptedFlashKeepsTheLoaderUntilAFlashCompletes) {
+    startSim();
+    ASSERT_TRUE(acked(250, {'Q', 'K', '4', '1', '8', '2', '7', '3'}));
+    Bytes page = {0x00, 0x10};
+    page.resize(130, 0x11);
+    ASSERT_TRUE(acked(251, page));
+    // Restarted without the finish: the loader starts again, the program does not.
+    auto restart = m_client->query(10);
+    ASSERT_TRUE(restart);
+    EXPECT_TRUE(m_sim->programming());
+    EXPECT_FALSE(m_client->query(0xCC, 0, 300ms)) << "no identification from the loader";
+    EXPECT_FALSE(m_client->query(7, 0, 300ms)) << "nor any settings";
+
+    // The next page request from now falls silent, and the simulator with it.
+    ASSERT_EQ(m_sim->command("silent-at-page 1"), "OK");
+    EXPECT_FALSE(m_client->transact(251, page, 300ms));
+    EXPECT_FALSE(m_client->query(96, 0, 300ms));
+    ASSERT_EQ(m_sim->command("silent off"), "OK");
+    EXPECT_EQ(m_sim->command("silent-at-page x"), "ERROR: silent-at-page N (0 cancels)");
+
+    // A whole flash again: finish, restart, and the program answers.
+    ASSERT_TRUE(acked(250, {'Q', 'K', '4', '1', '8', '2', '7', '3'}));
+    ASSERT_TRUE(acked(251, page));
+    ASSERT_TRUE(m_client->query(96));
+    ASSERT_TRUE(m_client->query(10));
+    EXPECT_FALSE(m_sim->programming());
+    EXPECT_TRUE(m_client->query(0xCC));
+}

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         SBadStateCase{"chunk beyond memory", R"({"format": "q385-sim-state", "formatVersion": 1, "memory": {"99999": "00"}})"},
         SBadStateCase{"error byte too big", R"({"format": "q385-sim-state", "formatVersion": 1, "errors": [0, 300, 0, 0]})"},
         SBadStateCase{"short page", R"({"format": "q385-sim-state", "formatVersion": 1, "programmingPages": {"128": "00"}})"},
-        SBadStateCase{"blocks not an object", R"({"format": "q385-sim-state", "formatVersion": 1, "blocks": 5})"}));
+        SBadStateCase{"blocks not an object", R"({"format": "q385-sim-state", "formatVersion": 1, "blocks": 5})"},
+        SBadStateCase{"programming not a flag", R"({"format": "q385-sim-state", "formatVersion": 1, "programming": 1})"}));
 
 TEST(SimStateJson, MissingPartsKeepFactoryValues) {
     auto s = simStateFromJson(nlohmann::json{{"format", "q385-sim-state"}, {"formatVersion", 1}});
