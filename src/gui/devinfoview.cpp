@@ -11,6 +11,7 @@
 #include "controls/fittext.h"
 #include "lang/messages.h"
 #include "platform/directories.h"
+#include "platform/portcatalogue.h"
 #include "platform/registry.h"
 #include "platform/uiwork.h"
 #include "qtscale.h"
@@ -104,6 +105,8 @@ void CDevInfoView::refreshView() {
     const bool up = linkUp();
     for (QPushButton* b : {m_set, m_clear, m_change, m_update})
         b->setEnabled(up);
+    // A controller that does not answer may be waiting in programming mode.
+    m_update->setEnabled(up || recoveryOffered());
     showDeviceInfo();
 }
 
@@ -246,9 +249,47 @@ std::optional<std::string> CDevInfoView::chooseFirmwareFile() {
     return m_ctx.host->chooseFile(c);
 }
 
+bool CDevInfoView::recoveryOffered() const {
+    const CLPGDevDoc* d = doc();
+    return d && !d->isConnected() && !d->isDemo() && !m_ctx.device->isReplaying() && d->recoveryPort() > 0;
+}
+
+void CDevInfoView::onRecoverFirmware() {
+    CLPGDevDoc* d = doc();
+    runUiWork(*m_ctx.host, [&] {
+        const int port = d->recoveryPort();
+        if (m_ctx.host->messageBox(textOf(msg::kFlashRecoverQuestion) + portCatalogue().label(port) + "?",
+                                   EMsgIcon::Question, EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+            return;
+        std::optional<std::string> path = chooseFirmwareFile();
+        if (!path || path->empty())
+            return;
+        const SFirmwareDescription fw = describeFirmware(*path);
+        if (!fw.valid) {
+            m_ctx.host->messageBox(firmwareDescriptionText(fw), EMsgIcon::Error, EMsgButtons::Ok);
+            return;
+        }
+        // The document shows the pages and every failure, and connects afterwards.
+        std::optional<CLPGDevDoc::EFirmwareResult> r =
+            m_ctx.runner->run(QString(), [&] { return d->recoverFirmware(*path, port); });
+        if (r && *r == CLPGDevDoc::EFirmwareResult::Done) {
+            m_ctx.host->messageBox(textOf(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
+            if (linkUp())
+                readStatistic();
+        }
+    });
+}
+
 void CDevInfoView::onUpdateFirmware() {
     CLPGDevDoc* d = doc();
-    if (!linkUp() || !m_ctx.runner || !m_ctx.host)
+    if (!m_ctx.runner || !m_ctx.host)
+        return;
+    if (recoveryOffered()) {
+        onRecoverFirmware();
+        refreshView();
+        return;
+    }
+    if (!linkUp())
         return;
     runUiWork(*m_ctx.host, [&] {
         std::optional<std::string> path = chooseFirmwareFile();

@@ -31,6 +31,10 @@ public:
     void onClearMountData();
     void onChangeMountData();
     void onUpdateFirmware();
+    // Without an answering controller: offers to program one that an
+    // interrupted flash left in programming mode (the document's recovery).
+    void onRecoverFirmware();
+    bool recoveryOffered() const;
 
     QString infoText() const;
     QString inspectionText() const;

@@ -329,3 +329,40 @@ TEST_F(GuiWorkshop, FirmwareFromTheWindowRefusesADamagedFileAndAsksAgainForAnOld
     EXPECT_FALSE(sim->pages().empty());
     EXPECT_TRUE(doc->isConnected());
 }
+
+TEST_F(GuiWorkshop, FlashCutMidwaySaysWhatItLeftAndTheUpdateButtonRecoversTheController) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    const std::string path = m_home.filePath(QStringLiteral("cut.img")).toStdString();
+    ASSERT_TRUE(CFirmwareFile::write(path, simPseudoRandomImage(9000, 8), 0x300, "ORBINA"));
+    v->setFirmwareFileChooser([path] { return std::optional<std::string>(path); });
+    sim->silentAtPage(3);
+    {
+        CBoxAnswerer answerer(QMessageBox::Yes);
+        v->updateButton()->click();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Critical);
+        EXPECT_EQ(answerer.seen[1].text,
+                  uiText(msg::kProgrammingFailed) + "\n" + uiText(msg::kFlashStatePages) + "2/9\n" +
+                      uiText(msg::kFlashStateInLoader) + "\n" + uiText(msg::kFlashRecoverWindow));
+    }
+    sim->setSilent(false);
+    ASSERT_TRUE(sim->programming());
+    EXPECT_FALSE(doc->isConnected());
+    // The controller does not answer: the button stays, and offers the recovery.
+    EXPECT_TRUE(v->updateButton()->isEnabled());
+    EXPECT_FALSE(v->setButton()->isEnabled());
+
+    CBoxAnswerer answerer(QMessageBox::Yes);
+    v->updateButton()->click();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
+    EXPECT_EQ(answerer.seen[0].text, uiText(msg::kFlashRecoverQuestion) +
+                                         QString::fromStdString(portCatalogue().label(1)) + "?");
+    EXPECT_EQ(answerer.seen[1].text, uiText(msg::kCliFirmwareUpdated));
+    EXPECT_FALSE(sim->programming());
+    EXPECT_EQ(sim->pages().size(), 9u);
+    EXPECT_TRUE(doc->isConnected());
+    EXPECT_TRUE(v->setButton()->isEnabled());
+}
