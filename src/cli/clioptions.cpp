@@ -264,8 +264,9 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                     "Complete an interrupted flash: program a controller left in programming mode");
     flash->footer(
         "\nThe file is checked first (a damaged or unreadable file is refused with\n"
-        "status 4 before any port is opened). Then the controller is switched to\n"
-        "petrol, the image's device family is compared with the controller's, the\n"
+        "status 4 before any port is opened). Then the image's device family and\n"
+        "version are compared with the controller's (a refused image changes nothing\n"
+        "on the controller), the controller is switched to petrol, the\n"
         "live diagnostics are stopped, the controller is put into programming mode,\n"
         "the pages are sent (a progress line on stderr: about half a minute for a\n"
         "full 90 KB image), the controller is restarted and found again.\n"
