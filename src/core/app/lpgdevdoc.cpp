@@ -838,7 +838,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     m_flashFile = file;
     m_flashPagesSent = 0;
     m_flashPagesTotal = firmwarePagesSent(pages);
-    m_flashPortPath = isDemo() ? std::string() : m_port.path();
+    setFlashPort(isDemo() ? std::string() : m_port.path());
 
     // The polling thread must be gone before the controller leaves its normal
     // protocol: a sample request in the middle of the pages would be ignored and
@@ -855,7 +855,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     if (!enterProgramming()) {
         if (m_recovering) {
             host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) +
-                                portCatalogue().label(portCatalogue().numberOf(m_flashPortPath)),
+                                portCatalogue().label(portCatalogue().numberOf(flashPort())),
                             EMsgIcon::Error);
             firmwareLinkDown();
             return EFirmwareResult::NotConnected;
@@ -909,17 +909,28 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
         host.linkLost();
         return EFirmwareResult::NotReconnected;
     }
-    m_flashPortPath.clear();
+    setFlashPort({});
     startLiveView();
     return EFirmwareResult::Done;
 }
 
 // ---- recovery of an interrupted flash -----------------------------------------------------------
 
+void CLPGDevDoc::setFlashPort(const std::string& path) {
+    std::lock_guard lock(m_flashPortLock);
+    m_flashPortPath = path;
+}
+
+std::string CLPGDevDoc::flashPort() const {
+    std::lock_guard lock(m_flashPortLock);
+    return m_flashPortPath;
+}
+
 int CLPGDevDoc::recoveryPort() const {
     const CPortCatalogue& ports = portCatalogue();
-    if (!m_flashPortPath.empty())
-        if (int n = ports.numberOf(m_flashPortPath))
+    const std::string interrupted = flashPort();
+    if (!interrupted.empty())
+        if (int n = ports.numberOf(interrupted))
             return n;
     const std::vector<std::string> named = ports.userPaths();
     if (!named.empty())

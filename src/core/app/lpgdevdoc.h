@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -317,11 +318,15 @@ private:
     // "Nie powiodło się zaprogramowanie urządzenia!" (or an error's text) with
     // what the failure left: the pages sent and the way out.
     void showFlashFailure(const std::string& first, bool inLoader);
+    void setFlashPort(const std::string& path);
+    std::string flashPort() const;
 
     std::atomic<int> m_portNumber{0};
     // The flash under way or last interrupted: its port, file and pages.
     ERecoveryFace m_recoveryFace = ERecoveryFace::Window;
     bool m_recovering = false;  // writes go out without a backup
+    // The window asks for the port (recoveryPort) while the worker flashes.
+    mutable std::mutex m_flashPortLock;
     std::string m_flashPortPath;
     std::string m_flashFile;
     uint32_t m_flashPagesSent = 0;
