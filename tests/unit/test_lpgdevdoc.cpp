@@ -338,7 +338,7 @@ TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
     std::fclose(f);
     m_host.fileAnswers.push_back(m_dir.file("junk.ssf"));
     EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::FileNotLoaded);
-    EXPECT_EQ(m_host.count(std::string(msg::kNotSettingsFile)), 1u);
+    EXPECT_EQ(m_host.count(std::string(msg::kNotSettingsFile) + ": " + m_dir.file("junk.ssf")), 1u);
     EXPECT_TRUE(sim.requests().empty());
 }
 

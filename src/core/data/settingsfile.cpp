@@ -485,7 +485,7 @@ std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
         {"m_base.m_switchDelay", 0, 120, false},                 // settings screen
         {"m_base.m_switchMinGasTime", 0, 65535 * kTickMs, false},
         {"m_base.m_switchPressure", 0, 100, false},              // settings screen
-        {"m_base.m_emulatorDelay", 0, 5.0, false},               // settings screen
+        {"m_base.m_emulatorDelay", 0, 5.1, false},               // settings screen
         {"m_base.m_pressureGain", -12.8, 12.7, false},           // signed tenths
         {"m_base.m_pressureRef", 50, 200, false},                // settings screen
         {"m_base.m_pressAverageCount", 0.1, 4.0, false},         // settings screen
