@@ -990,6 +990,15 @@ bool CCliSession::waitReconnected() {
 }
 
 int CCliSession::cmdMonitor() {
+    // A recording that cannot be made is refused before any port is opened.
+    if (!m_o.record.empty()) {
+        std::string target;
+        const SFileResult where = resolveWriteTarget(m_o.record, target);
+        if (!where.ok()) {
+            say(msg::kCliRecordFileFailed, fileProblemText(m_o.record, where));
+            return kExitFileError;
+        }
+    }
     if (int s = connect(false))
         return s;
     CLPGDevDoc& doc = *m_doc;
