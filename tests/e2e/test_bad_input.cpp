@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -203,4 +204,24 @@ TEST_F(BadInputTest, AStandardOutputThatCannotBeWrittenEndsWithExit4) {
     EXPECT_EQ(fine.status, 0) << fine.err;
     const std::string out = readAll(file("get.txt"));
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 416);
+}
+
+TEST_F(BadInputTest, AControllerLostWhileTheSettingsAreReadIsNamedSo) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    // The main correction goes unanswered, so the read is certainly under way
+    // when the simulator ends (its pseudo-terminal goes away like a pulled adapter).
+    ASSERT_EQ(sim.command("drop 100 mainCorrection"), "OK");
+    const std::vector<std::string> args = at(sim, {"read", "-o", file("lost.ssf")});
+    SRunResult r;
+    std::thread ctl([&] { r = runCtl(*s_home, args, 60s); });
+    for (int i = 0; i < 500 && sim.state()["runtime"]["queriesByCode"].value("22", 0) == 0; ++i)
+        std::this_thread::sleep_for(20ms);
+    sim.stop();
+    ctl.join();
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("Utracono połączenie ze sterownikiem podczas odczytu ustawień."), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("Nie znaleziono sterownika."), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(file("lost.ssf")));
 }
