@@ -225,3 +225,29 @@ TEST_F(BadInputTest, AControllerLostWhileTheSettingsAreReadIsNamedSo) {
     EXPECT_EQ(r.err.find("Nie znaleziono sterownika."), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(file("lost.ssf")));
 }
+
+TEST_F(BadInputTest, WhatTheProgramSavesItselfAlwaysLoads) {
+    // Settings saved from simulated controllers of several kinds, written back
+    // (each write makes a backup first), and every backup made on the way.
+    const std::vector<std::vector<std::string>> kinds = {
+        {}, {"--version", "0x1FF", "--injectors", "6"}, {"--version", "0x301", "--injectors", "8"}};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        CSimProcess sim(kinds[i]);
+        ASSERT_FALSE(sim.port().empty());
+        const std::string saved = file("saved" + std::to_string(i) + ".ssf");
+        SRunResult r = runCtl(*s_home, at(sim, {"read", "-o", saved}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        r = runCtl(*s_home, at(sim, {"write", saved}));
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    int backups = 0;
+    for (const auto& e : fs::recursive_directory_iterator(s_home->path() + "/data/orbina-q385/Backups")) {
+        if (!e.is_regular_file())
+            continue;
+        ++backups;
+        const SRunResult r = runCtl(*s_home, {"diff", e.path().string(), file("good.ssf")});
+        EXPECT_NE(r.status, 4) << e.path() << "\n" << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+    EXPECT_GE(backups, 3);
+}
