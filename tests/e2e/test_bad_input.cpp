@@ -195,9 +195,10 @@ TEST_F(BadInputTest, AStandardOutputThatCannotBeWrittenEndsWithExit4) {
     for (const auto& args : commands) {
         const SRunResult r = runCtlInto(*s_home, "/dev/full", args);
         EXPECT_EQ(r.status, 4) << args.back() << "\n" << r.err;
-        if (args.front() != "diff")
+        if (args.front() != "diff") {
             EXPECT_NE(r.err.find("Nie można zapisać wyników na standardowe wyjście: "), std::string::npos)
                 << args.back() << "\n" << r.err;
+        }
     }
     // The same commands into a file that takes their output succeed.
     const SRunResult fine = runCtlInto(*s_home, file("get.txt"), at(sim, {"get"}));

@@ -178,9 +178,10 @@ TEST(SettingsValues, TheSettingsScreenOffersNothingTheFileRefuses) {
         // Just outside the list is outside the file's range too.
         EXPECT_FALSE(checkSettingsValue(row.key, settingsNumberText(offered.front().value - step), nullptr))
             << row.key;
-        if (row.key != "m_adv.m_cutOffPressSwitch")
+        if (row.key != "m_adv.m_cutOffPressSwitch") {
             EXPECT_FALSE(checkSettingsValue(row.key, settingsNumberText(offered.back().value + step), nullptr))
                 << row.key;
+        }
     }
 }
 
@@ -265,15 +266,18 @@ TEST_F(BadFilesTest, ReadersRefuseDevicesFifosDirectoriesAndLargeFilesAtOnce) {
         CLangFile lang;
         EXPECT_FALSE(lang.open(c.file)) << c.file;
         CDiagRecording recording;
-        if (c.result != ESettingsLoad::TooLarge)  // a recording may be larger
+        if (c.result != ESettingsLoad::TooLarge) {  // a recording may be larger
             EXPECT_FALSE(recording.load(c.file)) << c.file;
+        }
         EXPECT_LT(seconds(std::chrono::steady_clock::now() - start), 1.0) << c.file;
         const std::string text = settingsLoadText(c.result, c.file, problem);
         EXPECT_NE(text.find(c.file), std::string::npos) << text;
-        if (c.result == ESettingsLoad::NotRegularFile)
+        if (c.result == ESettingsLoad::NotRegularFile) {
             EXPECT_NE(text.find(msg::kFileNotRegular), std::string::npos) << text;
-        if (c.result == ESettingsLoad::TooLarge)
+        }
+        if (c.result == ESettingsLoad::TooLarge) {
             EXPECT_NE(text.find(std::string(msg::kFileTooLarge) + " (> 1 MB)"), std::string::npos) << text;
+        }
     }
 }
 

@@ -219,7 +219,7 @@ const CSettingsFile::SEntry* CSettingsFile::entryOf(std::string_view key) const 
     return &it->second;
 }
 
-bool CSettingsFile::findValue(std::string_view key, std::string& value) {
+bool CSettingsFile::findValue(std::string_view key, std::string& value) const {
     const SEntry* entry = entryOf(key);
     if (!entry)
         return false;
@@ -232,7 +232,7 @@ long CSettingsFile::lineOf(std::string_view key) const {
     return entry ? entry->line : 0;
 }
 
-bool CSettingsFile::readDouble(std::string_view key, double& value) {
+bool CSettingsFile::readDouble(std::string_view key, double& value) const {
     std::string text;
     if (!findValue(key, text))
         return false;
@@ -399,10 +399,8 @@ T integerFromNumber(double v) {
 enum class ESectionRead { Ok, Missing, BadValue };
 
 // Reads one group; stops at its first missing key or bad value.
-ESectionRead readSection(const CSettingsFile& source, ESection section, CLPGSettings& target,
+ESectionRead readSection(const CSettingsFile& file, ESection section, CLPGSettings& target,
                          SSettingsFileProblem* problem) {
-    // Lookups do not change the file; findValue is not const only by its old form.
-    CSettingsFile& file = const_cast<CSettingsFile&>(source);
     ESectionRead result = ESectionRead::Ok;
     forEachField(target, [&](const std::string& key, ESection sec, auto& field) {
         if (result != ESectionRead::Ok || sec != section)

@@ -62,9 +62,9 @@ public:
     // The value of the first line whose key is `key`, searched from the start of
     // the file. A key followed by a TAB that ends the file is not found, and the
     // search does not look further.
-    bool findValue(std::string_view key, std::string& value);
+    bool findValue(std::string_view key, std::string& value) const;
     // findValue, then the text as a number (a text that is no number reads 0).
-    bool readDouble(std::string_view key, double& value);
+    bool readDouble(std::string_view key, double& value) const;
     // The line (counted from 1) where findValue finds the key; 0 when it does not.
     long lineOf(std::string_view key) const;
 
