@@ -91,10 +91,10 @@ TEST_F(BadInputTest, RefusedSettingsFilesEndAtOnceWithExit4AndNothingWritten) {
         std::string says;  // part of the message
     } cases[] = {
         {file("rpm-abc.ssf"), "m_base.m_switchRPM = \"abc\""},
-        {file("rpm-large.ssf"), "m_base.m_switchRPM = \"99999999\" (500 .. 5000)"},
-        {file("rpm-negative.ssf"), "m_base.m_switchRPM = \"-5\" (500 .. 5000)"},
+        {file("rpm-large.ssf"), "m_base.m_switchRPM = \"99999999\" (0, 74 .. 4800000)"},
+        {file("rpm-negative.ssf"), "m_base.m_switchRPM = \"-5\" (0, 74 .. 4800000)"},
         {file("tempr-nan.ssf"), "m_base.m_switchTempr = \"nan\""},
-        {file("tempr-huge.ssf"), "m_base.m_switchTempr = \"1e300\" (0 .. 70)"},
+        {file("tempr-huge.ssf"), "m_base.m_switchTempr = \"1e300\" (-47 .. 255)"},
         {file("map-inf.ssf"), "m_injMapTable[6][2500] = \"inf\""},
         {file("map-60.ssf"), "m_injMapTable[6][2500] = \"60\" (-50 .. 50)"},
         {"/dev/zero", "/dev/zero: to nie jest zwykły plik"},

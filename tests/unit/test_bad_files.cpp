@@ -81,35 +81,34 @@ TEST(SettingsValues, FieldsTakeTheirLimitsAndRefuseWhatLiesJustOutside) {
         const char* value;
         bool ok;
     } cases[] = {
-        // the settings screen's ranges
-        {"m_base.m_switchRPM", "500", true},
-        {"m_base.m_switchRPM", "5000", true},
-        {"m_base.m_switchRPM", "499", false},
-        {"m_base.m_switchRPM", "5001", false},
+        // speeds: period 0, or a period of 16 bits
+        {"m_base.m_switchRPM", "0", true},
+        {"m_base.m_switchRPM", "100", true},
+        {"m_base.m_switchRPM", "4800000", true},
+        {"m_base.m_switchRPM", "50", false},  // a period beyond 16 bits
+        {"m_base.m_switchRPM", "4800001", false},
         {"m_base.m_switchRPM", "-5", false},
         {"m_base.m_switchRPM", "99999999", false},
-        {"m_base.m_switchTempr", "70", true},
-        {"m_base.m_switchTempr", "71", false},
-        {"m_base.m_emulatorDelay", "5.1", true},
-        {"m_base.m_emulatorDelay", "5.2", false},
+        {"m_advancedSetup.m_minimalLPGRPM", "6000", true},  // more than the screen offers
+        // temperatures: the sensor table, over every column it may be read with
+        {"m_base.m_switchTempr", "80", true},  // beyond the screen's 70, held by controllers
+        {"m_base.m_switchTempr", "255", true},
+        {"m_base.m_switchTempr", "256", false},
+        {"m_base.m_temprUpper", "-47", true},
+        {"m_base.m_temprUpper", "-48", false},
+        {"m_base.m_maxTemprInside", "209", true},  // always column 0
+        {"m_base.m_maxTemprInside", "-36", true},
+        {"m_base.m_maxTemprInside", "210", false},
+        // the other rules
+        {"m_base.m_switchDelay", "127.5", true},
+        {"m_base.m_switchDelay", "128", false},
+        {"m_base.m_emulatorDelay", "6.375", true},
+        {"m_base.m_emulatorDelay", "6.4", false},
         {"m_adv.m_cutOffPressSwitch", "240", true},   // the pressure byte's top
         {"m_adv.m_cutOffPressSwitch", "241", false},  // would wrap in the byte
-        {"m_advancedSetup.m_minimalLPGRPM", "2000", true},
-        {"m_advancedSetup.m_minimalLPGRPM", "2100", false},
-        // the map, the time corrections, the main correction
-        {"m_injMapTable[2][1000]", "-50", true},
-        {"m_injMapTable[20][8000]", "50", true},
-        {"m_injMapTable[7][3500]", "-51", false},
-        {"m_injMapTable[7][3500]", "50.5", false},
-        {"m_setupTimes1[3]", "50", true},
-        {"m_setupTimes2[20]", "-51", false},
-        {"m_mainCorr.m_mainCorr[0]", "6", true},
-        {"m_mainCorr.m_mainCorr[7]", "-3.01", false},
-        // raw fields through their rules
-        {"m_base.m_maxRPMLow", "0", true},  // period 0
-        {"m_base.m_maxRPMLow", "100", true},
-        {"m_base.m_maxRPMLow", "50", false},  // a period beyond 16 bits
-        {"m_base.m_maxRPMLow", "4800001", false},
+        {"m_base.m_switchPressure", "-1", false},
+        {"m_base.m_pressAverageCount", "51", true},
+        {"m_base.m_pressAverageCount", "51.2", false},
         {"m_base.m_switchMinGasTime", "1638.375", true},
         {"m_base.m_switchMinGasTime", "1638.4", false},
         {"m_base.m_pressureGain", "-12.8", true},
@@ -118,17 +117,23 @@ TEST(SettingsValues, FieldsTakeTheirLimitsAndRefuseWhatLiesJustOutside) {
         {"m_base.m_temprGain", "25.6", false},
         {"m_base.m_minVCC", "30", true},
         {"m_base.m_minVCC", "30.1", false},
-        {"m_base.m_maxTemprInside", "209", true},
-        {"m_base.m_maxTemprInside", "-36", true},
-        {"m_base.m_maxTemprInside", "210", false},
-        {"m_base.m_temprUpper", "-47", true},  // the coldest sensor column
-        {"m_base.m_temprUpper", "-48", false},
         {"m_adv.m_pwm", "265", true},
         {"m_adv.m_pwm", "266", false},
+        {"m_mainCorr.m_mainCorr[0]", "131.068", true},
+        {"m_mainCorr.m_mainCorr[7]", "-131.08", false},
+        {"m_setupTimes1[3]", "155", true},
+        {"m_setupTimes2[20]", "-101", false},
         {"m_sensorsSetup.m_lambdaEmulatorTable[8000]", "5", true},
         {"m_sensorsSetup.m_lambdaEmulatorTable[8000]", "5.01", false},
+        // the map, as its screen keeps it
+        {"m_injMapTable[2][1000]", "-50", true},
+        {"m_injMapTable[20][8000]", "50", true},
+        {"m_injMapTable[7][3500]", "-51", false},
+        {"m_injMapTable[7][3500]", "50.5", false},
+        // integers
         {"m_sensorsSetup.m_fuelFull", "255", true},
         {"m_sensorsSetup.m_fuelFull", "256", false},
+        {"m_sensorsSetup.m_fuelFull", "2.5", false},
         {"m_devInfo.m_statistic.modify", "65535", true},
         {"m_devInfo.m_statistic.modify", "65536", false},
         // texts that are no numbers
@@ -163,26 +168,19 @@ TEST(SettingsValues, EveryNumberKeyHasLimitsAndTheDefaultsLieWithinThem) {
 }
 
 TEST(SettingsValues, TheSettingsScreenOffersNothingTheFileRefuses) {
+    int rows = 0;
     for (const SSettingsRow& row : settingsRows()) {
         if (row.control != ESettingsControl::ValueList || !settingsValueLimits(row.key))
             continue;
-        const std::vector<SOfferedValue> offered = offeredValues(row);
-        ASSERT_GE(offered.size(), 2u) << row.key;
-        const double step = offered[1].value - offered[0].value;
-        for (const SOfferedValue& v : offered) {
+        ++rows;
+        for (const SOfferedValue& v : offeredValues(row)) {
             // The list offers 241 .. 250 kPa, which the pressure byte cannot hold.
             if (row.key == "m_adv.m_cutOffPressSwitch" && v.value > 240)
                 continue;
             EXPECT_TRUE(checkSettingsValue(row.key, v.text, nullptr)) << row.key << " = " << v.text;
         }
-        // Just outside the list is outside the file's range too.
-        EXPECT_FALSE(checkSettingsValue(row.key, settingsNumberText(offered.front().value - step), nullptr))
-            << row.key;
-        if (row.key != "m_adv.m_cutOffPressSwitch") {
-            EXPECT_FALSE(checkSettingsValue(row.key, settingsNumberText(offered.back().value + step), nullptr))
-                << row.key;
-        }
     }
+    EXPECT_GE(rows, 10);
 }
 
 TEST_F(BadFilesTest, ABadValueRefusesTheWholeFileNamingKeyLineAndValue) {
@@ -197,6 +195,7 @@ TEST_F(BadFilesTest, ABadValueRefusesTheWholeFileNamingKeyLineAndValue) {
         {"m_base.m_switchRPM", "99999999", msg::kSettingsValueOutOfRange.data()},
         {"m_base.m_switchRPM", "-5", msg::kSettingsValueOutOfRange.data()},
         {"m_base.m_switchTempr", "1e300", msg::kSettingsValueOutOfRange.data()},
+        {"m_injMapTable[4][1500]", "60", msg::kSettingsValueOutOfRange.data()},
         // the optional group: missing keys are allowed, bad values are not
         {"m_advancedSetup.m_switchCorrTime", "128", msg::kSettingsValueOutOfRange.data()},
     };

@@ -463,12 +463,18 @@ SSettingsValueLimits temperatureLimits(bool anyColumn) {
     return {low, high, false, false};
 }
 
-// Number fields held as doubles. Where a screen edits the field its range is
-// given (within the raw range); otherwise the raw field's range through its rule.
+// Number fields held as doubles: the range of the raw field through the
+// field's rule. The settings screen's lists are narrower, but a controller may
+// hold values they do not offer (set by its maker or another tool), and a file
+// read from it must load again. The map keeps the map screen's -50..+50, the
+// only values the program ever gives a cell.
 std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
     constexpr double byteTicks = 255 * kTickMs;
-    // The lowest speed whose 16-bit period does not overflow.
+    constexpr double halfUnits = 255 / 2.0;
+    constexpr double pressure = 240;  // raw 255
+    // The lowest speed whose 16-bit period does not overflow; 0 is period 0.
     const double lowestSpeed = 4800000.0 / 65535.0;
+    constexpr double fastest = 4800000;  // period 1
     struct SLimit {
         std::string_view stem;
         double low, high;
@@ -476,49 +482,48 @@ std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
     };
     static const SLimit table[] = {
         // base block
-        {"m_base.m_switchRPM", 500, 5000, false},                // settings screen
-        {"m_base.m_maxRPMHigh", 3000, 8000, false},              // settings screen
-        {"m_base.m_maxRPMLow", lowestSpeed, 4800000, true},      // speed rule
-        {"m_base.m_switchTempr", 0, 70, false},                  // settings screen
-        {"m_base.m_switchDelay", 0, 120, false},                 // settings screen
+        {"m_base.m_switchRPM", lowestSpeed, fastest, true},
+        {"m_base.m_maxRPMHigh", lowestSpeed, fastest, true},
+        {"m_base.m_maxRPMLow", lowestSpeed, fastest, true},
+        {"m_base.m_switchDelay", 0, halfUnits, false},
         {"m_base.m_switchMinGasTime", 0, 65535 * kTickMs, false},
-        {"m_base.m_switchPressure", 0, 100, false},              // settings screen
-        {"m_base.m_emulatorDelay", 0, 5.1, false},               // settings screen
-        {"m_base.m_pressureGain", -12.8, 12.7, false},           // signed tenths
-        {"m_base.m_pressureRef", 50, 200, false},                // settings screen
-        {"m_base.m_pressAverageCount", 0.1, 4.0, false},         // settings screen
+        {"m_base.m_switchPressure", 0, pressure, false},
+        {"m_base.m_emulatorDelay", 0, byteTicks, false},  // 25 ms steps
+        {"m_base.m_pressureGain", -12.8, 12.7, false},    // signed tenths
+        {"m_base.m_pressureRef", 0, pressure, false},
+        {"m_base.m_pressAverageCount", 0, 51, false},
         {"m_base.m_temprGain", 0, 25.5, false},
         {"m_base.m_minVCC", 0, 30, false},
         // advanced block
         {"m_adv.m_pwmOffset", 0, byteTicks, false},
         {"m_adv.m_pwm", 0, 265, false},
         {"m_adv.m_injectorWarmingImpulse", 0, byteTicks, false},
-        {"m_adv.m_warmingTime", 0, 120, false},                  // settings screen
-        {"m_adv.m_minLPGTime", 0, 6.0, false},                   // settings screen
-        {"m_adv.m_ignoreLPGTime", 0, 2.0, false},                // settings screen
-        {"m_adv.m_cutOffExitDelay", 0, 5.1, false},              // settings screen
+        {"m_adv.m_warmingTime", 0, halfUnits, false},
+        {"m_adv.m_minLPGTime", 0, byteTicks, false},
+        {"m_adv.m_ignoreLPGTime", 0, byteTicks, false},
+        {"m_adv.m_cutOffExitDelay", 0, halfUnits, false},
         {"m_adv.m_cutOffExitEmulatorDelay", 0, byteTicks, false},
-        {"m_adv.m_cutOffPressSwitch", 120, 240, false},          // screen, within the pressure rule
-        // main correction: the calibration's bounds
-        {"m_mainCorr.m_mainCorr", -3.0, 6.0, false},
-        // the time-correction chart and the map screen
-        {"m_setupTimes1", -50, 50, false},
-        {"m_setupTimes2", -50, 50, false},
+        {"m_adv.m_cutOffPressSwitch", 0, pressure, false},
+        // main correction: signed 16 bits of 0.004
+        {"m_mainCorr.m_mainCorr", -32768 * 0.004, 32767 * 0.004, false},
+        // setup times: a byte less 100; the map as its screen keeps it
+        {"m_setupTimes1", -100, 155, false},
+        {"m_setupTimes2", -100, 155, false},
         {"m_injMapTable", -50, 50, false},
         // sensors block
-        {"m_sensorsSetup.m_lambdaEmulatorDelay", 0, 127.5, false},
+        {"m_sensorsSetup.m_lambdaEmulatorDelay", 0, halfUnits, false},
         {"m_sensorsSetup.m_lambdaEmulatorTable", 0, 5.0, false},
         // extended block
-        {"m_advancedSetup.m_minimalLPGRPM", 500, 2000, false},  // settings screen
-        {"m_advancedSetup.m_switchCorrTime", 0, 127.5, false},
+        {"m_advancedSetup.m_minimalLPGRPM", lowestSpeed, fastest, true},
+        {"m_advancedSetup.m_switchCorrTime", 0, halfUnits, false},
     };
     for (const SLimit& l : table)
         if (l.stem == stem)
             return SSettingsValueLimits{l.low, l.high, false, l.speed};
     if (stem == "m_base.m_maxTemprInside")
         return temperatureLimits(false);
-    if (stem == "m_base.m_temprRef" || stem == "m_base.m_temprBottom" ||
-        stem == "m_base.m_temprUpper" || stem == "m_adv.m_warmingUpperTempr")
+    if (stem == "m_base.m_temprRef" || stem == "m_base.m_temprBottom" || stem == "m_base.m_temprUpper" ||
+        stem == "m_base.m_switchTempr" || stem == "m_adv.m_warmingUpperTempr")
         return temperatureLimits(true);
     // Kept by the program only (the car's description): any finite number.
     if (stem == "m_carInfo.m_reductorPress")
@@ -735,7 +740,13 @@ std::string settingsLoadText(ESettingsLoad result, const std::string& path,
                        shownValue(problem.value) + "\"";
     if (!problem.notNumber) {
         const SSettingsValueLimits& l = problem.limits;
-        text += " (" + settingsNumberText(l.speed ? 0 : l.low) + " .. " + settingsNumberText(l.high);
+        // Whole numbers in full, fractions to 10 digits, whatever the locale.
+        auto number = [](double v) {
+            char buf[64];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+            return std::string(buf, r.ptr);
+        };
+        text += " (" + (l.speed ? "0, " + number(std::ceil(l.low)) : number(l.low)) + " .. " + number(l.high);
         if (l.integer)
             text += ", " + translateMessage(msg::kSettingsWholeNumber);
         text += ")";

@@ -130,8 +130,8 @@ enum class ESettingsLoad {
 
 // ---- values the fields can hold ----------------------------------------------------
 // What a number key may hold: the range of its raw field through the field's
-// rule, narrowed to the range of the screen that edits the field; integers
-// must be whole. A speed is 0 or at least the lowest the 16-bit period holds.
+// rule (the map: -50..+50, as its screen keeps it); integers must be whole. A
+// speed is 0 or at least the lowest the 16-bit period holds.
 struct SSettingsValueLimits {
     double low = 0;
     double high = 0;
