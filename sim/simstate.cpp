@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/regularfile.h"
+
 using nlohmann::json;
 
 namespace {
@@ -170,16 +172,23 @@ SSimPersistent simStateFromJson(const json& j) {
     return s;
 }
 
+namespace {
+
+// A state holds the settings, the memory and at most one firmware image.
+constexpr size_t kMaxStateFileBytes = size_t{64} << 20;
+
+}  // namespace
+
 bool simLoadStateFile(const std::string& path, SSimPersistent& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT)
+    // Only a regular file: a FIFO or a device named by mistake must not hang the start.
+    std::string text;
+    const SFileResult read = readRegularFile(path, kMaxStateFileBytes, text);
+    if (!read.ok()) {
+        if (read.check == EFileCheck::CannotOpen && read.error == ENOENT)
             return false;
-        throw CSimStateError("cannot read " + path + ": " + std::strerror(errno));
+        throw CSimStateError("cannot read " + fileProblemText(path, read));
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
+    json j = json::parse(text, nullptr, false);
     if (j.is_discarded())
         throw CSimStateError(path + " is not valid JSON");
     try {
@@ -192,7 +201,12 @@ bool simLoadStateFile(const std::string& path, SSimPersistent& out) {
 
 void simSaveStateFile(const std::string& path, const json& j) {
     std::string text = j.dump(2) + "\n";
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
+    // Through a symbolic link to its target; never over a device, FIFO or directory.
+    std::string target;
+    const SFileResult where = resolveWriteTarget(path, target);
+    if (!where.ok())
+        throw CSimStateError("cannot write " + fileProblemText(path, where));
+    std::string tmp = target + ".tmp." + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         throw CSimStateError("cannot write " + tmp + ": " + std::strerror(errno));
@@ -218,7 +232,7 @@ void simSaveStateFile(const std::string& path, const json& j) {
         ::unlink(tmp.c_str());
         throw CSimStateError("cannot write " + tmp + ": " + std::strerror(err));
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
         throw CSimStateError("cannot replace " + path + ": " + std::strerror(err));

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "link/diagrecording.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
+#include "platform/regularfile.h"
 #include "platform/userlocale.h"
 #include "screens/devinfo.h"
 #include "screens/docdevice.h"
@@ -119,8 +121,11 @@ public:
     }
 
     int run();
+    // errno of the first failed write to stdout; 0 when every write went out.
+    int stdoutError() const { return m_stdoutError; }
 
 private:
+    int runSession();
     bool print(const std::string& text);
     void say(std::string_view polish, const std::string& tail = {}) {
         m_host.messageBox(tr(polish) + tail, EMsgIcon::Error);
@@ -154,8 +159,10 @@ private:
     int cmdAdjust();
     int cmdBackups();
     int cmdDiff();
-    // Reads a settings file for a comparison; kExitOk or kExitFileError (said).
-    int readComparedFile(const std::string& path, CLPGSettings& into);
+    // Reads a settings file given on the command line; kExitOk or kExitFileError (said).
+    int readSettingsArgument(const std::string& path, CLPGSettings& into);
+    // Closes the recording of monitor --record; false (said) when it could not be completed.
+    bool closeRecording();
     bool waitReconnected();
     bool printSample(const CDiag& sample);
     // One sample in the chosen format: its recording values and what the strip shows.
@@ -169,6 +176,7 @@ private:
     std::unique_ptr<CSimController> m_sim;
 #endif
     bool m_stdoutBroken = false;
+    int m_stdoutError = 0;
     std::array<std::string, kStripValueCount> m_captions;
     CDiagFile m_recording;
 };
@@ -176,14 +184,27 @@ private:
 bool CCliSession::print(const std::string& text) {
     if (m_stdoutBroken)
         return false;
+    errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         m_stdoutBroken = true;
+        m_stdoutError = errno ? errno : EIO;
         return false;
     }
     return true;
 }
 
 int CCliSession::run() {
+    const int status = runSession();
+    // Output that did not reach its file is a failed command (a reader that
+    // went away is not: it wanted no more).
+    if (m_stdoutError != 0 && m_stdoutError != EPIPE) {
+        say(msg::kStdoutWriteFailed, std::strerror(m_stdoutError));
+        return kExitFileError;
+    }
+    return status;
+}
+
+int CCliSession::runSession() {
     installSignalHandlers();
     setLanguageDirectory(resourceDirectory("OB_Lang"));
     defaultLanguage(userLanguageId());
@@ -235,8 +256,19 @@ int CCliSession::run() {
     }
     if (m_doc)
         m_doc->stopDiagnostics();
-    m_recording.close();
+    if (!closeRecording() && ok && status == kExitOk)
+        status = kExitFileError;
     return ok ? status : kExitFailed;
+}
+
+bool CCliSession::closeRecording() {
+    if (!m_recording.isWriting())
+        return true;
+    if (m_recording.close())
+        return true;
+    say(msg::kRecordingWriteFailed, fileProblemText(m_o.record, m_recording.problem()));
+    say(msg::kRecordingPartKept, m_recording.partPath());
+    return false;
 }
 
 int CCliSession::startSimulator() {
@@ -270,8 +302,10 @@ int CCliSession::connect(bool liveView) {
         m_doc->startDemo(liveView);
         return kExitOk;
     }
+    m_host.takeEverConnected();
     if (!m_doc->connect()) {
-        say(msg::kCliControllerNotFound);
+        // A controller that answered and then went away is no missing controller.
+        say(m_host.takeEverConnected() ? msg::kCliLinkLostDuringRead : msg::kCliControllerNotFound);
         return kExitNoController;
     }
     if (liveView)
@@ -404,6 +438,14 @@ int CCliSession::cmdInfo() {
 }
 
 int CCliSession::cmdRead() {
+    // The file is checked before any port is opened: a name, and a regular file
+    // (or a link to one, or nothing yet) in its place.
+    std::string target;
+    const SFileResult where = resolveWriteTarget(m_o.file, target);
+    if (!where.ok()) {
+        say(msg::kSettingsFileWriteFailed, ": " + fileProblemText(m_o.file, where));
+        return kExitFileError;
+    }
     if (int s = connect(false))
         return s;
     // Defaults in place of groups that could not be read are no settings to save.
@@ -482,17 +524,8 @@ int CCliSession::cmdGet() {
 int CCliSession::cmdWrite() {
     // A file that cannot be used is refused before any port is opened.
     CLPGSettings scratch;
-    switch (readSettingsFile(m_o.file, scratch)) {
-    case ESettingsLoad::Ok:
-        break;
-    case ESettingsLoad::CannotOpen:
-        say(msg::kSettingsFileReadFailed, ": " + m_o.file);
-        return kExitFileError;
-    case ESettingsLoad::NotSettingsFile:
-    case ESettingsLoad::Incomplete:
-        say(msg::kNotSettingsFile, ": " + m_o.file);
-        return kExitFileError;
-    }
+    if (int s = readSettingsArgument(m_o.file, scratch))
+        return s;
     if (int s = connect(false))
         return s;
     m_host.setFileAnswer(m_o.file);
@@ -967,6 +1000,15 @@ bool CCliSession::waitReconnected() {
 }
 
 int CCliSession::cmdMonitor() {
+    // A recording that cannot be made is refused before any port is opened.
+    if (!m_o.record.empty()) {
+        std::string target;
+        const SFileResult where = resolveWriteTarget(m_o.record, target);
+        if (!where.ok()) {
+            say(msg::kCliRecordFileFailed, fileProblemText(m_o.record, where));
+            return kExitFileError;
+        }
+    }
     if (int s = connect(false))
         return s;
     CLPGDevDoc& doc = *m_doc;
@@ -977,7 +1019,7 @@ int CCliSession::cmdMonitor() {
     // The recording is written here rather than by the polling thread, so that
     // it goes on in the same file across a reconnection; the lines are the same.
     if (!m_o.record.empty() && !m_recording.open(m_o.record, true)) {
-        say(msg::kCliRecordFileFailed, m_o.record);
+        say(msg::kCliRecordFileFailed, fileProblemText(m_o.record, m_recording.problem()));
         return kExitFileError;
     }
     m_captions = stripCaptions();
@@ -1000,11 +1042,11 @@ int CCliSession::cmdMonitor() {
                 continue;
             lastSequence = s.sequence();
             if (m_recording.isOpen() && !m_recording.writeSample(s, doc.diagSettings())) {
-                say(msg::kCliRecordFileFailed, m_o.record);
+                // Said by closeRecording(), with the file that holds the samples so far.
                 return kExitFileError;
             }
             if (!printSample(s))
-                return errno == EPIPE ? kExitOk : kExitFailed;
+                return m_stdoutError == EPIPE ? kExitOk : kExitFileError;
             if (m_o.count != 0 && ++printed >= m_o.count)
                 break;
         }
@@ -1030,7 +1072,7 @@ int CCliSession::cmdMonitor() {
 int CCliSession::cmdReplay() {
     CDiagRecording recording;
     if (!recording.load(m_o.file)) {
-        say(msg::kCliRecordingUnreadable, m_o.file);
+        say(msg::kCliRecordingUnreadable, fileProblemText(m_o.file, recording.problem()));
         return kExitFileError;
     }
     if (recording.size() == 0 && recording.damagedLines() > 0) {
@@ -1055,7 +1097,7 @@ int CCliSession::cmdReplay() {
         const uint32_t sequence = static_cast<uint32_t>(i + 1);
         const SDiagRecord& r = recording.records()[i];
         if (!printValues(sequence, r, liveValuesFromRecord(r, sequence), CDiag::kCylinders)) {
-            status = errno == EPIPE ? kExitOk : kExitFailed;
+            status = m_stdoutError == EPIPE ? kExitOk : kExitFileError;
             break;
         }
     }
@@ -1180,11 +1222,13 @@ int CCliSession::cmdCorrections() {
         CMapRecording rec;
         long samples = 0;
         for (const std::string& path : m_o.recordings) {
-            std::ifstream in(path);
-            if (!in) {
-                say(msg::kCliRecordingUnreadable, path);
+            std::string content;
+            const SFileResult read = readRegularFile(path, kMaxRecordingBytes, content);
+            if (!read.ok()) {
+                say(msg::kCliRecordingUnreadable, fileProblemText(path, read));
                 return kExitFileError;
             }
+            std::istringstream in(content);
             long number = 0;
             for (std::string line; std::getline(in, line);) {
                 ++number;
@@ -1197,10 +1241,6 @@ int CCliSession::cmdCorrections() {
                 }
                 rec.file(*s);
                 ++samples;
-            }
-            if (in.bad()) {
-                say(msg::kCliRecordingUnreadable, path);
-                return kExitFileError;
             }
         }
         const TBandValues added = correctionsToAdd(rec);
@@ -1265,28 +1305,22 @@ int CCliSession::cmdBackups() {
     return kExitOk;
 }
 
-int CCliSession::readComparedFile(const std::string& path, CLPGSettings& into) {
-    switch (readSettingsFile(path, into)) {
-    case ESettingsLoad::Ok:
+int CCliSession::readSettingsArgument(const std::string& path, CLPGSettings& into) {
+    SSettingsFileProblem problem;
+    const ESettingsLoad result = readSettingsFile(path, into, &problem);
+    if (result == ESettingsLoad::Ok)
         return kExitOk;
-    case ESettingsLoad::CannotOpen:
-        say(msg::kSettingsFileReadFailed, ": " + path);
-        return kExitFileError;
-    case ESettingsLoad::NotSettingsFile:
-    case ESettingsLoad::Incomplete:
-        say(msg::kNotSettingsFile, ": " + path);
-        return kExitFileError;
-    }
+    m_host.messageBox(settingsLoadText(result, path, problem), EMsgIcon::Error);
     return kExitFileError;
 }
 
 int CCliSession::cmdDiff() {
     CLPGSettings first;
-    if (int s = readComparedFile(m_o.diffFiles[0], first))
+    if (int s = readSettingsArgument(m_o.diffFiles[0], first))
         return s;
     CLPGSettings second;
     if (m_o.diffFiles.size() == 2) {
-        if (int s = readComparedFile(m_o.diffFiles[1], second))
+        if (int s = readSettingsArgument(m_o.diffFiles[1], second))
             return s;
     } else {
         if (int s = connect(false))
@@ -1312,10 +1346,46 @@ int CCliSession::cmdDiff() {
     return diffs.empty() ? kExitOk : kExitFailed;
 }
 
+namespace {
+
+// Everything written to stdout must have arrived: the last buffered bytes are
+// flushed here and a failure ends the program with a file error. `said`: the
+// session has already reported a failed write.
+int finishStandardOutput(int status, bool said) {
+    std::cout.flush();
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (said || (flushed && std::cout && !std::ferror(stdout)))
+        return status;
+    if (error == EPIPE)
+        return status;
+    std::fprintf(stderr, "%s%s\n", translateMessage(msg::kStdoutWriteFailed).c_str(),
+                 std::strerror(error ? error : EIO));
+    return kExitFileError;
+}
+
+}  // namespace
+
 int runCli(int argc, char** argv) {
-    SCliParse parsed = parseCommandLine(argc, argv, std::cout, std::cerr);
+    // Help and version texts are written here, so that a failed write is seen with its reason.
+    std::ostringstream help;
+    SCliParse parsed = parseCommandLine(argc, argv, help, std::cerr);
+    const std::string helpText = help.str();
+    if (!helpText.empty()) {
+        errno = 0;
+        if (std::fwrite(helpText.data(), 1, helpText.size(), stdout) != helpText.size() ||
+            std::fflush(stdout) != 0) {
+            const int error = errno ? errno : EIO;
+            if (error != EPIPE) {
+                std::fprintf(stderr, "%s%s\n", translateMessage(msg::kStdoutWriteFailed).c_str(),
+                             std::strerror(error));
+                return kExitFileError;
+            }
+        }
+    }
     if (!parsed.run)
-        return parsed.exitCode;
+        return finishStandardOutput(parsed.exitCode, false);
     const SCliOptions& o = parsed.options;
     // The line trace lives as long as the session.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
@@ -1334,5 +1404,5 @@ int runCli(int argc, char** argv) {
     CCliSession session(o);
     const int status = session.run();
     setLinkTrace(nullptr);
-    return status;
+    return finishStandardOutput(status, session.stdoutError() != 0);
 }

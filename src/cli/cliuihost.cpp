@@ -90,7 +90,11 @@ std::optional<std::string> CCliUiHost::chooseFile(const SFileChoice&) {
 
 void CCliUiHost::linkLost() { m_linkLost = true; }
 
-void CCliUiHost::setConnectionIndicator(bool connected) { m_connected = connected; }
+void CCliUiHost::setConnectionIndicator(bool connected) {
+    m_connected = connected;
+    if (connected)
+        m_everConnected = true;
+}
 
 void CCliUiHost::setDeviceFault(bool fault) { m_fault = fault; }
 

@@ -43,6 +43,9 @@ public:
     // Set by linkLost(); taken (and cleared) by the monitor loop.
     bool takeLinkLost() { return m_linkLost.exchange(false); }
     bool connectionIndicator() const { return m_connected.load(); }
+    // Whether the indicator was turned on since the last call: a controller
+    // answered, even if the connection failed after.
+    bool takeEverConnected() { return m_everConnected.exchange(false); }
     bool deviceFault() const { return m_fault.load(); }
     // How many messages and refused questions were written.
     int messageCount() const { return m_messages.load(); }
@@ -70,6 +73,7 @@ private:
     int m_progressTenths = 0;  // tenths already written on a pipe
     std::atomic<bool> m_linkLost{false};
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_everConnected{false};
     std::atomic<bool> m_fault{false};
     std::atomic<int> m_messages{0};
     std::atomic<int> m_refused{0};

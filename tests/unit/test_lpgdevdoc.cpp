@@ -342,8 +342,22 @@ TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
     std::fclose(f);
     m_host.fileAnswers.push_back(m_dir.file("junk.ssf"));
     EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::FileNotLoaded);
-    EXPECT_EQ(m_host.count(std::string(msg::kNotSettingsFile)), 1u);
+    EXPECT_EQ(m_host.count(std::string(msg::kNotSettingsFile) + ": " + m_dir.file("junk.ssf")), 1u);
     EXPECT_TRUE(sim.requests().empty());
+
+    // A value its field cannot hold: the same message as q385ctl's, nothing sent,
+    // the record untouched.
+    const CLPGSettings before = m_doc.settings();
+    other.m_base.m_switchRPM = 99999999;
+    writeSettingsFile(m_dir.file("bad.ssf"), other);
+    m_host.fileAnswers.push_back(m_dir.file("bad.ssf"));
+    SSettingsFileProblem problem;
+    CLPGSettings scratch;
+    ASSERT_EQ(readSettingsFile(m_dir.file("bad.ssf"), scratch, &problem), ESettingsLoad::BadValue);
+    EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::FileNotLoaded);
+    EXPECT_EQ(m_host.count(settingsLoadText(ESettingsLoad::BadValue, m_dir.file("bad.ssf"), problem)), 1u);
+    EXPECT_TRUE(sim.requests().empty());
+    EXPECT_EQ(m_doc.settings(), before);
 }
 
 TEST_F(DocTest, DemonstrationModeNeedsNoPortAndResetsToDefaults) {

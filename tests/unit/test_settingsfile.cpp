@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -406,23 +408,28 @@ TEST_F(SettingsFileTest, OldFormFileLoads) {
     EXPECT_EQ(loaded.m_timeStamp, source.m_timeStamp);
 }
 
-TEST_F(SettingsFileTest, NumbersIntoIntegerFieldsTruncateAndKeepTheLowBits) {
+TEST_F(SettingsFileTest, IntegerFieldsTakeWholeNumbersOfTheirRangeAndRefuseTheRest) {
+    // m_base.m_flags (u8), m_devInfo.m_statistic.modify (u16), m_devInfo.m_flags1
+    // (u32) and m_devInfo.m_injCount (i32) all get the same text.
     struct {
         const char* text;
-        uint8_t byteField;      // m_base.m_flags
-        uint16_t wordField;     // m_devInfo.m_statistic.modify
-        uint32_t dwordField;    // m_devInfo.m_flags1
-        int32_t intField;       // m_devInfo.m_injCount
+        bool loads;
+        uint8_t byteField;
+        uint16_t wordField;
+        uint32_t dwordField;
+        int32_t intField;
     } cases[] = {
-        {"7.9", 7, 7, 7, 7},
-        {"-7.9", 249, 65529, 4294967289u, -7},
-        {"300", 44, 300, 300, 300},
-        {"65537", 1, 1, 65537, 65537},
-        {"4294967297", 1, 1, 1, 1},
-        {"nan", 0, 0, 0, 0},
-        {"inf", 0, 0, 0, 0},
-        {"1e300", 0, 0, 0, 0},
-        {"zz", 0, 0, 0, 0},
+        {"7", true, 7, 7, 7, 7},
+        {"255", true, 255, 255, 255, 255},
+        {"0", true, 0, 0, 0, 0},
+        {"2.55e+002", true, 255, 255, 255, 255},  // the older exponent form
+        {"7.9", false, 0, 0, 0, 0},               // no field holds a fraction
+        {"-7", false, 0, 0, 0, 0},                // no unsigned field holds it
+        {"300", false, 0, 0, 0, 0},               // more than a byte
+        {"nan", false, 0, 0, 0, 0},
+        {"inf", false, 0, 0, 0, 0},
+        {"1e300", false, 0, 0, 0, 0},
+        {"zz", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         auto entries = settingsFileEntries(CLPGSettings{});
@@ -432,12 +439,29 @@ TEST_F(SettingsFileTest, NumbersIntoIntegerFieldsTruncateAndKeepTheLowBits) {
                 value = c.text;
         writeAll(path("n.ssf"), fileOf(entries));
         CLPGSettings loaded;
-        ASSERT_EQ(readSettingsFile(path("n.ssf"), loaded), ESettingsLoad::Ok) << c.text;
+        ASSERT_EQ(readSettingsFile(path("n.ssf"), loaded),
+                  c.loads ? ESettingsLoad::Ok : ESettingsLoad::BadValue)
+            << c.text;
+        if (!c.loads)
+            continue;
         EXPECT_EQ(loaded.m_base.m_flags, c.byteField) << c.text;
         EXPECT_EQ(loaded.m_devInfo.m_statistic.modify, c.wordField) << c.text;
         EXPECT_EQ(loaded.m_devInfo.m_flags1, c.dwordField) << c.text;
         EXPECT_EQ(loaded.m_devInfo.m_injCount, c.intField) << c.text;
     }
+    // The widest fields take their whole range.
+    auto entries = settingsFileEntries(CLPGSettings{});
+    for (auto& [key, value] : entries) {
+        if (key == "m_devInfo.m_flags1")
+            value = "4294967295";
+        if (key == "m_devInfo.m_injCount")
+            value = "-2147483648";
+    }
+    writeAll(path("w.ssf"), fileOf(entries));
+    CLPGSettings wide;
+    ASSERT_EQ(readSettingsFile(path("w.ssf"), wide), ESettingsLoad::Ok);
+    EXPECT_EQ(wide.m_devInfo.m_flags1, 4294967295u);
+    EXPECT_EQ(wide.m_devInfo.m_injCount, INT32_MIN);
 }
 
 TEST_F(SettingsFileTest, IncompleteOrForeignFilesAreRefused) {
@@ -587,7 +611,8 @@ TEST_F(SettingsFileCommands, SaveAsksForAFileInTheSettingsDirectoryAndStampsTheR
     m_host.fileAnswers.push_back(path("no/such/dir/x.ssf"));
     EXPECT_EQ(saveSettingsToFile(m_host, record), kSettingsSaveFailed);
     ASSERT_EQ(m_host.messages.size(), 1u);
-    EXPECT_EQ(m_host.messages[0].text, "Nie można wpisać ustawień do pliku z danymi samochodu");
+    EXPECT_EQ(m_host.messages[0].text, "Nie można wpisać ustawień do pliku z danymi samochodu: " +
+                                           path("no/such/dir/x.ssf") + ": " + std::strerror(ENOENT));
     EXPECT_EQ(m_host.messages[0].icon, EMsgIcon::Error);
 }
 
@@ -618,8 +643,9 @@ TEST_F(SettingsFileCommands, LoadAsksForAFileShowsAWaitWindowAndReportsBadFiles)
     EXPECT_EQ(loadSettingsFromFile(m_host, target), kSettingsLoadFailed);
     EXPECT_EQ(loadSettingsFromFile(m_host, target), kSettingsLoadFailed);
     ASSERT_EQ(m_host.messages.size(), 2u);
-    EXPECT_EQ(m_host.messages[0].text, std::string(msg::kNotSettingsFile));
-    EXPECT_EQ(m_host.messages[1].text, std::string(msg::kSettingsFileReadFailed));
+    EXPECT_EQ(m_host.messages[0].text, std::string(msg::kNotSettingsFile) + ": " + path("junk.ssf"));
+    EXPECT_EQ(m_host.messages[1].text, std::string(msg::kSettingsFileReadFailed) + ": " +
+                                           path("missing.ssf") + ": " + std::strerror(ENOENT));
     EXPECT_EQ(m_host.openWaits, 0);
 
     // Titles follow the language.

@@ -10,6 +10,7 @@
 
 #include "data/bytes.h"
 #include "lang/messages.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -232,8 +233,15 @@ bool CFirmwareFile::write(const std::string& path, std::span<const uint8_t> imag
     if (!makeImageFile(image, version, familyName, bytes, formatMark, freeText, error))
         return false;
 
-    // Temporary file in the same directory, so the rename cannot cross file systems.
-    std::string tmpl = path + ".XXXXXX";
+    // Through a symbolic link to its target; never over a device, FIFO or directory.
+    std::string target;
+    const SFileResult where = resolveWriteTarget(path, target);
+    if (!where.ok()) {
+        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" + fileResultText(where) + ")");
+        return false;
+    }
+    // Temporary file in the target's directory, so the rename cannot cross file systems.
+    std::string tmpl = target + ".XXXXXX";
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         setError(error, std::string("Nie można zapisać pliku: ") + path + " (" +
@@ -247,7 +255,7 @@ bool CFirmwareFile::write(const std::string& path, std::span<const uint8_t> imag
         ok = false;
         savedErrno = errno;
     }
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }

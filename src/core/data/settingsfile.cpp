@@ -1,10 +1,13 @@
 #include "data/settingsfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <locale.h>
 #include <random>
 #include <type_traits>
@@ -12,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "data/rawrules.h"
+#include "data/tempertable.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "platform/directories.h"
@@ -55,65 +60,137 @@ CSettingsFile::~CSettingsFile() {
 }
 
 bool CSettingsFile::open(const std::string& name, bool forWriting) {
-    if (m_file) {
+    if (m_file || m_reading) {
         if (m_writing)
             discard();
         else
             close();
     }
-    if (name.empty())
-        return false;
+    m_problem = SFileResult{};
     if (!forWriting) {
-        m_file = std::fopen(name.c_str(), "rb");
-        if (!m_file)
+        std::string bytes;
+        m_problem = readRegularFile(name, kMaxSmallFileBytes, bytes);
+        if (!m_problem.ok())
             return false;
-        m_name = name;
-        m_writing = false;
+        openText(bytes, name);
         return true;
     }
-    // A new file in the same directory, so that the final rename stays on one file
-    // system; mode 0666 lets the umask decide as for any file the user saves.
+    // The file replaced is the target of a symbolic link, never the link, and
+    // never a device, FIFO or directory standing at the name.
+    std::string target;
+    m_problem = resolveWriteTarget(name, target);
+    if (!m_problem.ok())
+        return false;
+    // A new file in the target's directory, so that the final rename stays on
+    // one file system; mode 0666 lets the umask decide as for any file the user saves.
     std::random_device rd;
     std::mt19937 rng(rd());
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string temp = name + ".tmp" + std::to_string(rng() % 1000000);
+        std::string temp = target + ".tmp" + std::to_string(rng() % 1000000);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
+            m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
             return false;
         }
         m_file = ::fdopen(fd, "wb");
         if (!m_file) {
+            m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
             ::close(fd);
             ::unlink(temp.c_str());
             return false;
         }
-        m_name = name;
+        m_name = target;
         m_tempName = temp;
         m_writing = true;
         m_writeFailed = false;
+        m_writeError = 0;
         return true;
     }
+    m_problem = SFileResult{EFileCheck::CannotOpen, EEXIST, 0};
     return false;
 }
 
+void CSettingsFile::openText(std::string_view bytes, const std::string& name) {
+    if (m_file || m_reading) {
+        if (m_writing)
+            discard();
+        else
+            close();
+    }
+    m_problem = SFileResult{};
+    m_reading = true;
+    m_name = name;
+    m_entries.clear();
+    // Pieces as a text-mode fgets with a 512-byte buffer reads them: up to
+    // kPieceLimit characters, the line end (LF, or CR LF taken as one) counting
+    // as one of them. Only the first occurrence of a key is kept, which is what
+    // a search from the start of the file finds.
+    size_t pos = 0;
+    long line = 1;
+    std::string piece;
+    while (pos < bytes.size()) {
+        piece.clear();
+        bool lineEnd = false;
+        while (piece.size() < kPieceLimit && pos < bytes.size()) {
+            const char c = bytes[pos++];
+            if (c == '\n') {
+                lineEnd = true;
+                break;
+            }
+            if (c == '\r' && pos < bytes.size() && bytes[pos] == '\n') {
+                ++pos;
+                lineEnd = true;
+                break;
+            }
+            piece.push_back(c);
+        }
+        const long pieceLine = line;
+        if (lineEnd)
+            ++line;
+        const size_t tab = piece.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        std::string key = piece.substr(0, tab);
+        if (m_entries.count(key))
+            continue;
+        SEntry entry;
+        entry.line = pieceLine;
+        // Nothing at all after the TAB (not even a line end): the key is not
+        // found, and no later occurrence is looked at.
+        entry.cut = tab + 1 == piece.size() && !lineEnd;
+        entry.value = piece.substr(tab + 1);
+        m_entries.emplace(std::move(key), std::move(entry));
+    }
+}
+
 bool CSettingsFile::close() {
-    if (!m_file)
-        return !m_writing;
-    if (!m_writing) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    if (m_reading) {
+        m_reading = false;
+        m_entries.clear();
         m_name.clear();
         return true;
     }
-    bool ok = !m_writeFailed && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
-    ok = (std::fclose(m_file) == 0) && ok;
+    if (!m_file)
+        return !m_writing;
+    // The first error is the one the user is told.
+    int error = m_writeError;
+    auto step = [&error](bool done) {
+        if (!done && error == 0)
+            error = errno ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = !m_writeFailed && step(std::fflush(m_file) == 0) && step(::fsync(::fileno(m_file)) == 0);
+    ok = step(std::fclose(m_file) == 0) && ok;
     m_file = nullptr;
     if (ok)
-        ok = std::rename(m_tempName.c_str(), m_name.c_str()) == 0;
-    if (!ok)
+        ok = step(std::rename(m_tempName.c_str(), m_name.c_str()) == 0);
+    if (!ok) {
+        m_problem = SFileResult{EFileCheck::WriteFailed, error ? error : EIO, 0};
         ::unlink(m_tempName.c_str());
+    }
     m_tempName.clear();
     m_name.clear();
     m_writing = false;
@@ -121,6 +198,8 @@ bool CSettingsFile::close() {
 }
 
 void CSettingsFile::discard() {
+    m_reading = false;
+    m_entries.clear();
     if (m_file)
         std::fclose(m_file);
     m_file = nullptr;
@@ -131,59 +210,29 @@ void CSettingsFile::discard() {
     m_writing = false;
 }
 
-namespace {
+const CSettingsFile::SEntry* CSettingsFile::entryOf(std::string_view key) const {
+    if (!m_reading)
+        return nullptr;
+    const auto it = m_entries.find(std::string(key));
+    if (it == m_entries.end() || it->second.cut)
+        return nullptr;
+    return &it->second;
+}
 
-// One piece of a line, as a text-mode fgets with a 512-byte buffer reads it: up
-// to kPieceLimit characters, the line end (LF, or CR LF taken as one) counting
-// as one of them. False at the end of the file.
-bool readPiece(std::FILE* f, std::string& content, bool& lineEnd) {
-    content.clear();
-    lineEnd = false;
-    while (content.size() < CSettingsFile::kPieceLimit) {
-        int c = std::getc(f);
-        if (c == EOF)
-            return !content.empty();
-        if (c == '\n') {
-            lineEnd = true;
-            return true;
-        }
-        if (c == '\r') {
-            int next = std::getc(f);
-            if (next == '\n') {
-                lineEnd = true;
-                return true;
-            }
-            if (next != EOF)
-                std::ungetc(next, f);
-        }
-        content.push_back(static_cast<char>(c));
-    }
+bool CSettingsFile::findValue(std::string_view key, std::string& value) const {
+    const SEntry* entry = entryOf(key);
+    if (!entry)
+        return false;
+    value = entry->value;
     return true;
 }
 
-}  // namespace
-
-bool CSettingsFile::findValue(std::string_view key, std::string& value) {
-    if (!m_file || m_writing)
-        return false;
-    std::rewind(m_file);
-    std::string piece;
-    bool lineEnd = false;
-    while (readPiece(m_file, piece, lineEnd)) {
-        size_t tab = piece.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        if (std::string_view(piece).substr(0, tab) != key)
-            continue;
-        if (tab + 1 == piece.size() && !lineEnd)
-            return false;  // nothing at all after the TAB: not found, and no further search
-        value = piece.substr(tab + 1);
-        return true;
-    }
-    return false;
+long CSettingsFile::lineOf(std::string_view key) const {
+    const SEntry* entry = entryOf(key);
+    return entry ? entry->line : 0;
 }
 
-bool CSettingsFile::readDouble(std::string_view key, double& value) {
+bool CSettingsFile::readDouble(std::string_view key, double& value) const {
     std::string text;
     if (!findValue(key, text))
         return false;
@@ -199,8 +248,10 @@ bool CSettingsFile::writeLine(std::string_view key, std::string_view value) {
     line.append(key).push_back('\t');
     line.append(value).append("\r\n");
     bool ok = std::fwrite(line.data(), 1, line.size(), m_file) == line.size();
-    if (!ok)
+    if (!ok && !m_writeFailed) {
         m_writeFailed = true;
+        m_writeError = errno ? errno : EIO;
+    }
     return ok;
 }
 
@@ -334,7 +385,8 @@ std::string valueText(const T& field) {
 }
 
 // A number read from the file into an integer field: truncated towards zero,
-// then the field keeps the low bits (two's complement). Not a number: 0.
+// then the field keeps the low bits (two's complement). Not a number: 0. The
+// load checks the value first, so within it nothing is lost.
 template <class T>
 T integerFromNumber(double v) {
     if (!std::isfinite(v))
@@ -344,30 +396,201 @@ T integerFromNumber(double v) {
     return static_cast<T>(bits);
 }
 
-// Reads one group; false at its first missing key.
-bool readSection(const std::string& path, ESection section, CLPGSettings& target) {
-    CSettingsFile file;
-    if (!file.open(path, false))
-        return false;
-    bool ok = true;
+enum class ESectionRead { Ok, Missing, BadValue };
+
+// Reads one group; stops at its first missing key or bad value.
+ESectionRead readSection(const CSettingsFile& file, ESection section, CLPGSettings& target,
+                         SSettingsFileProblem* problem) {
+    ESectionRead result = ESectionRead::Ok;
     forEachField(target, [&](const std::string& key, ESection sec, auto& field) {
-        if (!ok || sec != section)
+        if (result != ESectionRead::Ok || sec != section)
             return;
         using T = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<T, std::string>) {
-            ok = file.findValue(key, field);
+            if (!file.findValue(key, field))
+                result = ESectionRead::Missing;
         } else {
-            double v = 0;
-            ok = file.readDouble(key, v);
-            if (ok) {
-                if constexpr (std::is_same_v<T, double>)
-                    field = v;
-                else
-                    field = integerFromNumber<T>(v);
+            std::string text;
+            if (!file.findValue(key, text)) {
+                result = ESectionRead::Missing;
+                return;
             }
+            if (!checkSettingsValue(key, text, problem)) {
+                if (problem)
+                    problem->line = file.lineOf(key);
+                result = ESectionRead::BadValue;
+                return;
+            }
+            const double v = settingsNumberFromText(text);
+            if constexpr (std::is_same_v<T, double>)
+                field = v;
+            else
+                field = integerFromNumber<T>(v);
         }
     });
-    return ok;
+    return result;
+}
+
+ESettingsLoad loadFromFile(const CSettingsFile& file, CLPGSettings& target,
+                           SSettingsFileProblem* problem) {
+    if (file.lineOf("m_timeStamp") == 0)
+        return ESettingsLoad::NotSettingsFile;
+    for (ESection section : kLoadOrder) {
+        const ESectionRead r = readSection(file, section, target, problem);
+        if (r == ESectionRead::BadValue)
+            return ESettingsLoad::BadValue;
+        if (r == ESectionRead::Missing && section != ESection::AdvancedSetup)
+            return ESettingsLoad::Incomplete;
+    }
+    return ESettingsLoad::Ok;
+}
+
+// ---- limits --------------------------------------------------------------------------
+
+// The key without its indices: "m_injMapTable[2][1000]" -> "m_injMapTable".
+std::string_view keyStem(std::string_view key) { return key.substr(0, key.find('[')); }
+
+// Temperatures of the columns a sensor setting may choose: from the coldest
+// reading of any column to the hottest.
+SSettingsValueLimits temperatureLimits(bool anyColumn) {
+    double low = temperTableValue(255, 0), high = temperTableValue(0, 0);
+    if (anyColumn) {
+        for (unsigned c = 1; c < kTemperColumns; ++c) {
+            low = std::min(low, temperTableValue(255, c));
+            high = std::max(high, temperTableValue(0, c));
+        }
+    }
+    return {low, high, false, false};
+}
+
+// Number fields held as doubles: the range of the raw field through the
+// field's rule. The settings screen's lists are narrower, but a controller may
+// hold values they do not offer (set by its maker or another tool), and a file
+// read from it must load again. The map keeps the map screen's -50..+50, the
+// only values the program ever gives a cell.
+std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
+    constexpr double byteTicks = 255 * kTickMs;
+    constexpr double halfUnits = 255 / 2.0;
+    constexpr double pressure = 240;  // raw 255
+    // The lowest speed whose 16-bit period does not overflow; 0 is period 0.
+    const double lowestSpeed = 4800000.0 / 65535.0;
+    constexpr double fastest = 4800000;  // period 1
+    struct SLimit {
+        std::string_view stem;
+        double low, high;
+        bool speed;
+    };
+    static const SLimit table[] = {
+        // base block
+        {"m_base.m_switchRPM", lowestSpeed, fastest, true},
+        {"m_base.m_maxRPMHigh", lowestSpeed, fastest, true},
+        {"m_base.m_maxRPMLow", lowestSpeed, fastest, true},
+        {"m_base.m_switchDelay", 0, halfUnits, false},
+        {"m_base.m_switchMinGasTime", 0, 65535 * kTickMs, false},
+        {"m_base.m_switchPressure", 0, pressure, false},
+        {"m_base.m_emulatorDelay", 0, byteTicks, false},  // 25 ms steps
+        {"m_base.m_pressureGain", -12.8, 12.7, false},    // signed tenths
+        {"m_base.m_pressureRef", 0, pressure, false},
+        {"m_base.m_pressAverageCount", 0, 51, false},
+        {"m_base.m_temprGain", 0, 25.5, false},
+        {"m_base.m_minVCC", 0, 30, false},
+        // advanced block
+        {"m_adv.m_pwmOffset", 0, byteTicks, false},
+        {"m_adv.m_pwm", 0, 265, false},
+        {"m_adv.m_injectorWarmingImpulse", 0, byteTicks, false},
+        {"m_adv.m_warmingTime", 0, halfUnits, false},
+        {"m_adv.m_minLPGTime", 0, byteTicks, false},
+        {"m_adv.m_ignoreLPGTime", 0, byteTicks, false},
+        {"m_adv.m_cutOffExitDelay", 0, halfUnits, false},
+        {"m_adv.m_cutOffExitEmulatorDelay", 0, byteTicks, false},
+        {"m_adv.m_cutOffPressSwitch", 0, pressure, false},
+        // main correction: signed 16 bits of 0.004
+        {"m_mainCorr.m_mainCorr", -32768 * 0.004, 32767 * 0.004, false},
+        // setup times: a byte less 100; the map as its screen keeps it
+        {"m_setupTimes1", -100, 155, false},
+        {"m_setupTimes2", -100, 155, false},
+        {"m_injMapTable", -50, 50, false},
+        // sensors block
+        {"m_sensorsSetup.m_lambdaEmulatorDelay", 0, halfUnits, false},
+        {"m_sensorsSetup.m_lambdaEmulatorTable", 0, 5.0, false},
+        // extended block
+        {"m_advancedSetup.m_minimalLPGRPM", lowestSpeed, fastest, true},
+        {"m_advancedSetup.m_switchCorrTime", 0, halfUnits, false},
+    };
+    for (const SLimit& l : table)
+        if (l.stem == stem)
+            return SSettingsValueLimits{l.low, l.high, false, l.speed};
+    if (stem == "m_base.m_maxTemprInside")
+        return temperatureLimits(false);
+    if (stem == "m_base.m_temprRef" || stem == "m_base.m_temprBottom" || stem == "m_base.m_temprUpper" ||
+        stem == "m_base.m_switchTempr" || stem == "m_adv.m_warmingUpperTempr")
+        return temperatureLimits(true);
+    // Kept by the program only (the car's description): any finite number.
+    if (stem == "m_carInfo.m_reductorPress")
+        return SSettingsValueLimits{-1e15, 1e15, false, false};
+    return std::nullopt;
+}
+
+template <class T>
+SSettingsValueLimits integerLimits() {
+    return {static_cast<double>(std::numeric_limits<T>::min()),
+            static_cast<double>(std::numeric_limits<T>::max()), true, false};
+}
+
+// Every number key of the file with its limits.
+const std::unordered_map<std::string, SSettingsValueLimits>& allLimits() {
+    static const std::unordered_map<std::string, SSettingsValueLimits> limits = [] {
+        std::unordered_map<std::string, SSettingsValueLimits> out;
+        const CLPGSettings s;
+        forEachField(s, [&](const std::string& key, ESection, const auto& field) {
+            using T = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, double>) {
+                if (auto l = doubleLimits(keyStem(key)))
+                    out.emplace(key, *l);
+            } else if constexpr (!std::is_same_v<T, std::string>) {
+                out.emplace(key, integerLimits<T>());
+            }
+        });
+        return out;
+    }();
+    return limits;
+}
+
+// A value text as a plain decimal number: blanks around it, then digits with an
+// optional sign, point and exponent, nothing else (no hex, nan or inf).
+std::optional<double> strictNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > 64)
+        return std::nullopt;
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E')
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string s(text);
+    char* end = nullptr;
+    const double v = cLocale ? strtod_l(s.c_str(), &end, cLocale) : std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// What a message shows of a value: at most 40 characters, control bytes as '?'.
+std::string shownValue(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 40))
+        out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c);
+    if (text.size() > 40)
+        out += "...";
+    return out;
 }
 
 }  // namespace
@@ -403,9 +626,16 @@ bool isSettingsTextKey(std::string_view key) {
 }
 
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s) {
+    return writeSettingsFile(path, s, nullptr);
+}
+
+bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::string* problem) {
     CSettingsFile file;
-    if (!file.open(path, true))
+    if (!file.open(path, true)) {
+        if (problem)
+            *problem = fileProblemText(path, file.problem());
         return false;
+    }
     bool ok = true;
     forEachField(s, [&](const std::string& key, ESection, const auto& field) {
         using T = std::remove_cvref_t<decltype(field)>;
@@ -417,24 +647,111 @@ bool writeSettingsFile(const std::string& path, const CLPGSettings& s) {
             ok = file.writeInteger(key, static_cast<int64_t>(field)) && ok;
     });
     // close() refuses to replace the target unless every line went through.
-    return file.close() && ok;
+    if (!file.close() || !ok) {
+        if (problem)
+            *problem = fileProblemText(path, file.problem());
+        return false;
+    }
+    return true;
+}
+
+std::optional<SSettingsValueLimits> settingsValueLimits(std::string_view key) {
+    const auto& limits = allLimits();
+    const auto it = limits.find(std::string(key));
+    if (it == limits.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool checkSettingsValue(std::string_view key, std::string_view text, SSettingsFileProblem* problem) {
+    const std::optional<SSettingsValueLimits> limits = settingsValueLimits(key);
+    const std::optional<double> v = strictNumber(text);
+    bool ok = v.has_value();
+    if (ok && limits) {
+        const bool zeroSpeed = limits->speed && *v == 0;
+        ok = zeroSpeed || (*v >= limits->low && *v <= limits->high);
+        if (limits->integer && *v != std::trunc(*v))
+            ok = false;
+    }
+    if (!ok && problem) {
+        problem->notNumber = !v.has_value();
+        problem->key = std::string(key);
+        problem->value = std::string(text);
+        problem->limits = limits.value_or(SSettingsValueLimits{});
+    }
+    return ok;
 }
 
 ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target) {
-    {
-        CSettingsFile file;
-        if (!file.open(path, false))
+    return readSettingsFile(path, target, nullptr);
+}
+
+ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target,
+                               SSettingsFileProblem* problem) {
+    CSettingsFile file;
+    if (!file.open(path, false)) {
+        if (problem)
+            problem->file = file.problem();
+        switch (file.problem().check) {
+        case EFileCheck::NotRegular:
+            return ESettingsLoad::NotRegularFile;
+        case EFileCheck::TooLarge:
+            return ESettingsLoad::TooLarge;
+        default:
             return ESettingsLoad::CannotOpen;
-        std::string stamp;
-        if (!file.findValue("m_timeStamp", stamp))
-            return ESettingsLoad::NotSettingsFile;
+        }
     }
-    for (ESection section : kLoadOrder) {
-        bool ok = readSection(path, section, target);
-        if (!ok && section != ESection::AdvancedSetup)
-            return ESettingsLoad::Incomplete;
+    return loadFromFile(file, target, problem);
+}
+
+ESettingsLoad readSettingsText(std::string_view bytes, CLPGSettings& target,
+                               SSettingsFileProblem* problem) {
+    if (bytes.size() > kMaxSmallFileBytes) {
+        if (problem)
+            problem->file = SFileResult{EFileCheck::TooLarge, 0, kMaxSmallFileBytes};
+        return ESettingsLoad::TooLarge;
     }
-    return ESettingsLoad::Ok;
+    CSettingsFile file;
+    file.openText(bytes);
+    return loadFromFile(file, target, problem);
+}
+
+std::string settingsLoadText(ESettingsLoad result, const std::string& path,
+                             const SSettingsFileProblem& problem) {
+    switch (result) {
+    case ESettingsLoad::Ok:
+        return std::string();
+    case ESettingsLoad::NotSettingsFile:
+    case ESettingsLoad::Incomplete:
+        return translateMessage(msg::kNotSettingsFile) + ": " + path;
+    case ESettingsLoad::CannotOpen:
+    case ESettingsLoad::NotRegularFile:
+    case ESettingsLoad::TooLarge:
+        if (problem.file.ok())
+            return translateMessage(msg::kSettingsFileReadFailed) + ": " + path;
+        return translateMessage(msg::kSettingsFileReadFailed) + ": " + fileProblemText(path, problem.file);
+    case ESettingsLoad::BadValue:
+        break;
+    }
+    std::string text = translateMessage(problem.notNumber ? msg::kSettingsValueNotNumber
+                                                          : msg::kSettingsValueOutOfRange) +
+                       ": " + path + ", " + translateMessage(msg::kSettingsFileLine) + " " +
+                       std::to_string(problem.line) + ": " + problem.key + " = \"" +
+                       shownValue(problem.value) + "\"";
+    if (!problem.notNumber) {
+        const SSettingsValueLimits& l = problem.limits;
+        // Whole numbers in full, fractions to 10 digits, whatever the locale.
+        auto number = [](double v) {
+            char buf[64];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+            return std::string(buf, r.ptr);
+        };
+        text += " (" + (l.speed ? "0, " + number(std::ceil(l.low)) : number(l.low)) + " .. " + number(l.high);
+        if (l.integer)
+            text += ", " + translateMessage(msg::kSettingsWholeNumber);
+        text += ")";
+    }
+    return text;
 }
 
 // ---- file choice and the two commands --------------------------------------------
@@ -482,8 +799,9 @@ int saveSettingsToFile(IUiHost& host, CLPGSettings& record) {
     if (path.empty())
         return kSettingsSaveFailed;
     const CLPGSettings copy = record;
-    if (!writeSettingsFile(path, copy)) {
-        host.messageBox(translateMessage(msg::kSettingsFileWriteFailed), EMsgIcon::Error);
+    std::string problem;
+    if (!writeSettingsFile(path, copy, &problem)) {
+        host.messageBox(translateMessage(msg::kSettingsFileWriteFailed) + ": " + problem, EMsgIcon::Error);
         return kSettingsSaveFailed;
     }
     return kSettingsSaved;
@@ -498,20 +816,13 @@ int loadSettingsFromFile(IUiHost& host, CLPGSettings& target) {
 
 int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target) {
     ESettingsLoad result;
+    SSettingsFileProblem problem;
     {
         CWaitWindow wait(host, translateMessage(msg::kLoadingSettingsFromFile));
-        result = readSettingsFile(path, target);
+        result = readSettingsFile(path, target, &problem);
     }
-    switch (result) {
-    case ESettingsLoad::Ok:
+    if (result == ESettingsLoad::Ok)
         return kSettingsLoaded;
-    case ESettingsLoad::CannotOpen:
-        host.messageBox(translateMessage(msg::kSettingsFileReadFailed), EMsgIcon::Error);
-        break;
-    case ESettingsLoad::NotSettingsFile:
-    case ESettingsLoad::Incomplete:
-        host.messageBox(translateMessage(msg::kNotSettingsFile), EMsgIcon::Error);
-        break;
-    }
+    host.messageBox(settingsLoadText(result, path, problem), EMsgIcon::Error);
     return kSettingsLoadFailed;
 }

@@ -12,21 +12,29 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "data/lpgsettings.h"
+#include "platform/regularfile.h"
 
 class IUiHost;
 
 // One settings file, open for reading or for writing.
 //
+// Reading takes only a regular file of at most kMaxSmallFileBytes and reads it
+// once, when it is opened; every lookup then answers from what was read.
+//
 // Writing goes to a temporary file beside the target; close() moves it into
 // place only when every line was written, so a failed save never destroys the
-// file it would replace. Destroying an object that is still open for writing
-// throws the temporary file away.
+// file it would replace. A symbolic link is written through (its target is
+// replaced); a device, FIFO or directory in the file's place is refused.
+// Destroying an object that is still open for writing throws the temporary
+// file away.
 class CSettingsFile {
 public:
     // Lines longer than this are read in pieces, each piece taken as a line.
@@ -38,20 +46,27 @@ public:
     CSettingsFile& operator=(const CSettingsFile&) = delete;
 
     // Opens for reading, or starts a new file for writing. False when the file
-    // cannot be opened (or its temporary file cannot be created).
+    // cannot be opened (or its temporary file cannot be created); problem() says why.
     bool open(const std::string& name, bool forWriting);
+    // Takes `bytes` as the content of a file opened for reading under `name`.
+    void openText(std::string_view bytes, const std::string& name = std::string());
     // Ends the work with the file. Reading: always true. Writing: true when the
-    // complete file has replaced the target; false leaves the target as it was.
+    // complete file has replaced the target; false leaves the target as it was
+    // (problem() says why).
     bool close();
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_file != nullptr || m_reading; }
     const std::string& fileName() const { return m_name; }
+    // Why the last open or close failed.
+    const SFileResult& problem() const { return m_problem; }
 
     // The value of the first line whose key is `key`, searched from the start of
     // the file. A key followed by a TAB that ends the file is not found, and the
     // search does not look further.
-    bool findValue(std::string_view key, std::string& value);
+    bool findValue(std::string_view key, std::string& value) const;
     // findValue, then the text as a number (a text that is no number reads 0).
-    bool readDouble(std::string_view key, double& value);
+    bool readDouble(std::string_view key, double& value) const;
+    // The line (counted from 1) where findValue finds the key; 0 when it does not.
+    long lineOf(std::string_view key) const;
 
     // One line: key, TAB, value, CR LF. True when the line was written.
     bool writeDouble(std::string_view key, double value);
@@ -59,14 +74,25 @@ public:
     bool writeString(std::string_view key, std::string_view text);
 
 private:
+    struct SEntry {
+        std::string value;
+        long line = 0;
+        bool cut = false;  // the key's TAB ends the file: the key counts as missing
+    };
     bool writeLine(std::string_view key, std::string_view value);
     void discard();
+    const SEntry* entryOf(std::string_view key) const;
 
-    std::FILE* m_file = nullptr;
+    std::FILE* m_file = nullptr;  // writing only
     std::string m_name;
     std::string m_tempName;  // writing only
     bool m_writing = false;
     bool m_writeFailed = false;
+    int m_writeError = 0;
+    // Reading: the first occurrence of every key.
+    bool m_reading = false;
+    std::unordered_map<std::string, SEntry> m_entries;
+    SFileResult m_problem;
 };
 
 // ---- value forms ----------------------------------------------------------------
@@ -88,20 +114,60 @@ std::vector<std::string> settingsFileKeys();
 bool isSettingsTextKey(std::string_view key);
 
 // Writes the record to `path` (complete file or nothing). False when it cannot
-// be written.
+// be written; then `problem`, when given, says why ("path: reason").
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s);
+bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::string* problem);
 
 enum class ESettingsLoad {
     Ok,
     CannotOpen,       // missing or unreadable
     NotSettingsFile,  // no m_timeStamp
     Incomplete,       // a key of a required group is missing
+    NotRegularFile,   // a directory, FIFO or device
+    TooLarge,         // larger than kMaxSmallFileBytes
+    BadValue,         // a value that is no number or that its field cannot hold
 };
+
+// ---- values the fields can hold ----------------------------------------------------
+// What a number key may hold: the range of its raw field through the field's
+// rule (the map: -50..+50, as its screen keeps it); integers must be whole. A
+// speed is 0 or at least the lowest the 16-bit period holds.
+struct SSettingsValueLimits {
+    double low = 0;
+    double high = 0;
+    bool integer = false;
+    bool speed = false;  // 0 is allowed below `low`
+};
+// The limits of a number key; nothing for a text key or an unknown one.
+std::optional<SSettingsValueLimits> settingsValueLimits(std::string_view key);
+
+// A problem found in a settings file: the key, its line and its value text.
+struct SSettingsFileProblem {
+    bool notNumber = false;  // else out of range
+    std::string key;
+    long line = 0;
+    std::string value;
+    SSettingsValueLimits limits;
+    SFileResult file;  // the file's own problem (CannotOpen, NotRegularFile, TooLarge)
+};
+// Checks one value text of a number key; true when the field can hold it.
+bool checkSettingsValue(std::string_view key, std::string_view text, SSettingsFileProblem* problem);
+
 // Reads the groups of the file into `target`: identity and car, base, advanced,
 // main correction, map, setup times, the extended group (optional: files
 // without it still load), sensors. A group stops at its first missing key;
-// values read before stay in `target`, so load into a scratch record.
+// values read before stay in `target`, so load into a scratch record. Every
+// number is checked before it is stored: a bad one ends the load (BadValue).
 ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target);
+ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target,
+                               SSettingsFileProblem* problem);
+// The same from the bytes of a file.
+ESettingsLoad readSettingsText(std::string_view bytes, CLPGSettings& target,
+                               SSettingsFileProblem* problem = nullptr);
+// What to tell the user about a load that failed, in the current language,
+// naming the file (and for a bad value its line, key and value).
+std::string settingsLoadText(ESettingsLoad result, const std::string& path,
+                             const SSettingsFileProblem& problem);
 
 // The file choice of the settings-file commands through the UI host.
 class COpenFile {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +25,20 @@ bool CLangFile::open(const std::string& path) {
         m_file = nullptr;
         m_name.clear();
     }
-    m_file = std::fopen(path.c_str(), "rb");
-    if (!m_file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > kMaxLangFileBytes) {
+        ::close(fd);
+        return false;
+    }
+    m_file = ::fdopen(fd, "rb");
+    if (!m_file) {
+        ::close(fd);
+        return false;
+    }
     m_name = path;
     return true;
 }
@@ -94,7 +106,10 @@ std::optional<std::string> CLangFile::find(std::string_view polish) const {
     bool haveOdd = false;
     unsigned char odd = 0;
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0) {
+    size_t total = 0;
+    // A file that grew past the limit after it was opened is read no further.
+    while (total < kMaxLangFileBytes && (n = std::fread(buf, 1, sizeof buf, m_file)) > 0) {
+        total += n;
         size_t i = 0;
         while (i < n) {
             unsigned lo, hi;

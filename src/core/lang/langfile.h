@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+// The largest language file read; the real ones are some 50 kB.
+inline constexpr size_t kMaxLangFileBytes = size_t{1} << 20;
+
 class CLangFile {
 public:
     CLangFile() = default;
@@ -22,6 +25,8 @@ public:
     CLangFile& operator=(const CLangFile&) = delete;
 
     // Opens the file for reading (a previously open file is closed first).
+    // Only a regular file of at most kMaxLangFileBytes is taken; a FIFO, a
+    // device or a directory is refused at once, without waiting or reading.
     bool open(const std::string& path);
     void close();
     bool isOpen() const;

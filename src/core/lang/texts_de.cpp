@@ -759,6 +759,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
     {kWriteStateRestartFailed, "Alle Gruppen wurden geschrieben, aber das Steuergerät hat den Neustart nicht bestätigt; die neuen Einstellungen wirken nach seinem Neustart."},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "Es wurde kein Dateiname angegeben."},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "keine normale Datei"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "die Datei ist zu groß"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "Ein Wert in der Einstellungsdatei ist keine Zahl"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "Ein Wert in der Einstellungsdatei liegt außerhalb des Bereichs"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "Zeile"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "ganze Zahl"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "Die Ausgabe kann nicht auf die Standardausgabe geschrieben werden: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "Die Diagnoseaufzeichnung kann nicht geschrieben werden: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "Die bisher aufgezeichneten Werte bleiben in der Datei: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "Die Verbindung zum Steuergerät ging beim Lesen der Einstellungen verloren."},
 };
 
 constexpr SControlText kControls[] = {

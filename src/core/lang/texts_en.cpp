@@ -522,6 +522,40 @@ constexpr SMessageText kMessages[] = {
     {kWriteStateAgainFactory, "The controller now holds some factory and some previous settings. Restoring the factory settings again completes the change."},
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     {kWriteStateRestartFailed, "All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts."},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "No file name was given."},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "not a regular file"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "the file is too large"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "A value in the settings file is not a number"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "A value in the settings file is out of range"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "line"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "a whole number"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "Cannot write the output to standard output: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "Cannot write the diagnostics recording file: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "The samples recorded so far are kept in the file: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "The connection to the controller was lost while reading the settings."},
 };
 
 constexpr SControlText kControls[] = {

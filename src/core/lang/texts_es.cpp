@@ -762,6 +762,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
     {kWriteStateRestartFailed, "Se han escrito todos los grupos, pero la centralita no ha confirmado su reinicio; los nuevos ajustes se aplicarán cuando se reinicie."},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "No se indicó ningún nombre de archivo."},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "no es un archivo normal"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "el archivo es demasiado grande"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "Un valor del archivo de configuración no es un número"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "Un valor del archivo de configuración está fuera de rango"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "línea"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "número entero"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "No se puede escribir la salida en la salida estándar: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "No se puede escribir el archivo de grabación del diagnóstico: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "Las muestras grabadas hasta ahora quedan en el archivo: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "Se perdió la conexión con la centralita durante la lectura de la configuración."},
 };
 
 constexpr SControlText kControls[] = {

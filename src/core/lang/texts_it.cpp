@@ -759,6 +759,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
     {kWriteStateRestartFailed, "Tutti i gruppi sono stati scritti, ma la centralina non ha confermato il riavvio; le nuove impostazioni avranno effetto al suo riavvio."},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "Nessun nome di file indicato."},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "non è un file normale"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "il file è troppo grande"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "Un valore nel file delle impostazioni non è un numero"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "Un valore nel file delle impostazioni è fuori intervallo"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "riga"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "numero intero"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "Impossibile scrivere i risultati sull'output standard: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "Impossibile scrivere il file di registrazione della diagnostica: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "I campioni registrati finora sono rimasti nel file: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "Connessione con la centralina persa durante la lettura delle impostazioni."},
 };
 
 constexpr SControlText kControls[] = {

@@ -759,6 +759,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
     {kWriteStateRestartFailed, "Все группы записаны, но контроллер не подтвердил перезапуск; новые настройки начнут действовать после его перезапуска."},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "Не указано имя файла."},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "это не обычный файл"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "файл слишком большой"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "Значение в файле настроек не является числом"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "Значение в файле настроек вне допустимого диапазона"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "строка"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "целое число"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "Не удаётся записать вывод в стандартный вывод: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "Не удаётся записать файл записи диагностики: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "Записанные до сих пор данные остались в файле: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "Связь с контроллером потеряна во время чтения настроек."},
 };
 
 constexpr SControlText kControls[] = {

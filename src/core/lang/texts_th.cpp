@@ -760,6 +760,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
     {kWriteStateRestartFailed, "เขียนครบทุกกลุ่มแล้ว แต่กล่อง ECU ไม่ยืนยันการรีสตาร์ท การตั้งค่าใหม่จะมีผลเมื่อกล่องรีสตาร์ท"},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "ไม่ได้ระบุชื่อไฟล์"},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "ไม่ใช่ไฟล์ปกติ"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "ไฟล์มีขนาดใหญ่เกินไป"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "ค่าในไฟล์การตั้งค่าไม่ใช่ตัวเลข"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "ค่าในไฟล์การตั้งค่าอยู่นอกช่วงที่อนุญาต"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "บรรทัด"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "จำนวนเต็ม"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "ไม่สามารถเขียนผลลัพธ์ไปยังเอาต์พุตมาตรฐานได้: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "ไม่สามารถเขียนไฟล์บันทึกการวินิจฉัยได้: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "ตัวอย่างที่บันทึกไว้จนถึงตอนนี้ยังอยู่ในไฟล์: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "การเชื่อมต่อกับตัวควบคุมขาดหายระหว่างการอ่านการตั้งค่า"},
 };
 
 constexpr SControlText kControls[] = {

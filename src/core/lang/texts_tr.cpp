@@ -761,6 +761,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Wszystkie grupy zostały zapisane, ale sterownik nie potwierdził ponownego uruchomienia; nowe ustawienia zaczną działać po jego ponownym uruchomieniu.
     // en: All groups were written, but the controller did not confirm its restart; the new settings take effect once it restarts.
     {kWriteStateRestartFailed, "Tüm gruplar yazıldı, ancak beyin yeniden başlatmayı onaylamadı; yeni ayarlar beyin yeniden başladığında geçerli olur."},
+    // Bad input: settings and language files, output files, standard output
+    // pl: Nie podano nazwy pliku.
+    // en: No file name was given.
+    {kFileNoName, "Dosya adı verilmedi."},
+    // pl: to nie jest zwykły plik
+    // en: not a regular file
+    {kFileNotRegular, "normal bir dosya değil"},
+    // pl: plik jest za duży
+    // en: the file is too large
+    {kFileTooLarge, "dosya çok büyük"},
+    // pl: Wartość w pliku ustawień nie jest liczbą
+    // en: A value in the settings file is not a number
+    {kSettingsValueNotNumber, "Ayar dosyasındaki bir değer sayı değil"},
+    // pl: Wartość w pliku ustawień jest poza zakresem
+    // en: A value in the settings file is out of range
+    {kSettingsValueOutOfRange, "Ayar dosyasındaki bir değer aralığın dışında"},
+    // pl: wiersz
+    // en: line
+    {kSettingsFileLine, "satır"},
+    // pl: liczba całkowita
+    // en: a whole number
+    {kSettingsWholeNumber, "tam sayı"},
+    // pl: Nie można zapisać wyników na standardowe wyjście: 
+    // en: Cannot write the output to standard output: 
+    {kStdoutWriteFailed, "Çıktı standart çıktıya yazılamıyor: "},
+    // pl: Nie można zapisać pliku zapisu diagnostyki: 
+    // en: Cannot write the diagnostics recording file: 
+    {kRecordingWriteFailed, "Teşhis kayıt dosyası yazılamıyor: "},
+    // pl: Zapisane dotąd próbki pozostały w pliku: 
+    // en: The samples recorded so far are kept in the file: 
+    {kRecordingPartKept, "Şimdiye kadar kaydedilen örnekler şu dosyada kaldı: "},
+    // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
+    // en: The connection to the controller was lost while reading the settings.
+    {kCliLinkLostDuringRead, "Ayarlar okunurken kontrol ünitesiyle bağlantı kesildi."},
 };
 
 constexpr SControlText kControls[] = {

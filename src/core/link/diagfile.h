@@ -5,12 +5,15 @@
 // A recording is written beside its final name as "<name>.part" and renamed to
 // the name when it is closed, so a file under the chosen name is always whole;
 // after a crash the lines so far are still in the .part file (each line is
-// flushed as it is written).
+// flushed as it is written). A symbolic link is written through (the .part
+// file lies beside the link's target, which it replaces); a device, FIFO or
+// directory at the name is refused.
 
 #include <cstdio>
 #include <string>
 
 #include "link/diagdata.h"
+#include "platform/regularfile.h"
 
 class CDiagFile {
 public:
@@ -34,12 +37,18 @@ public:
     // becomes empty and the recorder stays closed. The no-recording name and an
     // empty name always fail. A recorder already open is closed first.
     bool open(const std::string& name, bool write);
-    // Closes; a recording is renamed to its name. Empties the name.
-    void close();
+    // Closes; a recording is renamed to its name. Empties the name. False when
+    // a recording could not be completed: its lines so far stay in partPath().
+    bool close();
 
     bool isOpen() const { return m_file != nullptr; }
     bool isWriting() const { return m_file != nullptr && m_write; }
     const std::string& fileName() const { return m_name; }
+    // The file being written while recording; after a failed close, the one
+    // left behind.
+    const std::string& partPath() const { return m_lastPart; }
+    // Why the last open, write or close failed.
+    const SFileResult& problem() const { return m_problem; }
 
     // Appends the line of one sample; false when not open for writing or the
     // write failed.
@@ -54,5 +63,8 @@ private:
     std::FILE* m_file = nullptr;
     std::string m_name;
     std::string m_openPath;  // the .part file while recording
+    std::string m_target;    // the file the recording replaces
+    std::string m_lastPart;
     bool m_write = false;
+    SFileResult m_problem;
 };

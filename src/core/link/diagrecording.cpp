@@ -3,10 +3,13 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+
+#include <unistd.h>
 
 #include "data/rawrules.h"
 #include "link/diagfile.h"
@@ -209,9 +212,16 @@ CDiag diagSampleOf(const SDiagRecord& r, const SDiagSettings& settings) {
 bool CDiagRecording::load(const std::string& path) {
     m_records.clear();
     m_damaged = 0;
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
+    // Only a regular file, never waiting on a FIFO or reading a device for ever.
+    const int fd = openRegularFile(path, kMaxRecordingBytes, m_problem);
+    if (fd < 0)
         return false;
+    std::FILE* f = ::fdopen(fd, "r");
+    if (!f) {
+        m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
+        ::close(fd);
+        return false;
+    }
     std::string line;
     int c;
     bool any = false;

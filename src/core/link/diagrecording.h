@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "link/diagdata.h"
+#include "platform/regularfile.h"
 
 struct SDiagRecord {
     static constexpr int kValueCount = 24;
@@ -47,6 +48,9 @@ std::string diagCsvLine(uint32_t sequence, const SDiagRecord& record);
 CDiag diagSampleOf(const SDiagRecord& record, const SDiagSettings& settings);
 
 // A whole recording read into memory. Damaged lines are skipped and counted.
+// The largest recording read: hours of samples fit well below it.
+inline constexpr size_t kMaxRecordingBytes = size_t{256} << 20;
+
 class CDiagRecording {
 public:
     // Samples arrive about eight a second while polling (100 ms pause plus the
@@ -58,12 +62,15 @@ public:
     const std::vector<SDiagRecord>& records() const { return m_records; }
     size_t size() const { return m_records.size(); }
     int damagedLines() const { return m_damaged; }
+    // Why the last load failed (a missing file, not a regular file, too large).
+    const SFileResult& problem() const { return m_problem; }
     // The time of sample i from the start of the recording, ms.
     static int64_t timeOfMs(size_t i) { return static_cast<int64_t>(i) * kSampleIntervalMs; }
 
 private:
     std::vector<SDiagRecord> m_records;
     int m_damaged = 0;
+    SFileResult m_problem;
 };
 
 // Plays a recording into a sample store in place of the polling thread: the
