@@ -17,7 +17,7 @@ DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-unit test-asan tsan fuzz clean screenshots package install
+.PHONY: all deps configure build run test test-unit test-asan test-tsan tsan fuzz clean screenshots package install
 
 all: build
 
@@ -61,14 +61,23 @@ test-asan: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600
 
-test: test-unit test-asan
+test: test-unit test-asan test-tsan
 
-# ThreadSanitizer over the thread, transaction and live-diagnostics tests.
-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON -DQ385_GUI=OFF
-	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --output-on-failure -j 2 --timeout 600 -R '(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag)'
+# ThreadSanitizer over the threaded tests: the thread library, the transactions,
+# the live diagnostics, the document and the window's worker. Only the two test
+# programs they live in are built. Qt is not built with the sanitizer: accesses
+# that Qt's own code makes are not judged (ignore_noninstrumented_modules), ours are;
+# tests/tsan.supp names the few reports that lie wholly inside Qt.
+TSAN_TESTS = ^(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag|Doc|BackupDoc)[A-Za-z]*\.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target unit_tests \
+	  $$(cmake --build $(TSAN_BUILD) --target help | grep -q '^gui_tests:' && echo gui_tests)
+	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp \
+	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -R '$(TSAN_TESTS)'
+
+tsan: test-tsan
 
 # libFuzzer targets, each for FUZZ_SECONDS.
 fuzz: deps
