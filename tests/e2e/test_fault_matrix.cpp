@@ -114,7 +114,7 @@ std::vector<std::string> simArgs(EFault f, int seed) {
 // sample after connecting.
 int killAfterRequests(EOp op) {
     switch (op) {
-    case EOp::Read: return 8;
+    case EOp::Read: return 5;
     case EOp::Write: return 27;
     case EOp::Monitor: return 28;
     case EOp::Flash: return 80;
