@@ -65,17 +65,20 @@ test: test-unit test-asan test-tsan
 
 # ThreadSanitizer over the threaded tests: the thread library, the transactions,
 # the live diagnostics, the document and the window's worker. Only the two test
-# programs they live in are built. Qt is not built with the sanitizer: accesses
-# that Qt's own code makes are not judged (ignore_noninstrumented_modules), ours are;
-# tests/tsan.supp names the few reports that lie wholly inside Qt.
+# programs they live in are built. Qt is not built with the sanitizer, so its
+# waits are invisible: for the window's tests only, what Qt's own code does is not
+# judged (ignore_noninstrumented_modules); our code in them is, and our blocking
+# calls to the UI thread say what Qt's wait orders (src/gui/qtuihost.cpp).
 TSAN_TESTS = ^(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag|Doc|BackupDoc)[A-Za-z]*\.
+TSAN_OPTS  = halt_on_error=1:second_deadlock_stack=1
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target unit_tests \
 	  $$(cmake --build $(TSAN_BUILD) --target help | grep -q '^gui_tests:' && echo gui_tests)
-	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp \
-	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -R '$(TSAN_TESTS)'
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTS) \
+	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -R '$(TSAN_TESTS)' -LE gui
+	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$(TSAN_OPTS):ignore_noninstrumented_modules=1 \
+	  ctest --output-on-failure --timeout 600 -R '$(TSAN_TESTS)' -L gui --no-tests=ignore
 
 tsan: test-tsan
 

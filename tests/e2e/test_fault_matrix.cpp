@@ -229,9 +229,12 @@ protected:
         CSimProcess clean({"--seed", "1"});
         ASSERT_FALSE(clean.port().empty());
         if (op == EOp::Flash) {
+            // About 235 pages; with every reply 1.1 s late, the smallest image (its
+            // few pages), or the transfer alone would take minutes.
+            const char* size = GetParam().fault == EFault::SplitOverTimeout ? "8321" : "30000";
             m_img = m_home.file("fw.img");
             SRunResult mk = runProgram(q385simPath(),
-                                       {"mkimg", "--out", m_img, "--version", "0x301", "--size", "30000",
+                                       {"mkimg", "--out", m_img, "--version", "0x301", "--size", size,
                                         "--seed", "5"},
                                        m_home.environment(), 30s);
             ASSERT_EQ(mk.status, 0) << mk.err;
