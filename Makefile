@@ -17,7 +17,7 @@ DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-unit test-asan tsan fuzz clean screenshots package install
+.PHONY: all deps configure build run test test-unit test-asan test-tsan tsan fuzz clean screenshots package install
 
 all: build
 
@@ -61,14 +61,26 @@ test-asan: deps
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600
 
-test: test-unit test-asan
+test: test-unit test-asan test-tsan
 
-# ThreadSanitizer over the thread, transaction and live-diagnostics tests.
-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON -DQ385_GUI=OFF
-	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --output-on-failure -j 2 --timeout 600 -R '(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag)'
+# ThreadSanitizer over the threaded tests: the thread library, the transactions,
+# the live diagnostics, the document and the window's worker. Only the two test
+# programs they live in are built. Qt is not built with the sanitizer, so its
+# waits are invisible: for the window's tests only, what Qt's own code does is not
+# judged (ignore_noninstrumented_modules); our code in them is, and our blocking
+# calls to the UI thread say what Qt's wait orders (src/gui/qtuihost.cpp).
+TSAN_TESTS = ^(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag|Doc|BackupDoc)[A-Za-z]*\.
+TSAN_OPTS  = halt_on_error=1:second_deadlock_stack=1
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target unit_tests \
+	  $$(cmake --build $(TSAN_BUILD) --target help | grep -q '^gui_tests:' && echo gui_tests)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTS) \
+	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -R '$(TSAN_TESTS)' -LE gui
+	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$(TSAN_OPTS):ignore_noninstrumented_modules=1 \
+	  ctest --output-on-failure --timeout 600 -R '$(TSAN_TESTS)' -L gui --no-tests=ignore
+
+tsan: test-tsan
 
 # libFuzzer targets, each for FUZZ_SECONDS.
 fuzz: deps

@@ -49,6 +49,38 @@ void CQtUiHost::setMainWindow(QWidget* window) {
 
 bool CQtUiHost::onUiThread() const { return QThread::currentThread() == thread(); }
 
+namespace {
+
+// A blocking call from a worker waits on a semaphore inside the Qt library. Qt is
+// not built with ThreadSanitizer, so that wait is invisible to it: say what it
+// orders, so that the worker's arguments and the UI thread's answer count as
+// handed over (and a real race beside them is still reported).
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+void handOverRelease(void* token) { __tsan_release(token); }
+void handOverAcquire(void* token) { __tsan_acquire(token); }
+#else
+void handOverRelease(void*) {}
+void handOverAcquire(void*) {}
+#endif
+
+}  // namespace
+
+void CQtUiHost::runBlocking(const std::function<void()>& f) {
+    int token = 0;
+    handOverRelease(&token);
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            handOverAcquire(&token);
+            f();
+            handOverRelease(&token);
+        },
+        Qt::BlockingQueuedConnection);
+    handOverAcquire(&token);
+}
+
 QMessageBox* CQtUiHost::buildMessageBox(QWidget* owner, const QString& text, EMsgIcon icon,
                                         EMsgButtons buttons) {
     auto* box = new QMessageBox(owner);
@@ -129,8 +161,7 @@ EMsgResult CQtUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgBut
     if (onUiThread())
         return showMessageBox(t, icon, buttons, false);
     EMsgResult r = EMsgResult::Cancel;
-    QMetaObject::invokeMethod(
-        this, [&] { r = showMessageBox(t, icon, buttons, true); }, Qt::BlockingQueuedConnection);
+    runBlocking([&] { r = showMessageBox(t, icon, buttons, true); });
     return r;
 }
 
@@ -169,7 +200,7 @@ void CQtUiHost::beginWait(const std::string& text) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, t] { pushWait(t); }, Qt::BlockingQueuedConnection);
+    runBlocking([this, t] { pushWait(t); });
 }
 
 void CQtUiHost::endWait() {
@@ -177,7 +208,7 @@ void CQtUiHost::endWait() {
         popWait();
         return;
     }
-    QMetaObject::invokeMethod(this, [this] { popWait(); }, Qt::BlockingQueuedConnection);
+    runBlocking([this] { popWait(); });
 }
 
 void CQtUiHost::beginBusy() {
@@ -188,7 +219,7 @@ void CQtUiHost::beginBusy() {
     if (onUiThread())
         f();
     else
-        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+        runBlocking(f);
 }
 
 void CQtUiHost::endBusy() {
@@ -199,7 +230,7 @@ void CQtUiHost::endBusy() {
     if (onUiThread())
         f();
     else
-        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+        runBlocking(f);
 }
 
 void CQtUiHost::pumpEvents() {
@@ -232,7 +263,7 @@ std::optional<std::string> CQtUiHost::chooseFile(const SFileChoice& choice) {
     if (onUiThread())
         return showFileDialog(choice);
     std::optional<std::string> r;
-    QMetaObject::invokeMethod(this, [&] { r = showFileDialog(choice); }, Qt::BlockingQueuedConnection);
+    runBlocking([&] { r = showFileDialog(choice); });
     return r;
 }
 
@@ -291,7 +322,7 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
     if (onUiThread())
         f();
     else
-        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+        runBlocking(f);
 }
 
 void CQtUiHost::progressStep(int done) {
@@ -315,5 +346,5 @@ void CQtUiHost::progressEnd() {
     if (onUiThread())
         f();
     else
-        QMetaObject::invokeMethod(this, f, Qt::BlockingQueuedConnection);
+        runBlocking(f);
 }

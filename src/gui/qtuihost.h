@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "platform/uihost.h"
@@ -80,6 +81,8 @@ signals:
 
 private:
     bool onUiThread() const;
+    // Runs f on the UI thread and waits for it (called from another thread).
+    void runBlocking(const std::function<void()>& f);
     EMsgResult showMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons, bool forwarded);
     std::optional<std::string> showFileDialog(const SFileChoice& choice);
     void showWaitTop();

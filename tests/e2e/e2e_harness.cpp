@@ -296,3 +296,12 @@ void CSimProcess::stop() {
         ::close(m_out);
     m_in = m_out = -1;
 }
+
+void CSimProcess::kill() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        waitExit(m_pid);
+        m_pid = -1;
+    }
+    stop();
+}

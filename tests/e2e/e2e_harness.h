@@ -84,6 +84,8 @@ public:
     nlohmann::json state();
     // Ends the program (control line "quit", then a signal if needed).
     void stop();
+    // Kills it at once (SIGKILL), as a controller whose power is cut.
+    void kill();
 
 private:
     std::string readLine(std::chrono::milliseconds timeout);

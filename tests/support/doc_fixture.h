@@ -1,6 +1,7 @@
 #pragma once
 // A document against simulated controllers on pseudo-terminals: its own
-// configuration directory, Polish texts, and only the ports the test lists (no
+// configuration and data directories (backups and settings of tests run side by
+// side never meet), Polish texts, and only the ports the test lists (no
 // scan of the machine's serial devices). Host is the test's recording UI host.
 
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@ protected:
         const char* old = std::getenv("XDG_CONFIG_HOME");
         if (old)
             m_oldConfig = old;
+        if (const char* data = std::getenv("XDG_DATA_HOME"))
+            m_oldData = data;
         setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
+        setenv("XDG_DATA_HOME", m_dir.path().c_str(), 1);
         setCurrentLanguage(kPolish);
         m_catalogue.setNoScan(true);
         m_previous = setPortCatalogue(&m_catalogue);
@@ -41,6 +45,10 @@ protected:
             setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
+        if (m_oldData)
+            setenv("XDG_DATA_HOME", m_oldData->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
 
     // Starts a simulated controller (seeded, so that its engine repeats) and
@@ -68,6 +76,7 @@ protected:
     CTempDir m_dir;
     CLangStateGuard m_lang;
     std::optional<std::string> m_oldConfig;
+    std::optional<std::string> m_oldData;
     CPortCatalogue m_catalogue;
     CPortCatalogue* m_previous = nullptr;
     std::vector<std::unique_ptr<CSimController>> m_sims;

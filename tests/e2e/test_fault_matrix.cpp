@@ -1,0 +1,406 @@
+// The fault matrix: every device command a fitter runs from the shell that
+// reads, writes or streams (read -o, write, monitor, flash), against every
+// fault of the line q385-sim can play (lost replies, damaged replies, replies in
+// two pieces, the controller gone midway), with fixed seeds. Each cell either
+// completes with the right result or fails with exit 1 or 3 and a message that
+// says what it left; it ends within what the protocol's time-outs and retries
+// allow, never hangs, never crashes, and never leaves a half-written file.
+//
+// Each cell prints one line (MATRIX op | fault | seed | exit | time | outcome),
+// so that a run of the suite gives the table.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e_harness.h"
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class EOp { Read, Write, Monitor, Flash };
+enum class EFault { Drop, Corrupt, SplitShort, SplitOverTimeout, SplitLost, Killed };
+
+struct SCell {
+    EOp op;
+    EFault fault;
+    int seed;
+};
+
+// ---- what the protocol allows ------------------------------------------------------
+
+// A read waits at most 1000 ms plus 1 ms per byte asked for; a reply that is still
+// short gets one more read after a 50 ms pause. The longest reply is 261 bytes.
+constexpr double kReadTimeoutS = 1.0 + 0.261;
+// The worst one request can cost: both reads of a damaged reply run out, and the
+// fuel switch pauses 500 ms before each attempt.
+constexpr double kWorstPerRequestS = 2 * kReadTimeoutS + 0.05 + 0.5;
+// Start-up, the controller's restart after a write or a flash, the end of a monitor.
+constexpr double kFixedS = 10.0;
+// A command's attempts (ten; three for identification and programming).
+constexpr int kAttempts = 10;
+// The harness kills a cell that is still running after this: a hang.
+constexpr auto kHardLimit = 240s;
+
+// The split values: a short pause, one just past the first read's time-out (the
+// second read still catches the rest) and one past both reads (no reply ever
+// arrives whole).
+constexpr int kSplitShortMs = 20;
+constexpr int kSplitOverTimeoutMs = 1100;
+constexpr int kSplitLostMs = 2500;
+
+// Samples a monitor cell asks for.
+constexpr int kMonitorSamples = 20;
+
+const char* opName(EOp op) {
+    switch (op) {
+    case EOp::Read: return "read -o";
+    case EOp::Write: return "write";
+    case EOp::Monitor: return "monitor -n";
+    case EOp::Flash: return "flash";
+    }
+    return "?";
+}
+
+std::string faultName(EFault f) {
+    switch (f) {
+    case EFault::Drop: return "--drop-rate 0.3";
+    case EFault::Corrupt: return "--corrupt-rate 0.1";
+    case EFault::SplitShort: return "--split-reply " + std::to_string(kSplitShortMs);
+    case EFault::SplitOverTimeout: return "--split-reply " + std::to_string(kSplitOverTimeoutMs);
+    case EFault::SplitLost: return "--split-reply " + std::to_string(kSplitLostMs);
+    case EFault::Killed: return "killed midway";
+    }
+    return "?";
+}
+
+std::vector<std::string> simArgs(EFault f, int seed) {
+    std::vector<std::string> a = {"--seed", std::to_string(seed)};
+    switch (f) {
+    case EFault::Drop: a.insert(a.end(), {"--drop-rate", "0.3"}); break;
+    case EFault::Corrupt: a.insert(a.end(), {"--corrupt-rate", "0.1"}); break;
+    case EFault::SplitShort: a.insert(a.end(), {"--split-reply", std::to_string(kSplitShortMs)}); break;
+    case EFault::SplitOverTimeout:
+        a.insert(a.end(), {"--split-reply", std::to_string(kSplitOverTimeoutMs)});
+        break;
+    case EFault::SplitLost: a.insert(a.end(), {"--split-reply", std::to_string(kSplitLostMs)}); break;
+    // At the line's real speed, so that the command is still running when the
+    // controller goes.
+    case EFault::Killed: a.push_back("--baud-pacing"); break;
+    }
+    return a;
+}
+
+// Requests after which the controller of a killed cell goes: well inside each
+// command. A clean read asks about 18 times (all of it connecting); a write about
+// 39, its groups from about the 25th on, after the petrol switch; a flash of the
+// test image about 250, its pages from about the 30th on; a monitor asks once a
+// sample after connecting.
+int killAfterRequests(EOp op) {
+    switch (op) {
+    case EOp::Read: return 5;
+    case EOp::Write: return 27;
+    case EOp::Monitor: return 28;
+    case EOp::Flash: return 80;
+    }
+    return 10;
+}
+
+int splitMs(EFault f) {
+    switch (f) {
+    case EFault::SplitShort: return kSplitShortMs;
+    case EFault::SplitOverTimeout: return kSplitOverTimeoutMs;
+    case EFault::SplitLost: return kSplitLostMs;
+    default: return 0;
+    }
+}
+
+// The cells. A write with every reply 1.1 s late takes about 100 s (every
+// request of it waits for its late reply) and proves nothing a read and a flash
+// at that delay do not: it is left out.
+const std::vector<SCell> kCells = {
+    {EOp::Read, EFault::Drop, 11},          {EOp::Write, EFault::Drop, 12},
+    {EOp::Monitor, EFault::Drop, 13},       {EOp::Flash, EFault::Drop, 14},
+    {EOp::Read, EFault::Corrupt, 21},       {EOp::Write, EFault::Corrupt, 22},
+    {EOp::Monitor, EFault::Corrupt, 23},    {EOp::Flash, EFault::Corrupt, 24},
+    {EOp::Read, EFault::SplitShort, 31},    {EOp::Write, EFault::SplitShort, 32},
+    {EOp::Monitor, EFault::SplitShort, 33}, {EOp::Flash, EFault::SplitShort, 34},
+    {EOp::Read, EFault::SplitOverTimeout, 41}, {EOp::Monitor, EFault::SplitOverTimeout, 43},
+    {EOp::Flash, EFault::SplitOverTimeout, 44},
+    {EOp::Read, EFault::SplitLost, 51},     {EOp::Write, EFault::SplitLost, 52},
+    {EOp::Monitor, EFault::SplitLost, 53},  {EOp::Flash, EFault::SplitLost, 54},
+    {EOp::Read, EFault::Killed, 61},        {EOp::Write, EFault::Killed, 62},
+    {EOp::Monitor, EFault::Killed, 63},     {EOp::Flash, EFault::Killed, 64},
+};
+
+// ---- helpers ------------------------------------------------------------------------
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty())
+                out.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        out.push_back(line);
+    return out;
+}
+
+// A settings file without its time stamp (the one line two reads differ in).
+std::string withoutStamp(const std::string& text) {
+    std::string out;
+    for (const std::string& line : splitLines(text))
+        if (line.rfind("m_timeStamp\t", 0) != 0)
+            out += line + "\n";
+    return out;
+}
+
+// What a controller keeps of its settings and its firmware.
+json heldByController(CSimProcess& sim) {
+    json s = sim.state();
+    json held;
+    held["blocks"] = s["blocks"];
+    held["memory"] = s["memory"];
+    held["pages"] = s["programmingPages"];
+    return held;
+}
+
+long requestsSeen(CSimProcess& sim) {
+    json s = sim.state();
+    long n = 0;
+    if (s.is_object() && s["runtime"]["requestsByCommand"].is_object())
+        for (const auto& [cmd, count] : s["runtime"]["requestsByCommand"].items())
+            n += count.get<long>();
+    return n;
+}
+
+// A progress line of the flash ("...  40% (12/30)") or its title ("..."), not a message.
+bool isProgressLine(const std::string& line) {
+    return line.find("% (") != std::string::npos ||
+           (line.size() >= 3 && line.compare(line.size() - 3, 3, "...") == 0);
+}
+
+// A failed cell must say what state it left the controller in. Today that is a
+// message of its own after any progress lines (the command's failure text or the
+// port's error). Where a command names its state in words (pages sent and the way
+// out for a flash, the groups written and not for a write), those texts belong in
+// `stateTexts` of the cell so that they are required here by name.
+void expectFailureSaysTheState(const SRunResult& r, const std::vector<std::string>& stateTexts) {
+    const auto lines = splitLines(r.err);
+    ASSERT_FALSE(lines.empty()) << "a failure without a word";
+    EXPECT_FALSE(isProgressLine(lines.back())) << "the last line is no message: " << r.err;
+    for (const std::string& text : stateTexts)
+        EXPECT_NE(r.err.find(text), std::string::npos) << "missing \"" << text << "\" in: " << r.err;
+}
+
+// ---- the fixture --------------------------------------------------------------------
+
+class FaultMatrix : public ::testing::TestWithParam<SCell> {
+protected:
+    void SetUp() override {
+        // What a clean line gives, to compare the cell with: the settings read; the
+        // file written and what the controller then holds; the image flashed and
+        // what the controller then holds.
+        const EOp op = GetParam().op;
+        if (op == EOp::Monitor)
+            return;
+        CSimProcess clean({"--seed", "1"});
+        ASSERT_FALSE(clean.port().empty());
+        if (op == EOp::Flash) {
+            // About 235 pages; with every reply 1.1 s late, the smallest image (its
+            // few pages), or the transfer alone would take minutes.
+            const char* size = GetParam().fault == EFault::SplitOverTimeout ? "8321" : "30000";
+            m_img = m_home.file("fw.img");
+            SRunResult mk = runProgram(q385simPath(),
+                                       {"mkimg", "--out", m_img, "--version", "0x301", "--size", size,
+                                        "--seed", "5"},
+                                       m_home.environment(), 30s);
+            ASSERT_EQ(mk.status, 0) << mk.err;
+            ASSERT_EQ(runCtl(m_home, at(clean, {"flash", m_img})).status, 0);
+            m_cleanFlashed = heldByController(clean)["pages"];
+            ASSERT_FALSE(m_cleanFlashed.empty());
+            return;
+        }
+        const std::string read = m_home.file("clean.ssf");
+        ASSERT_EQ(runCtl(m_home, at(clean, {"read", "-o", read})).status, 0);
+        m_cleanRead = withoutStamp(readAll(read));
+        ASSERT_FALSE(m_cleanRead.empty());
+        if (op != EOp::Write)
+            return;
+        // The file to write differs from what the controller holds.
+        m_toWrite = m_home.file("changed.ssf");
+        std::string changed;
+        const std::map<std::string, std::string> changes = {
+            {"m_base.m_switchRPM", "1500"},
+            {"m_mainCorr.m_mainCorr[0]", "1.2"},
+            {"m_injMapTable[4][2500]", "7"},
+            {"m_setupTimes1[5]", "3"},
+        };
+        for (const std::string& line : splitLines(readAll(read))) {
+            const std::string key = line.substr(0, line.find('\t'));
+            auto it = changes.find(key);
+            changed += (it == changes.end() ? line : key + "\t" + it->second) + "\r\n";
+        }
+        std::ofstream(m_toWrite, std::ios::binary) << changed;
+        const json before = heldByController(clean);
+        ASSERT_EQ(runCtl(m_home, at(clean, {"write", m_toWrite})).status, 0);
+        m_cleanWritten = heldByController(clean);
+        ASSERT_NE(m_cleanWritten["blocks"], before["blocks"]) << "the file changes the controller";
+    }
+
+    CE2EHome m_home;
+    std::string m_img, m_cleanRead, m_toWrite;
+    json m_cleanWritten, m_cleanFlashed;
+};
+
+TEST_P(FaultMatrix, EndsRightOrSaysWhatItLeft) {
+    const SCell cell = GetParam();
+    CSimProcess sim(simArgs(cell.fault, cell.seed));
+    ASSERT_FALSE(sim.port().empty());
+    // Only the clean run's controller state is wanted from here on.
+    const json heldBefore = heldByController(sim);
+
+    // read -o into an existing file, alone in its directory.
+    const std::string dir = m_home.file("out");
+    fs::create_directories(dir);
+    const std::string target = dir + "/settings.ssf";
+    const std::string oldContent = "an older file\n";
+    std::ofstream(target, std::ios::binary) << oldContent;
+
+    std::vector<std::string> args;
+    switch (cell.op) {
+    case EOp::Read: args = {"read", "-o", target}; break;
+    case EOp::Write: args = {"write", m_toWrite}; break;
+    case EOp::Monitor:
+        // The loss of the link ends it: a monitor otherwise reconnects until stopped.
+        args = {"monitor", "-n", std::to_string(kMonitorSamples), "--format", "tsv", "--exit-on-loss"};
+        break;
+    case EOp::Flash: args = {"flash", m_img}; break;
+    }
+
+    // The controller of a killed cell goes after a number of requests.
+    std::atomic<bool> running{true}, killed{false};
+    double killedAtS = 0;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread killer;
+    if (cell.fault == EFault::Killed) {
+        killer = std::thread([&] {
+            while (running.load()) {
+                if (requestsSeen(sim) >= killAfterRequests(cell.op)) {
+                    sim.kill();
+                    killedAtS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    killed = true;
+                    return;
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+        });
+    }
+    SRunResult r = runCtl(m_home, at(sim, args), kHardLimit);
+    running = false;
+    if (killer.joinable())
+        killer.join();
+
+    // Never hangs, never crashes: the program ended by itself with a status of its own.
+    ASSERT_LT(r.seconds, std::chrono::duration<double>(kHardLimit).count()) << "hung: " << r.err;
+    ASSERT_GE(r.status, 0) << "ended by a signal: " << r.err;
+    EXPECT_TRUE(r.status == 0 || r.status == 1 || r.status == 3) << "exit " << r.status << ": " << r.err;
+
+    // Within what the time-outs and retries allow: each request costs at most its
+    // worst, and after the controller went, one command's attempts run out.
+    double boundS;
+    long requests = 0;
+    if (cell.fault == EFault::Killed) {
+        ASSERT_TRUE(killed.load()) << "the command ended before the controller went: " << r.err;
+        boundS = killedAtS + kAttempts * kWorstPerRequestS + kFixedS;
+    } else {
+        requests = requestsSeen(sim);
+        boundS = kFixedS + static_cast<double>(requests) * (kWorstPerRequestS + splitMs(cell.fault) / 1000.0);
+    }
+    EXPECT_LE(r.seconds, boundS) << requests << " requests";
+
+    // The result, or the state it left.
+    std::string outcome;
+    if (r.status == 0) {
+        switch (cell.op) {
+        case EOp::Read:
+            EXPECT_EQ(withoutStamp(readAll(target)), m_cleanRead) << "the file equals a clean read";
+            outcome = "completed, file equals a clean read";
+            break;
+        case EOp::Write:
+            if (cell.fault != EFault::Killed) {
+                const json held = heldByController(sim);
+                EXPECT_EQ(held["blocks"], m_cleanWritten["blocks"]) << "the controller holds the file";
+                EXPECT_EQ(held["memory"], m_cleanWritten["memory"]) << "the controller holds the file's map";
+            }
+            outcome = "completed, controller holds the file";
+            break;
+        case EOp::Monitor: {
+            const auto got = splitLines(r.out);
+            EXPECT_EQ(got.size(), static_cast<size_t>(kMonitorSamples)) << r.out;
+            for (const std::string& line : got)
+                EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 23) << line;
+            outcome = "completed, " + std::to_string(got.size()) + " whole samples";
+            break;
+        }
+        case EOp::Flash:
+            if (cell.fault != EFault::Killed) {
+                json s = sim.state();
+                EXPECT_EQ(s["programmingPages"], m_cleanFlashed) << "the controller holds the new image";
+                EXPECT_FALSE(s["runtime"]["programming"].get<bool>()) << "and runs it";
+            }
+            outcome = "completed, controller holds the new image";
+            break;
+        }
+    } else {
+        expectFailureSaysTheState(r, {});
+        const auto lines = splitLines(r.err);
+        outcome = "failed: " + (lines.empty() ? std::string() : lines.back());
+        if (cell.op == EOp::Read) {
+            EXPECT_EQ(readAll(target), oldContent) << "a failed read keeps the old file";
+        }
+        if (cell.op == EOp::Write && cell.fault != EFault::Killed && heldByController(sim) == heldBefore)
+            outcome += " (nothing written)";
+    }
+    // Never a half-written file, never a temporary one left beside it.
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"settings.ssf"});
+
+    std::printf("MATRIX %-10s | %-20s | seed %2d | exit %d | %6.1f s (bound %5.1f s) | %s\n", opName(cell.op),
+                faultName(cell.fault).c_str(), cell.seed, r.status, r.seconds, boundS, outcome.c_str());
+    std::fflush(stdout);
+}
+
+std::string cellName(const ::testing::TestParamInfo<SCell>& info) {
+    static const char* ops[] = {"Read", "Write", "Monitor", "Flash"};
+    static const char* faults[] = {"Drop", "Corrupt", "SplitShort", "SplitOverTimeout", "SplitLost", "Killed"};
+    return std::string(ops[static_cast<int>(info.param.op)]) + "_" + faults[static_cast<int>(info.param.fault)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FaultMatrix, ::testing::ValuesIn(kCells), cellName);
+
+}  // namespace
