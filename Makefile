@@ -70,7 +70,8 @@ tsan: deps
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j 2 --timeout 600 -R '(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag)'
 
-# libFuzzer targets, each for FUZZ_SECONDS.
+# libFuzzer targets, each for FUZZ_SECONDS with its seed corpus; every target runs,
+# and the run fails at the end naming the targets that found something.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQ385_FUZZ=ON -DQ385_GUI=OFF
