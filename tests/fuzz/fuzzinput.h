@@ -13,11 +13,21 @@
 #include <string_view>
 
 // A scratch file for this process, in memory when the machine has /dev/shm.
+// It goes at the end of the run, with the files the readers make beside it
+// (".again", ".written", ".lock").
 inline const std::string& fuzzScratchPath(const char* tag) {
     static const std::string path = [tag] {
         const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         return std::string(dir) + "/q385-fuzz-" + tag + "-" + std::to_string(::getpid());
     }();
+    static const bool cleaned = [] {
+        std::atexit([] {
+            for (const char* suffix : {"", ".again", ".written", ".lock"})
+                std::remove((path + suffix).c_str());
+        });
+        return true;
+    }();
+    (void)cleaned;
     return path;
 }
 
