@@ -82,15 +82,22 @@ test-tsan: deps
 
 tsan: test-tsan
 
-# libFuzzer targets, each for FUZZ_SECONDS.
+# libFuzzer targets, each for FUZZ_SECONDS with its seed corpus; every target runs,
+# and the run fails at the end naming the targets that found something.
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_FUZZ=ON -DQ385_GUI=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DQ385_FUZZ=ON -DQ385_GUI=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@set -e; for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; echo "== $$f ($(FUZZ_SECONDS) s)"; \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$(basename $$f); \
-	done
+	@failed=""; for f in $(FUZZ_BUILD)/tests/fuzz/fuzz_*; do \
+	  [ -f "$$f" ] && [ -x "$$f" ] || continue; name=$$(basename $$f); \
+	  corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  if [ -d tests/fuzz/corpus/$$name ]; then cp -n tests/fuzz/corpus/$$name/* $$corpus/; fi; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$name- $$corpus || failed="$$failed $$name"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Fuzz targets that failed:$$failed"; exit 1; fi; \
+	echo "All fuzz targets ran clean."
 
 # A Debian package of the programs, their shared files, manual pages and desktop entry.
 package: build

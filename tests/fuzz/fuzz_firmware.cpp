@@ -80,6 +80,8 @@ std::vector<uint8_t> fromRecipe(const uint8_t* data, size_t size) {
         std::abort();
     // Edits: (position, xor) triples; a zero xor cuts the file there instead.
     while (end - p >= 3) {
+        if (file.empty())
+            break;  // cut to nothing: no byte left to edit
         const uint16_t pos = take16(p, end);
         const uint8_t x = *p++;
         // Header positions and the payload around the filler and the check bound.

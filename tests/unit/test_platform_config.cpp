@@ -180,6 +180,28 @@ TEST_F(ConfigStore, WriteKeepsEverythingElseInTheFile) {
                   "Last RS nr=5\nUnknown value=x\nMount Service Name=Serwis\n\n[Tail]\nB=2\n");
 }
 
+// A file edited by hand with stray CRs reads the same before and after a
+// write: a value stored is found again, and the others keep their section.
+TEST_F(ConfigStore, StrayCarriageReturnsDoNotMoveValuesBetweenSections) {
+    const struct {
+        const char* file;
+        const char* other;  // a value of another section, never ours
+    } cases[] = {
+        {"[Software\\ORBINA Q385]\r\nLast RS nr=3\r\n[Other]\r\r\nx=1\n", "x"},
+        {"[Other]\r\r\r\ny=2\r\r\n[Software\\ORBINA Q385]\r\r\nLast RS nr=3\r\r", "y"},
+    };
+    for (const auto& c : cases) {
+        writeFile(m_store, c.file);
+        CRegistryStore store;
+        EXPECT_EQ(store.getString("Last RS nr"), "3") << c.file;
+        EXPECT_EQ(store.getString(c.other), std::nullopt) << c.file;
+        ASSERT_TRUE(store.setString("Mount Service Name", "Auto-Gaz")) << c.file;
+        EXPECT_EQ(store.getString("Mount Service Name"), "Auto-Gaz") << readFile(m_store);
+        EXPECT_EQ(store.getString("Last RS nr"), "3") << readFile(m_store);
+        EXPECT_EQ(store.getString(c.other), std::nullopt) << readFile(m_store);
+    }
+}
+
 TEST_F(ConfigStore, CrashBeforeTheRenameLeavesTheOldFile) {
     setLastPort(4);
     setMountServiceName("Stary");

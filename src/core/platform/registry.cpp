@@ -90,7 +90,9 @@ std::vector<std::string> splitLines(const std::string& text) {
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        // Every CR before the line end goes: a line is written back with a bare
+        // LF, and must read the same then ("[Other]\r\r\n" is a header either way).
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
