@@ -111,7 +111,9 @@ SSimPersistent simStateFromJson(const json& j) {
     try {
         if (!j.is_object() || j.value("format", std::string()) != kFormat)
             throw CSimStateError("not a simulated-controller state file");
-        if (j.value("formatVersion", 0) != kFormatVersion)
+        // Compared as a number of any kind: a huge or fractional value is simply another version.
+        const auto version = j.find("formatVersion");
+        if (version == j.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion)
             throw CSimStateError("unsupported state file version");
         if (j.contains("blocks")) {
             for (const auto& [name, value] : j.at("blocks").items()) {

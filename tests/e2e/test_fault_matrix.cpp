@@ -375,9 +375,26 @@ TEST_P(FaultMatrix, EndsRightOrSaysWhatItLeft) {
             break;
         }
     } else {
-        expectFailureSaysTheState(r, {});
-        const auto lines = splitLines(r.err);
-        outcome = "failed: " + (lines.empty() ? std::string() : lines.back());
+        const bool pagesNamed = r.err.find("Przesłane strony firmware: ") != std::string::npos;
+        if (cell.op == EOp::Flash && pagesNamed) {
+            // Programming began: the pages sent, the controller's mode and the way out.
+            expectFailureSaysTheState(r, {"trybie programowania", "--recover"});
+        } else if (cell.op == EOp::Write && r.status == 1) {
+            // The write began: which groups the controller now holds from the file.
+            expectFailureSaysTheState(r, {});
+            EXPECT_TRUE(r.err.find("Zapisane grupy ustawień: ") != std::string::npos ||
+                        r.err.find("Nic nie zostało zapisane") != std::string::npos)
+                << "a cut write names the groups written: " << r.err;
+        } else {
+            expectFailureSaysTheState(r, {});
+        }
+        if (cell.op == EOp::Flash && cell.fault != EFault::Killed && sim.state()["runtime"]["programming"].get<bool>())
+            EXPECT_TRUE(pagesNamed) << "a controller left in programming mode is named so: " << r.err;
+        std::string said;
+        for (const std::string& line : splitLines(r.err))
+            if (!isProgressLine(line))
+                said += (said.empty() ? "" : " / ") + line;
+        outcome = "failed: " + said;
         if (cell.op == EOp::Read) {
             EXPECT_EQ(readAll(target), oldContent) << "a failed read keeps the old file";
         }

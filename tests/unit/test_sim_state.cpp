@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         SBadStateCase{"not JSON", "{ this is not"},
         SBadStateCase{"another kind of file", R"({"format": "something else", "formatVersion": 1})"},
         SBadStateCase{"a newer format", R"({"format": "q385-sim-state", "formatVersion": 9})"},
+        SBadStateCase{"a version no integer can hold", R"({"format": "q385-sim-state", "formatVersion": 177777777777777777777777})"},
+        SBadStateCase{"a fractional version", R"({"format": "q385-sim-state", "formatVersion": 1.5})"},
         SBadStateCase{"short block", R"({"format": "q385-sim-state", "formatVersion": 1, "blocks": {"base": "0102"}})"},
         SBadStateCase{"read-only block", R"({"format": "q385-sim-state", "formatVersion": 1, "blocks": {"deviceInfo": "00"}})"},
         SBadStateCase{"not hex", R"({"format": "q385-sim-state", "formatVersion": 1, "blocks": {"advanced": "zz"}})"},

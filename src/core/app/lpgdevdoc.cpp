@@ -416,7 +416,16 @@ std::string CLPGDevDoc::portPath() const {
 
 bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAllKind kind) {
     for (size_t i = 0; i < steps.size(); ++i) {
-        const bool done = (this->*steps[i].run)();
+        // A port that fails under a step (a pulled cable, a vanished adapter) ends the
+        // sequence like a refused write, and the message still says what was written.
+        bool done = false;
+        std::string cause = translateMessage(msg::kDeviceSetupFailed);
+        try {
+            done = (this->*steps[i].run)();
+        } catch (IError* e) {
+            cause = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
+            delete e;
+        }
         if (auto group = groupOfWrite(steps[i].run))
             noteGroupWritten(*group, done);
         if (done)
@@ -435,8 +444,7 @@ bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAl
             if (steps[k].group && std::find(notWritten.begin(), notWritten.end(),
                                             groupName(*steps[k].group)) == notWritten.end())
                 add(written, groupName(*steps[k].group));
-        uiHost().messageBox(translateMessage(msg::kDeviceSetupFailed) + "\n" +
-                                writeFailureState(written, notWritten, kind),
+        uiHost().messageBox(cause + "\n" + writeFailureState(written, notWritten, kind),
                             EMsgIcon::Error);
         return false;
     }
