@@ -388,8 +388,9 @@ TEST_P(FaultMatrix, EndsRightOrSaysWhatItLeft) {
         } else {
             expectFailureSaysTheState(r, {});
         }
-        if (cell.op == EOp::Flash && cell.fault != EFault::Killed && sim.state()["runtime"]["programming"].get<bool>())
+        if (cell.op == EOp::Flash && cell.fault != EFault::Killed && sim.state()["runtime"]["programming"].get<bool>()) {
             EXPECT_TRUE(pagesNamed) << "a controller left in programming mode is named so: " << r.err;
+        }
         std::string said;
         for (const std::string& line : splitLines(r.err))
             if (!isProgressLine(line))
