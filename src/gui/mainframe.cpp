@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include "link/lpgdevice.h"
 #include "platform/directories.h"
+#include "platform/regularfile.h"
 #include "bottomview.h"
 #include "commandrunner.h"
 #include "mapcorrview.h"
@@ -784,7 +785,9 @@ bool CMainFrame::startRecording(const std::string& path) {
     if (isRecording() || m_device.isReplaying())
         return false;
     if (!m_recorder.open(path, true)) {
-        m_host.messageBox((uiText(msg::kCliRecordFileFailed) + QString::fromStdString(path)).toStdString(),
+        m_host.messageBox((uiText(msg::kCliRecordFileFailed) +
+                           QString::fromStdString(fileProblemText(path, m_recorder.problem())))
+                              .toStdString(),
                           EMsgIcon::Error, EMsgButtons::Ok);
         return false;
     }
@@ -814,10 +817,7 @@ void CMainFrame::writeRecording() {
                     continue;
                 m_recordedSequence = s.sequence();
                 if (!m_recorder.writeSample(s, settings)) {
-                    const std::string path = m_recorder.fileName();
-                    stopRecording();
-                    m_host.messageBox((uiText(msg::kCliRecordFileFailed) + QString::fromStdString(path)).toStdString(),
-                                      EMsgIcon::Error, EMsgButtons::Ok);
+                    closeRecording();  // says where the samples so far are
                     return;
                 }
             }
@@ -830,8 +830,21 @@ void CMainFrame::stopRecording() {
     if (!isRecording())
         return;
     writeRecording();
-    m_recorder.close();
+    if (isRecording())
+        closeRecording();
+}
+
+void CMainFrame::closeRecording() {
+    const std::string path = m_recorder.fileName();
+    const bool closed = m_recorder.close();
     updateRecordingActions();
+    if (closed)
+        return;
+    // The samples so far stay in the .part file: say why and where.
+    const QString text = uiText(msg::kRecordingWriteFailed) +
+                         QString::fromStdString(fileProblemText(path, m_recorder.problem())) + QLatin1Char('\n') +
+                         uiText(msg::kRecordingPartKept) + QString::fromStdString(m_recorder.partPath());
+    m_host.messageBox(text.toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
 }
 
 void CMainFrame::updateRecordingActions() {

@@ -130,6 +130,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Closes the recording; a recording that could not be completed is reported
+    // with the file that keeps its samples so far.
+    void closeRecording();
     void buildMenu();
     void buildToolBar();
     void fitToolBarCaptions();

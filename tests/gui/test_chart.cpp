@@ -30,6 +30,10 @@
 #include "screens/toolbarcaptions.h"
 #include "simcontroller.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 std::vector<std::string> fileLines(const std::string& path) {
@@ -189,4 +193,31 @@ TEST_F(GuiChart, TheChartDrawsLivePausesAndReadsEveryValueAtTheCursor) {
     chart->layoutChart();
     EXPECT_GT(chart->plot()->height(), 200);
     EXPECT_LE(chart->plot()->geometry().right(), chart->width());
+}
+
+// A disk that runs full during a recording: the window stops recording at once
+// and says why and which file keeps the samples so far.
+TEST_F(GuiChart, ARecordingThatCannotBeWrittenSaysWhereItsSamplesAre) {
+    const std::string path = file("full.tsv");
+    ASSERT_TRUE(frame->startRecording(path));
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 400;  // a few lines
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    CBoxAnswerer answerer;
+    for (int i = 0; i < 100 && answerer.seen.empty(); ++i)
+        spin(100);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    const QString text = answerer.seen[0].text;
+    EXPECT_TRUE(text.startsWith(uiText(msg::kRecordingWriteFailed))) << text.toStdString();
+    EXPECT_TRUE(text.contains(uiText(msg::kRecordingPartKept) + QString::fromStdString(path + ".part")))
+        << text.toStdString();
+    EXPECT_FALSE(frame->isRecording());
+    EXPECT_FALSE(strip->linkText().contains(uiText(msg::kRecordingIndicator)));
+    EXPECT_GT(QFileInfo(QString::fromStdString(path + ".part")).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
