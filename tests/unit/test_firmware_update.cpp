@@ -312,6 +312,22 @@ TEST_F(DiagFirmwareUpdate, ControllerNotFoundAfterTheRestart) {
     EXPECT_EQ(m_host.linkLostCount, 1);
 }
 
+TEST_F(DiagFirmwareUpdate, AControllerThatMissesTheFirstScanAfterTheRestartIsFoundByTheSecond) {
+    CSimController& sim = connectSim();
+    const std::string file = imageFile(patternImage(CFirmwareFile::kMinImageSize), 0x300);
+    // Silent through the first scan after the restart, answering again for the next.
+    int scans = 0;
+    m_host.onBeginWait = [&](const std::string& text) {
+        if (text == translateMessage(msg::kConnecting))
+            sim.setSilent(++scans == 1);
+    };
+
+    EXPECT_EQ(m_doc.updateFirmware(file), EResult::Done);
+    EXPECT_EQ(scans, 2);
+    EXPECT_TRUE(messages().empty()) << messages().front();
+    EXPECT_TRUE(m_doc.isConnected());
+}
+
 TEST_F(DiagFirmwareUpdate, PortErrorInTheMiddleIsShownAndLeavesTheLinkDown) {
     CSimController& sim = connectSim();
     const std::string file = imageFile(patternImage(9000), 0x300);

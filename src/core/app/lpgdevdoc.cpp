@@ -912,7 +912,10 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     // link counts as down.
     setConnected(false);
     host.setConnectionIndicator(false);
-    if (!connect()) {
+    // A controller still starting its new program, or an identification lost on a
+    // poor line, misses one scan; a second one costs seconds, a false alarm about
+    // the loader costs the fitter a recovery.
+    if (!connect() && !connect()) {
         showFlashFailure(translateMessage(msg::kProgrammingFailed), !finished);
         host.linkLost();
         return EFirmwareResult::NotReconnected;
