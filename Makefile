@@ -77,7 +77,7 @@ test-tsan: deps
 	  $$(cmake --build $(TSAN_BUILD) --target help | grep -q '^gui_tests:' && echo gui_tests)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTS) \
 	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -R '$(TSAN_TESTS)' -LE gui
-	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$(TSAN_OPTS):ignore_noninstrumented_modules=1 \
+	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$(TSAN_OPTS):ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp \
 	  ctest --output-on-failure --timeout 600 -R '$(TSAN_TESTS)' -L gui --no-tests=ignore
 
 tsan: test-tsan
