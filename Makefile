@@ -68,7 +68,8 @@ test: test-unit test-asan test-tsan
 # programs they live in are built. Qt is not built with the sanitizer, so its
 # waits are invisible: for the window's tests only, what Qt's own code does is not
 # judged (ignore_noninstrumented_modules); our code in them is, and our blocking
-# calls to the UI thread say what Qt's wait orders (src/gui/qtuihost.cpp).
+# calls to the UI thread say what Qt's wait orders (src/gui/qtuihost.cpp); Qt's queued-call
+# object, handed over through its own lock, is suppressed there (tests/tsan.supp).
 TSAN_TESTS = ^(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag|Doc|BackupDoc)[A-Za-z]*\.
 TSAN_OPTS  = halt_on_error=1:second_deadlock_stack=1
 test-tsan: deps
