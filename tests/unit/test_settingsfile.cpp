@@ -15,6 +15,7 @@
 
 #include <sys/resource.h>
 
+#include "file_bytes.h"
 #include "data/settingsfile.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -26,18 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeAll(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 std::vector<std::string> splitCrLf(const std::string& text) {
     std::vector<std::string> lines;
