@@ -820,12 +820,15 @@ int CCliSession::cmdFlash() {
     }
     m_doc->setRecoveryFace(ERecoveryFace::CommandLine);
     if (!m_o.recover && !m_o.demo && !m_doc->connect()) {
-        // A controller left in its loader by an interrupted flash does not
-        // identify itself either: say how to complete that flash.
         say(msg::kCliControllerNotFound);
-        m_host.messageBox(tr(msg::kFlashStateMaybeInLoader) + "\n" + tr(msg::kFlashRecoverCommand) +
-                              flashRecoverCommand(m_o.file),
-                          EMsgIcon::Information);
+        // A controller left in its loader by an interrupted flash does not
+        // identify itself either: where a flash is known to have been cut,
+        // say how to complete it. Anywhere else a recovery would only program
+        // a controller that is merely unplugged once it answers again.
+        if (CLPGDevDoc::cutFlashPort())
+            m_host.messageBox(tr(msg::kFlashStateMaybeInLoader) + "\n" + tr(msg::kFlashRecoverCommand) +
+                                  flashRecoverCommand(m_o.file),
+                              EMsgIcon::Information);
         return kExitNoController;
     }
     if (m_o.demo)
@@ -846,6 +849,7 @@ int CCliSession::cmdFlash() {
     case R::ProgrammingFailed:
     case R::NotReconnected:
     case R::Failed:
+    case R::ControllerAnswers:
         return kExitFailed;
     }
     return kExitFailed;
@@ -904,6 +908,9 @@ int CCliSession::cmdAdjust() {
         return kExitUsage;
     if (int s = connect(false))
         return s;
+    // The steps start from the controller's corrections, never from defaults.
+    if (!m_doc->keepGroups({CLPGDevDoc::ESettingsGroup::MainCorr}))
+        return kExitFailed;
     CAutoSetup setup(*m_doc);
     std::array<std::string, kCalibCylinders> fields;
     std::array<bool, kCalibCylinders> selected{};
@@ -917,9 +924,10 @@ int CCliSession::cmdAdjust() {
     for (int i = 0; i < std::abs(*steps) - 1; ++i)
         CAutoSetup::stepFields(fields, selected, direction);
     const bool ok = *steps == 0 ? setup.storeCorrectionEdits(fields) : setup.adjust(fields, selected, direction);
-    // What the controller holds now (after a failure: read back when possible).
-    if (!ok && m_doc->isConnected())
-        m_doc->readMainCorr();
+    // What the controller holds now (after a failure: read back when possible;
+    // when that fails too nothing is known, and nothing is printed).
+    if (!ok && !(m_doc->isConnected() && m_doc->readMainCorr()))
+        return kExitFailed;
     const auto& corr = m_doc->settings().m_mainCorr.m_mainCorr;
     if (m_o.json) {
         json j;
@@ -1149,8 +1157,11 @@ bool CCliSession::printMap() {
 int CCliSession::cmdMap() {
     if (int s = connect(false))
         return s;
-    if (m_o.mapAction == "show")
+    if (m_o.mapAction == "show") {
+        if (!m_doc->requireGroups({CLPGDevDoc::ESettingsGroup::InjMap}))
+            return kExitFailed;
         return printMap() ? kExitOk : kExitFailed;
+    }
 
     CInjMapGrid grid;
     grid.loadFromSettings(m_doc->settings());
@@ -1262,6 +1273,10 @@ int CCliSession::cmdCorrections() {
     }
     if (int s = connect(false))
         return s;
+    // The bands shown, and those a change keeps, are the controller's.
+    using G = CLPGDevDoc::ESettingsGroup;
+    if (action == "set" ? !m_doc->keepGroups({G::SetupTimes}) : !m_doc->requireGroups({G::SetupTimes}))
+        return kExitFailed;
     if (action == "set") {
         std::array<std::optional<int>, kTimeCorrPoints> values;
         for (const auto& [band, pct] : m_o.bandValues)

@@ -390,6 +390,16 @@ int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& hos
 
 int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     const std::string& c = o.command;
+    // What a command shows (and what a change keeps) must be the controller's,
+    // not the program's defaults.
+    using G = CLPGDevDoc::ESettingsGroup;
+    if (o.action == "show") {
+        const bool read = c == "level-sensor" ? doc.requireGroups({G::Sensors})
+                        : c == "inspection" || c == "install-data" ? doc.requireGroups({G::DevInfo, G::Extended})
+                                                                   : true;
+        if (!read)
+            return kExitFailed;
+    }
     if (c == "level-sensor")
         return o.action == "set" ? levelSensorSet(doc, o, host, print) : levelSensorShow(doc, o, print);
     if (c == "inspection") {

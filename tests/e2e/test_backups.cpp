@@ -273,3 +273,118 @@ TEST_F(BackupTest, EveryKindOfWriteMakesItsConnectionsBackupAndReadsNone) {
         EXPECT_EQ(backups("ORB777").size(), c.backups) << c.args[0];
     }
 }
+
+namespace {
+
+// Every byte of every settings block and of the map where two controller
+// states differ, as "block[offset] AA -> BB" lines (empty when none).
+std::string byteDifferences(const json& before, const json& after) {
+    std::string out;
+    auto compare = [&](const std::string& name, const std::string& a, const std::string& b) {
+        for (size_t i = 0; i < std::max(a.size(), b.size()); i += 2) {
+            const std::string x = i < a.size() ? a.substr(i, 2) : "--", y = i < b.size() ? b.substr(i, 2) : "--";
+            if (x != y)
+                out += name + "[" + std::to_string(i / 2) + "] " + x + " -> " + y + "\n";
+        }
+    };
+    for (const char* part : {"blocks", "memory"})
+        for (const auto& [name, bytes] : before[part].items())
+            compare(std::string(part) + "." + name, bytes.get<std::string>(),
+                    after[part].contains(name) ? after[part][name].get<std::string>() : std::string());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(BackupTest, RestoringTheBackupBringsBackEveryByteTheWriteChanged) {
+    CSimProcess sim({"--serial", "ORB888"});
+    ASSERT_FALSE(sim.port().empty());
+    // The base block carries the stamp of the computer that wrote it last, and a
+    // restore from here writes this computer's: one write from here first, so that
+    // every byte before the change is one a restore can give back. Installation
+    // data and an inspection reminder, which no settings file holds, are set too.
+    const std::string base = m_home.file("base.ssf");
+    ASSERT_EQ(ctl(sim, {"read", "-o", base}).status, 0);
+    ASSERT_EQ(ctl(sim, {"write", base}).status, 0);
+    SRunResult r = ctl(sim, {"install-data", "set", "--name", "WARSZTAT", "--injector-size", "2.2",
+                             "--capacity", "1600"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = ctl(sim, {"inspection", "set", "10000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json before = sim.state();
+
+    // Each change in a connection of its own, so that its backup is the state before it.
+    const std::vector<std::vector<std::string>> changes = {
+        {"set", "m_adv.m_injGroups=half"},
+        {"factory-reset", "--yes"},
+        {"set", "m_base.m_switchRPM=1800", "m_adv.m_injGroups=full"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change[0] + " " + change[1]);
+        r = ctl(sim, change);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_NE(byteDifferences(before, sim.state()), "") << "the change changes the controller";
+        r = ctl(sim, {"--json", "backups"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json list = json::parse(r.out, nullptr, false);
+        ASSERT_TRUE(list.is_array() && !list.empty()) << r.out;
+        r = ctl(sim, {"write", list[0]["path"].get<std::string>()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(byteDifferences(before, sim.state()), "");
+    }
+    // The injection mode is back, as `get` reads it.
+    r = ctl(sim, {"get", "m_adv.m_injGroups"});
+    EXPECT_EQ(r.out, "m_adv.m_injGroups\tfull\n") << r.err;
+}
+
+TEST_F(BackupTest, BackupsDatedAheadOfTheClockNeverPushOutTheNewOne) {
+    CSimProcess sim({"--serial", "ORB999"});
+    ASSERT_FALSE(sim.port().empty());
+    const std::string base = m_home.file("base.ssf"), custom = m_home.file("custom.ssf");
+    ASSERT_EQ(ctl(sim, {"read", "-o", base}).status, 0);
+    editSettingsFile(base, custom, {{"m_base.m_switchRPM", "1500"}});
+    // Fifty backups made while the clock ran years ahead, in an order their
+    // names do not follow: the one made first is named 2099-01-01-000021.
+    fs::create_directories(folder("ORB999"));
+    const std::string content = readAll(base);
+    auto nameOf = [](int i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "2099-01-01-0000%02d.ssf", i);
+        return std::string(name);
+    };
+    std::string first;
+    for (int i = 0; i < 50; ++i) {
+        const int order = (i * 7 + 3) % 50 + 1;
+        std::ofstream(folder("ORB999") + "/" + nameOf(i), std::ios::binary)
+            << content << "m_backup.m_order\t" << order << "\r\n";
+        if (order == 1)
+            first = nameOf(i);
+    }
+    ASSERT_EQ(first, "2099-01-01-000021.ssf");
+
+    SRunResult r = ctl(sim, {"write", custom});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> files = backups("ORB999");
+    ASSERT_EQ(files.size(), 50u);
+    // The new backup, dated by today's clock, is there and holds what the
+    // controller held, numbered after the others; the one made first went.
+    EXPECT_NE(files[0].substr(0, 4), "2099") << files[0];
+    EXPECT_EQ(runCtl(m_home, {"diff", base, folder("ORB999") + "/" + files[0]}).status, 0);
+    EXPECT_NE(readAll(folder("ORB999") + "/" + files[0]).find("m_backup.m_order\t51\r\n"), std::string::npos);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(std::find(files.begin(), files.end(), nameOf(i)) == files.end(), nameOf(i) == first)
+            << nameOf(i);
+
+    // Backups of an older program (no order) count as made before every
+    // numbered one, by their names among themselves: the new one stays again.
+    for (const std::string& f : files)
+        if (f.substr(0, 4) == "2099")
+            std::ofstream(folder("ORB999") + "/" + f, std::ios::binary) << content;
+    r = ctl(sim, {"write", base});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> next = backups("ORB999");
+    ASSERT_EQ(next.size(), 50u);
+    EXPECT_EQ(next[0], files[0]);
+    EXPECT_NE(next[1].substr(0, 4), "2099") << next[1];
+    EXPECT_EQ(std::find(next.begin(), next.end(), "2099-01-01-000000.ssf"), next.end());
+}

@@ -658,3 +658,48 @@ TEST_F(CtlTest, TraceShowsEveryCommandOfTheIdentificationWithItsReply) {
     EXPECT_EQ(f.err.find("-> cmd"), std::string::npos);
     EXPECT_NE(readAll(file).find("<- cmd 2 len 6: AA 55 06 02 04 18 00 55 00 00 00 7A"), std::string::npos);
 }
+
+TEST_F(CtlTest, ShowCommandsEndWith1NamingAGroupThatCouldNotBeRead) {
+    // Each command once on a clean line (it shows something, status 0) and once
+    // with the group it shows unreadable: then nothing on stdout, status 1, the
+    // group named, and the controller's blocks and map as they were.
+    struct SCase {
+        std::vector<std::string> args;
+        std::string fault;   // control lines that make the group unreadable
+        std::string said;    // what names the group
+    };
+    const std::string notRead = "Settings groups not read from the controller: ";
+    const SCase cases[] = {
+        // A map whose check value does not fit (a cut write) is no map to show.
+        {{"map", "show"}, "poke 606 0000", notRead + "m_injMapTable\n"},
+        {{"--json", "map", "show"}, "poke 606 0000", notRead + "m_injMapTable\n"},
+        {{"corrections", "show"}, "refuse 1000000 setupTimes", notRead + "m_setupTimes\n"},
+        {{"level-sensor", "show"}, "refuse 1000000 sensors", notRead + "m_sensorsSetup\n"},
+        {{"install-data", "show"}, "refuse 1000000 extended", notRead + "m_advancedSetup\n"},
+        {{"inspection", "show"}, "refuse 1000000 extended", notRead + "m_advancedSetup\n"},
+        {{"adjust", "+0.01"}, "refuse 1000000 mainCorrection",
+         "Nothing was written: the settings groups the write must keep could not be read from the "
+         "controller: m_mainCorr\n"},
+    };
+    for (const SCase& c : cases) {
+        std::vector<std::string> args = {"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args[c.args.size() - 2] + " " + c.args.back());
+        {
+            CSimProcess sim;
+            ASSERT_FALSE(sim.port().empty());
+            SRunResult r = runCtl(m_home, at(sim, args));
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_FALSE(r.out.empty());
+        }
+        CSimProcess sim;
+        ASSERT_FALSE(sim.port().empty());
+        ASSERT_EQ(sim.command(c.fault), "OK");
+        const json before = heldSettings(sim);
+        SRunResult r = runCtl(m_home, at(sim, args));
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(heldSettings(sim), before);
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -225,4 +226,63 @@ TEST_F(FailureStateTest, WriteCutMidwayNamesTheGroupsAndWritingAgainCompletesIt)
     // And what the file says, for the values it changed.
     for (const char* line : {"m_base.m_switchRPM\t1500\n", "m_setupTimes1[5]\t3\n", "m_sensorsSetup.m_fuelFull\t50\n"})
         EXPECT_NE(got.out.find(line), std::string::npos) << line;
+}
+
+TEST_F(FailureStateTest, RecoverOnAControllerThatAnswersIsRefusedAndChangesNothing) {
+    CSimProcess sim({"--seed", "47", "--version", "0x300"});
+    ASSERT_FALSE(sim.port().empty());
+    // A healthy controller running the car on gas, and an older image.
+    ASSERT_EQ(sim.command("fuel lpg"), "OK");
+    const std::string older = makeImage("older", "0x2FF", "9000");
+    const json before = sim.state();
+
+    SRunResult r = runCtl(m_home, at(sim, {"flash", older, "--recover"}), 60s);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie "
+                         "zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez "
+                         "--recover). Port: COM1 (" +
+                         sim.port() + ")"),
+              std::string::npos)
+        << r.err;
+    const json after = sim.state();
+    EXPECT_EQ(after["device"]["version"], 0x300);
+    EXPECT_EQ(after["runtime"]["fuelMode"], "lpg");
+    EXPECT_FALSE(after["programming"].get<bool>());
+    EXPECT_EQ(after["programmingPages"], before["programmingPages"]);
+    EXPECT_EQ(countIn(after["runtime"]["requestsByCommand"], "250"), 0);
+    EXPECT_EQ(countIn(after["runtime"]["requestsByCommand"], "251"), 0);
+    EXPECT_EQ(countIn(after["runtime"]["queriesByCode"], "2"), countIn(before["runtime"]["queriesByCode"], "2"));
+    EXPECT_EQ(after["blocks"], before["blocks"]);
+    // Nothing was written, so no backup was made either.
+    EXPECT_FALSE(std::filesystem::exists(m_home.path() + "/data/orbina-q385/Backups"));
+}
+
+TEST_F(FailureStateTest, NoControllerPointsToRecoverOnlyAfterAFlashWasCut) {
+    const std::string img = makeImage("img", "0x300", "16000");
+    CSimProcess sim({"--seed", "48", "--silent"});
+    ASSERT_FALSE(sim.port().empty());
+    // Nothing answers and no flash was ever cut here: a controller that is
+    // unplugged, not one in its loader.
+    SRunResult r = runCtl(m_home, at(sim, {"flash", img}), 60s);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("Nie znaleziono sterownika."), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("--recover"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(kMaybeInLoader), std::string::npos) << r.err;
+
+    // A flash cut after its programming request is remembered: from then on
+    // the same answer points to the recovery, until a flash completes.
+    ASSERT_EQ(sim.command("silent off"), "OK");
+    ASSERT_EQ(sim.command("silent-at-page 10"), "OK");
+    r = runCtl(m_home, at(sim, {"flash", img}), 60s);
+    ASSERT_EQ(r.status, 1) << r.err;
+    ASSERT_EQ(sim.command("silent off"), "OK");
+    r = runCtl(m_home, at(sim, {"flash", img}), 60s);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find(kRunToComplete + img + " --recover"), std::string::npos) << r.err;
+    r = runCtl(m_home, at(sim, {"flash", img, "--recover"}), 60s);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(sim.command("silent on"), "OK");
+    r = runCtl(m_home, at(sim, {"flash", img}), 60s);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.err.find("--recover"), std::string::npos) << r.err;
 }

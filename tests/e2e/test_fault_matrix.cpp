@@ -421,4 +421,205 @@ std::string cellName(const ::testing::TestParamInfo<SCell>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, FaultMatrix, ::testing::ValuesIn(kCells), cellName);
 
+// ---- the edges: a write cut inside the map, a restore cut midway, a recovery
+// asked of a controller that answers. Each cell plays its fault once with a
+// fixed seed and asserts what the controller holds after the message, then
+// that the way out the message names gets there.
+
+const std::string kSetupFailed = "Nie powiodło się ustawienie urządzenia!";
+const std::string kMapCutSaid =
+    "Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. "
+    "Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i "
+    "zapisze mapę na nowo.";
+const std::string kMapDamagedSaid =
+    "Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany.";
+
+long requestsOf(CSimProcess& sim, const std::string& command) {
+    json counts = sim.state()["runtime"]["requestsByCommand"];
+    return counts.is_object() && counts.contains(command) ? counts[command].get<long>() : 0;
+}
+
+// The map image in the controller's memory (288 bytes from address 320, in
+// chunks of 32): its 286 bytes of map and flags, then a big-endian check value,
+// 1 plus the sum of those bytes.
+bool mapCheckFits(const json& memory) {
+    std::vector<int> b;
+    for (int address = 320; address < 608; address += 32) {
+        const std::string hex = memory.value(std::to_string(address), std::string());
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            b.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    if (b.size() != 288)
+        return false;
+    unsigned sum = 1;
+    for (int i = 0; i < 286; ++i)
+        sum += static_cast<unsigned>(b[static_cast<size_t>(i)]);
+    return static_cast<unsigned>(b[286] * 256 + b[287]) == (sum & 0xFFFF);
+}
+
+// Silences the controller once it has seen `count` requests of `command`: the
+// cable pulled at that point of a command.
+class CCutter {
+public:
+    CCutter(CSimProcess& sim, std::string command, long count)
+        : m_thread([this, &sim, command, count] {
+              while (m_running.load()) {
+                  if (requestsOf(sim, command) >= count) {
+                      sim.command("silent on");
+                      m_cut = true;
+                      return;
+                  }
+                  std::this_thread::sleep_for(2ms);
+              }
+          }) {}
+    ~CCutter() { stop(); }
+    bool stop() {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_cut.load();
+    }
+
+private:
+    std::atomic<bool> m_running{true}, m_cut{false};
+    std::thread m_thread;
+};
+
+// Lines of a settings file with some values replaced (key -> value text).
+std::string editedSettings(const std::string& text, const std::map<std::string, std::string>& changes) {
+    std::string out;
+    for (const std::string& line : splitLines(text)) {
+        const std::string key = line.substr(0, line.find('\t'));
+        auto it = changes.find(key);
+        out += (it == changes.end() ? line : key + "\t" + it->second) + "\r\n";
+    }
+    return out;
+}
+
+void printCell(const char* op, const char* fault, int seed, int exit, double seconds, const std::string& outcome) {
+    std::printf("MATRIX %-10s | %-20s | seed %2d | exit %d | %6.1f s | %s\n", op, fault, seed, exit, seconds,
+                outcome.c_str());
+    std::fflush(stdout);
+}
+
+TEST(FaultMatrixEdges, WriteCutInsideTheMapIsBackedUpAsItIsAndWritingAgainCompletesIt) {
+    CE2EHome home;
+    CSimProcess sim({"--seed", "71", "--baud-pacing"}), reference({"--seed", "1"});
+    ASSERT_FALSE(sim.port().empty());
+    ASSERT_FALSE(reference.port().empty());
+    // A file that changes a group before the map, the first map chunk and the last.
+    const std::string read = home.file("read.ssf"), file = home.file("changed.ssf");
+    ASSERT_EQ(runCtl(home, at(sim, {"read", "-o", read})).status, 0);
+    std::ofstream(file, std::ios::binary) << editedSettings(
+        readAll(read), {{"m_base.m_switchRPM", "1500"},
+                        {"m_injMapTable[2][1000]", "9"},
+                        {"m_injMapTable[20][8000]", "-9"}});
+    ASSERT_EQ(runCtl(home, at(reference, {"write", file})).status, 0);
+    const json want = heldByController(reference);
+
+    // The line goes after the third of the nine map chunks (memory writes, command 5).
+    CCutter cutter(sim, "5", 3);
+    SRunResult r = runCtl(home, at(sim, {"write", file}), kHardLimit);
+    ASSERT_TRUE(cutter.stop()) << "the write ended before the map: " << r.err;
+    ASSERT_EQ(sim.command("silent off"), "OK");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(kSetupFailed + "\nZapisane grupy ustawień: m_base, m_adv, m_mainCorr, m_setupTimes\n"
+                                        "Niezapisane grupy ustawień: m_injMapTable"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(kMapCutSaid), std::string::npos) << r.err;
+    // What the controller holds after the message: the groups before the map
+    // from the file, a map whose check value no longer fits.
+    const json cut = heldByController(sim);
+    EXPECT_EQ(cut["blocks"]["base"], want["blocks"]["base"]);
+    EXPECT_FALSE(mapCheckFits(cut["memory"])) << cut["memory"].dump();
+    EXPECT_NE(cut["memory"], want["memory"]);
+
+    // The way out the message names: the same file again. The connection says
+    // what it found, the backup keeps that map marked damaged, the write goes on.
+    const double startedS = r.seconds;
+    r = runCtl(home, at(sim, {"write", file}), kHardLimit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(kMapDamagedSaid), std::string::npos) << r.err;
+    const json held = heldByController(sim);
+    EXPECT_EQ(held["blocks"], want["blocks"]);
+    EXPECT_EQ(held["memory"], want["memory"]);
+    EXPECT_TRUE(mapCheckFits(held["memory"]));
+    int damaged = 0;
+    for (const auto& e : fs::recursive_directory_iterator(home.path() + "/data/orbina-q385/Backups"))
+        if (e.is_regular_file() && readAll(e.path().string()).find("m_backup.m_mapDamaged\t1\r\n") != std::string::npos)
+            ++damaged;
+    EXPECT_EQ(damaged, 1) << "one backup, of the damaged map, marked so";
+    printCell("write", "cut after map chunk 3", 71, 1, startedS,
+              "failed, map fails its check value; writing again: exit " + std::to_string(r.status) +
+                  ", backup marked damaged, controller holds the file");
+}
+
+TEST(FaultMatrixEdges, RestoreCutMidwayNamesWhatItLeftAndRestoringAgainIsExact) {
+    CE2EHome home;
+    CSimProcess sim({"--seed", "72", "--baud-pacing"});
+    ASSERT_FALSE(sim.port().empty());
+    // One write from here first (the base block's computer stamp), then the
+    // state to come back to, then the change whose backup is restored.
+    const std::string read = home.file("read.ssf");
+    ASSERT_EQ(runCtl(home, at(sim, {"read", "-o", read})).status, 0);
+    ASSERT_EQ(runCtl(home, at(sim, {"write", read})).status, 0);
+    const json before = heldByController(sim);
+    SRunResult r = runCtl(home, at(sim, {"set", "m_adv.m_injGroups=half", "m_base.m_switchRPM=1800"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json changed = heldByController(sim);
+    ASSERT_NE(changed["blocks"]["advanced"], before["blocks"]["advanced"]);
+    r = runCtl(home, at(sim, {"--json", "backups"}));
+    const json list = json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(list.is_array() && !list.empty()) << r.out;
+    const std::string backup = list[0]["path"];
+
+    // The line goes once the base block is written (command 3).
+    CCutter cutter(sim, "3", requestsOf(sim, "3") + 1);
+    r = runCtl(home, at(sim, {"write", backup}), kHardLimit);
+    ASSERT_TRUE(cutter.stop()) << r.err;
+    ASSERT_EQ(sim.command("silent off"), "OK");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Zapisane grupy ustawień: m_base\nNiezapisane grupy ustawień: m_adv"), std::string::npos)
+        << r.err;
+    const json cut = heldByController(sim);
+    EXPECT_EQ(cut["blocks"]["base"], before["blocks"]["base"]) << "the base block is back";
+    EXPECT_EQ(cut["blocks"]["advanced"], changed["blocks"]["advanced"]) << "the injection mode is still half";
+    const double cutS = r.seconds;
+
+    r = runCtl(home, at(sim, {"write", backup}), kHardLimit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(heldByController(sim), before) << "every block byte and the map as before the change";
+    printCell("restore", "cut after base", 72, 1, cutS,
+              "failed, base restored, rest as changed; restoring again: exit " + std::to_string(r.status) +
+                  ", every byte as before");
+}
+
+TEST(FaultMatrixEdges, RecoverAskedOfAControllerOnGasOverALossyLineIsRefused) {
+    CE2EHome home;
+    CSimProcess sim({"--seed", "73", "--drop-rate", "0.3", "--version", "0x300"});
+    ASSERT_FALSE(sim.port().empty());
+    ASSERT_EQ(sim.command("fuel lpg"), "OK");
+    const std::string img = home.file("older.img");
+    SRunResult mk = runProgram(q385simPath(),
+                               {"mkimg", "--out", img, "--version", "0x2FF", "--size", "9000", "--seed", "5"},
+                               home.environment(), 30s);
+    ASSERT_EQ(mk.status, 0) << mk.err;
+    const json before = sim.state();
+
+    SRunResult r = runCtl(home, at(sim, {"flash", img, "--recover"}), kHardLimit);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Sterownik odpowiada normalnie"), std::string::npos) << r.err;
+    const json after = sim.state();
+    EXPECT_EQ(after["device"]["version"], 0x300);
+    EXPECT_EQ(after["runtime"]["fuelMode"], "lpg");
+    EXPECT_FALSE(after["programming"].get<bool>());
+    const json& counts = after["runtime"]["requestsByCommand"];
+    EXPECT_FALSE(counts.contains("250")) << "no programming request";
+    EXPECT_FALSE(counts.contains("251")) << "no page";
+    EXPECT_EQ(after["blocks"], before["blocks"]);
+    printCell("flash --recover", "--drop-rate 0.3, LPG", 73, r.status, r.seconds,
+              "refused: controller answers; version 3.0, on LPG, nothing programmed");
+}
+
 }  // namespace

@@ -68,6 +68,21 @@ using EGroup = CLPGDevDoc::ESettingsGroup;
 
 uint32_t groupBit(EGroup group) { return 1u << static_cast<unsigned>(group); }
 
+// The registry value that remembers a flash cut after its programming request.
+constexpr const char* kCutFlashValue = "Interrupted Flash";
+
+void rememberCutFlash(const std::string& portPath) {
+    // A store that cannot be written only costs the hint on a later start.
+    CRegistryStore().setString(kCutFlashValue, portPath.empty() ? std::string("?") : portPath);
+}
+
+void forgetCutFlash() {
+    CRegistryStore store;
+    if (store.getString(kCutFlashValue).value_or(std::string()).empty())
+        return;
+    store.setString(kCutFlashValue, "");
+}
+
 std::string joinGroupNames(const std::vector<EGroup>& groups) {
     std::string names;
     for (EGroup g : groups) {
@@ -186,6 +201,8 @@ bool CLPGDevDoc::readAllSettings() {
     m_backupDone = false;
     m_backupGroups = 0;
     m_backupPath.clear();
+    m_mapDamaged = false;
+    m_backupMapDamaged = false;
     IUiHost& host = uiHost();
     if (!identifyDevice())
         return false;
@@ -209,12 +226,13 @@ bool CLPGDevDoc::readAllSettings() {
         {EGroup::SetupTimes, &CLPGDevice::readSetupTimes}, {EGroup::InjMap, &CLPGDevice::readInjMapTable},
     };
     for (const SRead& r : reads) {
-        const bool ok = (this->*r.read)();
+        const bool ok = r.group == EGroup::InjMap ? readMapGroup() : (this->*r.read)();
         // Temperatures converted with columns that were not read are not the
         // controller's values.
         const bool needsSensors = r.group == EGroup::Base || r.group == EGroup::Adv;
         markGroup(r.group, ok && (!needsSensors || isGroupRead(EGroup::Sensors)));
-        if (!ok)
+        // A map that fails its check value was read; it is told below.
+        if (!ok && !(r.group == EGroup::InjMap && m_mapDamaged))
             showError(host, msg::kSettingsReadFailed);
     }
     if (extendedExists()) {
@@ -223,13 +241,23 @@ bool CLPGDevDoc::readAllSettings() {
         if (!ok)
             showError(host, msg::kSettingsReadFailed);
     }
-    // The backup of this connection is made from what was read now.
+    // The backup of this connection is made from what was read now; a map that
+    // fails its check value is kept in it as the controller holds it.
     m_backupSource = m_settings;
-    m_backupGroups = m_readGroups.load();
+    m_backupGroups = m_readGroups.load() | (m_mapDamaged ? groupBit(EGroup::InjMap) : 0u);
+    m_backupMapDamaged = m_mapDamaged;
     const std::string unread = unreadGroupNames();
     if (!unread.empty())
         host.messageBox(translateMessage(msg::kSettingsGroupsNotRead) + unread, EMsgIcon::Warning);
+    if (m_mapDamaged)
+        showError(host, msg::kMapCheckValueWrong, EMsgIcon::Warning);
     return true;
+}
+
+bool CLPGDevDoc::readMapGroup() {
+    const EMapRead read = readInjMapImage();
+    m_mapDamaged = read == EMapRead::CheckFailed;
+    return read == EMapRead::Read;
 }
 
 // ---- what the record holds of the controller ---------------------------------------------------
@@ -294,7 +322,7 @@ bool CLPGDevDoc::readGroup(ESettingsGroup group) {
         break;
     case EGroup::MainCorr: ok = readMainCorr(); break;
     case EGroup::SetupTimes: ok = readSetupTimes(); break;
-    case EGroup::InjMap: ok = readInjMapTable(); break;
+    case EGroup::InjMap: ok = readMapGroup(); break;
     case EGroup::Extended:
         if (!isGroupRead(EGroup::DevInfo) && !readGroup(EGroup::DevInfo))
             return false;
@@ -318,6 +346,21 @@ bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
     if (missing.empty())
         return true;
     uiHost().messageBox(translateMessage(msg::kKeptGroupsNotRead) + joinGroupNames(missing),
+                        EMsgIcon::Error);
+    return false;
+}
+
+bool CLPGDevDoc::requireGroups(std::initializer_list<ESettingsGroup> groups) {
+    if (isDemo())
+        return true;
+    std::vector<ESettingsGroup> missing;
+    for (ESettingsGroup g : groups) {
+        if (!isGroupRead(g) && !readGroup(g))
+            missing.push_back(g);
+    }
+    if (missing.empty())
+        return true;
+    uiHost().messageBox(translateMessage(msg::kSettingsGroupsNotRead) + joinGroupNames(missing),
                         EMsgIcon::Error);
     return false;
 }
@@ -444,8 +487,11 @@ bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAl
             if (steps[k].group && std::find(notWritten.begin(), notWritten.end(),
                                             groupName(*steps[k].group)) == notWritten.end())
                 add(written, groupName(*steps[k].group));
-        uiHost().messageBox(cause + "\n" + writeFailureState(written, notWritten, kind),
-                            EMsgIcon::Error);
+        std::string state = writeFailureState(written, notWritten, kind);
+        // The chunks that went in left a map whose check value no longer fits.
+        if (steps[i].run == &CLPGDevice::writeInjMapTable)
+            state += "\n" + translateMessage(msg::kWriteStateMapCut);
+        uiHost().messageBox(cause + "\n" + state, EMsgIcon::Error);
         return false;
     }
     return true;
@@ -493,10 +539,14 @@ CLPGDevDoc::EResetResult CLPGDevDoc::factoryReset() {
 
 CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
     const std::optional<std::string>& path) {
+    const std::string file = path ? *path
+                                  : COpenFile(uiHost(), settingsDirectory(),
+                                              translateMessage(msg::kSettingsFileFilter), "ssf", false)
+                                        .show();
+    if (file.empty())
+        return ELoadWriteResult::FileNotLoaded;
     CLPGSettings loaded;
-    const int load = path ? loadSettingsFromPath(uiHost(), *path, loaded)
-                          : loadSettingsFromFile(uiHost(), loaded);
-    if (load != kSettingsLoaded)
+    if (loadSettingsFromPath(uiHost(), file, loaded) != kSettingsLoaded)
         return ELoadWriteResult::FileNotLoaded;
     // Without a controller the first write would fail: say so, and keep the record
     // as the controller last had it rather than show the file as if it were written.
@@ -510,17 +560,30 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
         return ELoadWriteResult::WriteFailed;
 
     CLPGSettings& s = m_settings;
-    // What a file does not hold stays as the controller had it.
-    loaded.m_base.m_pcStamp = s.m_base.m_pcStamp;
-    loaded.m_adv.m_injGroups = s.m_adv.m_injGroups;
+    // A backup of this very controller restores everything a write changed: the
+    // fields it keeps beside the settings-file record too (the injection mode,
+    // the inspection reminder and the installation data).
+    const SBackupExtras extras = readBackupExtras(file);
+    const bool restore = extras.fields && loaded.m_devInfo.m_serial == s.m_devInfo.m_serial;
+    if (restore) {
+        applyBackupExtras(extras, loaded);
+    } else {
+        // What a file does not hold stays as the controller had it.
+        loaded.m_base.m_pcStamp = s.m_base.m_pcStamp;
+        loaded.m_adv.m_injGroups = s.m_adv.m_injGroups;
+    }
     assignWrittenGroups(s, loaded);
     CAdvancedSetup& x = s.m_advancedSetup;
     const CAdvancedSetup& l = loaded.m_advancedSetup;
-    x.m_minimalLPGRPM = l.m_minimalLPGRPM;
-    x.m_switchCorr = l.m_switchCorr;
-    x.m_switchCorrTime = l.m_switchCorrTime;
-    // Bit 0 (the inspection reminder) belongs to this car's controller, not to the file.
-    x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~0x01) | (x.m_advancedFlags & 0x01));
+    if (restore) {
+        x = l;
+    } else {
+        x.m_minimalLPGRPM = l.m_minimalLPGRPM;
+        x.m_switchCorr = l.m_switchCorr;
+        x.m_switchCorrTime = l.m_switchCorrTime;
+        // Bit 0 (the inspection reminder) belongs to this car's controller, not to the file.
+        x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~0x01) | (x.m_advancedFlags & 0x01));
+    }
     settingsChanged();
 
     switchToPetrolAndWait();  // the writes below go through the controller's own checks
@@ -588,7 +651,15 @@ bool CLPGDevDoc::completeBackupSource() {
         case EGroup::Adv: ok = has(EGroup::Sensors) && readAdv(); break;
         case EGroup::MainCorr: ok = readMainCorr(); break;
         case EGroup::SetupTimes: ok = readSetupTimes(); break;
-        case EGroup::InjMap: ok = readInjMapTable(); break;
+        case EGroup::InjMap: {
+            // A map that fails its check value is saved as it is, marked damaged:
+            // the write that follows is the one that repairs it.
+            const EMapRead read = readInjMapImage();
+            ok = read != EMapRead::LineFailed;
+            if (read == EMapRead::CheckFailed)
+                m_backupMapDamaged = true;
+            break;
+        }
         case EGroup::Extended:
             ok = has(EGroup::DevInfo) &&
                  (m_settings.m_devInfo.m_version < kExtendedVersion || readAdvancedSetup());
@@ -613,7 +684,7 @@ bool CLPGDevDoc::ensureBackup() {
         return false;
     }
     std::string path;
-    switch (writeBackup(m_backupSource, path)) {
+    switch (writeBackup(m_backupSource, path, m_backupMapDamaged)) {
     case EBackupResult::Written:
         m_backupDone = true;
         m_backupPath = path;
@@ -860,6 +931,11 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     }
     pauseWithEvents(host, kFirmwareStepPauseMs);
 
+    // From the programming request on, a cut leaves the controller in its
+    // loader: remembered until a flash completes, so that a later run that
+    // finds no controller knows to point to the recovery.
+    if (!isDemo())
+        rememberCutFlash(flashPort());
     if (!enterProgramming()) {
         if (m_recovering) {
             host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) +
@@ -921,8 +997,16 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
         return EFirmwareResult::NotReconnected;
     }
     setFlashPort({});
+    forgetCutFlash();
     startLiveView();
     return EFirmwareResult::Done;
+}
+
+std::optional<std::string> CLPGDevDoc::cutFlashPort() {
+    std::optional<std::string> port = CRegistryStore().getString(kCutFlashValue);
+    if (!port || port->empty())
+        return std::nullopt;
+    return port;
 }
 
 // ---- recovery of an interrupted flash -----------------------------------------------------------
@@ -985,6 +1069,24 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         host.setConnectionIndicator(false);
         try {
             m_port.close();
+        } catch (IError* e) {
+            delete e;
+        }
+        // A controller that identifies itself is in no loader: recovering it
+        // would program it without the checks, the petrol switch and the backup
+        // of a plain update. A loader never answers; a healthy controller on a
+        // poor line is asked twice before it counts as silent.
+        SPortProbe probe = probePort(n);
+        if (probe.result == EPortProbe::NoAnswer)
+            probe = probePort(n);
+        if (probe.result == EPortProbe::Answered || probe.result == EPortProbe::OtherFamily) {
+            if (probe.result == EPortProbe::Answered && cutFlashPort() == portCatalogue().path(n))
+                forgetCutFlash();
+            host.messageBox(translateMessage(msg::kFlashRecoverControllerAnswers) + portCatalogue().label(n),
+                            EMsgIcon::Error);
+            return EFirmwareResult::ControllerAnswers;
+        }
+        try {
             m_port.open(n);
         } catch (IError* e) {
             const std::string text = translateMessage(e->describe());

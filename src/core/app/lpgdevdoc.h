@@ -126,6 +126,11 @@ public:
     // and the caller writes nothing. A write of a whole group the user edited
     // keeps that group itself (e.g. keepGroups({Base}) before writeBase).
     bool keepGroups(std::initializer_list<ESettingsGroup> groups);
+    // The rule before showing groups as the controller's: each of them that
+    // was not read is read now; when one still cannot be read, "Nie odczytano
+    // ze sterownika grup ustawień: ..." naming them is shown and false
+    // returned, and the caller shows none of the record's values.
+    bool requireGroups(std::initializer_list<ESettingsGroup> groups);
     // After a group write: done, the record is what the controller holds;
     // failed, it is not known any more (the next write re-reads it first).
     void noteGroupWritten(ESettingsGroup group, bool done);
@@ -233,6 +238,7 @@ public:
         ProgrammingFailed,  // programming mode refused, or a page was not taken
         NotReconnected,     // programmed, but the controller did not answer afterwards
         Failed,             // an error object or exception; its text was shown
+        ControllerAnswers,  // recovery: a controller answers normally on the port; nothing sent
     };
     // Pause before and after the programming steps, for the controller to settle.
     static constexpr uint32_t kFirmwareStepPauseMs = 500;
@@ -255,11 +261,13 @@ public:
     static uint32_t firmwarePagesSent(uint32_t pageCount);
 
     // Programs a controller that no longer identifies itself, because an
-    // interrupted flash left it in its boot loader: no identification, no fuel
-    // switch, no backup (the loader gives no settings) and no version check;
-    // the file must be one the controller family takes. Opens `port` (0: the
-    // port of recoveryPort()), enters programming, sends the whole image,
-    // restarts the controller and connects again. A port where no loader
+    // interrupted flash left it in its boot loader: no fuel switch, no backup
+    // (the loader gives no settings) and no version check; the file must be one
+    // the controller family takes. First asks `port` (0: the port of
+    // recoveryPort()) whether a controller answers there normally: one that does
+    // is in no loader and is refused (ControllerAnswers, said with the way to a
+    // plain update), nothing sent. Else enters programming, sends the whole
+    // image, restarts the controller and connects again. A port where no loader
     // answers the programming request: "Żaden sterownik w trybie programowania
     // nie odpowiada na porcie ..." and NotConnected; every other ending as
     // updateFirmware.
@@ -270,6 +278,17 @@ public:
     int recoveryPort() const;
     // Where the failure messages of a flash send the user to complete it.
     void setRecoveryFace(ERecoveryFace face) { m_recoveryFace = face; }
+    // A flash that began programming and has not completed since (in this run
+    // or an earlier one, on this computer): the path of its port; nothing when
+    // none is known to be cut. Kept in the registry from the programming
+    // request until a flash or a recovery completes.
+    static std::optional<std::string> cutFlashPort();
+
+    // The controller's map, read in this connection, fails its check value: a
+    // write of it was cut. The map group then counts as not read; the backup
+    // keeps the map as the controller holds it, marked damaged, so that the
+    // writes that repair it can go on.
+    bool mapDamaged() const { return m_mapDamaged; }
 
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
@@ -297,6 +316,8 @@ private:
     // The group a write step writes, if it writes one whole.
     static std::optional<ESettingsGroup> groupOfWrite(bool (CLPGDevice::*step)());
     bool extendedExists() const { return m_settings.m_devInfo.m_version >= kExtendedVersion; }
+    // The map group read into the record; notes a map that fails its check value.
+    bool readMapGroup();
     void markGroup(ESettingsGroup group, bool read);
     // The update itself; `programming` is set once live diagnostics were stopped
     // for programming (from then on a failure leaves the link to be re-made).
@@ -339,6 +360,8 @@ private:
     // hold the controller's values, and whether this connection's backup is made.
     CLPGSettings m_backupSource;
     uint32_t m_backupGroups = 0;
+    bool m_mapDamaged = false;
+    bool m_backupMapDamaged = false;  // the snapshot's map is one that fails its check value
     bool m_backupDone = false;
     std::string m_backupPath;
 };

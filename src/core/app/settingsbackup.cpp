@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "data/settingsfile.h"
@@ -72,7 +75,119 @@ std::vector<SBackupEntry> listFolder(const fs::path& folder, const std::string& 
     return out;
 }
 
+// ---- the lines beside the record ----
+
+const std::string kExtraPrefix = "m_backup.";
+const std::string kOrderKey = kExtraPrefix + "m_order";
+const std::string kMapDamagedKey = kExtraPrefix + "m_mapDamaged";
+
+std::string indexedKey(const char* field, size_t i) {
+    return kExtraPrefix + field + "[" + std::to_string(i) + "]";
+}
+
+// The shortest text that reads back as the same double, whatever the locale.
+std::string exactNumber(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// A whole number 0..max from a value text, nothing else.
+std::optional<uint64_t> wholeNumber(const std::string& text, uint64_t max) {
+    uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
+    if (r.ec != std::errc() || r.ptr != end || text.empty() || v > max)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> finiteNumber(const std::string& text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
+    if (r.ec != std::errc() || r.ptr != end || text.empty() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// The order a backup was made in (0 for one without it), read from its file.
+uint64_t backupOrder(const std::string& path) { return readBackupExtras(path).order; }
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSettings& settings,
+                                                                  bool mapDamaged, uint64_t order) {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back(kOrderKey, std::to_string(order));
+    out.emplace_back(kMapDamagedKey, mapDamaged ? "1" : "0");
+    for (size_t i = 0; i < settings.m_adv.m_injGroups.size(); ++i)
+        out.emplace_back(indexedKey("m_adv.m_injGroups", i), std::to_string(settings.m_adv.m_injGroups[i]));
+    for (size_t i = 0; i < settings.m_base.m_pcStamp.size(); ++i)
+        out.emplace_back(indexedKey("m_base.m_pcStamp", i), std::to_string(settings.m_base.m_pcStamp[i]));
+    const CAdvancedSetup& x = settings.m_advancedSetup;
+    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_nextInspection", std::to_string(x.m_nextInspection));
+    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_mountFlags", std::to_string(x.m_mountFlags));
+    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_mountDate", x.m_mountDate);
+    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_mountService", x.m_mountService);
+    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_engineCapacity", exactNumber(x.m_engineCapacity));
+    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_injectorSize", exactNumber(x.m_injectorSize));
+    return out;
+}
+
+SBackupExtras readBackupExtras(const std::string& path) {
+    SBackupExtras e;
+    CSettingsFile file;
+    if (!file.open(path, false))
+        return e;
+    std::string text;
+    if (file.findValue(kOrderKey, text))
+        e.order = wholeNumber(text, UINT64_MAX).value_or(0);
+    if (file.findValue(kMapDamagedKey, text))
+        e.mapDamaged = text == "1";
+
+    bool whole = true;
+    auto number = [&](const std::string& key, uint64_t max) -> uint64_t {
+        std::string t;
+        std::optional<uint64_t> v;
+        if (file.findValue(key, t))
+            v = wholeNumber(t, max);
+        whole = whole && v.has_value();
+        return v.value_or(0);
+    };
+    for (size_t i = 0; i < e.injGroups.size(); ++i)
+        e.injGroups[i] = static_cast<uint8_t>(number(indexedKey("m_adv.m_injGroups", i), 255));
+    for (size_t i = 0; i < e.pcStamp.size(); ++i)
+        e.pcStamp[i] = static_cast<uint8_t>(number(indexedKey("m_base.m_pcStamp", i), 255));
+    e.nextInspection = static_cast<uint32_t>(number(kExtraPrefix + "m_advancedSetup.m_nextInspection", UINT32_MAX));
+    e.mountFlags = static_cast<uint8_t>(number(kExtraPrefix + "m_advancedSetup.m_mountFlags", 255));
+    whole = file.findValue(kExtraPrefix + "m_advancedSetup.m_mountDate", e.mountDate) && whole;
+    whole = file.findValue(kExtraPrefix + "m_advancedSetup.m_mountService", e.mountService) && whole;
+    for (auto [key, into] : {std::pair{"m_advancedSetup.m_engineCapacity", &e.engineCapacity},
+                             std::pair{"m_advancedSetup.m_injectorSize", &e.injectorSize}}) {
+        std::optional<double> v;
+        if (file.findValue(kExtraPrefix + key, text))
+            v = finiteNumber(text);
+        whole = whole && v.has_value();
+        *into = v.value_or(0);
+    }
+    e.fields = whole;
+    return e;
+}
+
+void applyBackupExtras(const SBackupExtras& extras, CLPGSettings& target) {
+    if (!extras.fields)
+        return;
+    target.m_adv.m_injGroups = extras.injGroups;
+    target.m_base.m_pcStamp = extras.pcStamp;
+    CAdvancedSetup& x = target.m_advancedSetup;
+    x.m_nextInspection = extras.nextInspection;
+    x.m_mountFlags = extras.mountFlags;
+    x.m_mountDate = extras.mountDate;
+    x.m_mountService = extras.mountService;
+    x.m_engineCapacity = extras.engineCapacity;
+    x.m_injectorSize = extras.injectorSize;
+}
 
 std::string backupsDirectory() { return dataHome() + "/orbina-q385/Backups/"; }
 
@@ -104,7 +219,7 @@ std::vector<SBackupEntry> listAllBackups() {
     return out;
 }
 
-EBackupResult writeBackup(const CLPGSettings& settings, std::string& path) {
+EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged) {
     const fs::path folder = fs::path(backupsDirectory()) / backupFolderName(settings.m_devInfo.m_serial);
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -127,14 +242,34 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path) {
         name = std::string(stem) + counter + ".ssf";
     }
     path = (folder / name).string();
+
+    // The order of making: after every backup there is, whatever their dates say
+    // (a clock that ran ahead and was put right names older files later).
+    struct SMade {
+        uint64_t order;
+        std::string key;  // the name's time order, for backups made before orders were kept
+        std::string path;
+    };
+    std::vector<SMade> made;
+    uint64_t last = 0;
+    for (const SBackupEntry& b : listFolder(folder, folder.filename().string())) {
+        const uint64_t order = backupOrder(b.path);
+        last = std::max(last, order);
+        made.push_back({order, orderKey(backupStem(fs::path(b.path).filename().string())), b.path});
+    }
+
     CLPGSettings copy = settings;
     copy.m_timeStamp = stamp;
-    if (fs::exists(path, ec) || !writeSettingsFile(path, copy))
+    if (fs::exists(path, ec) ||
+        !writeSettingsFile(path, copy, nullptr, backupExtraLines(copy, mapDamaged, last + 1)))
         return EBackupResult::WriteFailed;
 
-    const std::vector<SBackupEntry> all = listFolder(folder, folder.filename().string());
-    for (size_t i = kBackupsKept; i < all.size(); ++i)
-        fs::remove(all[i].path, ec);
+    // The new one is kept; of the others, those made last.
+    std::sort(made.begin(), made.end(), [](const SMade& a, const SMade& b) {
+        return a.order != b.order ? a.order > b.order : a.key > b.key;
+    });
+    for (size_t i = kBackupsKept - 1; i < made.size(); ++i)
+        fs::remove(made[i].path, ec);
     return EBackupResult::Written;
 }
 

@@ -6,9 +6,23 @@
 // from the controller to
 //   $XDG_DATA_HOME/orbina-q385/Backups/<serial>/<YYYY-MM-DD>-<HHMMSS>.ssf
 // (the settings-file format, written complete or not at all). The newest
-// kBackupsKept files of a controller are kept, older ones removed.
+// kBackupsKept files of a controller are kept, older ones removed: newest by
+// the order in which they were made, not by their dates, which follow the
+// computer's clock.
+//
+// A backup must bring back every byte a write of this program can change, and
+// the settings-file format does not hold all of them (the injection mode, the
+// computer stamp, the next inspection and the installation data). Those go on
+// lines of their own after the record's, keys under "m_backup.": readers of
+// settings files look keys up by name, so they skip them like any key they do
+// not know, and a backup still loads anywhere as a plain settings file. The
+// same lines carry the backup's place in the order of making and whether the
+// map was saved as a controller held it after a cut write (damaged).
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/lpgsettings.h"
@@ -33,15 +47,41 @@ std::vector<SBackupEntry> listBackups(const std::string& serial);
 // The backups of every controller: by folder, newest first within each.
 std::vector<SBackupEntry> listAllBackups();
 
+// What a backup keeps beside the settings-file record.
+struct SBackupExtras {
+    uint64_t order = 0;       // 1, 2, ... in the order made; 0: none written (an older backup)
+    bool mapDamaged = false;  // the map is what the controller held, failing its check value
+    bool fields = false;      // every field below was found, with a value its field can hold
+    std::array<uint8_t, kInjGroupCount> injGroups{};
+    std::array<uint8_t, 4> pcStamp{};
+    uint32_t nextInspection = 0;
+    uint8_t mountFlags = 0;
+    std::string mountDate;
+    std::string mountService;
+    double engineCapacity = 0;
+    double injectorSize = 0;
+};
+// The lines of a backup of `settings` (see above).
+std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSettings& settings,
+                                                                  bool mapDamaged, uint64_t order);
+// Reads them from a file; a plain settings file (or one that cannot be read)
+// gives the defaults: no order, no fields.
+SBackupExtras readBackupExtras(const std::string& path);
+// The fields the settings file does not hold, from a backup's extras into a
+// record (nothing when they were not found whole).
+void applyBackupExtras(const SBackupExtras& extras, CLPGSettings& target);
+
 enum class EBackupResult {
     Written,
     NoDirectory,  // the backups folder cannot be created
     WriteFailed,  // the folder exists but the file could not be written whole
 };
 // Writes `settings` as a new backup of its controller (m_devInfo.m_serial),
-// stamped with the current local time, then removes all but the newest
-// kBackupsKept. `path` receives the file written (or attempted).
-EBackupResult writeBackup(const CLPGSettings& settings, std::string& path);
+// stamped with the current local time and numbered after every backup of the
+// controller, then removes all but the kBackupsKept made last (never the new
+// one). `mapDamaged`: the map is kept as the controller held it after a cut
+// write, and the backup says so. `path` receives the file written (or attempted).
+EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged = false);
 
 // One key whose values differ, with the value texts as a settings file holds them.
 struct SSettingsDifference {

@@ -630,6 +630,11 @@ bool writeSettingsFile(const std::string& path, const CLPGSettings& s) {
 }
 
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::string* problem) {
+    return writeSettingsFile(path, s, problem, {});
+}
+
+bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::string* problem,
+                       const std::vector<std::pair<std::string, std::string>>& extraLines) {
     CSettingsFile file;
     if (!file.open(path, true)) {
         if (problem)
@@ -646,6 +651,8 @@ bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::stri
         else
             ok = file.writeInteger(key, static_cast<int64_t>(field)) && ok;
     });
+    for (const auto& [key, value] : extraLines)
+        ok = file.writeString(key, value) && ok;
     // close() refuses to replace the target unless every line went through.
     if (!file.close() || !ok) {
         if (problem)

@@ -117,6 +117,10 @@ bool isSettingsTextKey(std::string_view key);
 // be written; then `problem`, when given, says why ("path: reason").
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s);
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::string* problem);
+// The same with more `key<TAB>value` lines after the record's (keys no reader
+// of the record looks for: they are skipped like any unknown key).
+bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::string* problem,
+                       const std::vector<std::pair<std::string, std::string>>& extraLines);
 
 enum class ESettingsLoad {
     Ok,

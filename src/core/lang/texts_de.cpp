@@ -793,6 +793,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Die Verbindung zum Steuergerät ging beim Lesen der Einstellungen verloren."},
+    // pl: Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany. Kopia zapasowa zachowa mapę taką, jaką sterownik ma teraz (oznaczoną jako uszkodzona), a zapis pliku ustawień lub ustawień fabrycznych zapisze ją na nowo.
+    // en: The injection map in the controller does not match its check value: writing it was cut short. The backup keeps the map as the controller holds it now (marked damaged), and writing a settings file or the factory settings writes it anew.
+    {kMapCheckValueWrong, "Das Einspritzkennfeld im Steuergerät passt nicht zu seiner Prüfsumme: sein Schreiben wurde abgebrochen. Die Sicherung behält das Kennfeld so, wie das Steuergerät es jetzt hat (als beschädigt markiert), und das Schreiben einer Einstellungsdatei oder der Werkseinstellungen schreibt es neu."},
+    // pl: Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i zapisze mapę na nowo.
+    // en: Writing the injection map was cut short: the map in the controller may not match its check value. Writing again keeps it in the backup as the controller holds it (marked damaged) and writes the map anew.
+    {kWriteStateMapCut, "Das Schreiben des Einspritzkennfelds wurde abgebrochen: das Kennfeld im Steuergerät passt vielleicht nicht zu seiner Prüfsumme. Erneutes Schreiben behält es in der Sicherung so, wie das Steuergerät es hat (als beschädigt markiert), und schreibt das Kennfeld neu."},
+    // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
+    // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
+    {kFlashRecoverControllerAnswers, "Das Steuergerät antwortet normal, ist also nicht im Programmiermodus; es wurde nichts programmiert. Die Firmware ändert ein normales Update (q385ctl flash DATEI, ohne --recover). Anschluss: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -796,6 +796,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Se perdió la conexión con la centralita durante la lectura de la configuración."},
+    // pl: Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany. Kopia zapasowa zachowa mapę taką, jaką sterownik ma teraz (oznaczoną jako uszkodzona), a zapis pliku ustawień lub ustawień fabrycznych zapisze ją na nowo.
+    // en: The injection map in the controller does not match its check value: writing it was cut short. The backup keeps the map as the controller holds it now (marked damaged), and writing a settings file or the factory settings writes it anew.
+    {kMapCheckValueWrong, "El mapa de inyección de la centralita no coincide con su suma de control: su escritura se interrumpió. La copia de seguridad guarda el mapa tal como lo tiene ahora la centralita (marcado como dañado), y escribir un archivo de ajustes o los ajustes de fábrica lo escribe de nuevo."},
+    // pl: Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i zapisze mapę na nowo.
+    // en: Writing the injection map was cut short: the map in the controller may not match its check value. Writing again keeps it in the backup as the controller holds it (marked damaged) and writes the map anew.
+    {kWriteStateMapCut, "La escritura del mapa de inyección se interrumpió: el mapa de la centralita puede no coincidir con su suma de control. Escribir de nuevo lo guarda en la copia de seguridad tal como lo tiene la centralita (marcado como dañado) y escribe el mapa de nuevo."},
+    // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
+    // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
+    {kFlashRecoverControllerAnswers, "La centralita responde con normalidad, así que no está en modo de programación; no se programó nada. El firmware se cambia con una actualización normal (q385ctl flash ARCHIVO, sin --recover). Puerto: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -793,6 +793,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Connessione con la centralina persa durante la lettura delle impostazioni."},
+    // pl: Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany. Kopia zapasowa zachowa mapę taką, jaką sterownik ma teraz (oznaczoną jako uszkodzona), a zapis pliku ustawień lub ustawień fabrycznych zapisze ją na nowo.
+    // en: The injection map in the controller does not match its check value: writing it was cut short. The backup keeps the map as the controller holds it now (marked damaged), and writing a settings file or the factory settings writes it anew.
+    {kMapCheckValueWrong, "La mappa di iniezione nella centralina non corrisponde alla sua somma di controllo: la sua scrittura è stata interrotta. La copia di sicurezza conserva la mappa così come la centralina la contiene ora (segnata come danneggiata), e la scrittura di un file di impostazioni o delle impostazioni di fabbrica la riscrive da capo."},
+    // pl: Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i zapisze mapę na nowo.
+    // en: Writing the injection map was cut short: the map in the controller may not match its check value. Writing again keeps it in the backup as the controller holds it (marked damaged) and writes the map anew.
+    {kWriteStateMapCut, "La scrittura della mappa di iniezione è stata interrotta: la mappa nella centralina può non corrispondere alla sua somma di controllo. Una nuova scrittura la conserva nella copia di sicurezza così come la centralina la contiene (segnata come danneggiata) e riscrive la mappa da capo."},
+    // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
+    // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
+    {kFlashRecoverControllerAnswers, "La centralina risponde normalmente, quindi non è in modalità di programmazione; non è stato programmato nulla. Il firmware si cambia con un aggiornamento normale (q385ctl flash FILE, senza --recover). Porta: "},
 };
 
 constexpr SControlText kControls[] = {

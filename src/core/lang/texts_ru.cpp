@@ -793,6 +793,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Связь с контроллером потеряна во время чтения настроек."},
+    // pl: Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany. Kopia zapasowa zachowa mapę taką, jaką sterownik ma teraz (oznaczoną jako uszkodzona), a zapis pliku ustawień lub ustawień fabrycznych zapisze ją na nowo.
+    // en: The injection map in the controller does not match its check value: writing it was cut short. The backup keeps the map as the controller holds it now (marked damaged), and writing a settings file or the factory settings writes it anew.
+    {kMapCheckValueWrong, "Карта впрыска в контроллере не совпадает со своей контрольной суммой: её запись была прервана. Резервная копия сохранит карту такой, какая она сейчас в контроллере (с пометкой «повреждена»), а запись файла настроек или заводских настроек запишет её заново."},
+    // pl: Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i zapisze mapę na nowo.
+    // en: Writing the injection map was cut short: the map in the controller may not match its check value. Writing again keeps it in the backup as the controller holds it (marked damaged) and writes the map anew.
+    {kWriteStateMapCut, "Запись карты впрыска была прервана: карта в контроллере может не совпадать со своей контрольной суммой. Повторная запись сохранит её в резервной копии такой, какая она в контроллере (с пометкой «повреждена»), и запишет карту заново."},
+    // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
+    // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
+    {kFlashRecoverControllerAnswers, "Контроллер отвечает нормально, значит, он не в режиме программирования; ничего не запрограммировано. Прошивку меняет обычное обновление (q385ctl flash ФАЙЛ, без --recover). Порт: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -794,6 +794,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "การเชื่อมต่อกับตัวควบคุมขาดหายระหว่างการอ่านการตั้งค่า"},
+    // pl: Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany. Kopia zapasowa zachowa mapę taką, jaką sterownik ma teraz (oznaczoną jako uszkodzona), a zapis pliku ustawień lub ustawień fabrycznych zapisze ją na nowo.
+    // en: The injection map in the controller does not match its check value: writing it was cut short. The backup keeps the map as the controller holds it now (marked damaged), and writing a settings file or the factory settings writes it anew.
+    {kMapCheckValueWrong, "แมพการฉีดในกล่อง ECU ไม่ตรงกับค่าตรวจสอบของมัน: การเขียนแมพถูกขัดจังหวะ สำเนาสำรองจะเก็บแมพตามที่กล่อง ECU มีอยู่ตอนนี้ (ทำเครื่องหมายว่าเสียหาย) และการเขียนไฟล์การตั้งค่าหรือค่าจากโรงงานจะเขียนแมพใหม่ทั้งหมด"},
+    // pl: Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i zapisze mapę na nowo.
+    // en: Writing the injection map was cut short: the map in the controller may not match its check value. Writing again keeps it in the backup as the controller holds it (marked damaged) and writes the map anew.
+    {kWriteStateMapCut, "การเขียนแมพการฉีดถูกขัดจังหวะ: แมพในกล่อง ECU อาจไม่ตรงกับค่าตรวจสอบของมัน การเขียนอีกครั้งจะเก็บแมพไว้ในสำเนาสำรองตามที่กล่อง ECU มี (ทำเครื่องหมายว่าเสียหาย) แล้วเขียนแมพใหม่ทั้งหมด"},
+    // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
+    // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
+    {kFlashRecoverControllerAnswers, "กล่อง ECU ตอบสนองตามปกติ จึงไม่ได้อยู่ในโหมดโปรแกรม ไม่ได้โปรแกรมสิ่งใด การอัปเดตตามปกติจะเปลี่ยนเฟิร์มแวร์ (q385ctl flash ไฟล์ โดยไม่มี --recover) พอร์ต: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -795,6 +795,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Ayarlar okunurken kontrol ünitesiyle bağlantı kesildi."},
+    // pl: Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany. Kopia zapasowa zachowa mapę taką, jaką sterownik ma teraz (oznaczoną jako uszkodzona), a zapis pliku ustawień lub ustawień fabrycznych zapisze ją na nowo.
+    // en: The injection map in the controller does not match its check value: writing it was cut short. The backup keeps the map as the controller holds it now (marked damaged), and writing a settings file or the factory settings writes it anew.
+    {kMapCheckValueWrong, "Beyindeki enjeksiyon haritası kontrol değeriyle uyuşmuyor: yazılması yarıda kesildi. Yedek, haritayı beyinde şu an olduğu gibi (hasarlı olarak işaretli) saklar; bir ayar dosyası ya da fabrika ayarları yazılınca harita yeniden yazılır."},
+    // pl: Zapis mapy wtrysku został przerwany: mapa w sterowniku może nie zgadzać się ze swoją sumą kontrolną. Ponowny zapis zachowa ją w kopii zapasowej taką, jaką sterownik ma (oznaczoną jako uszkodzona), i zapisze mapę na nowo.
+    // en: Writing the injection map was cut short: the map in the controller may not match its check value. Writing again keeps it in the backup as the controller holds it (marked damaged) and writes the map anew.
+    {kWriteStateMapCut, "Enjeksiyon haritasının yazılması yarıda kesildi: beyindeki harita kontrol değeriyle uyuşmayabilir. Yeniden yazma, haritayı beyindeki haliyle (hasarlı olarak işaretli) yedekte saklar ve haritayı yeniden yazar."},
+    // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
+    // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
+    {kFlashRecoverControllerAnswers, "Beyin normal yanıt veriyor, yani programlama modunda değil; hiçbir şey programlanmadı. Yazılımı normal güncelleme değiştirir (q385ctl flash DOSYA, --recover olmadan). Bağlantı noktası: "},
 };
 
 constexpr SControlText kControls[] = {

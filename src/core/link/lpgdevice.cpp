@@ -381,13 +381,21 @@ bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t cou
     return true;
 }
 
-bool CLPGDevice::readInjMapTable() {
+bool CLPGDevice::readInjMapTable() { return readInjMapImage() == EMapRead::Read; }
+
+CLPGDevice::EMapRead CLPGDevice::readInjMapImage() {
     if (isDemo())
-        return true;
+        return EMapRead::Read;
     uint8_t image[kMapImageSize] = {};
     if (!readMemory(image, kMapImageAddress, kMapImageSize))
-        return false;
-    return decodeMapImage(image, m_settings);
+        return EMapRead::LineFailed;
+    if (decodeMapImage(image, m_settings))
+        return EMapRead::Read;
+    // What the controller holds, taken as it is: the cells keep their bytes,
+    // only the check value is made to fit so that the decoder takes them.
+    putBe16({image, kMapImageSize}, kMapImageCheckedBytes, mapImageCheckValue(image));
+    decodeMapImage(image, m_settings);
+    return EMapRead::CheckFailed;
 }
 
 bool CLPGDevice::writeInjMapTable() {

@@ -174,6 +174,12 @@ public:
     bool writeMemory(const uint8_t* source, uint16_t address, size_t count);
     // False, with the map unchanged, when the image's check value is wrong.
     bool readInjMapTable();
+    // The map image read: Read; LineFailed (the map unchanged); CheckFailed:
+    // the line answered but the image fails its check value (a write of it was
+    // cut), and the map and its flags now hold the bytes as the controller
+    // holds them.
+    enum class EMapRead { Read, LineFailed, CheckFailed };
+    EMapRead readInjMapImage();
     // Writes the image, then reads back its last chunk and checks the check value.
     bool writeInjMapTable();
     bool commitInjMap();
