@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -136,10 +138,14 @@ TEST_F(DocFailureState, ControllerLeftInItsLoaderIsRecoveredOnItsPort) {
     EXPECT_EQ(sim.pages().size(), 9u);
     EXPECT_TRUE(m_doc.isConnected());
     EXPECT_TRUE(m_doc.isDiagRunning());
-    // Neither a fuel switch nor a settings read before the pages.
+    // Only the question whether a controller answers normally (identification,
+    // which the loader leaves unanswered), then the programming request: neither
+    // a fuel switch nor a settings read before the pages.
     const std::vector<int> q = queries(sim);
-    ASSERT_FALSE(q.empty());
-    EXPECT_EQ(q.front(), 1000 + 250);
+    const auto programming = std::find(q.begin(), q.end(), 1000 + 250);
+    ASSERT_NE(programming, q.end());
+    EXPECT_GT(programming - q.begin(), 0);
+    EXPECT_TRUE(std::all_of(q.begin(), programming, [](int x) { return x == 0xCC; }));
     EXPECT_EQ(countOf(q, 2), 0u);
 }
 

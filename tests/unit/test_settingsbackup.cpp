@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/settingsbackup.h"
@@ -94,6 +95,59 @@ TEST(SettingsBackup, WritesACompleteFileAndKeepsTheNewestFifty) {
     ASSERT_EQ(writeBackup(s, second), EBackupResult::Written);
     EXPECT_NE(second, path);
     fs::remove_all(folder);
+}
+
+TEST(SettingsBackup, KeepsBesideTheRecordWhatTheSettingsFileDoesNotHold) {
+    CLPGSettings s;
+    s.m_devInfo.m_serial = "EXTRAS";
+    s.m_adv.m_injGroups = {0x03, 0x03, 0x0C, 0x0C, 0x30, 0x30, 0xC0, 0xC0};
+    s.m_base.m_pcStamp = {0x90, 0x3C, 0x1D, 0x60};
+    CAdvancedSetup& x = s.m_advancedSetup;
+    x.m_nextInspection = 4000000000u;
+    x.m_mountFlags = 0x01;
+    x.m_mountDate = "05/11/2026";
+    x.m_mountService = "WARSZTAT";
+    x.m_engineCapacity = 1600;
+    x.m_injectorSize = 2.2;
+    std::string first, second;
+    ASSERT_EQ(writeBackup(s, first), EBackupResult::Written);
+    ASSERT_EQ(writeBackup(s, second, true), EBackupResult::Written);
+
+    // Still a settings file any reader loads, the record as it was.
+    CLPGSettings plain;
+    ASSERT_EQ(readSettingsFile(first, plain), ESettingsLoad::Ok);
+    EXPECT_TRUE(settingsDifferences(plain, s).empty());
+    EXPECT_NE(plain.m_adv.m_injGroups, s.m_adv.m_injGroups) << "the file's own keys do not hold it";
+
+    const SBackupExtras a = readBackupExtras(first), b = readBackupExtras(second);
+    EXPECT_TRUE(a.fields);
+    EXPECT_EQ(a.order, 1u);
+    EXPECT_EQ(b.order, 2u) << "numbered in the order made";
+    EXPECT_FALSE(a.mapDamaged);
+    EXPECT_TRUE(b.mapDamaged);
+    applyBackupExtras(a, plain);
+    plain.m_timeStamp = s.m_timeStamp;  // stamped with the time it was made
+    EXPECT_EQ(plain, s) << "the record whole";
+
+    // A plain settings file has none, and one damaged field drops them all.
+    ASSERT_TRUE(writeSettingsFile(first, s));
+    EXPECT_FALSE(readBackupExtras(first).fields);
+    EXPECT_EQ(readBackupExtras(first).order, 0u);
+    std::string text;
+    {
+        std::ifstream in(second, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = text.find("m_backup.m_adv.m_injGroups[3]\t12");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("m_backup.m_adv.m_injGroups[3]\t12").size(), "m_backup.m_adv.m_injGroups[3]\t256");
+    std::ofstream(second, std::ios::binary) << text;
+    const SBackupExtras bad = readBackupExtras(second);
+    EXPECT_FALSE(bad.fields);
+    CLPGSettings untouched;
+    applyBackupExtras(bad, untouched);
+    EXPECT_EQ(untouched, CLPGSettings());
+    fs::remove_all(backupsDirectory() + "EXTRAS");
 }
 
 TEST(SettingsBackup, DifferencesFollowTheFileOrderAndSkipTheTimeStamp) {
