@@ -280,13 +280,16 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "programming mode and will not run the car until a flash completes: the\n"
         "message says how many pages were sent and the command that completes it.\n"
         "\n"
-        "--recover is that command: it does not identify the controller (a\n"
-        "controller in programming mode does not answer) and does not switch the\n"
-        "fuel; it opens the first port named with --port (else the last port a\n"
-        "controller answered on, else the first port), enters programming mode,\n"
-        "sends the whole image, restarts the controller and finds it again. The\n"
-        "image must be for the ORBINA family; its version is not compared. No\n"
-        "settings backup is made. Status 3 when nothing answers in programming mode.");
+        "--recover is that command: it does not switch the fuel; on the first port\n"
+        "named with --port (else the last port a controller answered on, else the\n"
+        "first port) it first asks whether a controller answers normally: one that\n"
+        "does is in no programming mode and is refused (status 1, nothing sent; use\n"
+        "plain flash). Otherwise it enters programming mode, sends the whole image,\n"
+        "restarts the controller and finds it again. The image must be for the\n"
+        "ORBINA family; its version is not compared. No settings backup is made.\n"
+        "Status 3 when nothing answers in programming mode. When no controller is\n"
+        "found, the recovery is pointed to only after a flash was cut on this\n"
+        "computer (remembered until a flash completes).");
 
     CLI::App* fwinfo = app.add_subcommand(
         "fwinfo", "Describe a firmware image file (.img) without touching a controller");
@@ -510,12 +513,16 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     backups->footer(
         "\nBefore the first write of every connection the settings as read from the\n"
         "controller are saved to $XDG_DATA_HOME/orbina-q385/Backups/SERIAL/DATE-TIME.ssf\n"
-        "(the newest 50 per controller are kept). With a controller: its backups,\n"
-        "newest first, each with the number of settings that differ from what the\n"
-        "controller holds now; without one: every controller's backups, no count.\n"
+        "(the 50 made last per controller are kept, by the order they were made,\n"
+        "never the new one). With a controller: its backups, newest first, each with\n"
+        "the number of settings that differ from what the controller holds now;\n"
+        "without one: every controller's backups, no count.\n"
         "Prints PATH<TAB>DATE<TAB>SERIAL<TAB>DIFFERENCES ('-' without a count);\n"
         "with --json an array of {path, date, serial, differences (or null)}.\n"
-        "q385ctl write PATH restores one.");
+        "q385ctl write PATH restores one exactly: lines under m_backup. after the\n"
+        "settings keep what a settings file does not hold (injection mode,\n"
+        "inspection reminder, installation data) and a restore on the same\n"
+        "controller brings them back too.");
     CLI::App* diff = app.add_subcommand(
         "diff", "Compare a settings file with the controller, or two settings files");
     diff->add_option("files", o.diffFiles, "FILE (against the controller) or FILE1 FILE2")
