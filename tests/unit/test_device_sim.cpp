@@ -207,6 +207,18 @@ TEST_F(DeviceSim, MapImageWithACheckValueOffByOneIsRefused) {
     ASSERT_TRUE(sim->setMemory(320 + 286, {uint8_t(bad >> 8), uint8_t(bad)}));
     EXPECT_FALSE(dev.readInjMapTable());
     EXPECT_EQ(dev.settings(), before);
+
+    // Read as a cut write left it: the cells and flags as the controller holds
+    // them, said to fail the check value.
+    ASSERT_TRUE(sim->setMemory(320, {0x64 + 9}));
+    EXPECT_EQ(dev.readInjMapImage(), CLPGDevice::EMapRead::CheckFailed);
+    EXPECT_EQ(dev.settings().m_injMapTable[0][0], 9);
+    EXPECT_EQ(dev.settings().m_injMapTable[1][1], expect.m_injMapTable[1][1]);
+    EXPECT_EQ(dev.settings().m_corrMap.m_flags, image[285]);
+    image[0] = 0x64 + 9;
+    const uint16_t fits = mapImageCheckValue(image.data());
+    ASSERT_TRUE(sim->setMemory(320 + 286, {uint8_t(fits >> 8), uint8_t(fits)}));
+    EXPECT_EQ(dev.readInjMapImage(), CLPGDevice::EMapRead::Read);
 }
 
 TEST_F(DeviceSim, VersionWithPlainAndEncipheredSerials) {

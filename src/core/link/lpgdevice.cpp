@@ -381,7 +381,14 @@ bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t cou
     return true;
 }
 
-bool CLPGDevice::readInjMapTable() { return readInjMapImage() == EMapRead::Read; }
+bool CLPGDevice::readInjMapTable() {
+    if (isDemo())
+        return true;
+    uint8_t image[kMapImageSize] = {};
+    if (!readMemory(image, kMapImageAddress, kMapImageSize))
+        return false;
+    return decodeMapImage(image, m_settings);
+}
 
 CLPGDevice::EMapRead CLPGDevice::readInjMapImage() {
     if (isDemo())
