@@ -314,7 +314,10 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "(columns 2..20 ms). Each label is the upper edge of its band. A change is\n"
         "sent to the controller as the window sends it and takes effect at once.");
     CLI::App* mapShow = map->add_subcommand("show", "Print the map: rows 1000..8000 rpm, columns 2..20 ms");
-    mapShow->footer("\nWith --json one object: rpm (row labels), ms (column labels), map (rows of values).");
+    mapShow->footer(
+        "\nWith --json one object: rpm (row labels), ms (column labels), map (rows of values).\n"
+        "A map that cannot be read, or fails its check value after a cut write, is not\n"
+        "shown: the group is named and the status is 1 (writing a settings file repairs it).");
     std::string mapValueText, rpmText, msText, cellRpm, cellMs;
     const char* regionFooter =
         "\n--rpm and --ms name bands by their labels, inclusive (1500-3000, or one value).\n"
@@ -350,7 +353,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     CLI::App* corrShow = corrections->add_subcommand("show", "Print the twenty bands as the controller holds them");
     corrShow->footer(
         "\nOne line a band: band, petrol times (ms), percent. With --json one object\n"
-        "{bands: [{band, fromMs, toMs, percent}], tableMask}.");
+        "{bands: [{band, fromMs, toMs, percent}], tableMask}. Status 1, the group named,\n"
+        "when the curve cannot be read from the controller.");
     std::vector<std::string> assignments;
     CLI::App* corrSet = corrections->add_subcommand("set", "Set bands to whole percentages (one write)");
     corrSet->add_option("values", assignments, "BAND=PCT: band 1..20, percent -50..50, e.g. 3=+4 4=-2")
@@ -420,7 +424,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         ->required();
     adjust->footer(
         "\nEach step of 0.01 ms stays within -3.00 .. 6.00 ms. The other cylinders keep\n"
-        "their values; all eight are written to the controller and printed.\n"
+        "their values; all eight are written to the controller and printed. When the\n"
+        "corrections cannot be read nothing is written or printed (status 1).\n"
         "Example: q385ctl adjust --cylinders 2,4 -0.03");
     // ---- workshop commands ----
     CLI::App* level = app.add_subcommand(
