@@ -556,6 +556,21 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "The connection to the controller was lost while reading the settings."},
+    // pl: Port jest zajęty przez inny program: 
+    // en: The port is in use by another program: 
+    {kPortBusy, "The port is in use by another program: "},
+    // pl: Zamknij program, który używa portu, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: Close the program that uses the port, or wait until it has finished, and try again.
+    {kPortBusyWayOut, "Close the program that uses the port, or wait until it has finished, and try again."},
+    // pl: Sprawdzone porty: 
+    // en: Ports tried: 
+    {kCliPortsTried, "Ports tried: "},
+    // pl: Nie ma żadnego portu szeregowego do sprawdzenia (podaj go opcją --port).
+    // en: There is no serial port to try (name one with --port).
+    {kCliNoPortsToTry, "There is no serial port to try (name one with --port)."},
+    // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
+    // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
+    {kCliControllerCheck, "Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again)."},
 };
 
 constexpr SControlText kControls[] = {
