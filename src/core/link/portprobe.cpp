@@ -12,8 +12,8 @@
 
 namespace {
 
-// Asks one port. stopFd (-1: none) ends its waits at once; firstMissed is told
-// when the first attempt (of firstWindowMs, when set) passed without an answer.
+// Asks one port. stopFd ends its waits at once; firstMissed is told when the
+// first attempt (of firstWindowMs) passed without an answer.
 SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::function<void()>& firstMissed) {
     SPortProbe r;
     r.number = number;
@@ -33,23 +33,17 @@ SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::func
     }
     try {
         using EId = CLPGDevice::EIdentity;
-        EId id;
-        if (firstWindowMs > 0) {
-            // The first attempt in its own short window, the others at the
-            // line's time-out. A stopped probe runs through them at once.
-            const SSerialTimeouts full = port.getTimeout();
-            SSerialTimeouts first = full;
-            first.readTotalConstant = firstWindowMs;
-            port.setTimeout(first);
-            id = device.probeIdentity(1);
-            port.setTimeout(full);
-            if (id == EId::NoAnswer) {
-                if (firstMissed)
-                    firstMissed();
-                id = device.probeIdentity(CLPGDevice::kIdentifyAttempts - 1);
-            }
-        } else {
-            id = device.probeIdentity(CLPGDevice::kIdentifyAttempts);
+        // The first attempt in its own short window, the others at the line's
+        // time-out. A stopped probe makes no more attempts.
+        const SSerialTimeouts full = port.getTimeout();
+        SSerialTimeouts first = full;
+        first.readTotalConstant = firstWindowMs;
+        port.setTimeout(first);
+        EId id = device.probeIdentity(1);
+        port.setTimeout(full);
+        if (id == EId::NoAnswer) {
+            firstMissed();
+            id = device.probeIdentity(CLPGDevice::kIdentifyAttempts - 1);
         }
         switch (id) {
         case EId::Ours: r.result = EPortProbe::Answered; break;
@@ -72,8 +66,6 @@ SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::func
 }
 
 }  // namespace
-
-SPortProbe probePort(int number) { return probe(number, -1, 0, {}); }
 
 uint32_t CPortScan::firstWindowMs() {
     const uint32_t ms = CSerialPort::readTimeoutMs() / 5;

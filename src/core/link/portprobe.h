@@ -36,10 +36,6 @@ struct SPortProbe {
     bool busy = false; // OpenFailed because another opener holds the port
 };
 
-// One port, on the calling thread, with the identification's own attempts
-// (all of them at the line's read time-out).
-SPortProbe probePort(int number);
-
 class CPortScan {
 public:
     // Starts a probe on every port of the order (catalogue numbers) at once.
