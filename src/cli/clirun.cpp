@@ -133,6 +133,8 @@ private:
     int startSimulator();
     // Connects as the command needs it; kExitOk or the status to end with.
     int connect(bool liveView);
+    // "Nie znaleziono sterownika." with the ports tried and what to check.
+    void sayControllerNotFound();
     // kExitFailed when settings groups could not be read; else kExitOk.
     int refuseUnreadGroups();
     int runCommand();
@@ -305,12 +307,25 @@ int CCliSession::connect(bool liveView) {
     m_host.takeEverConnected();
     if (!m_doc->connect()) {
         // A controller that answered and then went away is no missing controller.
-        say(m_host.takeEverConnected() ? msg::kCliLinkLostDuringRead : msg::kCliControllerNotFound);
+        if (m_host.takeEverConnected())
+            say(msg::kCliLinkLostDuringRead);
+        else
+            sayControllerNotFound();
         return kExitNoController;
     }
     if (liveView)
         m_doc->startLiveView();
     return kExitOk;
+}
+
+void CCliSession::sayControllerNotFound() {
+    const std::vector<std::string> tried = m_doc->triedPorts();
+    std::string ports;
+    for (const std::string& p : tried)
+        ports += (ports.empty() ? "" : ", ") + p;
+    std::string text = tr(msg::kCliControllerNotFound) + "\n";
+    text += tried.empty() ? tr(msg::kCliNoPortsToTry) : tr(msg::kCliPortsTried) + ports;
+    m_host.messageBox(text + "\n" + tr(msg::kCliControllerCheck), EMsgIcon::Error);
 }
 
 int CCliSession::refuseUnreadGroups() {
@@ -820,14 +835,15 @@ int CCliSession::cmdFlash() {
     }
     m_doc->setRecoveryFace(ERecoveryFace::CommandLine);
     if (!m_o.recover && !m_o.demo && !m_doc->connect()) {
-        say(msg::kCliControllerNotFound);
+        sayControllerNotFound();
         // A controller left in its loader by an interrupted flash does not
         // identify itself either: where a flash is known to have been cut,
-        // say how to complete it. Anywhere else a recovery would only program
-        // a controller that is merely unplugged once it answers again.
-        if (CLPGDevDoc::cutFlashPort())
+        // say how to complete it, on the port it was cut on. Anywhere else a
+        // recovery would only program a controller that is merely unplugged
+        // once it answers again.
+        if (const std::optional<std::string> cut = CLPGDevDoc::cutFlashPort())
             m_host.messageBox(tr(msg::kFlashStateMaybeInLoader) + "\n" + tr(msg::kFlashRecoverCommand) +
-                                  flashRecoverCommand(m_o.file),
+                                  flashRecoverCommand(m_o.file, *cut),
                               EMsgIcon::Information);
         return kExitNoController;
     }

@@ -254,10 +254,12 @@ TEST_F(CtlTest, SilentControllerEndsWithStatus3AfterTheIdentificationAttempts) {
     SRunResult r = runCtl(m_home, at(sim, {"info"}));
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_NE(r.err.find("Nie znaleziono sterownika."), std::string::npos) << r.err;
-    // Three identification requests, each waiting out its reply time.
+    // Three identification requests, each waiting out its reply time: the first
+    // its own window of 200 ms (a controller answers within a few ms), the
+    // others the line's whole second.
     json s = sim.state();
     EXPECT_EQ(s["runtime"]["queriesByCode"].value("204", 0), 3) << s.dump();
-    EXPECT_GE(r.seconds, 2.5);
+    EXPECT_GE(r.seconds, 2.2);
 }
 
 TEST_F(CtlTest, ForeignFamilyShowsNoConnectionOnceHoweverOftenTheScanMeetsIt) {

@@ -31,7 +31,7 @@ const std::string kInLoader =
     "Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie "
     "zostanie dokończone.";
 const std::string kMaybeInLoader = "Sterownik mógł pozostać w trybie programowania;";
-const std::string kRunToComplete = "Aby dokończyć programowanie, uruchom: q385ctl flash ";
+const std::string kRunToComplete = "Aby dokończyć programowanie, uruchom: q385ctl ";
 
 long countIn(const json& counts, const std::string& key) {
     return counts.contains(key) ? counts[key].get<long>() : 0;
@@ -79,7 +79,7 @@ TEST_F(FailureStateTest, FlashCutAtPage40IsNamedAndCompletedWithRecover) {
         SRunResult r = runCtl(m_home, at(sim, {"flash", img}), 60s);
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_NE(r.err.find(kProgrammingFailed + "\nPrzesłane strony firmware: 39/63\n" + kInLoader + "\n" +
-                             kRunToComplete + img + " --recover"),
+                             kRunToComplete + "--port " + sim.port() + " flash " + img + " --recover"),
                   std::string::npos)
             << r.err;
         EXPECT_EQ(r.err.find(kUpdated), std::string::npos) << r.err;
@@ -96,7 +96,9 @@ TEST_F(FailureStateTest, FlashCutAtPage40IsNamedAndCompletedWithRecover) {
         r = runCtl(m_home, at(sim, {"flash", img}), 60s);
         EXPECT_EQ(r.status, 3) << r.err;
         EXPECT_NE(r.err.find(kMaybeInLoader), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find(kRunToComplete + img + " --recover"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(kRunToComplete + "--port " + sim.port() + " flash " + img + " --recover"),
+                  std::string::npos)
+            << r.err;
         EXPECT_EQ(countIn(sim.state()["runtime"]["requestsByCommand"], "250"), 1);
     }
 
@@ -123,6 +125,36 @@ TEST_F(FailureStateTest, FlashCutAtPage40IsNamedAndCompletedWithRecover) {
     r = runCtl(m_home, at(sim, {"--json", "info"}), 30s);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"3.0\""), std::string::npos) << r.out;
+}
+
+// The command printed after a cut flash works as printed: it names the port by
+// its path, so a new run (which numbers the ports without the --port given to
+// the cut one) reaches the same controller.
+TEST_F(FailureStateTest, RecoveryCommandAsPrintedCompletesTheCutFlash) {
+    const std::string img = makeImage("cut", "0x300", "16000");
+    CSimProcess sim({"--seed", "45"});
+    ASSERT_FALSE(sim.port().empty());
+    ASSERT_EQ(sim.command("silent-at-page 20"), "OK");
+    SRunResult r = runCtl(m_home, at(sim, {"flash", img}), 60s);
+    ASSERT_EQ(r.status, 1) << r.err;
+    ASSERT_EQ(sim.command("silent off"), "OK");
+    ASSERT_TRUE(sim.state()["programming"].get<bool>());
+
+    const size_t at = r.err.find(kRunToComplete);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const size_t from = at + kRunToComplete.size();
+    std::istringstream words(r.err.substr(from, r.err.find('\n', from) - from));
+    std::vector<std::string> args;
+    for (std::string w; words >> w;)
+        args.push_back(w);
+    ASSERT_EQ(args, (std::vector<std::string>{"--port", sim.port(), "flash", img, "--recover"}));
+
+    // As printed: no --no-scan, the system's ports listed after the one named.
+    r = runCtl(m_home, args, 60s);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(kUpdated), std::string::npos) << r.err;
+    EXPECT_FALSE(sim.state()["programming"].get<bool>());
+    EXPECT_EQ(sim.state()["programmingPages"].size(), 63u);
 }
 
 TEST_F(FailureStateTest, RecoverWhereNothingAnswersEndsWithStatus3) {

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -623,3 +627,61 @@ TEST(FaultMatrixEdges, RecoverAskedOfAControllerOnGasOverALossyLineIsRefused) {
 }
 
 }  // namespace
+
+// The busy port: a second q385ctl meets the port another one holds (here as
+// root, whom the exclusive tty mode does not stop, so the lock refuses it). It
+// is told which port is busy and which program holds it, ends with status 3,
+// and leaves the holder as it was: exclusive mode kept (nobody else can open
+// the port while the holder talks to the controller), its work going on.
+TEST(FaultMatrixBusyPort, SecondOpenerIsToldWhoHoldsThePortAndTheHolderKeepsIt) {
+    CE2EHome home;
+    CSimProcess sim({"--seed", "71"});
+    ASSERT_FALSE(sim.port().empty());
+    constexpr int kSamples = 40;
+    SRunResult holder;
+    std::thread first([&] {
+        holder = runCtl(home, at(sim, {"monitor", "-n", std::to_string(kSamples), "--format", "tsv"}), 120s);
+    });
+    // The holder is connected once the controller is asked for live samples.
+    auto sampling = [&] {
+        const json q = sim.state()["runtime"]["queriesByCode"];
+        return q.is_object() && (q.value("6", 0) > 0 || q.value("36", 0) > 0);
+    };
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!sampling() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(sampling()) << "the first q385ctl never got the controller";
+    const long before = requestsSeen(sim);
+
+    const std::string target = home.file("second.ssf");
+    const SRunResult r = runCtl(home, at(sim, {"read", "-o", target}), 60s);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("Port jest zajęty przez inny program: " + sim.port() + " (q385ctl, PID "),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Zamknij program, który używa portu"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Nie znaleziono sterownika.\nSprawdzone porty: " + sim.port()), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(target));
+
+    // The holder keeps its exclusive mode (root may still look at the line).
+    int exclusive = -1;
+    const int fd = ::open(sim.port().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        EXPECT_EQ(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+    }
+    EXPECT_EQ(exclusive, 1) << "the refused opener cleared the holder's exclusive mode";
+    first.join();
+    EXPECT_EQ(holder.status, 0) << holder.err;
+    EXPECT_EQ(splitLines(holder.out).size(), static_cast<size_t>(kSamples)) << "the holder's work went on";
+    EXPECT_GT(requestsSeen(sim), before);
+
+    std::string said;
+    for (const std::string& line : splitLines(r.err))
+        said += (said.empty() ? "" : " / ") + line;
+    std::printf("MATRIX %-10s | %-20s | seed %2d | exit %d | %6.1f s | failed: %s; holder exclusive %d, %zu samples\n",
+                "read -o", "port held by q385ctl", 71, r.status, r.seconds, said.c_str(), exclusive,
+                splitLines(holder.out).size());
+    std::fflush(stdout);
+}

@@ -49,6 +49,13 @@ TEST(FailureStateText, FlashSaysThePagesTheStateAndTheWayOut) {
     for (const SCase& c : cases)
         EXPECT_EQ(flashFailureState(c.failure, c.face, c.file), c.want) << c.file;
     EXPECT_EQ(flashRecoverCommand("$HOME/a b.img"), "q385ctl flash '$HOME/a b.img' --recover");
+    // The port the flash went through, by its path: a number would name another
+    // device in the next run.
+    EXPECT_EQ(flashFailureState({3, 9, true}, ERecoveryFace::CommandLine, "x.img", "/dev/ttyUSB0"),
+              "Przesłane strony firmware: 3/9\n" + inLoader +
+                  "Aby dokończyć programowanie, uruchom: q385ctl --port /dev/ttyUSB0 flash x.img --recover");
+    EXPECT_EQ(flashRecoverCommand("a.img", "/dev/serial/by-id/usb-FTDI (1)"),
+              "q385ctl --port '/dev/serial/by-id/usb-FTDI (1)' flash a.img --recover");
 }
 
 TEST(FailureStateText, WriteNamesTheGroupsAndWhatCompletesIt) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "app/lpgdevdoc.h"
+#include "link/portprobe.h"
 #include "screens/docdevice.h"
 #include "data/settingsfile.h"
 #include "lang/language.h"
@@ -646,4 +650,103 @@ TEST_F(DocTest, ConcurrentScanChoosesAsThePortByPortScanWithinOneRoundOfAttempts
         m_doc.port().close();
         m_doc.setConnected(false);
     }
+}
+
+// The scan takes the answering port as soon as its place in the order is
+// certain: silent ports ahead of it count out after their first identification
+// attempt, a port ahead that answers within that attempt still wins. Run with
+// the line's read time-out at 3 s (the first attempt's window 600 ms), so that
+// waiting out a silent port's whole time-out is plain to see however loaded
+// the machine.
+TEST_F(DocTest, ScanConnectsOnceTheAnsweringPortIsCertainWithoutWaitingOutSilentPorts) {
+    constexpr uint32_t kTimeoutMs = 3000;
+    CSerialPort::setReadTimeoutMs(kTimeoutMs);
+    struct SRestore {
+        ~SRestore() { CSerialPort::setReadTimeoutMs(0); }
+    } restore;
+    ASSERT_EQ(CPortScan::firstWindowMs(), kTimeoutMs / 5);
+
+    struct Case {
+        const char* name;
+        std::vector<int> controllers;  // ports (1..8) that answer at once; the rest are silent
+        int remembered;                // 0: none
+        int lateAnswer;                // a controller that wakes up 300 ms after the start
+        int slowReplies;               // a controller whose replies take 60 ms
+        int expected;
+    } cases[] = {
+        {"the first of eight", {1}, 0, 0, 0, 1},
+        {"the fifth of eight", {5}, 0, 0, 0, 5},
+        {"the third and the sixth", {3, 6}, 0, 0, 0, 3},
+        {"the remembered sixth before the third", {3, 6}, 6, 0, 0, 6},
+        {"the fifth, the second waking late", {5}, 0, 2, 0, 5},
+        {"the second waking late, alone", {}, 0, 2, 0, 2},
+        {"the third, slow but within its window, before the sixth", {6}, 0, 0, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_catalogue.setUserPaths({});
+        for (auto& s : m_sims)
+            s->stop();
+        m_sims.clear();
+        std::vector<CSimController*> sims;
+        for (int n = 1; n <= 8; ++n) {
+            SSimOptions o;
+            o.silent = std::find(c.controllers.begin(), c.controllers.end(), n) == c.controllers.end() &&
+                       n != c.slowReplies;
+            if (n == c.slowReplies)
+                o.splitReplyMs = 60;
+            sims.push_back(&addSim(o));
+        }
+        setLastPort(c.remembered);
+        m_host.messages.clear();
+        std::thread wake;
+        if (c.lateAnswer)
+            wake = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                sims[c.lateAnswer - 1]->setSilent(false);
+            });
+        const auto start = std::chrono::steady_clock::now();
+        const bool found = m_doc.scanPorts();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (wake.joinable())
+            wake.join();
+        ASSERT_TRUE(found);
+        EXPECT_EQ(m_doc.portNumber(), c.expected);
+        EXPECT_LT(seconds, kTimeoutMs / 1000.0) << "a silent port was waited out";
+        EXPECT_EQ(getLastPortPath(), sims[c.expected - 1]->portPath()) << "remembered by its path";
+        for (int n = 1; n <= 8; ++n) {
+            EXPECT_EQ(sims[n - 1]->queryCount(7), n == c.expected ? 1u : 0u) << "port " << n;
+            // The probes still waiting were ended: no silent port had all three attempts.
+            EXPECT_LE(sims[n - 1]->queryCount(0xCC), n == c.expected ? 3u : 2u) << "port " << n;
+        }
+        EXPECT_EQ(m_doc.triedPorts().front(), sims[c.remembered ? c.remembered - 1 : 0]->portPath());
+        EXPECT_TRUE(m_host.messages.empty());
+        m_doc.port().close();
+        m_doc.setConnected(false);
+    }
+}
+
+// A port another program holds is named, with the program where the system
+// tells it, once for the same news; the holder keeps its exclusive mode.
+TEST_F(DocTest, BusyPortIsNamedWithItsHolderAndKeepsItsExclusiveMode) {
+    CSimController& sim = addSim();
+    CSerialPort holder;
+    holder.openPath(sim.portPath());
+    EXPECT_FALSE(m_doc.scanPorts());
+    ASSERT_EQ(m_host.messages.size(), 1u);
+    const std::string text = m_host.messages.front().text;
+    EXPECT_NE(text.find("Port jest zajęty przez inny program: " + sim.portPath()), std::string::npos) << text;
+    EXPECT_NE(text.find("PID " + std::to_string(::getpid())), std::string::npos) << text;
+    EXPECT_NE(text.find("Zamknij program, który używa portu"), std::string::npos) << text;
+    int exclusive = 0;
+    ASSERT_EQ(::ioctl(holder.handle(), TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1);
+    EXPECT_EQ(m_doc.triedPorts(), std::vector<std::string>{sim.portPath()});
+
+    // The reconnection does not say it again; once free, the port is taken.
+    EXPECT_FALSE(m_doc.reconnect());
+    EXPECT_EQ(m_host.messages.size(), 1u);
+    holder.close();
+    EXPECT_TRUE(m_doc.scanPorts());
+    EXPECT_EQ(m_doc.portNumber(), 1);
 }

@@ -14,6 +14,7 @@
 
 #include "platform/directories.h"
 #include "platform/machinestamp.h"
+#include "platform/portcatalogue.h"
 #include "platform/registry.h"
 #include "platform/userlocale.h"
 
@@ -69,11 +70,18 @@ protected:
         m_env.set("XDG_CONFIG_HOME", (m_root / "config").c_str());
         m_env.set("XDG_DATA_HOME", (m_root / "data").c_str());
         m_store = m_root / "config" / "orbina-q385" / "registry.ini";
+        // Ports 1 .. 16 with paths of their own, so that a remembered port is a path.
+        m_catalogue.setNoScan(true);
+        for (int n = 1; n <= 16; ++n)
+            m_catalogue.addUserPath(portPath(n));
+        m_previous = setPortCatalogue(&m_catalogue);
     }
     void TearDown() override {
+        setPortCatalogue(m_previous);
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }
+    static std::string portPath(int n) { return "/dev/q385-test-port" + std::to_string(n); }
     size_t tempFilesLeft() const {
         size_t n = 0;
         for (const auto& e : fs::directory_iterator(m_store.parent_path()))
@@ -85,6 +93,8 @@ protected:
     CScopedEnv m_env;
     fs::path m_root;
     fs::path m_store;
+    CPortCatalogue m_catalogue;
+    CPortCatalogue* m_previous = nullptr;
 };
 
 const char* const kHeader = "[Software\\ORBINA Q385]\n";
@@ -100,7 +110,7 @@ TEST_F(ConfigStore, StoreLivesUnderTheConfigHome) {
     EXPECT_EQ(CRegistryStore::defaultPath(), "/home/fitter/.config/orbina-q385/registry.ini");
 }
 
-TEST_F(ConfigStore, LastPortReadsOnlyAWholeNumber) {
+TEST_F(ConfigStore, LastPortReadsAListedPathOrAnOlderNumber) {
     struct Case {
         std::optional<std::string> file;  // nothing: no file at all
         int port;
@@ -120,6 +130,15 @@ TEST_F(ConfigStore, LastPortReadsOnlyAWholeNumber) {
         {"Last RS nr=3\n", 0},
         {std::string(kHeader) + "Last RS nr=4\n[Other]\nLast RS nr=9\n", 4},
         {std::string("\xff\xfe\x00garbage\n", 11) + kHeader + "Last RS nr=6\n", 6},
+        // Older versions wrote the number, some as "COM3".
+        {std::string(kHeader) + "Last RS nr=COM3\n", 3},
+        {std::string(kHeader) + "Last RS nr=COM\n", 0},
+        {std::string(kHeader) + "Last RS nr=COMx\n", 0},
+        // A path: its number in the catalogue now; not listed: no preference.
+        {std::string(kHeader) + "Last RS nr=" + portPath(9) + "\n", 9},
+        {std::string(kHeader) + "Last RS nr= " + portPath(2) + " \n", 2},
+        {std::string(kHeader) + "Last RS nr=/dev/q385-not-listed\n", 0},
+        {std::string(kHeader) + "Last RS nr=dev/relative\n", 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         std::error_code ec;
@@ -130,13 +149,21 @@ TEST_F(ConfigStore, LastPortReadsOnlyAWholeNumber) {
     }
 }
 
-TEST_F(ConfigStore, SetLastPortWritesTheNumberAndKeepsTheOtherValue) {
+TEST_F(ConfigStore, SetLastPortWritesThePathAndKeepsTheOtherValue) {
     setMountServiceName("Warsztat Nowak");
     setLastPort(7);
     EXPECT_EQ(readFile(m_store),
-              std::string(kHeader) + "Mount Service Name=Warsztat Nowak\nLast RS nr=7\n");
+              std::string(kHeader) + "Mount Service Name=Warsztat Nowak\nLast RS nr=" + portPath(7) + "\n");
+    EXPECT_EQ(getLastPortPath(), portPath(7));
     setLastPort(12);
     EXPECT_EQ(getLastPort(), 12);
+    // The same device under another number (another port named ahead of it)
+    // is still the one remembered.
+    m_catalogue.setUserPaths({"/dev/q385-named-first", portPath(12)});
+    EXPECT_EQ(getLastPort(), 2);
+    // A number beyond the list stores nothing.
+    setLastPort(5);
+    EXPECT_EQ(getLastPortPath(), portPath(12));
     EXPECT_EQ(getMountServiceName(), "Warsztat Nowak");
     EXPECT_EQ(tempFilesLeft(), 0u);
 }
@@ -177,7 +204,7 @@ TEST_F(ConfigStore, WriteKeepsEverythingElseInTheFile) {
     setMountServiceName("Serwis");
     EXPECT_EQ(readFile(m_store),
               std::string("; kept by hand\n[Other]\nA=1\n\n") + kHeader +
-                  "Last RS nr=5\nUnknown value=x\nMount Service Name=Serwis\n\n[Tail]\nB=2\n");
+                  "Last RS nr=" + portPath(5) + "\nUnknown value=x\nMount Service Name=Serwis\n\n[Tail]\nB=2\n");
 }
 
 // A file edited by hand with stray CRs reads the same before and after a

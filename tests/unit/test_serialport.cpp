@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -431,4 +433,86 @@ TEST(SerialPort, ExclusiveModeKeepsOtherUsersOutUntilClosed) {
     EXPECT_EQ(runAsNobody(openAsNobody), 10);  // busy while we hold it
     port.close();
     EXPECT_EQ(runAsNobody(openAsNobody), 0);  // and free again after close
+}
+
+// Root passes the exclusive mode and is refused by the lock; on its way out it
+// must not clear the exclusive mode it never took: the holder keeps the port
+// to itself, and other users stay out while it writes.
+TEST(SerialPort, RefusedOpenerLeavesTheHoldersExclusiveModeAlone) {
+    CPtyPair pty;
+    CSerialPort holder;
+    holder.openPath(pty.slavePath());
+    int exclusive = 0;
+    ASSERT_EQ(::ioctl(holder.handle(), TIOCGEXCL, &exclusive), 0);
+    ASSERT_EQ(exclusive, 1);
+
+    CSerialPort second;
+    auto e = raisedError([&] { second.openPath(pty.slavePath()); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(second.lastOpenError(), EBUSY) << "either refusal reads as a busy port";
+    EXPECT_EQ(second.lastOpenPath(), pty.slavePath());
+    EXPECT_TRUE(second.lastOpenHint().empty());
+    ASSERT_EQ(::ioctl(holder.handle(), TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1) << "the refused opener cleared the holder's exclusive mode";
+
+    // The holder's own close gives it back.
+    if (::getuid() != 0)
+        return;
+    const int fd = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);  // root passes
+    ASSERT_GE(fd, 0);
+    holder.close();
+    ASSERT_EQ(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    ::close(fd);
+}
+
+// A stop request ends a read (and the wait for a quiet line) at once, with
+// what had arrived.
+TEST_F(SerialPortTest, StopDescriptorEndsTheWaitsAtOnce) {
+    int stop[2];
+    ASSERT_EQ(::pipe2(stop, O_CLOEXEC | O_NONBLOCK), 0);
+    port.setStopFd(stop[0]);
+    EXPECT_FALSE(port.stopRequested());
+    ASSERT_TRUE(pty.writeMaster({0x55}));
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const char one = 1;
+        EXPECT_EQ(::write(stop[1], &one, 1), 1);
+    });
+    uint8_t buf[8] = {};
+    auto t0 = Clock::now();
+    EXPECT_EQ(port.read(buf, sizeof buf), 1u);
+    EXPECT_EQ(buf[0], 0x55);
+    stopper.join();
+    EXPECT_GE(msSince(t0), 90);
+    EXPECT_LT(msSince(t0), 500) << "the read waited for its time-out";
+    EXPECT_TRUE(port.stopRequested());
+    // Once stopped, every later wait ends at once too.
+    t0 = Clock::now();
+    EXPECT_EQ(port.read(buf, 4), 0u);
+    ASSERT_TRUE(pty.writeMaster({1, 2, 3}));
+    port.discardUntilQuiet(500, 1000);
+    EXPECT_LT(msSince(t0), 200);
+    port.setStopFd(-1);
+    ::close(stop[0]);
+    ::close(stop[1]);
+}
+
+// The seam tests use: ports opened after it read with the time-out it sets.
+TEST(SerialPort, ReadTimeOutSeamSetsTheLineTimeOut) {
+    const uint32_t usual = CSerialPort::readTimeoutMs();  // the default, unless the environment says
+    if (!std::getenv("Q385_READ_TIMEOUT_MS"))
+        EXPECT_EQ(usual, CSerialPort::kDefaultReadTimeoutMs);
+    CSerialPort::setReadTimeoutMs(120);
+    CPtyPair pty;
+    CSerialPort port;
+    port.openPath(pty.slavePath());
+    EXPECT_EQ(port.getTimeout().readTotalConstant, 120u);
+    uint8_t buf[4];
+    auto t0 = Clock::now();
+    EXPECT_EQ(port.read(buf, 4), 0u);
+    EXPECT_LT(msSince(t0), 600);
+    CSerialPort::setReadTimeoutMs(0);
+    EXPECT_EQ(CSerialPort::readTimeoutMs(), usual);
+    EXPECT_EQ(CSerialPort::lineTimeouts({}).readTotalConstant, usual);
 }

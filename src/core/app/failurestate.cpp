@@ -35,17 +35,20 @@ std::string shellWord(const std::string& s) {
 
 }  // namespace
 
-std::string flashRecoverCommand(const std::string& file) {
-    return "q385ctl flash " + shellWord(file) + " --recover";
+std::string flashRecoverCommand(const std::string& file, const std::string& port) {
+    // The port by its path: a number means another device in another run.
+    const std::string where = port.empty() ? std::string() : "--port " + shellWord(port) + " ";
+    return "q385ctl " + where + "flash " + shellWord(file) + " --recover";
 }
 
-std::string flashFailureState(const SFlashFailure& failure, ERecoveryFace face, const std::string& file) {
+std::string flashFailureState(const SFlashFailure& failure, ERecoveryFace face, const std::string& file,
+                              const std::string& port) {
     std::string text = translateMessage(msg::kFlashStatePages) + std::to_string(failure.pagesSent) + "/" +
                        std::to_string(failure.pagesTotal) + "\n";
     text += translateMessage(failure.inLoader ? msg::kFlashStateInLoader : msg::kFlashStateMaybeInLoader);
     text += "\n";
     if (face == ERecoveryFace::CommandLine)
-        text += translateMessage(msg::kFlashRecoverCommand) + flashRecoverCommand(file);
+        text += translateMessage(msg::kFlashRecoverCommand) + flashRecoverCommand(file, port);
     else
         text += translateMessage(msg::kFlashRecoverWindow);
     return text;

@@ -20,11 +20,14 @@ struct SFlashFailure {
     bool inLoader = true;
 };
 
-// "q385ctl flash FILE --recover", the file quoted for a shell where it needs it.
-std::string flashRecoverCommand(const std::string& file);
+// "q385ctl --port PORT flash FILE --recover" (without --port when the port is
+// not known), the port and the file quoted for a shell where they need it.
+std::string flashRecoverCommand(const std::string& file, const std::string& port = {});
 // The translated lines after the failure message: the pages sent, the state the
 // controller is in, and the way out for the face.
-std::string flashFailureState(const SFlashFailure& failure, ERecoveryFace face, const std::string& file);
+// `port`: the device path the flash went through.
+std::string flashFailureState(const SFlashFailure& failure, ERecoveryFace face, const std::string& file,
+                              const std::string& port = {});
 
 // The sequence a write of every group belongs to: it says what completes it.
 enum class EWriteAllKind { SettingsFile, FactorySettings };

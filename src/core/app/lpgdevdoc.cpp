@@ -1,6 +1,7 @@
 #include "app/lpgdevdoc.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "link/portprobe.h"
 #include "msglib/threadlib.h"
 #include "platform/directories.h"
+#include "platform/portholder.h"
 #include "platform/portcatalogue.h"
 #include "platform/registry.h"
 
@@ -110,7 +112,8 @@ bool CLPGDevDoc::connect() {
 }
 
 bool CLPGDevDoc::scanPorts(int limit) {
-    // The order of a port-by-port scan: the remembered port, then COM1 upward.
+    // The order of a port-by-port scan: the remembered port, then COM1 upward
+    // (the named ports and the simulator's, then the system's).
     // Ports beyond the catalogue do not exist; there is no use opening them.
     const int count = portCatalogue().count();
     const int last = getLastPort();
@@ -127,38 +130,75 @@ bool CLPGDevDoc::scanPorts(int limit) {
     } catch (IError* e) {
         delete e;
     }
-    // Every port is asked at once; then the ports that answered are taken in
-    // that order, so the port chosen is the one the port-by-port scan chooses.
+    // Every port is asked at once; the scan hands them back in the order, each
+    // as soon as its place is certain, so the port chosen is the one the
+    // port-by-port scan chooses, without waiting for the silent ones.
     std::string hint;
+    std::vector<std::string> tried;
+    std::vector<std::string> busy;
     bool found = false;
-    for (const SPortProbe& p : probePorts(order)) {
-        if (p.result == EPortProbe::OpenFailed) {
-            if (hint.empty())
-                hint = p.hint;
-            continue;
+    {
+        CPortScan scan(order);
+        while (std::optional<SPortProbe> p = scan.next()) {
+            tried.push_back(p->path.empty() ? portCatalogue().label(p->number) : p->path);
+            if (p->result == EPortProbe::OpenFailed) {
+                if (p->busy)
+                    busy.push_back(p->path);
+                else if (hint.empty())
+                    hint = p->hint;
+                continue;
+            }
+            if (p->result == EPortProbe::NoAnswer)
+                continue;
+            if (p->result == EPortProbe::OtherFamily) {
+                foreignFamilyFound();
+                continue;
+            }
+            if (tryPort(p->number)) {
+                found = true;
+                break;
+            }
+            if (m_port.lastOpenError() == EBUSY)
+                busy.push_back(m_port.lastOpenPath());
+            else if (hint.empty())
+                hint = m_port.lastOpenHint();
         }
-        if (p.result == EPortProbe::NoAnswer)
-            continue;
-        if (p.result == EPortProbe::OtherFamily) {
-            foreignFamilyFound();
-            continue;
-        }
-        if (tryPort(p.number)) {
-            found = true;
-            break;
-        }
-        if (hint.empty())
-            hint = m_port.lastOpenHint();
+    }  // the probes still waiting end here
+    {
+        std::lock_guard lock(m_scanLock);
+        m_triedPorts = tried;
     }
     if (found) {
+        m_busyShown.clear();
         uiHost().setConnectionIndicator(true);
         return true;
     }
+    showBusyPorts(busy);
     if (!hint.empty() && !m_accessHintShown) {
         m_accessHintShown = true;
         showError(uiHost(), hint, EMsgIcon::Warning);
     }
     return false;
+}
+
+void CLPGDevDoc::showBusyPorts(const std::vector<std::string>& paths) {
+    if (paths.empty())
+        return;
+    std::string text;
+    for (const std::string& path : paths) {
+        const std::string holder = describePortHolder(findPortHolder(path));
+        text += translateMessage(msg::kPortBusy) + path + (holder.empty() ? "" : " (" + holder + ")") + "\n";
+    }
+    // The reconnection asks every few seconds: the same news is told once.
+    if (text == m_busyShown)
+        return;
+    m_busyShown = text;
+    uiHost().messageBox(text + translateMessage(msg::kPortBusyWayOut), EMsgIcon::Warning);
+}
+
+std::vector<std::string> CLPGDevDoc::triedPorts() const {
+    std::lock_guard lock(m_scanLock);
+    return m_triedPorts;
 }
 
 bool CLPGDevDoc::tryPort(int n) {
@@ -187,6 +227,7 @@ bool CLPGDevDoc::tryPort(int n) {
         return false;
     }
     m_portNumber = n;
+    // Remembered by its path: the number of a port changes with the ports named.
     setLastPort(n);
     return true;
 }
@@ -843,7 +884,7 @@ void CLPGDevDoc::showFlashFailure(const std::string& first, bool inLoader) {
     f.pagesSent = m_flashPagesSent;
     f.pagesTotal = m_flashPagesTotal;
     f.inLoader = inLoader;
-    uiHost().messageBox(first + "\n" + flashFailureState(f, m_recoveryFace, m_flashFile), EMsgIcon::Error);
+    uiHost().messageBox(first + "\n" + flashFailureState(f, m_recoveryFace, m_flashFile, flashPort()), EMsgIcon::Error);
 }
 
 std::optional<CLPGDevDoc::EFirmwareResult> CLPGDevDoc::takeImage(const std::optional<std::string>& path,
@@ -1037,6 +1078,17 @@ int CLPGDevDoc::recoveryPort() const {
     return ports.count() > 0 ? 1 : 0;
 }
 
+std::string CLPGDevDoc::recoveryPortPath() const {
+    const std::string interrupted = flashPort();
+    if (!interrupted.empty())
+        return interrupted;
+    const std::vector<std::string> named = portCatalogue().userPaths();
+    if (!named.empty())
+        return named.front();
+    const std::string last = getLastPortPath();
+    return !last.empty() && portCatalogue().numberOf(last) > 0 ? last : std::string();
+}
+
 CLPGDevDoc::EFirmwareResult CLPGDevDoc::recoverFirmware(const std::optional<std::string>& path, int port) {
     struct SRecovering {
         bool& flag;
@@ -1076,9 +1128,14 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         // would program it without the checks, the petrol switch and the backup
         // of a plain update. A loader never answers; a healthy controller on a
         // poor line is asked twice before it counts as silent.
-        SPortProbe probe = probePort(n);
+        const auto probeOnce = [n] {
+            CPortScan scan({n});
+            std::optional<SPortProbe> answer = scan.next();
+            return answer ? *answer : SPortProbe{};
+        };
+        SPortProbe probe = probeOnce();
         if (probe.result == EPortProbe::NoAnswer)
-            probe = probePort(n);
+            probe = probeOnce();
         if (probe.result == EPortProbe::Answered || probe.result == EPortProbe::OtherFamily) {
             if (probe.result == EPortProbe::Answered && cutFlashPort() == portCatalogue().path(n))
                 forgetCutFlash();

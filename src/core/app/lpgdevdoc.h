@@ -52,10 +52,16 @@ public:
     bool connect();
     // The remembered port first (when there is one), then COM1 .. COM<limit>
     // (only as far as the port catalogue goes; the remembered port is not tried
-    // twice) until tryPort succeeds. Shows the connection indicator on success.
-    // When nothing answered and the system refused a device, the hint (the
+    // twice) until tryPort succeeds. All ports are asked at once (CPortScan):
+    // the first in that order that answers is taken as soon as every port ahead
+    // of it is out, silent ones counted out after their first identification
+    // attempt. Shows the connection indicator on success. When nothing
+    // answered: ports held by another program are named with the holder (once
+    // for the same news), and when the system refused a device, the hint (the
     // dialout group) is shown once in the document's life.
     bool scanPorts(int limit = kStartupPortLimit);
+    // The device paths the last scan asked, in its order.
+    std::vector<std::string> triedPorts() const;
     // Opens COMn, runs readAllSettings; on success remembers n as the last good
     // port. Any failure of the port counts as "not the controller" and closes it.
     bool tryPort(int n);
@@ -276,6 +282,9 @@ public:
     // else the first port the user named, else the remembered last good port,
     // else COM1; 0 when there is no port at all.
     int recoveryPort() const;
+    // The device path of that port when it is known (not the COM1 fallback),
+    // for the command the user is told to run; empty otherwise.
+    std::string recoveryPortPath() const;
     // Where the failure messages of a flash send the user to complete it.
     void setRecoveryFace(ERecoveryFace face) { m_recoveryFace = face; }
     // A flash that began programming and has not completed since (in this run
@@ -341,6 +350,8 @@ private:
     void showFlashFailure(const std::string& first, bool inLoader);
     void setFlashPort(const std::string& path);
     std::string flashPort() const;
+    // "Port jest zajęty ..." for each busy port, with who holds it.
+    void showBusyPorts(const std::vector<std::string>& paths);
 
     std::atomic<int> m_portNumber{0};
     // The flash under way or last interrupted: its port, file and pages.
@@ -355,6 +366,10 @@ private:
     // Bit per ESettingsGroup: read from the controller of this connection.
     std::atomic<uint32_t> m_readGroups{0};
     bool m_accessHintShown = false;
+    // The busy ports last named (their text), so the reconnection does not repeat it.
+    std::string m_busyShown;
+    mutable std::mutex m_scanLock;
+    std::vector<std::string> m_triedPorts;
 
     // The settings as read when the connection was made, the groups of it that
     // hold the controller's values, and whether this connection's backup is made.

@@ -802,6 +802,21 @@ constexpr SMessageText kMessages[] = {
     // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
     // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
     {kFlashRecoverControllerAnswers, "Das Steuergerät antwortet normal, ist also nicht im Programmiermodus; es wurde nichts programmiert. Die Firmware ändert ein normales Update (q385ctl flash DATEI, ohne --recover). Anschluss: "},
+    // pl: Port jest zajęty przez inny program: 
+    // en: The port is in use by another program: 
+    {kPortBusy, "Der Anschluss wird von einem anderen Programm belegt: "},
+    // pl: Zamknij program, który używa portu, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: Close the program that uses the port, or wait until it has finished, and try again.
+    {kPortBusyWayOut, "Schließen Sie das Programm, das den Anschluss benutzt, oder warten Sie, bis es fertig ist, und versuchen Sie es erneut."},
+    // pl: Sprawdzone porty: 
+    // en: Ports tried: 
+    {kCliPortsTried, "Geprüfte Anschlüsse: "},
+    // pl: Nie ma żadnego portu szeregowego do sprawdzenia (podaj go opcją --port).
+    // en: There is no serial port to try (name one with --port).
+    {kCliNoPortsToTry, "Es gibt keinen seriellen Anschluss zum Prüfen (einen mit --port angeben)."},
+    // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
+    // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
+    {kCliControllerCheck, "Prüfen Sie, ob das Diagnosekabel am Steuergerät und am Computer angeschlossen ist, ob die Zündung eingeschaltet ist und ob der Benutzer zur Gruppe dialout gehört (sudo usermod -aG dialout $USER, dann neu anmelden)."},
 };
 
 constexpr SControlText kControls[] = {

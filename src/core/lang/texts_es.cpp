@@ -805,6 +805,21 @@ constexpr SMessageText kMessages[] = {
     // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
     // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
     {kFlashRecoverControllerAnswers, "La centralita responde con normalidad, así que no está en modo de programación; no se programó nada. El firmware se cambia con una actualización normal (q385ctl flash ARCHIVO, sin --recover). Puerto: "},
+    // pl: Port jest zajęty przez inny program: 
+    // en: The port is in use by another program: 
+    {kPortBusy, "El puerto está ocupado por otro programa: "},
+    // pl: Zamknij program, który używa portu, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: Close the program that uses the port, or wait until it has finished, and try again.
+    {kPortBusyWayOut, "Cierre el programa que usa el puerto, o espere a que termine, e inténtelo de nuevo."},
+    // pl: Sprawdzone porty: 
+    // en: Ports tried: 
+    {kCliPortsTried, "Puertos probados: "},
+    // pl: Nie ma żadnego portu szeregowego do sprawdzenia (podaj go opcją --port).
+    // en: There is no serial port to try (name one with --port).
+    {kCliNoPortsToTry, "No hay ningún puerto serie que probar (indique uno con --port)."},
+    // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
+    // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
+    {kCliControllerCheck, "Compruebe que el cable de diagnóstico está conectado a la centralita y al ordenador, que el contacto está puesto y que el usuario pertenece al grupo dialout (sudo usermod -aG dialout $USER y vuelva a iniciar sesión)."},
 };
 
 constexpr SControlText kControls[] = {

@@ -802,6 +802,21 @@ constexpr SMessageText kMessages[] = {
     // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
     // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
     {kFlashRecoverControllerAnswers, "Контроллер отвечает нормально, значит, он не в режиме программирования; ничего не запрограммировано. Прошивку меняет обычное обновление (q385ctl flash ФАЙЛ, без --recover). Порт: "},
+    // pl: Port jest zajęty przez inny program: 
+    // en: The port is in use by another program: 
+    {kPortBusy, "Порт занят другой программой: "},
+    // pl: Zamknij program, który używa portu, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: Close the program that uses the port, or wait until it has finished, and try again.
+    {kPortBusyWayOut, "Закройте программу, которая использует порт, или дождитесь её завершения и повторите попытку."},
+    // pl: Sprawdzone porty: 
+    // en: Ports tried: 
+    {kCliPortsTried, "Проверенные порты: "},
+    // pl: Nie ma żadnego portu szeregowego do sprawdzenia (podaj go opcją --port).
+    // en: There is no serial port to try (name one with --port).
+    {kCliNoPortsToTry, "Нет ни одного последовательного порта для проверки (укажите его опцией --port)."},
+    // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
+    // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
+    {kCliControllerCheck, "Проверьте, что диагностический кабель подключён к контроллеру и к компьютеру, что зажигание включено и что пользователь входит в группу dialout (sudo usermod -aG dialout $USER, затем войдите в систему заново)."},
 };
 
 constexpr SControlText kControls[] = {

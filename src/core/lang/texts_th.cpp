@@ -803,6 +803,21 @@ constexpr SMessageText kMessages[] = {
     // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
     // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
     {kFlashRecoverControllerAnswers, "กล่อง ECU ตอบสนองตามปกติ จึงไม่ได้อยู่ในโหมดโปรแกรม ไม่ได้โปรแกรมสิ่งใด การอัปเดตตามปกติจะเปลี่ยนเฟิร์มแวร์ (q385ctl flash ไฟล์ โดยไม่มี --recover) พอร์ต: "},
+    // pl: Port jest zajęty przez inny program: 
+    // en: The port is in use by another program: 
+    {kPortBusy, "พอร์ตถูกใช้งานโดยโปรแกรมอื่น: "},
+    // pl: Zamknij program, który używa portu, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: Close the program that uses the port, or wait until it has finished, and try again.
+    {kPortBusyWayOut, "ปิดโปรแกรมที่ใช้พอร์ตอยู่ หรือรอจนกว่าจะทำงานเสร็จ แล้วลองอีกครั้ง"},
+    // pl: Sprawdzone porty: 
+    // en: Ports tried: 
+    {kCliPortsTried, "พอร์ตที่ตรวจสอบแล้ว: "},
+    // pl: Nie ma żadnego portu szeregowego do sprawdzenia (podaj go opcją --port).
+    // en: There is no serial port to try (name one with --port).
+    {kCliNoPortsToTry, "ไม่มีพอร์ตอนุกรมให้ตรวจสอบ (ระบุด้วย --port)"},
+    // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
+    // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
+    {kCliControllerCheck, "ตรวจสอบว่าสายวินิจฉัยต่อกับกล่องควบคุมและคอมพิวเตอร์แล้ว เปิดสวิตช์กุญแจแล้ว และผู้ใช้อยู่ในกลุ่ม dialout (sudo usermod -aG dialout $USER แล้วเข้าสู่ระบบใหม่)"},
 };
 
 constexpr SControlText kControls[] = {

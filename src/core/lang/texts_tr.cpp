@@ -804,6 +804,21 @@ constexpr SMessageText kMessages[] = {
     // pl: Sterownik odpowiada normalnie, więc nie jest w trybie programowania; nic nie zaprogramowano. Firmware zmienia zwykła aktualizacja (q385ctl flash PLIK, bez --recover). Port: 
     // en: The controller answers normally, so it is not in programming mode; nothing was programmed. A plain update changes its firmware (q385ctl flash FILE, without --recover). Port: 
     {kFlashRecoverControllerAnswers, "Beyin normal yanıt veriyor, yani programlama modunda değil; hiçbir şey programlanmadı. Yazılımı normal güncelleme değiştirir (q385ctl flash DOSYA, --recover olmadan). Bağlantı noktası: "},
+    // pl: Port jest zajęty przez inny program: 
+    // en: The port is in use by another program: 
+    {kPortBusy, "Port başka bir program tarafından kullanılıyor: "},
+    // pl: Zamknij program, który używa portu, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: Close the program that uses the port, or wait until it has finished, and try again.
+    {kPortBusyWayOut, "Portu kullanan programı kapatın veya işini bitirmesini bekleyin ve tekrar deneyin."},
+    // pl: Sprawdzone porty: 
+    // en: Ports tried: 
+    {kCliPortsTried, "Denenen portlar: "},
+    // pl: Nie ma żadnego portu szeregowego do sprawdzenia (podaj go opcją --port).
+    // en: There is no serial port to try (name one with --port).
+    {kCliNoPortsToTry, "Denenecek seri port yok (--port ile bir tane belirtin)."},
+    // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
+    // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
+    {kCliControllerCheck, "Teşhis kablosunun beyne ve bilgisayara bağlı olduğunu, kontağın açık olduğunu ve kullanıcının dialout grubunda olduğunu kontrol edin (sudo usermod -aG dialout $USER, ardından yeniden oturum açın)."},
 };
 
 constexpr SControlText kControls[] = {

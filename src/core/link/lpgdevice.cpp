@@ -106,7 +106,8 @@ bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t lengt
                           uint8_t replyCommand, int byte0, int attempts, uint32_t pauseMs,
                           Buffer* reply, size_t replyLength) {
     Buffer buf;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    // A port told to stop (a scan that has found its port) makes no more attempts.
+    for (int attempt = 0; attempt < attempts && !m_port.stopRequested(); ++attempt) {
         if (attempt > 0)
             if (CLinkTrace* trace = linkTrace())
                 trace->retry(attempt, attempts, command);
@@ -163,9 +164,9 @@ void CLPGDevice::foreignFamilyFound() {
     }
 }
 
-CLPGDevice::EIdentity CLPGDevice::probeIdentity() {
+CLPGDevice::EIdentity CLPGDevice::probeIdentity(int attempts) {
     Buffer reply;
-    if (!query(kQueryIdentify, 0, kCmdQuery, kAck, kIdentifyAttempts, 0, &reply))
+    if (!query(kQueryIdentify, 0, kCmdQuery, kAck, attempts, 0, &reply))
         return EIdentity::NoAnswer;
     return reply[1] == kDeviceFamily ? EIdentity::Ours : EIdentity::OtherFamily;
 }

@@ -136,7 +136,7 @@ public:
     // The identification alone, for probing a port: what answered, without a
     // message and without changing the device's state.
     enum class EIdentity { NoAnswer, OtherFamily, Ours };
-    EIdentity probeIdentity();
+    EIdentity probeIdentity(int attempts = kIdentifyAttempts);
     // A controller of another family answered: "BRAK POŁĄCZENIA", once in the
     // device's life.
     void foreignFamilyFound();

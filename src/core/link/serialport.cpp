@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <chrono>
@@ -78,6 +79,23 @@ public:
     }
 };
 
+// 0: the default (or the environment's value).
+std::atomic<uint32_t> g_readTimeoutMs{0};
+
+uint32_t environmentReadTimeoutMs() {
+    static const uint32_t ms = [] {
+        const char* v = std::getenv("Q385_READ_TIMEOUT_MS");
+        if (!v || !*v)
+            return CSerialPort::kDefaultReadTimeoutMs;
+        char* end = nullptr;
+        const long n = std::strtol(v, &end, 10);
+        if (*end != '\0' || n < 10 || n > 60000)
+            return CSerialPort::kDefaultReadTimeoutMs;
+        return static_cast<uint32_t>(n);
+    }();
+    return ms;
+}
+
 // Modem-control ioctls fail on pseudo-terminals and some adapters; the line
 // works without them, so those failures are not errors.
 bool modemControlUnsupported(int err) { return err == ENOTTY || err == EINVAL; }
@@ -104,13 +122,23 @@ void CSerialPort::openPath(const std::string& path) { doOpen(path, path, 0); }
 void CSerialPort::doOpen(const std::string& path, const std::string& label, int number) {
     close();
     m_lastOpenHint.clear();
+    m_lastOpenError = 0;
+    m_lastOpenPath = path;
     int fd = -1;
+    // Exclusive mode is the tty's, not the descriptor's: only an opener that set
+    // it may clear it. A refused opener (root passes TIOCEXCL, then meets the
+    // lock) that cleared it would open the port to everyone under its holder.
+    bool exclusiveTaken = false;
     auto fail = [&](int err) {
         if (fd >= 0) {
-            ::ioctl(fd, TIOCNXCL);
+            if (exclusiveTaken)
+                ::ioctl(fd, TIOCNXCL);
             ::close(fd);
         }
         m_fd = -1;
+        // The lock's EWOULDBLOCK is, to the user, the same busy port as the
+        // EBUSY of another opener's exclusive mode.
+        m_lastOpenError = err == EWOULDBLOCK ? EBUSY : err;
         if (err == EACCES)
             m_lastOpenHint = kAccessHint;
         raise(5, openMessage(label, err), __LINE__, kModule);
@@ -130,6 +158,7 @@ void CSerialPort::doOpen(const std::string& path, const std::string& label, int 
         fail(errno);
     if (::ioctl(fd, TIOCEXCL) != 0)
         fail(errno);
+    exclusiveTaken = true;
 
     m_fd = fd;
     SSerialState state = lineSettings();
@@ -160,8 +189,44 @@ SSerialTimeouts CSerialPort::lineTimeouts(const SSerialTimeouts& current) {
     SSerialTimeouts t = current;
     t.readIntervalTimeout = 0;
     t.readTotalMultiplier = 1;
-    t.readTotalConstant = 1000;
+    t.readTotalConstant = readTimeoutMs();
     return t;
+}
+
+uint32_t CSerialPort::readTimeoutMs() {
+    const uint32_t set = g_readTimeoutMs.load();
+    return set ? set : environmentReadTimeoutMs();
+}
+
+void CSerialPort::setReadTimeoutMs(uint32_t ms) { g_readTimeoutMs.store(ms); }
+
+bool CSerialPort::stopRequested() const {
+    if (m_stopFd < 0)
+        return false;
+    pollfd pfd{m_stopFd, POLLIN, 0};
+    return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN);
+}
+
+CSerialPort::EWait CSerialPort::waitForInput(int waitMs, const char* method) {
+    for (;;) {
+        pollfd pfds[2] = {{m_fd, POLLIN, 0}, {m_stopFd, POLLIN, 0}};
+        const nfds_t n = m_stopFd >= 0 ? 2 : 1;
+        int pr = ::poll(pfds, n, waitMs);
+        if (pr < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseIo(method, errno, __LINE__);
+        }
+        if (pr == 0)
+            return EWait::Quiet;
+        if (n == 2 && (pfds[1].revents & POLLIN))
+            return EWait::Stopped;
+        if (pfds[0].revents & POLLIN)
+            return EWait::Input;
+        if (pfds[0].revents & (POLLHUP | POLLERR | POLLNVAL))
+            return EWait::HungUp;
+        return EWait::Quiet;
+    }
 }
 
 void CSerialPort::applyLineSettings() {
@@ -306,17 +371,10 @@ size_t CSerialPort::read(void* buffer, size_t count) {
         int wait = msLeft(deadline);
         if (wait <= 0)
             break;
-        pollfd pfd{m_fd, POLLIN, 0};
-        int pr = ::poll(&pfd, 1, wait);
-        if (pr < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseIo("read", errno, __LINE__);
-        }
-        if (pr == 0)
-            continue;  // the deadline check above ends the loop
-        if (!(pfd.revents & POLLIN) && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        const EWait w = waitForInput(wait, "read");
+        if (w == EWait::HungUp || w == EWait::Stopped)
             break;
+        // Quiet: the deadline check above ends the loop.
     }
     return got;
 }
@@ -370,17 +428,9 @@ size_t CSerialPort::discardUntilQuiet(uint32_t quietMs, uint32_t limitMs) {
         int wait = std::min(msLeft(deadline), static_cast<int>(quietMs));
         if (wait <= 0)
             break;
-        pollfd pfd{m_fd, POLLIN, 0};
-        int pr = ::poll(&pfd, 1, wait);
-        if (pr < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseIo("read", errno, __LINE__);
-        }
-        if (pr == 0)
-            break;  // quiet long enough
-        if (!(pfd.revents & POLLIN))
-            break;  // hung up: nothing more will come
+        // Quiet long enough, hung up (nothing more will come) or stopped.
+        if (waitForInput(wait, "read") != EWait::Input)
+            break;
         ssize_t r = ::read(m_fd, scrap, sizeof scrap);
         if (r > 0)
             discarded += static_cast<size_t>(r);

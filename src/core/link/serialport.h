@@ -6,7 +6,8 @@
 // clearCommError() returns a code instead of raising.
 //
 // Opening is exclusive: TIOCEXCL keeps other users out, and an flock() keeps out
-// a second opener even when it runs as root (TIOCEXCL does not stop root).
+// a second opener even when it runs as root (TIOCEXCL does not stop root). A
+// refused opener never clears the exclusive mode: that belongs to the holder.
 // Reads wait at most readTotalConstant + readTotalMultiplier x count ms in total
 // (poll() against a deadline, not VMIN/VTIME) and return what has arrived.
 //
@@ -129,6 +130,18 @@ public:
     // Message key of a hint for the user about the last failed open (the dialout
     // group after EACCES), empty when there is none. Cleared by a successful open.
     const std::string& lastOpenHint() const { return m_lastOpenHint; }
+    // The errno value of the last failed open (0 after a successful one); a port
+    // another opener holds gives EBUSY, however the system said it.
+    int lastOpenError() const { return m_lastOpenError; }
+    // The path the last open was asked for, whether it succeeded or not.
+    const std::string& lastOpenPath() const { return m_lastOpenPath; }
+
+    // A descriptor (an eventfd or a pipe's reading end) that, once readable, ends
+    // every wait of this port at once: reads and discardUntilQuiet() return what
+    // has arrived. -1: none. Set before the port is used; it is not closed here.
+    void setStopFd(int fd) { m_stopFd = fd; }
+    // Whether the stop descriptor has become readable.
+    bool stopRequested() const;
 
     SSerialState getState();
     void setState(const SSerialState& state);
@@ -138,8 +151,16 @@ public:
     // The controller's line: 38400 baud 8N1, no flow control, DTR and RTS off.
     static SSerialState lineSettings();
     // Read time-outs of the controller's line on top of the given ones:
-    // no interval time-out, 1000 ms + 1 ms per byte; write time-outs kept.
+    // no interval time-out, readTimeoutMs() + 1 ms per byte; write time-outs kept.
     static SSerialTimeouts lineTimeouts(const SSerialTimeouts& current);
+    // The line's read time-out, kDefaultReadTimeoutMs unless a test put another
+    // in its place: setReadTimeoutMs() in the program, or Q385_READ_TIMEOUT_MS
+    // (10 .. 60000) in the environment for a whole program run.
+    static constexpr uint32_t kDefaultReadTimeoutMs = 1000;
+    static uint32_t readTimeoutMs();
+    // 0 gives back the default (or the environment's value). Affects ports
+    // opened afterwards.
+    static void setReadTimeoutMs(uint32_t ms);
     // setState(lineSettings()) and setTimeout(lineTimeouts(getTimeout())).
     void applyLineSettings();
 
@@ -178,10 +199,17 @@ private:
     int applyState(const SSerialState& state);
     void snapshotCounters();
 
+    // Waits at most waitMs for input on the port, watching the stop descriptor.
+    enum class EWait { Input, Quiet, HungUp, Stopped };
+    EWait waitForInput(int waitMs, const char* method);
+
     int m_fd = -1;
+    int m_stopFd = -1;
     int m_portNumber = 0;
     std::string m_path;
     std::string m_lastOpenHint;
+    int m_lastOpenError = 0;
+    std::string m_lastOpenPath;
     SSerialState m_state;
     SSerialTimeouts m_timeouts;
     ILineErrorCounters* m_counters = nullptr;  // nullptr: the driver

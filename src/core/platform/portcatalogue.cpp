@@ -41,6 +41,11 @@ std::atomic<CPortCatalogue*> g_current{nullptr};
 
 }  // namespace
 
+CPortCatalogue::CPortCatalogue() {
+    const char* dir = std::getenv("Q385_DEVICE_DIR");
+    m_deviceDir = dir && *dir ? dir : "/dev";
+}
+
 void CPortCatalogue::setUserPaths(std::vector<std::string> paths) {
     std::lock_guard lock(m_mutex);
     m_userPaths = std::move(paths);

@@ -15,7 +15,9 @@
 
 class CPortCatalogue {
 public:
-    CPortCatalogue() = default;
+    // The device directory is /dev, or Q385_DEVICE_DIR from the environment
+    // (where the end-to-end tests put the system's serial ports of their own).
+    CPortCatalogue();
 
     void setUserPaths(std::vector<std::string> paths);
     void addUserPath(const std::string& path);
@@ -47,7 +49,7 @@ private:
     std::vector<std::string> m_userPaths;
     std::string m_simulatorPath;
     bool m_noScan = false;
-    std::string m_deviceDir = "/dev";
+    std::string m_deviceDir;
 };
 
 // The program-wide catalogue.

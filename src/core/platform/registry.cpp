@@ -7,12 +7,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/directories.h"
+#include "platform/portcatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -302,22 +304,49 @@ bool CRegistryStore::setString(std::string_view name, std::string_view value) {
     return ok;
 }
 
+namespace {
+
+// A number as older versions stored it: "3" or "COM3".
+std::optional<int> storedPortNumber(std::string_view s) {
+    if (s.size() > 3 && (s.substr(0, 3) == "COM" || s.substr(0, 3) == "com"))
+        s.remove_prefix(3);
+    int port = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), port);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || port < 0)
+        return std::nullopt;
+    return port;
+}
+
+}  // namespace
+
 int getLastPort() {
     const std::optional<std::string> v = CRegistryStore().getString(kLastPort);
     if (!v)
         return 0;
-    std::string_view s = trim(*v);
-    int port = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), port);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || port < 0)
+    const std::string_view s = trim(*v);
+    if (std::optional<int> number = storedPortNumber(s))
+        return *number;
+    if (s.empty() || s.front() != '/')
         return 0;
-    return port;
+    return portCatalogue().numberOf(std::string(s));
+}
+
+std::string getLastPortPath() {
+    const std::optional<std::string> v = CRegistryStore().getString(kLastPort);
+    if (!v)
+        return {};
+    const std::string_view s = trim(*v);
+    return !s.empty() && s.front() == '/' ? std::string(s) : std::string();
 }
 
 void setLastPort(int port) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", port);
-    CRegistryStore().setString(kLastPort, text);
+    if (port <= 0) {
+        CRegistryStore().setString(kLastPort, "");
+        return;
+    }
+    const std::string path = portCatalogue().path(port);
+    if (!path.empty())
+        CRegistryStore().setString(kLastPort, path);
 }
 
 std::string getMountServiceName() {

@@ -45,10 +45,18 @@ std::string escapeRegistryValue(std::string_view value);
 std::string unescapeRegistryValue(std::string_view stored);
 
 // The remembered values, in the store at its default place.
-// "Last RS nr": the port number of the last good connection; 0 (no
-// preference) when missing, empty or not a whole non-negative number.
+// "Last RS nr": the port of the last good connection, kept as its device path
+// (a port's number changes with the ports named on the command line).
+// getLastPort gives that path's number in the port catalogue, 0 (no
+// preference) when it is not listed now; an older value that holds a number
+// ("3" or "COM3") is still taken as that number. Missing, empty or anything
+// else: 0.
 int getLastPort();
-void setLastPort(int port);  // written with "%d"; a write failure is ignored
+// The stored path (empty when none, or when an older value holds a number).
+std::string getLastPortPath();
+// Stores the path of catalogue port n; 0 forgets the port; nothing when n is
+// not listed. A write failure is ignored.
+void setLastPort(int port);
 // "Mount Service Name": the workshop name offered for installation data;
 // empty when missing (an empty value counts as missing).
 std::string getMountServiceName();
