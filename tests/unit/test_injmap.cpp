@@ -32,11 +32,11 @@ TEST(InjMapAxes, OperatingPointBands) {
         {8499, 20.5, 15 - 1, 18}, {3250, 6.4, 5, 5},
     };
     CInjMapGrid grid;
-    EXPECT_EQ(std::make_pair(grid.markedRow(), grid.markedCol()), std::make_pair(0, 0)) << "initially";
+    EXPECT_EQ(std::make_pair(grid.markedSpeedBand(), grid.markedPetrolBand()), std::make_pair(0, 0)) << "initially";
     for (const auto& c : cases) {
         grid.markOperatingPoint(c.rpm, c.ms);
-        EXPECT_EQ(grid.markedRow(), c.row) << c.rpm << " rpm";
-        EXPECT_EQ(grid.markedCol(), c.col) << c.ms << " ms";
+        EXPECT_EQ(grid.markedSpeedBand(), c.row) << c.rpm << " rpm";
+        EXPECT_EQ(grid.markedPetrolBand(), c.col) << c.ms << " ms";
         int marked = 0;
         for (int r = 0; r < kMapGridRows; ++r)
             for (int p = 0; p < kMapGridCols; ++p)
@@ -46,17 +46,17 @@ TEST(InjMapAxes, OperatingPointBands) {
 }
 
 TEST(InjMapAxes, LabelsAndTheirBands) {
-    EXPECT_EQ(mapRowLabel(0), "1000");
-    EXPECT_EQ(mapRowLabel(14), "8000");
-    EXPECT_EQ(mapColumnLabel(0), "2");
-    EXPECT_EQ(mapColumnLabel(18), "20");
-    EXPECT_EQ(mapRowOfLabel(1500), 1);
-    EXPECT_EQ(mapRowOfLabel(8000), 14);
-    EXPECT_EQ(mapColumnOfLabel(20), 18);
+    EXPECT_EQ(mapSpeedLabel(0), "1000");
+    EXPECT_EQ(mapSpeedLabel(14), "8000");
+    EXPECT_EQ(mapPetrolLabel(0), "2");
+    EXPECT_EQ(mapPetrolLabel(18), "20");
+    EXPECT_EQ(mapSpeedBandOfLabel(1500), 1);
+    EXPECT_EQ(mapSpeedBandOfLabel(8000), 14);
+    EXPECT_EQ(mapPetrolBandOfLabel(20), 18);
     for (int bad : {500, 1250, 8500, 0, -1000})
-        EXPECT_FALSE(mapRowOfLabel(bad)) << bad;
+        EXPECT_FALSE(mapSpeedBandOfLabel(bad)) << bad;
     for (int bad : {1, 21, 0, -3})
-        EXPECT_FALSE(mapColumnOfLabel(bad)) << bad;
+        EXPECT_FALSE(mapPetrolBandOfLabel(bad)) << bad;
 }
 
 struct SValueCase {
@@ -88,11 +88,22 @@ TEST(InjMapValues, DialogRulesAndCellResults) {
     }
 }
 
-TEST(InjMapValues, RequestsNameTheSpeedBandFirst) {
-    // Grid row 2 (2000 rpm), column 5 (7 ms), 3 rows by 4 columns.
-    EXPECT_EQ(mapRegionBytes({2, 5, 3, 4}, EMapRegionOp::Add, 9), (std::array<uint8_t, 6>{2, 5, 3, 4, 2, 9}));
-    EXPECT_EQ(mapCellBytes(14, 18, -12), (std::array<uint8_t, 4>{14, 18, 88, 0}));
-    EXPECT_EQ(mapCellBytes(0, 0, 80), (std::array<uint8_t, 4>{0, 0, 150, 0})) << "clamped";
+TEST(InjMapValues, RequestsNameThePetrolBandFirst) {
+    // The bytes written out as the controller reads them: the grid's column (the
+    // petrol band) first, then its row (the speed band), then their counts.
+    // "set 60" over 7500-8000 rpm and 19-20 ms: petrol band 17, speed band 13.
+    EXPECT_EQ(mapRegionBytes({.speedBand = 13, .petrolBand = 17, .speedBands = 2, .petrolBands = 2},
+                             EMapRegionOp::Set, *acceptMapAmount(EMapRegionOp::Set, 60)),
+              (std::array<uint8_t, 6>{0x11, 0x0D, 0x02, 0x02, 0x01, 0x96}));
+    // "add 9" over 2000-3000 rpm (three speed bands from 2) and 7-10 ms (four
+    // petrol bands from 5).
+    EXPECT_EQ(mapRegionBytes({.speedBand = 2, .petrolBand = 5, .speedBands = 3, .petrolBands = 4},
+                             EMapRegionOp::Add, 9),
+              (std::array<uint8_t, 6>{0x05, 0x02, 0x04, 0x03, 0x02, 0x09}));
+    // One cell: 8000 rpm (speed band 14), 20 ms (petrol band 18), -12 sent as 88.
+    EXPECT_EQ(mapCellBytes(14, 18, -12), (std::array<uint8_t, 4>{0x12, 0x0E, 0x58, 0x00}));
+    // 2500 rpm (speed band 3), 6 ms (petrol band 4), 80 clamped to 50 and sent as 150.
+    EXPECT_EQ(mapCellBytes(3, 4, 80), (std::array<uint8_t, 4>{0x04, 0x03, 0x96, 0x00}));
 }
 
 TEST(InjMapGridTest, CellTextsAndSettings) {
@@ -148,8 +159,8 @@ TCells coveredBy(const std::vector<SMapRect>& rects, int* overlaps) {
     TCells out;
     *overlaps = 0;
     for (const auto& rc : rects)
-        for (int r = rc.row; r < rc.row + rc.rows; ++r)
-            for (int c = rc.col; c < rc.col + rc.cols; ++c)
+        for (int r = rc.speedBand; r < rc.speedBand + rc.speedBands; ++r)
+            for (int c = rc.petrolBand; c < rc.petrolBand + rc.petrolBands; ++c)
                 *overlaps += !out.insert({r, c}).second;
     return out;
 }
@@ -240,7 +251,7 @@ protected:
         std::array<std::array<int, kMapGridCols>, kMapGridRows> out{};
         for (int r = 0; r < kMapGridRows; ++r)
             for (int p = 0; p < kMapGridCols; ++p)
-                out[r][p] = int(image[size_t(p) * kRpmColumns + size_t(r)]) - 100;
+                out[r][p] = int(image[size_t(p) * kSpeedBands + size_t(r)]) - 100;
         return out;
     }
     std::array<std::array<int, kMapGridCols>, kMapGridRows> settingsMap() const {

@@ -793,6 +793,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Die Verbindung zum Steuergerät ging beim Lesen der Einstellungen verloren."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "Das Steuergerät speichert einen anderen Wert als den gewählten: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Der Wert wurde geschrieben, konnte aber nicht vom Steuergerät zurückgelesen werden; Verbindung prüfen und die Einstellungen erneut lesen: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Dieser Wert ist für den im Steuergerät eingestellten Temperatursensor nicht verfügbar; es wurde nichts geschrieben: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -796,6 +796,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Se perdió la conexión con la centralita durante la lectura de la configuración."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "La centralita guarda un valor distinto del elegido: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "El valor se escribió, pero no se pudo volver a leer de la centralita; compruebe la conexión y lea de nuevo los ajustes: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Este valor no está disponible para el sensor de temperatura ajustado en la centralita; no se escribió nada: "},
 };
 
 constexpr SControlText kControls[] = {

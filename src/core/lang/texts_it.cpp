@@ -793,6 +793,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Connessione con la centralina persa durante la lettura delle impostazioni."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "La centralina contiene un valore diverso da quello scelto: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Il valore è stato scritto, ma non è stato possibile rileggerlo dalla centralina; controllare il collegamento e leggere di nuovo le impostazioni: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Questo valore non è disponibile per il sensore di temperatura impostato nella centralina; non è stato scritto nulla: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -793,6 +793,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Связь с контроллером потеряна во время чтения настроек."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "Контроллер хранит другое значение, чем выбранное: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Значение записано, но его не удалось прочитать из контроллера; проверьте соединение и прочитайте настройки ещё раз: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Это значение недоступно для датчика температуры, выбранного в контроллере; ничего не записано: "},
 };
 
 constexpr SControlText kControls[] = {

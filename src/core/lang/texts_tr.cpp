@@ -795,6 +795,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Utracono połączenie ze sterownikiem podczas odczytu ustawień.
     // en: The connection to the controller was lost while reading the settings.
     {kCliLinkLostDuringRead, "Ayarlar okunurken kontrol ünitesiyle bağlantı kesildi."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "Beyin seçilenden farklı bir değer tutuyor: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Değer yazıldı, ancak beyinden geri okunamadı; bağlantıyı kontrol edin ve ayarları yeniden okuyun: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Bu değer beyinde ayarlı sıcaklık sensörü için kullanılamaz; hiçbir şey yazılmadı: "},
 };
 
 constexpr SControlText kControls[] = {
