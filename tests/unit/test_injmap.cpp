@@ -13,6 +13,7 @@
 
 #include "app/lpgdevdoc.h"
 #include "calib/injmap.h"
+#include "data/blockcodec.h"
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "recording_uihost.h"
@@ -341,6 +342,49 @@ TEST_F(InjMapSim, ARefusedCellEditShowsTheControllersValue) {
     EXPECT_EQ(settingsMap(), before);
     EXPECT_EQ(mapCellOperation(m_grid, m_doc, 0, 1, "4"), EMapEditResult::Written);
     EXPECT_EQ(simMap(), m_grid.values());
+}
+
+}  // namespace
+
+namespace {
+
+// A controller that holds cells outside -50..+50 (erased, or set by another
+// tool): they are read, shown and kept as held, marked out of range, while an
+// edit of other cells writes only those.
+TEST_F(InjMapSim, CellsHeldOutsideFiftyAreShownAsHeldAndKept) {
+    auto image = m_sim->mapImage();
+    image[0] = 255;                  // 2 ms, 1000 rpm: +155
+    image[15 * 18 + 14] = 0;         // 20 ms, 8000 rpm: -100
+    image[15 * 4 + 2] = 100 + 51;    // 6 ms, 2000 rpm: +51
+    const uint16_t check = mapImageCheckValue(image.data());
+    image[286] = static_cast<uint8_t>(check >> 8);
+    image[287] = static_cast<uint8_t>(check & 0xFF);
+    ASSERT_TRUE(m_sim->setMemory(320, std::vector<uint8_t>(image.begin(), image.end())));
+    ASSERT_TRUE(m_doc.readInjMapTable());
+    m_grid.loadFromSettings(m_doc.settings());
+    EXPECT_EQ(m_grid.text(0, 0), "155");
+    EXPECT_EQ(m_grid.text(14, 18), "-100");
+    EXPECT_EQ(m_grid.text(2, 4), "51");
+    EXPECT_TRUE(m_grid.isOutOfRange(0, 0));
+    EXPECT_TRUE(m_grid.isOutOfRange(14, 18));
+    EXPECT_TRUE(m_grid.isOutOfRange(2, 4));
+    EXPECT_FALSE(m_grid.isOutOfRange(1, 1));
+
+    // An edit elsewhere leaves them as the controller holds them.
+    m_grid.clearSelection();
+    m_grid.selectSpan(5, 5, 6, 6);
+    ASSERT_EQ(mapRegionOperation(m_grid, m_doc, EMapRegionOp::Add, 5), EMapEditResult::Written);
+    EXPECT_EQ(m_doc.settings().m_injMapTable[0][0], 155);
+    EXPECT_EQ(m_doc.settings().m_injMapTable[18][14], -100);
+    EXPECT_EQ(simMap(), m_grid.values());
+    EXPECT_EQ(settingsMap(), m_grid.values());
+    // Edited, a cell comes into -50..+50.
+    m_grid.clearSelection();
+    m_grid.selectSpan(0, 0, 0, 0);
+    ASSERT_EQ(mapRegionOperation(m_grid, m_doc, EMapRegionOp::Subtract, 10), EMapEditResult::Written);
+    EXPECT_EQ(m_grid.text(0, 0), "50");
+    EXPECT_FALSE(m_grid.isOutOfRange(0, 0));
+    EXPECT_EQ(simMap()[0][0], 50);
 }
 
 }  // namespace
