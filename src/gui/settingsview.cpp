@@ -17,6 +17,8 @@
 #include "platform/uiwork.h"
 #include "qtscale.h"
 #include "qtuihost.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
 #include "screens/deviceactions.h"
 
 namespace {
@@ -294,6 +296,14 @@ void CSettingsView::runChange(ESettingsRow row, double value) {
         return;
     if (result->outcome == O::Failed)
         m_ctx.host->messageBox(result->message, result->icon, EMsgButtons::Ok);
+    else if (!result->readBack) {
+        // Written, but what the controller took could not be read back: the
+        // screen shows the value sent, and says so.
+        const SRowControls& c = m_rows[static_cast<int>(row)];
+        const QString name = c.label ? c.label->text() : c.check ? c.check->text() : QString();
+        m_ctx.host->messageBox(translateMessage(msg::kSetNotReadBack) + name.toStdString(), EMsgIcon::Warning,
+                               EMsgButtons::Ok);
+    }
     // After a failure the record holds what the controller holds.
     loadFromDocument();
     if (row == ESettingsRow::FuelType) {

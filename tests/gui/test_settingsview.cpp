@@ -67,8 +67,10 @@ public:
         r.row = row;
         r.value = value;
         r.outcome = outcome;
-        if (outcome == O::Written)
+        if (outcome == O::Written) {
             storeRowValue(m_record, row, value);
+            r.readBack = true;  // as the document reads the groups back
+        }
         if (outcome == O::Failed)
             r.message = "Nie powiodło się wpisanie ustawień do urządzenia!";
         return r;
