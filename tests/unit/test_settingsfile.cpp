@@ -791,3 +791,24 @@ TEST(SettingsFileRawBytes, AnErasedControllerAndMapCellsOutsideFiftyLoadAsHeld) 
     EXPECT_FALSE(checkSettingsValue("m_injMapTable[4][1500]", "156", nullptr));
     EXPECT_FALSE(checkSettingsValue("m_injMapTable[4][1500]", "-101", nullptr));
 }
+
+// Values the settings screen no longer offers (averaging in tenths, a return to
+// gas of 0.3 s) still load from a file, and go to the controller as the field's
+// raw rule holds them.
+TEST(SettingsFileRawBytes, ValuesTheListsDoNotOfferStillLoad) {
+    CLPGSettings s;
+    s.m_base.m_pressAverageCount = 0.3;
+    s.m_adv.m_cutOffExitDelay = 2.7;
+    s.m_base.m_switchDelay = 30.5;
+    std::string why;
+    const std::optional<CLPGSettings> loaded = throughFile(s, &why);
+    ASSERT_TRUE(loaded) << why;
+    EXPECT_EQ(loaded->m_base.m_pressAverageCount, 0.3);
+    EXPECT_EQ(loaded->m_adv.m_cutOffExitDelay, 2.7);
+    uint8_t base[kBaseBlockSize] = {}, adv[kAdvBlockSize] = {};
+    encodeBase(*loaded, base, 0, 0);
+    encodeAdv(*loaded, adv, 0);
+    EXPECT_EQ(base[15], 2) << "0.3 x 5 = 1.5, rounded";
+    EXPECT_EQ(base[7], 61) << "30.5 s in half seconds";
+    EXPECT_EQ(adv[20], 5) << "2.7 s: five half seconds";
+}
