@@ -37,9 +37,11 @@ const SSimBlockInfo& simBlockInfo(ESimBlock block);
 std::optional<ESimBlock> simBlockByName(const std::string& name);
 
 inline constexpr uint16_t kSimMapAddress = 320;
-inline constexpr size_t kSimMapCells = 285;   // 19 rows of 15 speed columns
-inline constexpr size_t kSimMapColumns = 15;
-inline constexpr size_t kSimMapRows = 19;
+// The image holds one run of 15 speed bands (1000 .. 8000 rpm) per petrol band
+// (2 .. 20 ms): cell (petrol band p, speed band s) is byte 15 p + s.
+inline constexpr size_t kSimMapCells = 285;
+inline constexpr size_t kSimMapSpeedBands = 15;
+inline constexpr size_t kSimMapPetrolBands = 19;
 inline constexpr size_t kSimMapImageSize = 288;  // cells, flags byte, check value
 inline constexpr size_t kSimMemorySize = 4096;   // the controller's data memory
 inline constexpr size_t kSimChunk = 32;

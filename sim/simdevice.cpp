@@ -256,19 +256,25 @@ SSimReply CSimDevice::writeBlock(ESimBlock which, const uint8_t* p, size_t lengt
 
 void CSimDevice::applyMapEdits() {
     uint8_t* image = m_persist.memory.data() + kSimMapAddress;
-    auto setCell = [image](size_t row, size_t col, int value) {
-        image[row * kSimMapColumns + col] = static_cast<uint8_t>(std::clamp(value, -50, 50) + 100);
+    auto cell = [image](size_t petrolBand, size_t speedBand) -> uint8_t& {
+        return image[petrolBand * kSimMapSpeedBands + speedBand];
     };
+    auto setCell = [&cell](size_t petrolBand, size_t speedBand, int value) {
+        cell(petrolBand, speedBand) = static_cast<uint8_t>(std::clamp(value, -50, 50) + 100);
+    };
+    // Both edits name the petrol band (the map grid's column) first:
+    // cell [petrol band][speed band][value + 100][-],
+    // region [first petrol band][first speed band][petrol bands][speed bands][op][value].
     for (const auto& e : m_mapEdits) {
         if (!e.region) {
-            setCell(e.bytes[1], e.bytes[0], int(e.bytes[2]) - 100);
+            setCell(e.bytes[0], e.bytes[1], int(e.bytes[2]) - 100);
             continue;
         }
-        size_t c0 = e.bytes[0], r0 = e.bytes[1], nc = e.bytes[2], nr = e.bytes[3];
+        size_t p0 = e.bytes[0], s0 = e.bytes[1], np = e.bytes[2], ns = e.bytes[3];
         uint8_t op = e.bytes[4], value = e.bytes[5];
-        for (size_t r = r0; r < r0 + nr; ++r) {
-            for (size_t c = c0; c < c0 + nc; ++c) {
-                int v = int(image[r * kSimMapColumns + c]) - 100;
+        for (size_t petrolBand = p0; petrolBand < p0 + np; ++petrolBand) {
+            for (size_t speedBand = s0; speedBand < s0 + ns; ++speedBand) {
+                int v = int(cell(petrolBand, speedBand)) - 100;
                 switch (op) {
                 case 1: v = int(value) - 100; break;
                 case 2: v += value; break;
@@ -276,7 +282,7 @@ void CSimDevice::applyMapEdits() {
                 case 4: v = 0; break;
                 default: break;
                 }
-                setCell(r, c, v);
+                setCell(petrolBand, speedBand, v);
             }
         }
     }
@@ -472,14 +478,16 @@ std::optional<SSimReply> CSimDevice::handle(uint8_t command, const uint8_t* payl
         return ack(true);
     }
     case 13: {
-        bool ok = length >= 6 && p[0] + size_t(p[2]) <= kSimMapColumns && p[1] + size_t(p[3]) <= kSimMapRows &&
+        bool ok = length >= 6 && p[0] + size_t(p[2]) <= kSimMapPetrolBands &&
+                  p[1] + size_t(p[3]) <= kSimMapSpeedBands &&
                   p[4] >= 1 && p[4] <= 4;
         if (ok)
             m_mapEdits.push_back({true, {p[0], p[1], p[2], p[3], p[4], p[5]}});
         return ack(ok);
     }
     case 14: {
-        bool ok = length >= 4 && p[0] < kSimMapColumns && p[1] < kSimMapRows && p[2] >= 50 && p[2] <= 150;
+        bool ok = length >= 4 && p[0] < kSimMapPetrolBands && p[1] < kSimMapSpeedBands && p[2] >= 50 &&
+                  p[2] <= 150;
         if (ok)
             m_mapEdits.push_back({false, {p[0], p[1], p[2], p[3], 0, 0}});
         return ack(ok);

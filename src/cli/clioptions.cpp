@@ -79,7 +79,7 @@ bool parseMapBands(const std::string& text, bool speed, int& first, int& last, s
         if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 6)
             return std::nullopt;
         int n = std::stoi(part);
-        return speed ? mapRowOfLabel(n) : mapColumnOfLabel(n);
+        return speed ? mapSpeedBandOfLabel(n) : mapPetrolBandOfLabel(n);
     };
     size_t dash = text.find('-');
     std::optional<int> a = band(text.substr(0, dash));
@@ -394,11 +394,15 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "opened. Then each pair is written as the screen writes it: the value with the\n"
         "fields and bits that follow from it, the settings group that holds it, and\n"
         "for some settings a switch to petrol before and a restart of the controller\n"
-        "after. A value the controller already holds sends nothing. The first pair\n"
-        "the controller refuses ends the command (status 1); the settings it concerns\n"
-        "are read back, so that a later get shows what the controller holds.\n"
-        "Prints KEY<TAB>value for every pair done; with --json an array of\n"
-        "{key, value, result} with result written, unchanged or failed (and message).\n"
+        "after. A value the controller already holds sends nothing. After every write\n"
+        "the settings it concerns are read back: KEY<TAB>value is printed for every\n"
+        "pair done with the value the controller holds, and when that is not the\n"
+        "value asked the command ends with status 1. The first pair the controller\n"
+        "refuses ends the command (status 1). The temperature m_base.m_switchTempr\n"
+        "takes the degrees the reducer sensor the controller has can hold (--list\n"
+        "shows them per sensor); another is refused (status 2) before anything is\n"
+        "written. With --json an array of {key, value, result} with result written,\n"
+        "unchanged, different (and requested), unconfirmed or failed (and message).\n"
         "Keys are settings-file keys, plus named bits such as\n"
         "m_advancedSetup.m_advancedFlags.fuel=CNG; get shows them too.");
     CLI::App* calibrate = app.add_subcommand(
@@ -601,14 +605,14 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                             : a == "sub" ? EMapRegionOp::Subtract
                             : a == "set" ? EMapRegionOp::Set
                                          : EMapRegionOp::Clear;
-            ok = parseMapBands(rpmText, true, o.mapFirstRow, o.mapLastRow, why) &&
-                 parseMapBands(msText, false, o.mapFirstCol, o.mapLastCol, why) &&
+            ok = parseMapBands(rpmText, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why) &&
+                 parseMapBands(msText, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why) &&
                  (op == EMapRegionOp::Clear || parseMapValue(mapValueText, op, false, o, why));
         } else if (a == "cell") {
-            ok = parseMapBands(cellRpm, true, o.mapFirstRow, o.mapLastRow, why) &&
-                 parseMapBands(cellMs, false, o.mapFirstCol, o.mapLastCol, why) &&
+            ok = parseMapBands(cellRpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why) &&
+                 parseMapBands(cellMs, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why) &&
                  parseMapValue(mapValueText, EMapRegionOp::Set, true, o, why);
-            if (ok && (o.mapFirstRow != o.mapLastRow || o.mapFirstCol != o.mapLastCol)) {
+            if (ok && (o.mapFirstSpeedBand != o.mapLastSpeedBand || o.mapFirstPetrolBand != o.mapLastPetrolBand)) {
                 ok = false;
                 why = "map cell takes one engine speed and one petrol time";
             }

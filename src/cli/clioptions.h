@@ -48,8 +48,8 @@ struct SCliOptions {
     // bands, columns petrol-time bands (grid indices, first and last inclusive).
     std::string mapAction;
     int mapValue = 0;                  // the accepted amount (add, sub, set) or cell value
-    int mapFirstRow = 0, mapLastRow = 0;
-    int mapFirstCol = 0, mapLastCol = 0;
+    int mapFirstSpeedBand = 0, mapLastSpeedBand = 0;
+    int mapFirstPetrolBand = 0, mapLastPetrolBand = 0;
     // The time-correction curve.
     std::string correctionsAction;                 // corrections show, set or compute
     std::vector<std::pair<int, int>> bandValues;   // corrections set BAND=PCT: band 1..20, percent

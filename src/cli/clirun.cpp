@@ -660,11 +660,23 @@ int CCliSession::cmdSetList() {
                     v["text"] = offered[i].text;
                 values.push_back(v);
             }
-            list.push_back({{"key", row.key},
-                            {"label", label(row)},
-                            {"kind", row.control == ESettingsControl::CheckBox ? "check" : "list"},
-                            {"advanced", row.advanced},
-                            {"values", values}});
+            json item = {{"key", row.key},
+                         {"label", label(row)},
+                         {"kind", row.control == ESettingsControl::CheckBox ? "check" : "list"},
+                         {"advanced", row.advanced},
+                         {"values", values}};
+            if (row.temperatureSensor) {
+                // "values" are the standard sensor's; each sensor offers its own.
+                json bySensor = json::object();
+                const SSettingsRow& sensor = settingsRow(*row.temperatureSensor);
+                for (const STextItem& s : sensor.items) {
+                    CLPGSettings withSensor;
+                    storeRowValue(withSensor, sensor.row, s.value);
+                    bySensor[listValueText(sensor, s.value)] = cliValueNames(row, withSensor);
+                }
+                item["valuesBySensor"] = bySensor;
+            }
+            list.push_back(item);
         }
         print(list.dump(2) + "\n");
         return kExitOk;
@@ -719,6 +731,21 @@ int CCliSession::cmdSet() {
     }
     if (int s = connect(false))
         return s;
+    // A temperature is offered by the sensor the controller has (or the one an
+    // earlier pair of this call sets): checked against it before anything is written.
+    {
+        CLPGSettings planned = m_doc->settings();
+        for (const SPair& p : pairs) {
+            if (p.row->temperatureSensor && !parseCliValue(*p.row, cliValueName(*p.row, p.value), planned)) {
+                m_host.messageBox(tr(msg::kSetNotOfferedForSensor) + std::string(p.row->key) + "=" +
+                                      cliValueName(*p.row, p.value) + "\n" + tr(msg::kCliOfferedValues) +
+                                      cliValuesSummary(*p.row, planned),
+                                  EMsgIcon::Error);
+                return kExitUsage;
+            }
+            storeRowValue(planned, p.row->row, p.value);
+        }
+    }
 
     json done = json::array();
     std::string out;
@@ -728,9 +755,33 @@ int CCliSession::cmdSet() {
         const std::string name = cliValueName(*p.row, p.value);
         json entry = {{"key", p.row->key}, {"value", name}};
         if (r.ok()) {
-            entry["result"] = r.outcome == SSettingChange::EOutcome::Unchanged ? "unchanged" : "written";
+            // What the controller holds now, read back after the write.
+            const std::optional<double> held = rowValue(m_doc->settings(), p.row->row);
+            const std::string heldName = held ? cliValueName(*p.row, *held) : std::string("-");
+            const bool written = r.outcome == SSettingChange::EOutcome::Written;
+            entry["value"] = heldName;
+            entry["result"] = written ? "written" : "unchanged";
+            out += std::string(p.row->key) + "\t" + heldName + "\n";
+            if (written && !r.readBack) {
+                entry["result"] = "unconfirmed";
+                entry["message"] = tr(msg::kSetNotReadBack) + std::string(p.row->key);
+                done.push_back(entry);
+                m_host.messageBox(tr(msg::kSetNotReadBack) + std::string(p.row->key), EMsgIcon::Error);
+                status = kExitFailed;
+                break;
+            }
+            if (!held || *held != p.value) {
+                entry["result"] = "different";
+                entry["requested"] = name;
+                entry["message"] = tr(msg::kSetHeldOtherValue) + std::string(p.row->key) + "=" + heldName;
+                done.push_back(entry);
+                m_host.messageBox(tr(msg::kSetHeldOtherValue) + std::string(p.row->key) + "=" + heldName + " (" +
+                                      name + ")",
+                                  EMsgIcon::Error);
+                status = kExitFailed;
+                break;
+            }
             done.push_back(entry);
-            out += std::string(p.row->key) + "\t" + name + "\n";
             continue;
         }
         // The link went down between the pairs: nothing was sent.
@@ -1140,10 +1191,10 @@ bool CCliSession::printMap() {
     if (m_o.json) {
         json j;
         json rpm = json::array(), ms = json::array(), rows = json::array();
-        for (int r = 0; r < kMapGridRows; ++r)
-            rpm.push_back(rpmOfColumn(r));
-        for (int p = 0; p < kMapGridCols; ++p)
-            ms.push_back(p + kMapFirstRowMs);
+        for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand)
+            rpm.push_back(rpmOfSpeedBand(speedBand));
+        for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
+            ms.push_back(petrolBand + kPetrolBandFirstMs);
         for (const auto& row : values)
             rows.push_back(json(std::vector<int>(row.begin(), row.end())));
         j["rpm"] = rpm;
@@ -1153,16 +1204,16 @@ bool CCliSession::printMap() {
     }
     // rpm down the left, ms across the top, each value right-aligned in 4.
     std::string out = "rpm\\ms";
-    for (int p = 0; p < kMapGridCols; ++p) {
-        std::string label = mapColumnLabel(p);
+    for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand) {
+        std::string label = mapPetrolLabel(petrolBand);
         out += std::string(4 - label.size(), ' ') + label;
     }
     out += "\n";
-    for (int r = 0; r < kMapGridRows; ++r) {
-        std::string label = mapRowLabel(r);
+    for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand) {
+        std::string label = mapSpeedLabel(speedBand);
         out += label + std::string(6 - label.size(), ' ');
-        for (int p = 0; p < kMapGridCols; ++p) {
-            std::string v = std::to_string(values[r][p]);
+        for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand) {
+            std::string v = std::to_string(values[speedBand][petrolBand]);
             out += std::string(4 - v.size(), ' ') + v;
         }
         out += "\n";
@@ -1183,14 +1234,16 @@ int CCliSession::cmdMap() {
     grid.loadFromSettings(m_doc->settings());
     EMapEditResult result;
     if (m_o.mapAction == "cell") {
-        result = mapCellOperation(grid, *m_doc, m_o.mapFirstRow, m_o.mapFirstCol, std::to_string(m_o.mapValue));
+        result = mapCellOperation(grid, *m_doc, m_o.mapFirstSpeedBand, m_o.mapFirstPetrolBand,
+                                  std::to_string(m_o.mapValue));
     } else {
         const std::string& a = m_o.mapAction;
         EMapRegionOp op = a == "add" ? EMapRegionOp::Add
                         : a == "sub" ? EMapRegionOp::Subtract
                         : a == "set" ? EMapRegionOp::Set
                                      : EMapRegionOp::Clear;
-        grid.selectSpan(m_o.mapFirstRow, m_o.mapFirstCol, m_o.mapLastRow, m_o.mapLastCol);
+        grid.selectSpan(m_o.mapFirstSpeedBand, m_o.mapFirstPetrolBand, m_o.mapLastSpeedBand,
+                        m_o.mapLastPetrolBand);
         result = mapRegionOperation(grid, *m_doc, op, m_o.mapValue);
     }
     if (result != EMapEditResult::Written) {

@@ -34,6 +34,10 @@ QString tableText(const CMultiLangText& t, int32_t id) {
 }
 
 constexpr double kLabelShare = 1.3;  // the row-label column is this many cells wide
+// A cell the controller holds outside -50..+50: a yellow cell in a purple frame,
+// unlike any colour of the -50..+50 scale.
+const QColor kOutOfRangeFill(255, 232, 0);
+const QColor kOutOfRangeColor(150, 0, 150);
 
 }  // namespace
 
@@ -130,8 +134,9 @@ CMapArray::CMapArray(QWidget* parent) : QWidget(parent) {
 double CMapArray::cellW() const { return width() / (kMapGridCols + kLabelShare); }
 double CMapArray::cellH() const { return height() / double(kMapGridRows + 1); }
 
-QRect CMapArray::cellRect(int row, int col) const {
-    double x0 = cellW() * (kLabelShare + col), y0 = cellH() * (row + 1);
+QRect CMapArray::cellRect(int speedBand, int petrolBand) const {
+    // Speed bands run down the grid, petrol bands across it.
+    double x0 = cellW() * (kLabelShare + petrolBand), y0 = cellH() * (speedBand + 1);
     return QRect(QPoint(int(std::round(x0)), int(std::round(y0))),
                  QPoint(int(std::round(x0 + cellW())) - 1, int(std::round(y0 + cellH())) - 1));
 }
@@ -168,25 +173,31 @@ void CMapArray::paintEvent(QPaintEvent*) {
         p.drawText(r, Qt::AlignCenter, QString::fromStdString(text));
     };
     for (int c = 0; c < kMapGridCols; ++c)
-        drawLabel(colLabelRect(c), mapColumnLabel(c));
+        drawLabel(colLabelRect(c), mapPetrolLabel(c));
     for (int r = 0; r < kMapGridRows; ++r)
-        drawLabel(rowLabelRect(r), mapRowLabel(r));
+        drawLabel(rowLabelRect(r), mapSpeedLabel(r));
     p.fillRect(QRect(0, 0, rowLabelRect(0).width(), colLabelRect(0).height()), labelBg);
     for (int r = 0; r < kMapGridRows; ++r) {
         for (int c = 0; c < kMapGridCols; ++c) {
             QRect cr = cellRect(r, c);
-            QColor bg = valueColor(m_grid.cellValue(r, c));
+            QColor bg = m_grid.isOutOfRange(r, c) ? kOutOfRangeFill : valueColor(m_grid.cellValue(r, c));
             if (m_grid.isSelected(r, c))
                 bg = QColor((bg.red() + 60) / 2, (bg.green() + 110) / 2, (bg.blue() + 60) / 2);  // green tint
             p.fillRect(cr, bg);
             p.setPen(QColor(170, 170, 170));
             p.drawRect(cr.adjusted(0, 0, -1, -1));
-            p.setPen(Qt::black);
+            if (m_grid.isOutOfRange(r, c)) {
+                p.setPen(QPen(kOutOfRangeColor, 2));
+                p.drawRect(cr.adjusted(1, 1, -2, -2));
+                p.setPen(kOutOfRangeColor);
+            } else {
+                p.setPen(Qt::black);
+            }
             p.drawText(cr, Qt::AlignCenter, QString::fromStdString(m_grid.text(r, c)));
         }
     }
     // The operating point: a thick black frame over everything else.
-    QRect m = cellRect(m_grid.markedRow(), m_grid.markedCol());
+    QRect m = cellRect(m_grid.markedSpeedBand(), m_grid.markedPetrolBand());
     p.setPen(QPen(Qt::black, 3));
     p.setBrush(Qt::NoBrush);
     p.drawRect(m.adjusted(1, 1, -2, -2));
@@ -345,15 +356,15 @@ void CMapArray::applyRegion(EMapRegionOp op, int amount) {
     update();
 }
 
-void CMapArray::editCell(int row, int col) {
+void CMapArray::editCell(int speedBand, int petrolBand) {
     if (!m_editor) {
         m_editor = new CMapEdit(this);
         m_editor->finished = [this](bool commit) { closeEditor(commit); };
     }
-    m_editRow = row;
-    m_editCol = col;
-    m_editor->setGeometry(cellRect(row, col));
-    m_editor->setText(QString::number(std::atoi(m_grid.text(row, col).c_str())));
+    m_editRow = speedBand;
+    m_editCol = petrolBand;
+    m_editor->setGeometry(cellRect(speedBand, petrolBand));
+    m_editor->setText(QString::number(std::atoi(m_grid.text(speedBand, petrolBand).c_str())));
     m_editor->selectAll();
     m_editor->show();
     m_editor->setFocus();
@@ -362,16 +373,16 @@ void CMapArray::editCell(int row, int col) {
 void CMapArray::closeEditor(bool commit) {
     if (!m_editor || m_editRow < 0)
         return;
-    int row = m_editRow, col = m_editCol;
+    int speedBand = m_editRow, petrolBand = m_editCol;
     m_editRow = m_editCol = -1;
     std::string text = m_editor->text().toStdString();
     m_editor->hide();
     setFocus();
     if (commit) {
-        int v = m_grid.commitEdit(row, col, text);
+        int v = m_grid.commitEdit(speedBand, petrolBand, text);
         update();
         if (cellHandler)
-            cellHandler(row, col, v);
+            cellHandler(speedBand, petrolBand, v);
     }
     update();
 }

@@ -58,7 +58,7 @@ public:
     // Called with the accepted amount after the local change.
     std::function<void(EMapRegionOp op, int amount)> regionHandler;
     // Called after the editor's commit with the value the controller is to be sent.
-    std::function<void(int row, int col, int value)> cellHandler;
+    std::function<void(int speedBand, int petrolBand, int value)> cellHandler;
 
     // The four menu commands (a dialog first for add, subtract and set).
     void onAdd() { runRegion(EMapRegionOp::Add); }
@@ -71,11 +71,11 @@ public:
     // The context menu in the current language.
     QMenu* buildContextMenu(QWidget* parent);
     // Opens the in-place editor on a cell.
-    void editCell(int row, int col);
+    void editCell(int speedBand, int petrolBand);
     CMapEdit* editor() const { return m_editor; }
 
     // Cell geometry, for drawing and for the tests.
-    QRect cellRect(int row, int col) const;
+    QRect cellRect(int speedBand, int petrolBand) const;
     QRect rowLabelRect(int row) const;
     QRect colLabelRect(int col) const;
     // The colour of a value: a diverging scale, white at 0.

@@ -25,7 +25,7 @@ CMapCorrView::CMapCorrView(const SViewContext& ctx, QWidget* parent)
     m_barCaption->setWordWrap(true);
     m_bar->setCellCount(1);
     m_array->regionHandler = [this](EMapRegionOp op, int amount) { sendRegion(op, amount); };
-    m_array->cellHandler = [this](int row, int col, int value) { sendCell(row, col, value); };
+    m_array->cellHandler = [this](int speedBand, int petrolBand, int value) { sendCell(speedBand, petrolBand, value); };
     QObject::connect(m_fuel, &QPushButton::clicked, this, [this] { onSwitchFuel(); });
     layoutView();
 }
@@ -143,6 +143,6 @@ void CMapCorrView::sendRegion(EMapRegionOp op, int amount) {
     finishEdit([&](CLPGDevice& dev) { return sendMapRegions(dev, rects, op, amount); });
 }
 
-void CMapCorrView::sendCell(int row, int col, int value) {
-    finishEdit([&](CLPGDevice& dev) { return sendMapCell(dev, row, col, value); });
+void CMapCorrView::sendCell(int speedBand, int petrolBand, int value) {
+    finishEdit([&](CLPGDevice& dev) { return sendMapCell(dev, speedBand, petrolBand, value); });
 }

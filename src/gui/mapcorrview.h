@@ -40,7 +40,7 @@ private:
 
     void loadGrid();
     void sendRegion(EMapRegionOp op, int amount);
-    void sendCell(int row, int col, int value);
+    void sendCell(int speedBand, int petrolBand, int value);
     // The edit's device work on the worker; the grid then follows the outcome.
     void finishEdit(const std::function<bool(CLPGDevice&)>& work);
     void updateFuelCaption();

@@ -247,7 +247,7 @@ void shootLanguage(SShooter& s, const QSize& client) {
             g.selectSpan(9, 3, 9, 7);
             settleUntil([&] {
                 frame.onRefreshTick();
-                return g.markedRow() == mapSpeedBand(2600) && g.markedCol() == mapPetrolBand(5.5);
+                return g.markedSpeedBand() == mapSpeedBand(2600) && g.markedPetrolBand() == mapPetrolBand(5.5);
             }, 4000);
             v->mapArray()->update();
         }

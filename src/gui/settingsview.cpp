@@ -1,6 +1,7 @@
 #include "settingsview.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
@@ -16,6 +17,8 @@
 #include "platform/uiwork.h"
 #include "qtscale.h"
 #include "qtuihost.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
 #include "screens/deviceactions.h"
 
 namespace {
@@ -130,17 +133,82 @@ void CSettingsView::setChildText(int32_t id, const std::string& text) {
 
 // ---- showing the document -------------------------------------------------------------------
 
+namespace {
+
+// An item the list does not offer, added to show the value the record holds.
+constexpr int kHeldOnlyRole = Qt::UserRole + 1;
+// What marks it: the value, then this.
+constexpr const char* kHeldOnlyMark = " *";
+
+bool isHeldOnly(const QComboBox* list, int i) { return list->itemData(i, kHeldOnlyRole).toBool(); }
+
+void removeHeldOnly(QComboBox* list) {
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (isHeldOnly(list, i))
+            list->removeItem(i);
+}
+
+// Whether the list's own items are the offered ones, in order.
+bool holdsOffered(const QComboBox* list, const std::vector<SOfferedValue>& offered) {
+    int k = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        if (isHeldOnly(list, i))
+            continue;
+        if (k >= static_cast<int>(offered.size()) || list->itemData(i).toDouble() != offered[k].value ||
+            list->itemText(i).toStdString() != offered[k].text)
+            return false;
+        ++k;
+    }
+    return k == static_cast<int>(offered.size());
+}
+
+}  // namespace
+
 void CSettingsView::fillLists() {
+    // A temperature list offers what the record's sensor can hold.
+    const std::optional<CLPGSettings> record =
+        m_ctx.device && !(m_ctx.runner && m_ctx.runner->isRunning()) ? m_ctx.device->settingsRecord() : std::nullopt;
     for (SRowControls& c : m_rows) {
         if (!c.list)
             continue;
         // The position stays across a refill (the first item when none was chosen).
         const int index = std::max(c.list->currentIndex(), 0);
         c.list->clear();
-        for (const SOfferedValue& v : offeredValues(*c.spec))
+        for (const SOfferedValue& v : record ? offeredValues(*c.spec, *record) : offeredValues(*c.spec))
             c.list->addItem(QString::fromStdString(v.text), v.value);
         c.list->setCurrentIndex(std::min(index, c.list->count() - 1));
     }
+}
+
+void CSettingsView::showHeld(SRowControls& c, const CLPGSettings& record, double value) {
+    QComboBox* list = c.list;
+    const std::vector<SOfferedValue> offered = offeredValues(*c.spec, record);
+    if (!holdsOffered(list, offered)) {
+        // The sensor changed: its degrees.
+        list->clear();
+        for (const SOfferedValue& v : offered)
+            list->addItem(QString::fromStdString(v.text), v.value);
+    }
+    removeHeldOnly(list);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemData(i).toDouble() == value) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    // The controller holds what the list does not offer: shown as it is, marked,
+    // in its place among the numbers, never as a neighbour.
+    int at = list->count();
+    if (c.spec->control == ESettingsControl::ValueList)
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemData(i).toDouble() > value) {
+                at = i;
+                break;
+            }
+    list->insertItem(at, QString::fromStdString(listValueText(*c.spec, value)) + QLatin1String(kHeldOnlyMark),
+                     value);
+    list->setItemData(at, true, kHeldOnlyRole);
+    list->setItemData(at, QColor(Qt::red), Qt::ForegroundRole);
+    list->setCurrentIndex(at);
 }
 
 void CSettingsView::applyAdvancedState() {
@@ -184,12 +252,7 @@ void CSettingsView::loadFromDocument() {
             c.check->setChecked(*value != 0);
             continue;
         }
-        // Exactly equal, or the selection stays as it is.
-        for (int i = 0; i < c.list->count(); ++i)
-            if (c.list->itemData(i).toDouble() == *value) {
-                c.list->setCurrentIndex(i);
-                break;
-            }
+        showHeld(c, *record, *value);
     }
     update();
 }
@@ -233,6 +296,14 @@ void CSettingsView::runChange(ESettingsRow row, double value) {
         return;
     if (result->outcome == O::Failed)
         m_ctx.host->messageBox(result->message, result->icon, EMsgButtons::Ok);
+    else if (!result->readBack) {
+        // Written, but what the controller took could not be read back: the
+        // screen shows the value sent, and says so.
+        const SRowControls& c = m_rows[static_cast<int>(row)];
+        const QString name = c.label ? c.label->text() : c.check ? c.check->text() : QString();
+        m_ctx.host->messageBox(translateMessage(msg::kSetNotReadBack) + name.toStdString(), EMsgIcon::Warning,
+                               EMsgButtons::Ok);
+    }
     // After a failure the record holds what the controller holds.
     loadFromDocument();
     if (row == ESettingsRow::FuelType) {

@@ -24,8 +24,11 @@ public:
     // selected position), the advanced column enabled or disabled, then the
     // document's values.
     void refreshView() override;
-    // Selects in every list the item of the record's value (a value no item
-    // has leaves the selection), sets the check boxes from their bits.
+    // Selects in every list the item of the record's value, sets the check
+    // boxes from their bits. A value the list does not offer (set by another
+    // tool, or a sensor that cannot hold the degree) is shown as an extra item,
+    // marked " *"; an injection pattern that is none of the three leaves the
+    // selection.
     void loadFromDocument();
     // Places every control from the view's present size.
     void layoutControls();
@@ -62,6 +65,9 @@ private:
     void fillLists();
     void applyAdvancedState();
     void runChange(ESettingsRow row, double value);
+    // Selects the value in the row's list (refilled when the record's sensor
+    // changed what it offers), adding it as a marked item when not offered.
+    void showHeld(SRowControls& c, const CLPGSettings& record, double value);
     SRowControls* rowOfId(int32_t id);
 
     CSettingsTexts m_texts;

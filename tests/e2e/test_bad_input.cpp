@@ -76,7 +76,8 @@ TEST_F(BadInputTest, RefusedSettingsFilesEndAtOnceWithExit4AndNothingWritten) {
     editValue(good, file("tempr-nan.ssf"), "m_base.m_switchTempr", "nan");
     editValue(good, file("tempr-huge.ssf"), "m_base.m_switchTempr", "1e300");
     editValue(good, file("map-inf.ssf"), "m_injMapTable[6][2500]", "inf");
-    editValue(good, file("map-60.ssf"), "m_injMapTable[6][2500]", "60");
+    // A cell's byte holds -100 .. +155 (value + 100); beyond it is no map.
+    editValue(good, file("map-156.ssf"), "m_injMapTable[6][2500]", "156");
     ASSERT_EQ(::mkfifo(file("fifo.ssf").c_str(), 0600), 0);
     fs::create_directory(file("dir.ssf"));
     {
@@ -96,7 +97,7 @@ TEST_F(BadInputTest, RefusedSettingsFilesEndAtOnceWithExit4AndNothingWritten) {
         {file("tempr-nan.ssf"), "m_base.m_switchTempr = \"nan\""},
         {file("tempr-huge.ssf"), "m_base.m_switchTempr = \"1e300\" (-47 .. 255)"},
         {file("map-inf.ssf"), "m_injMapTable[6][2500] = \"inf\""},
-        {file("map-60.ssf"), "m_injMapTable[6][2500] = \"60\" (-50 .. 50)"},
+        {file("map-156.ssf"), "m_injMapTable[6][2500] = \"156\" (-100 .. 155, liczba całkowita)"},
         {"/dev/zero", "/dev/zero: to nie jest zwykły plik"},
         {file("fifo.ssf"), "fifo.ssf: to nie jest zwykły plik"},
         {file("dir.ssf"), "dir.ssf: to nie jest zwykły plik"},

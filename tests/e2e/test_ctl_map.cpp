@@ -78,6 +78,57 @@ TEST_F(CtlMapTest, EachOperationChangesItsRegionInTheController) {
     EXPECT_NE(text.out.find("\n1000    -7"), std::string::npos) << text.out;
 }
 
+// The map as the controller's memory holds it, read from the simulator's own
+// state: byte 15 x (ms - 2) + (rpm - 1000) / 500 of the image at address 320,
+// each the value + 100. Returned as [rpm row][ms column], like map show.
+std::vector<std::vector<int>> imageMap(CSimProcess& sim) {
+    const nlohmann::json memory = sim.state()["memory"];
+    std::vector<uint8_t> image;
+    for (int address = 320; address < 320 + 288; address += 32) {
+        const std::string key = std::to_string(address);
+        std::string hex = memory.contains(key) ? memory[key].get<std::string>() : std::string(64, '0');
+        for (size_t i = 0; i + 1 < hex.size(); i += 2)
+            image.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    std::vector<std::vector<int>> map(15, std::vector<int>(19, 0));
+    if (image.size() < 285)
+        return {};
+    for (int ms = 2; ms <= 20; ++ms)
+        for (int rpm = 1000; rpm <= 8000; rpm += 500)
+            map[(rpm - 1000) / 500][ms - 2] = int(image[size_t(15 * (ms - 2) + (rpm - 1000) / 500)]) - 100;
+    return map;
+}
+
+TEST_F(CtlMapTest, RegionAndCellLandOnTheNamedCellsOfTheControllersImage) {
+    ASSERT_FALSE(m_sim.port().empty());
+    std::vector<std::vector<int>> want = imageMap(m_sim);
+    ASSERT_EQ(want.size(), 15u);
+    // The region command on the line: petrol band 17 (19 ms) before speed band
+    // 13 (7500 rpm), two of each, set, 50 + 100.
+    SRunResult r = runCtl(m_home, at({"--trace", "map", "set", "60", "--rpm", "7500-8000", "--ms", "19-20"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("-> cmd 13 len 6: AA 55 06 0D 11 0D 02 02 01 96"), std::string::npos) << r.err;
+    for (int row : {13, 14})
+        for (int col : {17, 18})
+            want[row][col] = 50;
+    EXPECT_EQ(imageMap(m_sim), want) << "set 60 over 7500-8000 rpm, 19-20 ms";
+
+    // Not square: four speed bands by two petrol bands.
+    ASSERT_EQ(runCtl(m_home, at({"map", "add", "7", "--rpm", "1500-3000", "--ms", "3-4"})).status, 0);
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 2; ++col)
+            want[row][col] += 7;
+    EXPECT_EQ(imageMap(m_sim), want) << "add 7 over 1500-3000 rpm, 3-4 ms";
+
+    // One cell: 2500 rpm, 6 ms; on the line [petrol band 4][speed band 3][-8 + 100][0].
+    r = runCtl(m_home, at({"--trace", "map", "cell", "2500", "6", "-8"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("-> cmd 14 len 4: AA 55 04 0E 04 03 5C 00"), std::string::npos) << r.err;
+    want[3][4] = -8;
+    EXPECT_EQ(imageMap(m_sim), want) << "cell 2500 rpm, 6 ms";
+    EXPECT_EQ(controllerMap(), want) << "the program reads back what the controller holds";
+}
+
 TEST_F(CtlMapTest, ValuesOutsideTheRulesEndWithTwoBeforeAnyPort) {
     CE2EHome home;
     const std::vector<std::vector<std::string>> bad = {

@@ -176,3 +176,79 @@ TEST_F(CtlSetTest, AControllerRefusingInTheMiddleStopsThere) {
     EXPECT_EQ(got.at("m_sensorsSetup.m_temprEngineSensor"), "0");
     EXPECT_EQ(got.at("m_adv.m_cutOffPressSwitch"), "150");
 }
+
+// Every value `set --list` offers for a number row, set on the controller and
+// read back, for each sensor a temperature row can be stored with: each pair
+// prints the value read back from the controller, and a later get reads the last.
+TEST_F(CtlSetTest, EveryOfferedNumberIsHeldAsSetForEverySensor) {
+    CSimProcess sim;
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = runCtl(m_home, {"--json", "set", "--list"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json list = json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(list.is_array()) << r.out;
+
+    // The sensor keys by the texts of their items ("2.2 kOhm" -> "3").
+    std::map<std::string, std::map<std::string, std::string>> sensorValues;
+    for (const json& row : list)
+        for (const json& v : row["values"])
+            if (v.contains("text"))
+                sensorValues[row["key"]][v["text"]] = v["value"];
+
+    struct SRun {
+        std::string key;
+        std::vector<std::string> before;  // pairs that choose the sensor first
+        std::vector<std::string> values;
+    };
+    std::vector<SRun> runs;
+    for (const json& row : list) {
+        if (row["kind"] != "list" || row["values"].empty() || row["values"][0].contains("text"))
+            continue;  // check boxes and text lists
+        const std::string key = row["key"];
+        if (!row.contains("valuesBySensor")) {
+            SRun run{key, {}, {}};
+            for (const json& v : row["values"])
+                run.values.push_back(v["value"]);
+            runs.push_back(run);
+            continue;
+        }
+        // The switch-over temperature is stored in the reducer sensor's column.
+        ASSERT_EQ(key, "m_base.m_switchTempr");
+        const std::string sensorKey = "m_sensorsSetup.m_temprEngineSensor";
+        ASSERT_EQ(row["valuesBySensor"].size(), 3u);
+        for (const auto& [sensor, values] : row["valuesBySensor"].items()) {
+            ASSERT_TRUE(sensorValues[sensorKey].count(sensor)) << sensor;
+            SRun run{key, {sensorKey + "=" + sensorValues[sensorKey][sensor]}, {}};
+            for (const json& v : values)
+                run.values.push_back(v);
+            EXPECT_GE(run.values.size(), 50u) << sensor;
+            runs.push_back(run);
+        }
+    }
+    ASSERT_EQ(runs.size(), 14u + 2u) << "thirteen number rows, the temperature for three sensors";
+
+    size_t values = 0;
+    for (const SRun& run : runs) {
+        SCOPED_TRACE(run.key + (run.before.empty() ? "" : " " + run.before[0]));
+        std::vector<std::string> args = {"set"};
+        args.insert(args.end(), run.before.begin(), run.before.end());
+        for (const std::string& v : run.values)
+            args.push_back(run.key + "=" + v);
+        r = runCtl(m_home, at(sim, args));
+        ASSERT_EQ(r.status, 0) << r.err;
+        // One line a pair, each the value read back after its write.
+        std::vector<std::string> printed;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(run.key + "\t", 0) == 0)
+                printed.push_back(line.substr(run.key.size() + 1));
+        EXPECT_EQ(printed, run.values);
+        values += run.values.size();
+
+        r = runCtl(m_home, at(sim, {"get", run.key}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string got = pairs(r.out).at(run.key);
+        EXPECT_DOUBLE_EQ(std::stod(got), std::stod(run.values.back())) << got;
+    }
+    EXPECT_GT(values, 1000u);
+}

@@ -101,8 +101,8 @@ TEST_F(GuiMapScripted, TheNewestSampleMarksItsCellAndFillsTheBar) {
         v.petrolTimeMs = c.ms;
         device.setValues(v);
         frame->onRefreshTick();
-        EXPECT_EQ(view->mapArray()->grid().markedRow(), c.row) << c.rpm;
-        EXPECT_EQ(view->mapArray()->grid().markedCol(), c.col) << c.ms;
+        EXPECT_EQ(view->mapArray()->grid().markedSpeedBand(), c.row) << c.rpm;
+        EXPECT_EQ(view->mapArray()->grid().markedPetrolBand(), c.col) << c.ms;
         EXPECT_DOUBLE_EQ(view->petrolBar()->value(0), c.ms);
     }
     // With the link down the tick leaves everything as it was.
@@ -111,7 +111,7 @@ TEST_F(GuiMapScripted, TheNewestSampleMarksItsCellAndFillsTheBar) {
     v.rpm = 700;
     device.setValues(v);
     frame->onRefreshTick();
-    EXPECT_EQ(view->mapArray()->grid().markedRow(), 1);
+    EXPECT_EQ(view->mapArray()->grid().markedSpeedBand(), 1);
 }
 
 TEST_F(GuiMapScripted, MouseSelectsCellsSpansRowsAndColumns) {
@@ -225,7 +225,7 @@ protected:
         std::array<std::array<int, kMapGridCols>, kMapGridRows> out{};
         for (int r = 0; r < kMapGridRows; ++r)
             for (int p = 0; p < kMapGridCols; ++p)
-                out[r][p] = int(image[size_t(p) * kRpmColumns + size_t(r)]) - 100;
+                out[r][p] = int(image[size_t(p) * kSpeedBands + size_t(r)]) - 100;
         return out;
     }
     bool markedAt(int row, int col) {
@@ -233,7 +233,7 @@ protected:
             [&] {
                 frame->onRefreshTick();
                 const CInjMapGrid& g = view->mapArray()->grid();
-                return g.markedRow() == row && g.markedCol() == col;
+                return g.markedSpeedBand() == row && g.markedPetrolBand() == col;
             },
             4000);
     }

@@ -17,6 +17,7 @@
 
 #include "app/lpgdevdoc.h"
 #include "data/blockcodec.h"
+#include "data/rawrules.h"
 #include "guitestsupport.h"
 #include "simwindow_fixture.h"
 #include "mainframe.h"
@@ -66,8 +67,10 @@ public:
         r.row = row;
         r.value = value;
         r.outcome = outcome;
-        if (outcome == O::Written)
+        if (outcome == O::Written) {
             storeRowValue(m_record, row, value);
+            r.readBack = true;  // as the document reads the groups back
+        }
         if (outcome == O::Failed)
             r.message = "Nie powiodło się wpisanie ustawień do urządzenia!";
         return r;
@@ -174,7 +177,7 @@ TEST_F(GuiSettings, TheAdvancedColumnIsDisabledNotHiddenAndStaysChosen) {
     EXPECT_TRUE(device.changes().empty());
 }
 
-TEST_F(GuiSettings, AValueNoItemHasLeavesTheSelectionAndARefillKeepsIt) {
+TEST_F(GuiSettings, AValueNoItemHasIsShownMarkedAndARefillKeepsIt) {
     CLPGSettings s;
     s.m_devInfo.m_injCount = 6;
     s.m_base.m_switchTempr = 40;
@@ -184,28 +187,40 @@ TEST_F(GuiSettings, AValueNoItemHasLeavesTheSelectionAndARefillKeepsIt) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(shown(v, ESettingsRow::SwitchTempr), QStringLiteral("40"));
     EXPECT_EQ(shown(v, ESettingsRow::InjectionPattern), QStringLiteral("Niesekwencja"));
+    const int offered = v->list(ESettingsRow::SwitchTempr)->count();
 
-    // 71 °C is beyond the list, the pattern is none of the three: both stay.
+    // 71 °C is beyond the list: shown as it is, marked, in its place after 70,
+    // never as a neighbour. A pattern that is none of the three has no value to
+    // show and leaves the list.
     s.m_base.m_switchTempr = 71;
+    s.m_adv.m_cutOffExitDelay = 30.5;  // half seconds beyond the list's 5.0
     s.m_adv.m_injGroups = {0x01, 0x01, 0, 0, 0, 0, 0, 0};
     device.setRecord(s);
     v->refreshView();
-    EXPECT_EQ(shown(v, ESettingsRow::SwitchTempr), QStringLiteral("40"));
+    QComboBox* tempr = v->list(ESettingsRow::SwitchTempr);
+    EXPECT_EQ(shown(v, ESettingsRow::SwitchTempr), QStringLiteral("71 *"));
+    EXPECT_EQ(tempr->currentData().toDouble(), 71.0);
+    EXPECT_EQ(tempr->count(), offered + 1);
+    EXPECT_EQ(tempr->currentIndex(), tempr->count() - 1);
+    EXPECT_EQ(shown(v, ESettingsRow::ReturnToGas), QStringLiteral("30.5 *"));
     EXPECT_EQ(shown(v, ESettingsRow::InjectionPattern), QStringLiteral("Niesekwencja"));
 
-    // A language change refills every list in place.
+    // A language change refills every list in place and marks the value again.
     frame->languageAction(kEnglish)->trigger();
     v = dynamic_cast<CSettingsView*>(frame->activeView());
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(shown(v, ESettingsRow::SwitchTempr), QStringLiteral("40"));
+    EXPECT_EQ(shown(v, ESettingsRow::SwitchTempr), QStringLiteral("71 *"));
+    EXPECT_EQ(v->list(ESettingsRow::SwitchTempr)->count(), offered + 1);
     EXPECT_EQ(shown(v, ESettingsRow::InjectionPattern), QStringLiteral("Non-sequential"));
     EXPECT_EQ(v->label(ESettingsRow::SwitchRpm)->text(), QStringLiteral("Changeover RPM"));
     EXPECT_TRUE(device.changes().empty());
 
-    // Choosing the item shown, which is not what the record holds, writes it.
+    // Choosing an offered item writes it, and the marked item goes.
     choose(v, ESettingsRow::SwitchTempr, QStringLiteral("40"));
     ASSERT_EQ(device.changes().size(), 1u);
     EXPECT_EQ(device.changes()[0], std::make_pair(ESettingsRow::SwitchTempr, 40.0));
+    EXPECT_EQ(shown(v, ESettingsRow::SwitchTempr), QStringLiteral("40"));
+    EXPECT_EQ(v->list(ESettingsRow::SwitchTempr)->count(), offered);
 }
 
 TEST_F(GuiSettings, ChangesRunOnTheWorkerAndAFailureIsShown) {
@@ -363,4 +378,48 @@ TEST_F(GuiSettingsSim, ChangesReachTheControllerAndARefusalShowsWhatItHolds) {
     EXPECT_EQ(doc->settings().m_sensorsSetup.m_temprEngineSensor, 0);
     EXPECT_EQ(held().m_sensorsSetup.m_temprEngineSensor, 0);
     EXPECT_EQ(sim->requestCount(9), 0u) << "no sensors write after the refused base";
+}
+
+// A value written is shown as the controller then holds it, read back after the
+// write; a value the controller holds that the list lacks is shown, marked.
+TEST_F(GuiSettingsSim, AWrittenValueIsShownAsReadBackAndAHeldValueTheListLacksIsMarked) {
+    frame->onCommand(kCmdSettings);
+    auto* v = dynamic_cast<CSettingsView*>(frame->activeView());
+    ASSERT_NE(v, nullptr);
+    QComboBox* tempr = v->list(ESettingsRow::SwitchTempr);
+    // A degree the standard sensor holds and the 2.2 kOhm sensor does not.
+    const SSettingsRow& row = settingsRow(ESettingsRow::SwitchTempr);
+    const std::vector<double> coarse = temperatureValues(row, 3);
+    double degree = -1;
+    for (double d : temperatureValues(row, 0))
+        if (d >= 20 && std::find(coarse.begin(), coarse.end(), d) == coarse.end()) {
+            degree = d;
+            break;
+        }
+    ASSERT_GE(degree, 0) << "the 2.2 kOhm column skips degrees";
+    choose(v, ESettingsRow::SwitchTempr, QString::number(int(degree)));
+    EXPECT_EQ(held().m_base.m_switchTempr, degree);
+    EXPECT_EQ(tempr->currentText(), QString::number(int(degree)));
+
+    // The 2.2 kOhm sensor stores the temperature in its own column: the
+    // controller then holds another degree, and the list shows that one, read
+    // back, among the degrees this sensor can hold.
+    choose(v, ESettingsRow::ReducerTemprSensor, QStringLiteral("2.2 kOhm"));
+    const double now = held().m_base.m_switchTempr;
+    EXPECT_NE(now, degree);
+    EXPECT_EQ(doc->settings().m_base.m_switchTempr, now) << "the record holds what was read back";
+    EXPECT_EQ(tempr->currentText(), QString::number(int(now)));
+    EXPECT_EQ(tempr->currentData().toDouble(), now);
+    EXPECT_EQ(tempr->count(), static_cast<int>(coarse.size())) << "the 2.2 kOhm sensor's degrees";
+    EXPECT_EQ(tempr->findText(QString::number(int(degree))), -1);
+
+    // Another tool left 71 °C in the controller (standard sensor again).
+    choose(v, ESettingsRow::ReducerTemprSensor, QStringLiteral("ORBINA 10 kOhm"));
+    std::vector<uint8_t> base = sim->block(ESimBlock::Base);
+    base[6] = temperatureToRaw(71, 0);
+    ASSERT_TRUE(sim->setBlock(ESimBlock::Base, base));
+    ASSERT_TRUE(doc->readBase());
+    v->refreshView();
+    EXPECT_EQ(tempr->currentText(), QStringLiteral("71 *"));
+    EXPECT_EQ(tempr->currentData().toDouble(), 71.0);
 }

@@ -114,10 +114,15 @@ TEST(SettingsValues, FieldsTakeTheirLimitsAndRefuseWhatLiesJustOutside) {
         {"m_setupTimes2[20]", "-101", false},
         {"m_sensorsSetup.m_lambdaEmulatorTable[8000]", "5", true},
         {"m_sensorsSetup.m_lambdaEmulatorTable[8000]", "5.01", false},
-        // the map, as its screen keeps it
+        // the map, as its byte holds it (a controller may hold cells outside
+        // the -50..+50 the map screen writes), in whole percent
         {"m_injMapTable[2][1000]", "-50", true},
         {"m_injMapTable[20][8000]", "50", true},
-        {"m_injMapTable[7][3500]", "-51", false},
+        {"m_injMapTable[7][3500]", "-51", true},
+        {"m_injMapTable[7][3500]", "-100", true},
+        {"m_injMapTable[7][3500]", "155", true},
+        {"m_injMapTable[7][3500]", "156", false},
+        {"m_injMapTable[7][3500]", "-101", false},
         {"m_injMapTable[7][3500]", "50.5", false},
         // integers
         {"m_sensorsSetup.m_fuelFull", "255", true},
@@ -162,12 +167,8 @@ TEST(SettingsValues, TheSettingsScreenOffersNothingTheFileRefuses) {
         if (row.control != ESettingsControl::ValueList || !settingsValueLimits(row.key))
             continue;
         ++rows;
-        for (const SOfferedValue& v : offeredValues(row)) {
-            // The list offers 241 .. 250 kPa, which the pressure byte cannot hold.
-            if (row.key == "m_adv.m_cutOffPressSwitch" && v.value > 240)
-                continue;
+        for (const SOfferedValue& v : offeredValues(row))
             EXPECT_TRUE(checkSettingsValue(row.key, v.text, nullptr)) << row.key << " = " << v.text;
-        }
     }
     EXPECT_GE(rows, 10);
 }
@@ -184,7 +185,7 @@ TEST_F(BadFilesTest, ABadValueRefusesTheWholeFileNamingKeyLineAndValue) {
         {"m_base.m_switchRPM", "99999999", msg::kSettingsValueOutOfRange.data()},
         {"m_base.m_switchRPM", "-5", msg::kSettingsValueOutOfRange.data()},
         {"m_base.m_switchTempr", "1e300", msg::kSettingsValueOutOfRange.data()},
-        {"m_injMapTable[4][1500]", "60", msg::kSettingsValueOutOfRange.data()},
+        {"m_injMapTable[4][1500]", "156", msg::kSettingsValueOutOfRange.data()},
         // the optional group: missing keys are allowed, bad values are not
         {"m_advancedSetup.m_switchCorrTime", "128", msg::kSettingsValueOutOfRange.data()},
     };

@@ -183,9 +183,9 @@ TEST(BlockCodecSensors, GoldenPayloadBothFuelTypes) {
     EXPECT_EQ(s.m_lambdaEmulatorOn, 1);
     EXPECT_EQ(s.m_lambdaEmulatorDelay, 1.5);
     EXPECT_EQ(s.m_lambdaSecond, 1);
-    EXPECT_EQ(s.m_lambdaEmulatorTable[rpmColumnIndex(1000)], 0.51);
-    EXPECT_EQ(s.m_lambdaEmulatorTable[rpmColumnIndex(1500)], 0.53);
-    EXPECT_EQ(s.m_lambdaEmulatorTable[rpmColumnIndex(8000)], lambdaVoltageFromRaw(40));
+    EXPECT_EQ(s.m_lambdaEmulatorTable[speedBandOfRpm(1000)], 0.51);
+    EXPECT_EQ(s.m_lambdaEmulatorTable[speedBandOfRpm(1500)], 0.53);
+    EXPECT_EQ(s.m_lambdaEmulatorTable[speedBandOfRpm(8000)], lambdaVoltageFromRaw(40));
     EXPECT_EQ(s.m_temprEngineSensor, 3);
     EXPECT_EQ(s.m_temprLPGSensor, 2);
     Wire out{};
@@ -300,9 +300,9 @@ TEST(BlockCodecMapImage, CheckValueAndLayout) {
     EXPECT_EQ(image[286], 28501 >> 8);
     EXPECT_EQ(image[287], 28501 & 0xFF);
 
-    rec.m_injMapTable[mapRowIndex(2)][rpmColumnIndex(1500)] = -50;
-    rec.m_injMapTable[mapRowIndex(3)][rpmColumnIndex(1000)] = 12;
-    rec.m_injMapTable[mapRowIndex(20)][rpmColumnIndex(8000)] = 50;
+    rec.m_injMapTable[petrolBandOfMs(2)][speedBandOfRpm(1500)] = -50;
+    rec.m_injMapTable[petrolBandOfMs(3)][speedBandOfRpm(1000)] = 12;
+    rec.m_injMapTable[petrolBandOfMs(20)][speedBandOfRpm(8000)] = 50;
     rec.m_corrMap.m_flags = 0x81;
     uint16_t check = encodeMapImage(rec, image.data());
     EXPECT_EQ(image[1], 50);

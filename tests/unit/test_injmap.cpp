@@ -13,6 +13,7 @@
 
 #include "app/lpgdevdoc.h"
 #include "calib/injmap.h"
+#include "data/blockcodec.h"
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "recording_uihost.h"
@@ -32,11 +33,11 @@ TEST(InjMapAxes, OperatingPointBands) {
         {8499, 20.5, 15 - 1, 18}, {3250, 6.4, 5, 5},
     };
     CInjMapGrid grid;
-    EXPECT_EQ(std::make_pair(grid.markedRow(), grid.markedCol()), std::make_pair(0, 0)) << "initially";
+    EXPECT_EQ(std::make_pair(grid.markedSpeedBand(), grid.markedPetrolBand()), std::make_pair(0, 0)) << "initially";
     for (const auto& c : cases) {
         grid.markOperatingPoint(c.rpm, c.ms);
-        EXPECT_EQ(grid.markedRow(), c.row) << c.rpm << " rpm";
-        EXPECT_EQ(grid.markedCol(), c.col) << c.ms << " ms";
+        EXPECT_EQ(grid.markedSpeedBand(), c.row) << c.rpm << " rpm";
+        EXPECT_EQ(grid.markedPetrolBand(), c.col) << c.ms << " ms";
         int marked = 0;
         for (int r = 0; r < kMapGridRows; ++r)
             for (int p = 0; p < kMapGridCols; ++p)
@@ -46,17 +47,17 @@ TEST(InjMapAxes, OperatingPointBands) {
 }
 
 TEST(InjMapAxes, LabelsAndTheirBands) {
-    EXPECT_EQ(mapRowLabel(0), "1000");
-    EXPECT_EQ(mapRowLabel(14), "8000");
-    EXPECT_EQ(mapColumnLabel(0), "2");
-    EXPECT_EQ(mapColumnLabel(18), "20");
-    EXPECT_EQ(mapRowOfLabel(1500), 1);
-    EXPECT_EQ(mapRowOfLabel(8000), 14);
-    EXPECT_EQ(mapColumnOfLabel(20), 18);
+    EXPECT_EQ(mapSpeedLabel(0), "1000");
+    EXPECT_EQ(mapSpeedLabel(14), "8000");
+    EXPECT_EQ(mapPetrolLabel(0), "2");
+    EXPECT_EQ(mapPetrolLabel(18), "20");
+    EXPECT_EQ(mapSpeedBandOfLabel(1500), 1);
+    EXPECT_EQ(mapSpeedBandOfLabel(8000), 14);
+    EXPECT_EQ(mapPetrolBandOfLabel(20), 18);
     for (int bad : {500, 1250, 8500, 0, -1000})
-        EXPECT_FALSE(mapRowOfLabel(bad)) << bad;
+        EXPECT_FALSE(mapSpeedBandOfLabel(bad)) << bad;
     for (int bad : {1, 21, 0, -3})
-        EXPECT_FALSE(mapColumnOfLabel(bad)) << bad;
+        EXPECT_FALSE(mapPetrolBandOfLabel(bad)) << bad;
 }
 
 struct SValueCase {
@@ -88,11 +89,22 @@ TEST(InjMapValues, DialogRulesAndCellResults) {
     }
 }
 
-TEST(InjMapValues, RequestsNameTheSpeedBandFirst) {
-    // Grid row 2 (2000 rpm), column 5 (7 ms), 3 rows by 4 columns.
-    EXPECT_EQ(mapRegionBytes({2, 5, 3, 4}, EMapRegionOp::Add, 9), (std::array<uint8_t, 6>{2, 5, 3, 4, 2, 9}));
-    EXPECT_EQ(mapCellBytes(14, 18, -12), (std::array<uint8_t, 4>{14, 18, 88, 0}));
-    EXPECT_EQ(mapCellBytes(0, 0, 80), (std::array<uint8_t, 4>{0, 0, 150, 0})) << "clamped";
+TEST(InjMapValues, RequestsNameThePetrolBandFirst) {
+    // The bytes written out as the controller reads them: the grid's column (the
+    // petrol band) first, then its row (the speed band), then their counts.
+    // "set 60" over 7500-8000 rpm and 19-20 ms: petrol band 17, speed band 13.
+    EXPECT_EQ(mapRegionBytes({.speedBand = 13, .petrolBand = 17, .speedBands = 2, .petrolBands = 2},
+                             EMapRegionOp::Set, *acceptMapAmount(EMapRegionOp::Set, 60)),
+              (std::array<uint8_t, 6>{0x11, 0x0D, 0x02, 0x02, 0x01, 0x96}));
+    // "add 9" over 2000-3000 rpm (three speed bands from 2) and 7-10 ms (four
+    // petrol bands from 5).
+    EXPECT_EQ(mapRegionBytes({.speedBand = 2, .petrolBand = 5, .speedBands = 3, .petrolBands = 4},
+                             EMapRegionOp::Add, 9),
+              (std::array<uint8_t, 6>{0x05, 0x02, 0x04, 0x03, 0x02, 0x09}));
+    // One cell: 8000 rpm (speed band 14), 20 ms (petrol band 18), -12 sent as 88.
+    EXPECT_EQ(mapCellBytes(14, 18, -12), (std::array<uint8_t, 4>{0x12, 0x0E, 0x58, 0x00}));
+    // 2500 rpm (speed band 3), 6 ms (petrol band 4), 80 clamped to 50 and sent as 150.
+    EXPECT_EQ(mapCellBytes(3, 4, 80), (std::array<uint8_t, 4>{0x04, 0x03, 0x96, 0x00}));
 }
 
 TEST(InjMapGridTest, CellTextsAndSettings) {
@@ -148,8 +160,8 @@ TCells coveredBy(const std::vector<SMapRect>& rects, int* overlaps) {
     TCells out;
     *overlaps = 0;
     for (const auto& rc : rects)
-        for (int r = rc.row; r < rc.row + rc.rows; ++r)
-            for (int c = rc.col; c < rc.col + rc.cols; ++c)
+        for (int r = rc.speedBand; r < rc.speedBand + rc.speedBands; ++r)
+            for (int c = rc.petrolBand; c < rc.petrolBand + rc.petrolBands; ++c)
                 *overlaps += !out.insert({r, c}).second;
     return out;
 }
@@ -240,7 +252,7 @@ protected:
         std::array<std::array<int, kMapGridCols>, kMapGridRows> out{};
         for (int r = 0; r < kMapGridRows; ++r)
             for (int p = 0; p < kMapGridCols; ++p)
-                out[r][p] = int(image[size_t(p) * kRpmColumns + size_t(r)]) - 100;
+                out[r][p] = int(image[size_t(p) * kSpeedBands + size_t(r)]) - 100;
         return out;
     }
     std::array<std::array<int, kMapGridCols>, kMapGridRows> settingsMap() const {
@@ -330,6 +342,49 @@ TEST_F(InjMapSim, ARefusedCellEditShowsTheControllersValue) {
     EXPECT_EQ(settingsMap(), before);
     EXPECT_EQ(mapCellOperation(m_grid, m_doc, 0, 1, "4"), EMapEditResult::Written);
     EXPECT_EQ(simMap(), m_grid.values());
+}
+
+}  // namespace
+
+namespace {
+
+// A controller that holds cells outside -50..+50 (erased, or set by another
+// tool): they are read, shown and kept as held, marked out of range, while an
+// edit of other cells writes only those.
+TEST_F(InjMapSim, CellsHeldOutsideFiftyAreShownAsHeldAndKept) {
+    auto image = m_sim->mapImage();
+    image[0] = 255;                  // 2 ms, 1000 rpm: +155
+    image[15 * 18 + 14] = 0;         // 20 ms, 8000 rpm: -100
+    image[15 * 4 + 2] = 100 + 51;    // 6 ms, 2000 rpm: +51
+    const uint16_t check = mapImageCheckValue(image.data());
+    image[286] = static_cast<uint8_t>(check >> 8);
+    image[287] = static_cast<uint8_t>(check & 0xFF);
+    ASSERT_TRUE(m_sim->setMemory(320, std::vector<uint8_t>(image.begin(), image.end())));
+    ASSERT_TRUE(m_doc.readInjMapTable());
+    m_grid.loadFromSettings(m_doc.settings());
+    EXPECT_EQ(m_grid.text(0, 0), "155");
+    EXPECT_EQ(m_grid.text(14, 18), "-100");
+    EXPECT_EQ(m_grid.text(2, 4), "51");
+    EXPECT_TRUE(m_grid.isOutOfRange(0, 0));
+    EXPECT_TRUE(m_grid.isOutOfRange(14, 18));
+    EXPECT_TRUE(m_grid.isOutOfRange(2, 4));
+    EXPECT_FALSE(m_grid.isOutOfRange(1, 1));
+
+    // An edit elsewhere leaves them as the controller holds them.
+    m_grid.clearSelection();
+    m_grid.selectSpan(5, 5, 6, 6);
+    ASSERT_EQ(mapRegionOperation(m_grid, m_doc, EMapRegionOp::Add, 5), EMapEditResult::Written);
+    EXPECT_EQ(m_doc.settings().m_injMapTable[0][0], 155);
+    EXPECT_EQ(m_doc.settings().m_injMapTable[18][14], -100);
+    EXPECT_EQ(simMap(), m_grid.values());
+    EXPECT_EQ(settingsMap(), m_grid.values());
+    // Edited, a cell comes into -50..+50.
+    m_grid.clearSelection();
+    m_grid.selectSpan(0, 0, 0, 0);
+    ASSERT_EQ(mapRegionOperation(m_grid, m_doc, EMapRegionOp::Subtract, 10), EMapEditResult::Written);
+    EXPECT_EQ(m_grid.text(0, 0), "50");
+    EXPECT_FALSE(m_grid.isOutOfRange(0, 0));
+    EXPECT_EQ(simMap()[0][0], 50);
 }
 
 }  // namespace

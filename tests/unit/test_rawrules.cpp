@@ -132,6 +132,8 @@ TEST(RawRulesByteRules, EveryRawByteComesBack) {
     };
     const SRule rules[] = {
         {"25 ms", step25msFromRaw, step25msToRaw},
+        {"half unit", halfUnitFromRaw, halfUnitToRaw},
+        {"time byte", timeByteFromRaw, timeByteToRaw},
         {"tenths", tenthsFromRaw, tenthsToRaw},
         {"supply", supplyVoltageFromRaw, supplyVoltageToRaw},
         {"press average", pressAverageFromRaw, pressAverageToRaw},
@@ -148,16 +150,17 @@ TEST(RawRulesByteRules, EveryRawByteComesBack) {
             ASSERT_EQ(r.to(r.from(static_cast<uint8_t>(raw))), raw) << r.name;
 }
 
-TEST(RawRulesByteRules, LossyRulesKeepTheirGrid) {
+TEST(RawRulesByteRules, HalfUnitsAndTicksAreReadExactly) {
     for (int raw = 0; raw < 256; ++raw) {
-        uint8_t b = static_cast<uint8_t>(raw);
-        // Whole seconds only: an odd half second is dropped.
-        EXPECT_EQ(halfUnitToRaw(halfUnitFromRaw(b)) == b, raw % 2 == 0) << raw;
-        // Tenths of a ms only: four ticks.
-        EXPECT_EQ(timeByteToRaw(timeByteFromRaw(b)) == b, raw % 4 == 0) << raw;
+        const uint8_t b = static_cast<uint8_t>(raw);
+        // Half seconds: raw 61 is 30.5 s, not 30.
+        EXPECT_EQ(halfUnitFromRaw(b), raw / 2.0) << raw;
+        EXPECT_EQ(halfUnitToRaw(halfUnitFromRaw(b)), b) << raw;
     }
-    for (int raw = 0; raw < 65536; raw += 7)
-        ASSERT_EQ(timeTickToRaw(timeTickFromRaw(static_cast<uint16_t>(raw))) == raw, raw % 4 == 0);
+    for (int raw = 0; raw < 65536; ++raw)
+        ASSERT_EQ(timeTickToRaw(timeTickFromRaw(static_cast<uint16_t>(raw))), raw);
+    EXPECT_EQ(timeTickFromRaw(65535), 1638.375);
+    EXPECT_EQ(timeByteFromRaw(255), 6.375);
 }
 
 struct SRuleCase {
@@ -172,7 +175,8 @@ TEST(RawRulesByteRules, KnownValues) {
         {"gain 3 read", double(tenthsFromRaw(3)), 0.3},
         {"gain 0xF6 read", double(tenthsFromRaw(0xF6)), -1.0},
         {"gain -1 written", double(tenthsToRaw(-1.0)), 0xF6},
-        {"switch delay 61 read", double(halfUnitFromRaw(61)), 30},
+        {"switch delay 61 read", double(halfUnitFromRaw(61)), 30.5},
+        {"switch delay 30.5 written", double(halfUnitToRaw(30.5)), 61},
         {"switch delay 30 written", double(halfUnitToRaw(30)), 60},
         {"pwm 50 written", double(pwmToRaw(50)), 40},
         {"pwm 40 read", double(pwmFromRaw(40)), 50},
@@ -180,8 +184,8 @@ TEST(RawRulesByteRules, KnownValues) {
         {"pwm 5 written", double(pwmToRaw(5)), 5},
         {"time 4.0 ms", double(timeByteToRaw(4.0)), 160},
         {"time 160", double(timeByteFromRaw(160)), 4.0},
-        {"time 6 ticks", double(timeByteFromRaw(6)), 0.2},
-        {"time 1 tick", double(timeByteFromRaw(1)), 0.0},
+        {"time 6 ticks", double(timeByteFromRaw(6)), 0.15},
+        {"time 1 tick", double(timeByteFromRaw(1)), 0.025},
         {"time tick 1000", double(timeTickFromRaw(1000)), 25.0},
         {"25 ms 0.5 s", double(step25msToRaw(0.5)), 20},
         {"25 ms raw 1", double(step25msFromRaw(1)), 0.03},

@@ -39,14 +39,14 @@ TEST(SettingsDefaults, EveryGroupStartsAsTheControllerShipsIt) {
         {"m_setupTimes1[20]", s.setupTimes1(20), 0},
         {"m_sensorsSetup.m_lambdaType", double(s.m_sensorsSetup.m_lambdaType), 1},
         {"m_sensorsSetup.m_lambdaEmulatorTable[8000]",
-         s.m_sensorsSetup.m_lambdaEmulatorTable[rpmColumnIndex(8000)], 0.51},
+         s.m_sensorsSetup.m_lambdaEmulatorTable[speedBandOfRpm(8000)], 0.51},
         {"m_sensorsSetup.m_fuelFull", double(s.m_sensorsSetup.m_fuelFull), 45},
         {"m_sensorsSetup.m_fuelHgw", double(s.m_sensorsSetup.m_fuelHgw), 140},
         {"m_sensorsSetup.m_fuelHalf", double(s.m_sensorsSetup.m_fuelHalf), 180},
         {"m_sensorsSetup.m_fuelQuarter", double(s.m_sensorsSetup.m_fuelQuarter), 230},
         {"m_sensorsSetup.m_fuelRes", double(s.m_sensorsSetup.m_fuelRes), 1},
         {"m_sensorsSetup.m_fuelType", double(s.m_sensorsSetup.m_fuelType), 1},
-        {"m_injMapTable[20][8000]", s.m_injMapTable[mapRowIndex(20)][rpmColumnIndex(8000)], 0},
+        {"m_injMapTable[20][8000]", s.m_injMapTable[petrolBandOfMs(20)][speedBandOfRpm(8000)], 0},
         {"m_advancedSetup.m_minimalLPGRPM", s.m_advancedSetup.m_minimalLPGRPM, 500},
         {"m_advancedSetup.m_switchCorrTime", s.m_advancedSetup.m_switchCorrTime, 20},
         {"m_advancedSetup.m_advancedFlags", double(s.m_advancedSetup.m_advancedFlags), 0x10},
@@ -68,12 +68,12 @@ TEST(SettingsDefaults, EveryGroupStartsAsTheControllerShipsIt) {
 TEST(SettingsValue, CopyIsASnapshot) {
     CLPGSettings live;
     live.m_carInfo.m_vendor = "Skoda";
-    live.m_injMapTable[mapRowIndex(2)][rpmColumnIndex(1000)] = 12;
+    live.m_injMapTable[petrolBandOfMs(2)][speedBandOfRpm(1000)] = 12;
     CLPGSettings copy = live;
     EXPECT_EQ(copy, live);
     live.m_carInfo.m_vendor = "Fiat";
     live.setupTimes2(3) = 7;
-    live.m_injMapTable[mapRowIndex(2)][rpmColumnIndex(1000)] = -5;
+    live.m_injMapTable[petrolBandOfMs(2)][speedBandOfRpm(1000)] = -5;
     EXPECT_NE(copy, live);
     EXPECT_EQ(copy.m_carInfo.m_vendor, "Skoda");
     EXPECT_EQ(copy.m_setupTimes[2].m_setupTimes2, 0);
@@ -84,8 +84,8 @@ TEST(SettingsValue, CopyIsASnapshot) {
 TEST(SettingsIndex, ColumnsAndRows) {
     struct {
         int got, want;
-    } cases[] = {{rpmColumnIndex(1000), 0}, {rpmColumnIndex(1500), 1}, {rpmColumnIndex(8000), 14},
-                 {rpmOfColumn(14), 8000},   {mapRowIndex(2), 0},        {mapRowIndex(20), 18}};
+    } cases[] = {{speedBandOfRpm(1000), 0}, {speedBandOfRpm(1500), 1}, {speedBandOfRpm(8000), 14},
+                 {rpmOfSpeedBand(14), 8000},   {petrolBandOfMs(2), 0},        {petrolBandOfMs(20), 18}};
     for (auto c : cases)
         EXPECT_EQ(c.got, c.want);
 }

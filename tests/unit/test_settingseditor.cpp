@@ -116,23 +116,26 @@ TEST_F(SettingsEditorTest, EachKindOfSequenceOnTheWire) {
         double value;
         std::vector<int> wire;  // without the live samples of the petrol waits
     };
+    // Every write is followed by the read-back of its groups (sensors first):
+    // base 7, advanced 8, sensors 14, extended 34.
     const SCase cases[] = {
-        {ESettingsRow::SwitchRpm, 1500, {kWriteBase}},
-        {ESettingsRow::WarmingTime, 40, {kWriteAdv}},
-        {ESettingsRow::MinGasRpm, 800, {kWriteExtended}},
-        {ESettingsRow::GasTemprSensor, 3, {kWriteBase, kWriteAdv, kWriteSensors}},
+        {ESettingsRow::SwitchRpm, 1500, {kWriteBase, 7}},
+        {ESettingsRow::WarmingTime, 40, {kWriteAdv, 8}},
+        {ESettingsRow::MinGasRpm, 800, {kWriteExtended, 34}},
+        {ESettingsRow::GasTemprSensor, 3, {kWriteBase, kWriteAdv, kWriteSensors, 14, 7, 8}},
         // Petrol first, the group, then the reset (which waits for petrol again).
-        {ESettingsRow::FuelType, 1, {kQueryPetrol, kWriteExtended, kQueryPetrol, kQueryRestart}},
-        {ESettingsRow::InjectionPattern, 1, {kQueryPetrol, kWriteAdv, kQueryPetrol, kQueryRestart}},
+        {ESettingsRow::FuelType, 1, {kQueryPetrol, kWriteExtended, kQueryPetrol, kQueryRestart, 34}},
+        {ESettingsRow::InjectionPattern, 1, {kQueryPetrol, kWriteAdv, kQueryPetrol, kQueryRestart, 8}},
         // A check box has no unchanged test: ticking it twice writes twice.
-        {ESettingsRow::PetrolCutOff, 0, {kWriteAdv}},
-        {ESettingsRow::PetrolCutOff, 0, {kWriteAdv}},
+        {ESettingsRow::PetrolCutOff, 0, {kWriteAdv, 8}},
+        {ESettingsRow::PetrolCutOff, 0, {kWriteAdv, 8}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(settingsRow(c.row).key));
         m_sim->clearRequests();
         SSettingChange r = changeSetting(m_doc, c.row, c.value);
         EXPECT_EQ(r.outcome, O::Written);
+        EXPECT_TRUE(r.readBack);
         EXPECT_EQ(requestsWithoutSamples(), c.wire);
         EXPECT_EQ(rowValue(m_doc.settings(), c.row), c.value);
         EXPECT_EQ(rowValue(held(), c.row), c.value) << "the controller holds it";
@@ -329,7 +332,41 @@ TEST_F(SettingsEditorTest, AGroupNotReadInThisConnectionIsReadBeforeItIsWritten)
     m_sim->clearRequests();
     c = changeSetting(m_doc, ESettingsRow::SwitchRpm, wanted);
     EXPECT_EQ(c.outcome, O::Written) << c.message;
-    EXPECT_EQ(count(kQueryBase), 1u) << "read once, first";
+    EXPECT_EQ(count(kQueryBase), 2u) << "read first, and read back after the write";
     EXPECT_TRUE(m_doc.isGroupRead(G::Base));
     EXPECT_EQ(held().m_base.m_switchRPM, wanted);
+}
+
+// What the controller took, not what was asked: after a successful write the
+// record holds the group as read back. A degree the 2.2 kOhm sensor's column
+// cannot hold (no list offers it) is written as the next row and read back as
+// the degree that row holds.
+TEST_F(SettingsEditorTest, AfterAWriteTheRecordHoldsWhatTheControllerReadsBack) {
+    start();
+    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::ReducerTemprSensor, 3).outcome, O::Written);
+    const SSettingsRow& row = settingsRow(ESettingsRow::SwitchTempr);
+    const std::vector<double> holdable = temperatureValues(row, 3);
+    double skipped = -1;
+    for (double d = 20; d <= 70 && skipped < 0; ++d)
+        if (std::find(holdable.begin(), holdable.end(), d) == holdable.end())
+            skipped = d;
+    ASSERT_GE(skipped, 0);
+    m_sim->clearRequests();
+    SSettingChange r = changeSetting(m_doc, ESettingsRow::SwitchTempr, skipped);
+    EXPECT_EQ(r.outcome, O::Written);
+    EXPECT_TRUE(r.readBack);
+    EXPECT_EQ(requestsWithoutSamples(), (std::vector<int>{kWriteBase, kQueryBase}));
+    const double now = *rowValue(m_doc.settings(), ESettingsRow::SwitchTempr);
+    EXPECT_NE(now, skipped);
+    EXPECT_EQ(now, held().m_base.m_switchTempr);
+    EXPECT_NE(std::find(holdable.begin(), holdable.end(), now), holdable.end());
+
+    // A read-back that does not come: the write stands, the record keeps the
+    // value written, and the group is marked for a read before the next write.
+    m_sim->dropReads(ESimBlock::Base, 10);
+    r = changeSetting(m_doc, ESettingsRow::SwitchRpm, 1700);
+    EXPECT_EQ(r.outcome, O::Written);
+    EXPECT_FALSE(r.readBack);
+    EXPECT_EQ(held().m_base.m_switchRPM, 1700);
+    EXPECT_FALSE(m_doc.isGroupRead(CLPGDevDoc::ESettingsGroup::Base));
 }

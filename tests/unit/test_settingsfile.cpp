@@ -5,6 +5,8 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -16,6 +18,8 @@
 #include <sys/resource.h>
 
 #include "file_bytes.h"
+#include "data/blockcodec.h"
+#include "data/bytes.h"
 #include "data/settingsfile.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -114,7 +118,7 @@ CLPGSettings distinctiveRecord() {
     ss.m_lambdaType = 6;
     ss.m_lambdaEmulatorOn = 1;
     ss.m_lambdaEmulatorDelay = 2.5;
-    for (int i = 0; i < kRpmColumns; ++i)
+    for (int i = 0; i < kSpeedBands; ++i)
         ss.m_lambdaEmulatorTable[i] = (10 + 5 * i) / 100.0;
     ss.m_lambdaSecond = 1;
     ss.m_fuelFull = 40;
@@ -125,9 +129,9 @@ CLPGSettings distinctiveRecord() {
     ss.m_fuelType = 0;
     ss.m_temprEngineSensor = 2;
     ss.m_temprLPGSensor = 3;
-    for (int r = 0; r < kMapRows; ++r)
-        for (int c = 0; c < kRpmColumns; ++c)
-            s.m_injMapTable[r][c] = ((r * kRpmColumns + c) % 101) - 50;
+    for (int r = 0; r < kPetrolBands; ++r)
+        for (int c = 0; c < kSpeedBands; ++c)
+            s.m_injMapTable[r][c] = ((r * kSpeedBands + c) % 101) - 50;
     s.m_corrMap.m_flags = 0x81;
     auto& x = s.m_advancedSetup;
     x.m_nextInspection = 144000;
@@ -643,4 +647,168 @@ TEST_F(SettingsFileCommands, LoadAsksForAFileShowsAWaitWindowAndReportsBadFiles)
     EXPECT_EQ(loadSettingsFromFile(m_host, target), kSettingsLoaded);
     EXPECT_EQ(m_host.fileChoices.back().title, translateMessage(msg::kOpen));
     EXPECT_NE(m_host.fileChoices.back().title, "OPEN");
+}
+
+// ---- every raw byte a controller holds survives a settings file ----------------------------------
+
+namespace {
+
+using TBlock = std::vector<uint8_t>;
+
+// One block as the controller holds it: which of its bytes the settings file
+// carries, and which of those a rule reads rounded (speeds in hundreds of rpm,
+// pressures in whole kPa, temperatures by the sensor table, the main correction
+// to 0.01), so that a read and a write may give another byte than was held.
+struct SFileBlock {
+    const char* name;
+    size_t size;
+    std::function<void(const uint8_t*, CLPGSettings&)> decode;
+    std::function<void(const CLPGSettings&, uint8_t*)> encode;
+    std::vector<size_t> inFile;
+    std::set<size_t> rounded;
+};
+
+std::vector<size_t> span(size_t first, size_t last) {
+    std::vector<size_t> out;
+    for (size_t i = first; i <= last; ++i)
+        out.push_back(i);
+    return out;
+}
+
+std::vector<SFileBlock> fileBlocks() {
+    auto cols = [](const CLPGSettings& s) {
+        return std::pair<unsigned, unsigned>(s.m_sensorsSetup.m_temprEngineSensor, s.m_sensorsSetup.m_temprLPGSensor);
+    };
+    std::vector<size_t> adv = span(0, 7);
+    for (size_t i : span(16, 20))
+        adv.push_back(i);
+    return {
+        {"base", kBaseBlockSize,
+         [cols](const uint8_t* p, CLPGSettings& s) { decodeBase(p, s, cols(s).first, cols(s).second); },
+         [cols](const CLPGSettings& s, uint8_t* p) { encodeBase(s, p, cols(s).first, cols(s).second); },
+         span(0, 22), {0, 1, 8, 9, 10, 11, 5, 13, 6, 16, 18, 19, 21}},
+        {"advanced", kAdvBlockSize,
+         [cols](const uint8_t* p, CLPGSettings& s) { decodeAdv(p, s, cols(s).first); },
+         [cols](const CLPGSettings& s, uint8_t* p) { encodeAdv(s, p, cols(s).first); }, adv, {5, 18}},
+        {"main correction", kMainCorrBlockSize, decodeMainCorr, encodeMainCorr, span(0, 15),
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"setup times", kSetupTimesBlockSize, decodeSetupTimes, encodeSetupTimes, span(0, 40), {}},
+        {"sensors", kSensorsBlockSize, decodeSensors, encodeSensors, span(0, 26), {}},
+        {"extended", kExtendedBlockSize, decodeExtended, encodeExtended, span(8, 12), {8, 9}},
+    };
+}
+
+// The record saved as a settings file and loaded again into a fresh record.
+std::optional<CLPGSettings> throughFile(const CLPGSettings& s, std::string* why) {
+    std::string text;
+    for (const auto& [key, value] : settingsFileEntries(s))
+        text += key + "\t" + value + "\r\n";
+    CLPGSettings loaded;
+    SSettingsFileProblem problem;
+    const ESettingsLoad r = readSettingsText(text, loaded, &problem);
+    if (r != ESettingsLoad::Ok) {
+        *why = problem.key + " = " + problem.value;
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+}  // namespace
+
+TEST(SettingsFileRawBytes, EveryHeldByteIsSavedLoadedAndWrittenBackAsTheSameByte) {
+    CLangStateGuard lang;
+    setCurrentLanguage(kPolish);
+    for (const SFileBlock& b : fileBlocks()) {
+        TBlock start(b.size, 0);
+        b.encode(CLPGSettings(), start.data());
+        // Every byte of the file's fields at once holds the raw value (all 0xFF
+        // is an erased controller); each field thus takes every byte value.
+        for (int raw = 0; raw < 256; ++raw) {
+            TBlock held = start;
+            for (size_t pos : b.inFile)
+                held[pos] = static_cast<uint8_t>(raw);
+            CLPGSettings read;
+            b.decode(held.data(), read);
+            TBlock direct(b.size, 0);
+            b.encode(read, direct.data());
+            std::string why;
+            const std::optional<CLPGSettings> loaded = throughFile(read, &why);
+            ASSERT_TRUE(loaded) << b.name << " raw " << raw << ": refused " << why;
+            TBlock again(b.size, 0);
+            b.encode(*loaded, again.data());
+            // The file changes nothing the program would write ...
+            ASSERT_EQ(again, direct) << b.name << " raw " << raw;
+            // ... and what the program writes is what the controller held,
+            // wherever the field's rule reads the byte exactly.
+            for (size_t pos : b.inFile)
+                if (!b.rounded.count(pos))
+                    ASSERT_EQ(direct[pos], raw) << b.name << " byte " << pos;
+        }
+    }
+}
+
+TEST(SettingsFileRawBytes, AnErasedControllerAndMapCellsOutsideFiftyLoadAsHeld) {
+    // Every block erased (0xFF), every map cell at each byte value.
+    CLPGSettings read;
+    for (const SFileBlock& b : fileBlocks()) {
+        const TBlock erased(b.size, 0xFF);
+        b.decode(erased.data(), read);
+    }
+    for (int raw = 0; raw < 256; ++raw) {
+        uint8_t image[kMapImageSize];
+        std::memset(image, raw, sizeof image);
+        image[285] = static_cast<uint8_t>(raw);
+        putBe16({image, kMapImageSize}, kMapImageCheckedBytes, mapImageCheckValue(image));
+        ASSERT_TRUE(decodeMapImage(image, read));
+        std::string why;
+        const std::optional<CLPGSettings> loaded = throughFile(read, &why);
+        ASSERT_TRUE(loaded) << "map raw " << raw << ": refused " << why;
+        EXPECT_EQ(loaded->m_injMapTable[0][0], raw - 100);
+        EXPECT_EQ(loaded->m_injMapTable[18][14], raw - 100);
+        uint8_t again[kMapImageSize];
+        encodeMapImage(*loaded, again);
+        ASSERT_EQ(std::vector<uint8_t>(again, again + kMapImageCheckedBytes),
+                  std::vector<uint8_t>(image, image + kMapImageCheckedBytes))
+            << "map raw " << raw;
+    }
+    // The seven fields at their raw maximum that were refused, as written and as read.
+    const std::pair<const char*, double> tops[] = {
+        {"m_base.m_switchMinGasTime", 1638.375}, {"m_base.m_emulatorDelay", 6.38},
+        {"m_adv.m_pwmOffset", 6.375},            {"m_adv.m_injectorWarmingImpulse", 6.375},
+        {"m_adv.m_minLPGTime", 6.375},           {"m_adv.m_ignoreLPGTime", 6.375},
+        {"m_adv.m_cutOffExitEmulatorDelay", 6.38},
+    };
+    const auto entries = settingsFileEntries(read);
+    for (const auto& [key, value] : tops) {
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+        ASSERT_NE(it, entries.end()) << key;
+        EXPECT_EQ(settingsNumberFromText(it->second), settingsNumberFromText(settingsNumberText(value))) << key;
+        EXPECT_TRUE(checkSettingsValue(key, it->second, nullptr)) << key << " = " << it->second;
+    }
+    // Half a raw step beyond the top is still refused: it would wrap to 0.
+    EXPECT_FALSE(checkSettingsValue("m_base.m_emulatorDelay", "6.3875", nullptr));
+    EXPECT_FALSE(checkSettingsValue("m_adv.m_minLPGTime", "6.39", nullptr));
+    EXPECT_FALSE(checkSettingsValue("m_injMapTable[4][1500]", "156", nullptr));
+    EXPECT_FALSE(checkSettingsValue("m_injMapTable[4][1500]", "-101", nullptr));
+}
+
+// Values the settings screen no longer offers (averaging in tenths, a return to
+// gas of 0.3 s) still load from a file, and go to the controller as the field's
+// raw rule holds them.
+TEST(SettingsFileRawBytes, ValuesTheListsDoNotOfferStillLoad) {
+    CLPGSettings s;
+    s.m_base.m_pressAverageCount = 0.3;
+    s.m_adv.m_cutOffExitDelay = 2.7;
+    s.m_base.m_switchDelay = 30.5;
+    std::string why;
+    const std::optional<CLPGSettings> loaded = throughFile(s, &why);
+    ASSERT_TRUE(loaded) << why;
+    EXPECT_EQ(loaded->m_base.m_pressAverageCount, 0.3);
+    EXPECT_EQ(loaded->m_adv.m_cutOffExitDelay, 2.7);
+    uint8_t base[kBaseBlockSize] = {}, adv[kAdvBlockSize] = {};
+    encodeBase(*loaded, base, 0, 0);
+    encodeAdv(*loaded, adv, 0);
+    EXPECT_EQ(base[15], 2) << "0.3 x 5 = 1.5, rounded";
+    EXPECT_EQ(base[7], 61) << "30.5 s in half seconds";
+    EXPECT_EQ(adv[20], 5) << "2.7 s: five half seconds";
 }

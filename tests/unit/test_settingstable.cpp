@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "lang/language.h"
 #include "lang/texttables.h"
 #include "lang_fixture.h"
+#include "data/blockcodec.h"
 #include "screens/settingstable.h"
 
 namespace {
@@ -64,14 +66,17 @@ TEST(SettingsTable, ValueListsAreBuiltAsTheScreenBuildsThem) {
         {ESettingsRow::SwitchPressure, 101, "0", "1", "100"},
         {ESettingsRow::WarmingTime, 121, "0", "1", "120"},
         {ESettingsRow::PressureRef, 151, "50", "51", "200"},
-        {ESettingsRow::PressAverage, 40, "0.1", "0.2", "4.0"},
+        // raw = value x 5: steps of 0.2.
+        {ESettingsRow::PressAverage, 20, "0.2", "0.4", "4.0"},
         {ESettingsRow::MinLpgTime, 61, "0.0", "0.1", "6.0"},
         // Running value <= 2.01 ends at 2.0.
         {ESettingsRow::IgnoreLpgTime, 21, "0.0", "0.1", "2.0"},
         {ESettingsRow::MaxRpm, 51, "3000", "3100", "8000"},
         {ESettingsRow::MinGasRpm, 16, "500", "600", "2000"},
-        {ESettingsRow::CutOffPressure, 131, "120", "121", "250"},
-        {ESettingsRow::ReturnToGas, 52, "0.0", "0.1", "5.1"},
+        // The pressure byte holds at most 240 kPa.
+        {ESettingsRow::CutOffPressure, 121, "120", "121", "240"},
+        // Half seconds.
+        {ESettingsRow::ReturnToGas, 11, "0.0", "0.5", "5.0"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(settingsRow(c.row).key));
@@ -316,4 +321,66 @@ TEST(SettingsTable, EveryOfferedValueIsWhatTheRowThenShows) {
             EXPECT_EQ(rowValue(s, r.row), v) << r.key << "=" << v;
         }
     }
+}
+
+// Every value a list offers is one the controller holds as it is: stored,
+// encoded into its block as the controller gets it and decoded again, it is the
+// same value; a temperature for every column a sensor may choose.
+TEST(SettingsTable, EveryOfferedValueSurvivesTheControllersBytes) {
+    size_t checked = 0;
+    for (const SSettingsRow& r : settingsRows()) {
+        if (r.control != ESettingsControl::ValueList)
+            continue;
+        const std::vector<unsigned> columns = r.temperatureSensor ? std::vector<unsigned>{0, 1, 2, 3}
+                                                                  : std::vector<unsigned>{0};
+        for (unsigned column : columns) {
+            CLPGSettings s;
+            s.m_sensorsSetup.m_temprEngineSensor = static_cast<uint8_t>(column);
+            s.m_sensorsSetup.m_temprLPGSensor = static_cast<uint8_t>(column);
+            for (const SOfferedValue& v : offeredValues(r, s)) {
+                storeRowValue(s, r.row, v.value);
+                uint8_t base[kBaseBlockSize] = {}, adv[kAdvBlockSize] = {}, ext[kExtendedBlockSize] = {};
+                encodeBase(s, base, column, column);
+                encodeAdv(s, adv, column);
+                encodeExtended(s, ext);
+                CLPGSettings back = s;
+                decodeBase(base, back, column, column);
+                decodeAdv(adv, back, column);
+                decodeExtended(ext, back);
+                EXPECT_EQ(rowValue(back, r.row), v.value) << r.key << "=" << v.text << " column " << column;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000u);
+    // The 2.2 kOhm column cannot hold every degree: its list leaves those out.
+    const SSettingsRow& tempr = settingsRow(ESettingsRow::SwitchTempr);
+    EXPECT_LT(temperatureValues(tempr, 3).size(), temperatureValues(tempr, 0).size());
+    CLPGSettings coarse;
+    coarse.m_sensorsSetup.m_temprEngineSensor = 3;
+    EXPECT_EQ(offeredValues(tempr, coarse).size(), temperatureValues(tempr, 3).size());
+    EXPECT_EQ(offeredValues(tempr).size(), temperatureValues(tempr, 0).size()) << "no record: the standard sensor";
+}
+
+TEST(SettingsTable, ATemperatureIsNamedForTheSensorTheControllerHas) {
+    const SSettingsRow& tempr = settingsRow(ESettingsRow::SwitchTempr);
+    const std::vector<double> fine = temperatureValues(tempr, 0), coarse = temperatureValues(tempr, 3);
+    double skipped = -1;
+    for (double d : fine)
+        if (std::find(coarse.begin(), coarse.end(), d) == coarse.end())
+            skipped = d;
+    ASSERT_GE(skipped, 0);
+    const std::string text = std::to_string(int(skipped));
+    CLPGSettings standard, twoK;
+    twoK.m_sensorsSetup.m_temprEngineSensor = 3;
+    // Without a record any sensor's degree passes; with one, only its sensor's.
+    EXPECT_EQ(parseCliValue(tempr, text), skipped);
+    EXPECT_EQ(parseCliValue(tempr, text, standard), skipped);
+    EXPECT_EQ(parseCliValue(tempr, text, twoK), std::nullopt);
+    EXPECT_EQ(parseCliValue(tempr, "71"), std::nullopt);
+    // --list names each sensor with its degrees.
+    const std::string summary = cliValuesSummary(tempr);
+    EXPECT_NE(summary.find("ORBINA 10 kOhm: 0, 1 .. 70"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("2.2 kOhm: "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("4.7 kOhm: "), std::string::npos) << summary;
 }

@@ -68,22 +68,27 @@ TEST_F(SimMemory, ChunksBeyondMemoryAreRefused) {
 
 TEST_F(SimMemory, CellEditTakesEffectOnCommit) {
     startSim();
-    // Column 3, row 2: image byte 2 * 15 + 3 = 33; +25 % is sent as 125.
+    // The cell is named as the map grid names it, column first: petrol band 3
+    // (5 ms), then speed band 2 (2000 rpm). The image holds 15 speed bands per
+    // petrol band: byte 3 * 15 + 2 = 47; +25 % is sent as 125.
     ASSERT_TRUE(acked(14, {3, 2, 125, 0}));
-    EXPECT_EQ(readImage().at(33), 100) << "not before the commit";
+    EXPECT_EQ(readImage().at(47), 100) << "not before the commit";
     auto commit = m_client->query(19);
     ASSERT_TRUE(commit);
     EXPECT_EQ(commit->payload.at(0), 4);
     auto image = readImage();
     ASSERT_EQ(image.size(), 288u);
-    EXPECT_EQ(image[33], 125);
+    EXPECT_EQ(image[47], 125);
+    EXPECT_EQ(image[33], 100) << "not the transposed cell";
     EXPECT_EQ(storedCheck(image), checkOf(image));
     EXPECT_EQ(storedCheck(image), 28501 + 25);
 }
 
 struct SRegionCase {
     const char* what;
-    Bytes request;        // first column, first row, columns, rows, operation, value
+    // first petrol band (grid column), first speed band (grid row), petrol
+    // bands, speed bands, operation, value
+    Bytes request;
     int cellBefore;       // value (%) of the cells before
     int cellAfter;        // expected value of every cell in the region
 };
@@ -94,18 +99,18 @@ TEST_P(SimMapRegion, RegionOperation) {
     const auto& c = GetParam();
     startSim();
     // Start from a known value in the whole map.
-    ASSERT_TRUE(acked(13, {0, 0, 15, 19, 1, static_cast<uint8_t>(c.cellBefore + 100)}));
+    ASSERT_TRUE(acked(13, {0, 0, 19, 15, 1, static_cast<uint8_t>(c.cellBefore + 100)}));
     ASSERT_TRUE(m_client->query(19));
     ASSERT_TRUE(acked(13, c.request));
     ASSERT_TRUE(m_client->query(19));
     auto image = readImage();
     ASSERT_EQ(image.size(), 288u);
-    size_t c0 = c.request[0], r0 = c.request[1], nc = c.request[2], nr = c.request[3];
-    for (size_t r = 0; r < 19; ++r) {
-        for (size_t col = 0; col < 15; ++col) {
-            bool inside = r >= r0 && r < r0 + nr && col >= c0 && col < c0 + nc;
-            EXPECT_EQ(int(image[r * 15 + col]) - 100, inside ? c.cellAfter : c.cellBefore)
-                << c.what << " row " << r << " column " << col;
+    size_t p0 = c.request[0], s0 = c.request[1], np = c.request[2], ns = c.request[3];
+    for (size_t p = 0; p < 19; ++p) {
+        for (size_t sb = 0; sb < 15; ++sb) {
+            bool inside = p >= p0 && p < p0 + np && sb >= s0 && sb < s0 + ns;
+            EXPECT_EQ(int(image[p * 15 + sb]) - 100, inside ? c.cellAfter : c.cellBefore)
+                << c.what << " petrol band " << p << " speed band " << sb;
         }
     }
     EXPECT_EQ(storedCheck(image), checkOf(image));
@@ -114,18 +119,21 @@ TEST_P(SimMapRegion, RegionOperation) {
 INSTANTIATE_TEST_SUITE_P(Operations, SimMapRegion,
                          ::testing::Values(SRegionCase{"set", {2, 3, 4, 2, 1, 100 + 12}, 0, 12},
                                            SRegionCase{"set negative", {0, 0, 1, 1, 1, 100 - 30}, 5, -30},
-                                           SRegionCase{"add", {14, 18, 1, 1, 2, 7}, -3, 4},
+                                           SRegionCase{"add", {18, 14, 1, 1, 2, 7}, -3, 4},
                                            SRegionCase{"add clamps", {5, 5, 3, 3, 2, 40}, 20, 50},
-                                           SRegionCase{"subtract", {0, 10, 15, 9, 3, 8}, 5, -3},
+                                           SRegionCase{"subtract", {10, 0, 9, 15, 3, 8}, 5, -3},
+                                           SRegionCase{"not square", {4, 1, 2, 6, 2, 9}, 1, 10},
                                            SRegionCase{"subtract clamps", {0, 0, 2, 2, 3, 90}, 0, -50},
-                                           SRegionCase{"clear", {1, 1, 13, 17, 4, 0}, 17, 0}));
+                                           SRegionCase{"clear", {1, 1, 17, 13, 4, 0}, 17, 0}));
 
 TEST_F(SimMemory, EditsOutsideTheMapAreRefused) {
     startSim();
-    EXPECT_FALSE(acked(13, {14, 0, 2, 1, 1, 100})) << "two columns from the last one";
-    EXPECT_FALSE(acked(13, {0, 18, 1, 2, 1, 100})) << "two rows from the last one";
+    EXPECT_FALSE(acked(13, {18, 0, 2, 1, 1, 100})) << "two petrol bands from the last one";
+    EXPECT_FALSE(acked(13, {0, 14, 1, 2, 1, 100})) << "two speed bands from the last one";
     EXPECT_FALSE(acked(13, {0, 0, 1, 1, 9, 100})) << "no such operation";
-    EXPECT_FALSE(acked(14, {15, 0, 100, 0})) << "column 15";
+    EXPECT_FALSE(acked(14, {19, 0, 100, 0})) << "petrol band 19";
+    EXPECT_FALSE(acked(14, {0, 15, 100, 0})) << "speed band 15";
+    EXPECT_TRUE(acked(14, {18, 14, 100, 0})) << "the last cell: 20 ms, 8000 rpm";
     EXPECT_FALSE(acked(14, {0, 0, 151, 0})) << "+51 %";
 }
 

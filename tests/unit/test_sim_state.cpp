@@ -74,7 +74,7 @@ TEST_F(SimState, SettingsMapErrorsAndPagesSurviveARestart) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->payload, base);
     auto image = m_sim->mapImage();
-    EXPECT_EQ(image[5 * 15 + 4], 133);
+    EXPECT_EQ(image[4 * 15 + 5], 133);  // petrol band 4, speed band 5
     EXPECT_EQ(image[286] << 8 | image[287], 28501 + 33);
     // The restart after programming cleared the fault flags; set them again to
     // see that they are kept too.

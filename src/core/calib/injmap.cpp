@@ -15,20 +15,20 @@ int mapPetrolBand(double petrolMs) {
     return static_cast<int>(std::clamp(band, 0.0, double(kMapGridCols - 1)));
 }
 
-std::string mapRowLabel(int row) { return std::to_string(rpmOfColumn(row)); }
+std::string mapSpeedLabel(int speedBand) { return std::to_string(rpmOfSpeedBand(speedBand)); }
 
-std::string mapColumnLabel(int col) { return std::to_string(col + kMapFirstRowMs); }
+std::string mapPetrolLabel(int petrolBand) { return std::to_string(petrolBand + kPetrolBandFirstMs); }
 
-std::optional<int> mapRowOfLabel(int rpm) {
-    if (rpm < kRpmColumnFirst || (rpm - kRpmColumnFirst) % kRpmColumnStep != 0)
+std::optional<int> mapSpeedBandOfLabel(int rpm) {
+    if (rpm < kSpeedBandFirstRpm || (rpm - kSpeedBandFirstRpm) % kSpeedBandStepRpm != 0)
         return std::nullopt;
-    int row = rpmColumnIndex(rpm);
-    return row < kMapGridRows ? std::optional<int>(row) : std::nullopt;
+    int speedBand = speedBandOfRpm(rpm);
+    return speedBand < kSpeedBands ? std::optional<int>(speedBand) : std::nullopt;
 }
 
-std::optional<int> mapColumnOfLabel(int ms) {
-    int col = mapRowIndex(ms);
-    return col >= 0 && col < kMapGridCols ? std::optional<int>(col) : std::nullopt;
+std::optional<int> mapPetrolBandOfLabel(int ms) {
+    int petrolBand = petrolBandOfMs(ms);
+    return petrolBand >= 0 && petrolBand < kPetrolBands ? std::optional<int>(petrolBand) : std::nullopt;
 }
 
 int clampMapValue(int v) { return std::clamp(v, -kMapValueLimit, kMapValueLimit); }
@@ -57,13 +57,14 @@ int applyMapOp(EMapRegionOp op, int cell, int amount) {
 }
 
 std::array<uint8_t, 6> mapRegionBytes(const SMapRect& rect, EMapRegionOp op, int amount) {
-    return CLPGDevice::mapRegionRequest(static_cast<uint8_t>(rect.row), static_cast<uint8_t>(rect.col),
-                                        static_cast<uint8_t>(rect.rows), static_cast<uint8_t>(rect.cols), op,
-                                        amount);
+    return CLPGDevice::mapRegionRequest(static_cast<uint8_t>(rect.petrolBand), static_cast<uint8_t>(rect.speedBand),
+                                        static_cast<uint8_t>(rect.petrolBands), static_cast<uint8_t>(rect.speedBands),
+                                        op, amount);
 }
 
-std::array<uint8_t, 4> mapCellBytes(int row, int col, int v) {
-    return CLPGDevice::mapCellRequest(static_cast<uint8_t>(row), static_cast<uint8_t>(col), clampMapValue(v));
+std::array<uint8_t, 4> mapCellBytes(int speedBand, int petrolBand, int v) {
+    return CLPGDevice::mapCellRequest(static_cast<uint8_t>(petrolBand), static_cast<uint8_t>(speedBand),
+                                      clampMapValue(v));
 }
 
 // ---- the grid ---------------------------------------------------------------------------------
@@ -81,28 +82,37 @@ CInjMapGrid::CInjMapGrid() {
         row.fill("0");
 }
 
-double CInjMapGrid::cellValue(int row, int col) const { return std::atof(m_text[row][col].c_str()); }
+double CInjMapGrid::cellValue(int speedBand, int petrolBand) const {
+    return std::atof(m_text[speedBand][petrolBand].c_str());
+}
 
-void CInjMapGrid::setCellValue(int row, int col, double v) { m_text[row][col] = formatWhole(v); }
+void CInjMapGrid::setCellValue(int speedBand, int petrolBand, double v) {
+    m_text[speedBand][petrolBand] = formatWhole(v);
+}
 
 void CInjMapGrid::loadFromSettings(const CLPGSettings& s) {
-    for (int r = 0; r < kMapGridRows; ++r)
-        for (int p = 0; p < kMapGridCols; ++p)
-            setCellValue(r, p, s.m_injMapTable[p][r]);
+    for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand)
+        for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
+            setCellValue(speedBand, petrolBand, s.m_injMapTable[petrolBand][speedBand]);
 }
 
 std::array<std::array<int, kMapGridCols>, kMapGridRows> CInjMapGrid::values() const {
     std::array<std::array<int, kMapGridCols>, kMapGridRows> out{};
     for (int r = 0; r < kMapGridRows; ++r)
         for (int p = 0; p < kMapGridCols; ++p)
-            out[r][p] = static_cast<int>(std::clamp(cellValue(r, p), -50.0, 50.0));
+            out[r][p] = static_cast<int>(std::clamp(cellValue(r, p), double(kMapHeldLow), double(kMapHeldHigh)));
     return out;
 }
 
+bool CInjMapGrid::isOutOfRange(int speedBand, int petrolBand) const {
+    return std::fabs(cellValue(speedBand, petrolBand)) > kMapValueLimit;
+}
+
 void CInjMapGrid::copyToSettings(CLPGSettings& s) const {
-    for (int r = 0; r < kMapGridRows; ++r)
-        for (int p = 0; p < kMapGridCols; ++p)
-            s.m_injMapTable[p][r] = std::clamp(cellValue(r, p), -50.0, 50.0);
+    for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand)
+        for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
+            s.m_injMapTable[petrolBand][speedBand] =
+                std::clamp(cellValue(speedBand, petrolBand), double(kMapHeldLow), double(kMapHeldHigh));
 }
 
 void CInjMapGrid::clearSelection() {
@@ -110,11 +120,11 @@ void CInjMapGrid::clearSelection() {
         row.fill(false);
 }
 
-void CInjMapGrid::selectSpan(int row1, int col1, int row2, int col2, bool on) {
-    int r0 = std::clamp(std::min(row1, row2), 0, kMapGridRows - 1);
-    int r1 = std::clamp(std::max(row1, row2), 0, kMapGridRows - 1);
-    int c0 = std::clamp(std::min(col1, col2), 0, kMapGridCols - 1);
-    int c1 = std::clamp(std::max(col1, col2), 0, kMapGridCols - 1);
+void CInjMapGrid::selectSpan(int speedBand1, int petrolBand1, int speedBand2, int petrolBand2, bool on) {
+    int r0 = std::clamp(std::min(speedBand1, speedBand2), 0, kMapGridRows - 1);
+    int r1 = std::clamp(std::max(speedBand1, speedBand2), 0, kMapGridRows - 1);
+    int c0 = std::clamp(std::min(petrolBand1, petrolBand2), 0, kMapGridCols - 1);
+    int c1 = std::clamp(std::max(petrolBand1, petrolBand2), 0, kMapGridCols - 1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             m_selected[r][c] = on;
@@ -147,11 +157,12 @@ std::vector<SMapRect> CInjMapGrid::selectionRectangles() const {
         }
         std::vector<SMapRect> next;
         for (auto& run : runs) {
-            auto same = std::find_if(open.begin(), open.end(),
-                                     [&](const SMapRect& o) { return o.col == run.col && o.cols == run.cols; });
+            auto same = std::find_if(open.begin(), open.end(), [&](const SMapRect& o) {
+                return o.petrolBand == run.petrolBand && o.petrolBands == run.petrolBands;
+            });
             if (same != open.end()) {
                 SMapRect grown = *same;
-                ++grown.rows;
+                ++grown.speedBands;
                 open.erase(same);
                 next.push_back(grown);
             } else {
@@ -161,14 +172,15 @@ std::vector<SMapRect> CInjMapGrid::selectionRectangles() const {
         done.insert(done.end(), open.begin(), open.end());
         open = std::move(next);
     }
-    std::sort(done.begin(), done.end(),
-              [](const SMapRect& a, const SMapRect& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    std::sort(done.begin(), done.end(), [](const SMapRect& a, const SMapRect& b) {
+        return a.speedBand != b.speedBand ? a.speedBand < b.speedBand : a.petrolBand < b.petrolBand;
+    });
     return done;
 }
 
 void CInjMapGrid::markOperatingPoint(double rpm, double petrolMs) {
-    m_markedRow = mapSpeedBand(rpm);
-    m_markedCol = mapPetrolBand(petrolMs);
+    m_markedSpeedBand = mapSpeedBand(rpm);
+    m_markedPetrolBand = mapPetrolBand(petrolMs);
 }
 
 void CInjMapGrid::applyToSelection(EMapRegionOp op, int amount) {
@@ -178,13 +190,13 @@ void CInjMapGrid::applyToSelection(EMapRegionOp op, int amount) {
                 setCellValue(r, p, applyMapOp(op, std::atoi(m_text[r][p].c_str()), amount));
 }
 
-int CInjMapGrid::commitEdit(int row, int col, const std::string& editText) {
+int CInjMapGrid::commitEdit(int speedBand, int petrolBand, const std::string& editText) {
     if (editText.empty()) {
-        m_text[row][col].clear();
+        m_text[speedBand][petrolBand].clear();
         return 0;
     }
     int v = clampMapValue(std::atoi(editText.c_str()));
-    m_text[row][col] = std::to_string(v) + "%";
+    m_text[speedBand][petrolBand] = std::to_string(v) + "%";
     return v;
 }
 
@@ -207,8 +219,8 @@ bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMap
     return device.commitInjMap() || readBackAfterRefusal(device);
 }
 
-bool sendMapCell(CLPGDevice& device, int row, int col, int value) {
-    auto bytes = mapCellBytes(row, col, value);
+bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
+    auto bytes = mapCellBytes(speedBand, petrolBand, value);
     return (device.setMapCell(bytes.data()) && device.commitInjMap()) || readBackAfterRefusal(device);
 }
 
@@ -230,12 +242,12 @@ EMapEditResult mapRegionOperation(CInjMapGrid& grid, CLPGDevice& device, EMapReg
     return ok ? EMapEditResult::Written : EMapEditResult::Refused;
 }
 
-EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int row, int col,
+EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int speedBand, int petrolBand,
                                 const std::string& editText) {
-    int v = grid.commitEdit(row, col, editText);
+    int v = grid.commitEdit(speedBand, petrolBand, editText);
     if (!device.isConnected())
         return EMapEditResult::LocalOnly;
-    bool ok = sendMapCell(device, row, col, v);
+    bool ok = sendMapCell(device, speedBand, petrolBand, v);
     settleMapEdit(grid, device.settings(), ok);
     return ok ? EMapEditResult::Written : EMapEditResult::Refused;
 }

@@ -8,10 +8,10 @@
 // below it send an edit to the controller. The window and q385ctl both use
 // them, so they apply the same value rules and send the same commands.
 //
-// Grid row r is the settings' speed index, grid column p the petrol-time index:
-// cell (r, p) is m_injMapTable[p][r]. The controller counts in its own image,
-// whose rows are petrol times and whose columns are engine speeds, so a
-// request names the speed band first: [speed][petrol][speeds][petrols].
+// The grid's rows are speed bands and its columns petrol bands: cell
+// (speedBand, petrolBand) is m_injMapTable[petrolBand][speedBand]. The map
+// commands name a cell as the grid does, column first: [petrol band][speed band],
+// and a region as [first petrol band][first speed band][petrol bands][speed bands].
 
 #include <array>
 #include <cstdint>
@@ -22,20 +22,26 @@
 #include "data/lpgsettings.h"
 #include "link/lpgdevice.h"
 
-inline constexpr int kMapGridRows = kRpmColumns;  // engine-speed bands
-inline constexpr int kMapGridCols = kMapRows;     // petrol-time bands
-inline constexpr int kMapValueLimit = 50;         // every cell lies in -50..+50
+inline constexpr int kMapGridRows = kSpeedBands;   // the grid's rows: speed bands
+inline constexpr int kMapGridCols = kPetrolBands;  // the grid's columns: petrol bands
+inline constexpr int kMapValueLimit = 50;         // every cell the program writes lies in -50..+50
+// What a cell's byte can hold (value + 100 in 0..255). A controller may hold
+// cells outside -50..+50 (erased, or set by another tool): they are kept as
+// they are, shown as out of range, and changed only when the fitter edits them.
+inline constexpr int kMapHeldLow = -100;
+inline constexpr int kMapHeldHigh = 155;
 
 // ---- axes ---------------------------------------------------------------------------------
-// Row r covers [500 (r + 1), 500 (r + 2)) rpm, column p covers [p + 1, p + 2) ms;
-// each is labelled by its upper edge. Out-of-range points go to the nearest edge.
+// Speed band r covers [500 (r + 1), 500 (r + 2)) rpm, petrol band p covers
+// [p + 1, p + 2) ms; each is labelled by its upper edge. Out-of-range points go to
+// the nearest edge.
 int mapSpeedBand(double rpm);
 int mapPetrolBand(double petrolMs);
-std::string mapRowLabel(int row);     // "1000" .. "8000"
-std::string mapColumnLabel(int col);  // "2" .. "20"
-// The row or column whose label is the given number; nothing for any other number.
-std::optional<int> mapRowOfLabel(int rpm);
-std::optional<int> mapColumnOfLabel(int ms);
+std::string mapSpeedLabel(int speedBand);    // "1000" .. "8000"
+std::string mapPetrolLabel(int petrolBand);  // "2" .. "20"
+// The band whose label is the given number; nothing for any other number.
+std::optional<int> mapSpeedBandOfLabel(int rpm);
+std::optional<int> mapPetrolBandOfLabel(int ms);
 
 // ---- value rules ----------------------------------------------------------------------------
 int clampMapValue(int v);
@@ -45,40 +51,44 @@ std::optional<int> acceptMapAmount(EMapRegionOp op, int entered);
 // A cell after an operation with an accepted amount, clamped.
 int applyMapOp(EMapRegionOp op, int cell, int amount);
 
-// A rectangle of cells in grid terms.
+// A rectangle of cells: its first (top-left) cell and its extent in bands.
 struct SMapRect {
-    int row = 0, col = 0;  // first (top-left) cell
-    int rows = 0, cols = 0;
+    int speedBand = 0, petrolBand = 0;
+    int speedBands = 0, petrolBands = 0;
     bool operator==(const SMapRect&) const = default;
 };
 
-// The six request bytes of a region command for a rectangle (controller terms).
+// The six request bytes of a region command for a rectangle:
+// [first petrol band][first speed band][petrol bands][speed bands][op][value].
 std::array<uint8_t, 6> mapRegionBytes(const SMapRect& rect, EMapRegionOp op, int amount);
-// The four request bytes that set cell (row, col) to v.
-std::array<uint8_t, 4> mapCellBytes(int row, int col, int v);
+// The four request bytes that set one cell to v: [petrol band][speed band][v + 100][0].
+std::array<uint8_t, 4> mapCellBytes(int speedBand, int petrolBand, int v);
 
 class CInjMapGrid {
 public:
     CInjMapGrid();
 
     // ---- cells ----------------------------------------------------------------------------
-    const std::string& text(int row, int col) const { return m_text[row][col]; }
+    const std::string& text(int speedBand, int petrolBand) const { return m_text[speedBand][petrolBand]; }
     // atof of the cell text ("12%" reads as 12).
-    double cellValue(int row, int col) const;
+    double cellValue(int speedBand, int petrolBand) const;
     // Writes v with "%.0f".
-    void setCellValue(int row, int col, double v);
+    void setCellValue(int speedBand, int petrolBand, double v);
     void loadFromSettings(const CLPGSettings& s);
-    // Every cell, clamped to -50..+50, into m_injMapTable.
+    // Every cell into m_injMapTable, within what its byte holds: a cell the
+    // controller holds outside -50..+50 stays as it is (edits clamp to -50..+50).
     void copyToSettings(CLPGSettings& s) const;
     // The cells as they would be stored (what copyToSettings writes).
     std::array<std::array<int, kMapGridCols>, kMapGridRows> values() const;
+    // A cell outside -50..+50: held so by the controller, never written so here.
+    bool isOutOfRange(int speedBand, int petrolBand) const;
 
     // ---- selection ------------------------------------------------------------------------
-    bool isSelected(int row, int col) const { return m_selected[row][col]; }
-    void setSelected(int row, int col, bool on) { m_selected[row][col] = on; }
+    bool isSelected(int speedBand, int petrolBand) const { return m_selected[speedBand][petrolBand]; }
+    void setSelected(int speedBand, int petrolBand, bool on) { m_selected[speedBand][petrolBand] = on; }
     void clearSelection();
     // Selects the rectangle spanned by two corner cells (in any order).
-    void selectSpan(int row1, int col1, int row2, int col2, bool on = true);
+    void selectSpan(int speedBand1, int petrolBand1, int speedBand2, int petrolBand2, bool on = true);
     bool hasSelection() const;
     // The selection as maximal rectangles: each row's runs of selected cells,
     // with runs of equal extent in consecutive rows merged. Every selected
@@ -88,9 +98,11 @@ public:
     // ---- operating point ------------------------------------------------------------------
     // Moves the marked cell to the band of (rpm, petrol time).
     void markOperatingPoint(double rpm, double petrolMs);
-    int markedRow() const { return m_markedRow; }
-    int markedCol() const { return m_markedCol; }
-    bool isMarked(int row, int col) const { return row == m_markedRow && col == m_markedCol; }
+    int markedSpeedBand() const { return m_markedSpeedBand; }
+    int markedPetrolBand() const { return m_markedPetrolBand; }
+    bool isMarked(int speedBand, int petrolBand) const {
+        return speedBand == m_markedSpeedBand && petrolBand == m_markedPetrolBand;
+    }
 
     // ---- local edits ----------------------------------------------------------------------
     // Applies an accepted amount to every selected cell ("%.0f").
@@ -98,13 +110,13 @@ public:
     // The in-place editor's commit: an empty text gives 0 and leaves the cell
     // empty; otherwise the cell shows "%d%%" of atoi(text) clamped. Returns the
     // value the controller is to be sent.
-    int commitEdit(int row, int col, const std::string& editText);
+    int commitEdit(int speedBand, int petrolBand, const std::string& editText);
 
 private:
     std::array<std::array<std::string, kMapGridCols>, kMapGridRows> m_text;
     std::array<std::array<bool, kMapGridCols>, kMapGridRows> m_selected{};
-    int m_markedRow = 0;
-    int m_markedCol = 0;
+    int m_markedSpeedBand = 0;
+    int m_markedPetrolBand = 0;
 };
 
 // ---- the controller side (safe on a worker thread) -------------------------------------------
@@ -115,14 +127,14 @@ private:
 bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op,
                     int amount);
 // One cell command, then commitInjMap; the same read-back after a refusal.
-bool sendMapCell(CLPGDevice& device, int row, int col, int value);
+bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value);
 
 // A whole region operation on one thread (q385ctl): the local change to the
 // selection, and when the link is up the commands and the settle below.
 enum class EMapEditResult { LocalOnly, Written, Refused };
 EMapEditResult mapRegionOperation(CInjMapGrid& grid, CLPGDevice& device, EMapRegionOp op, int amount);
 // The same for one cell (the in-place editor's commit).
-EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int row, int col,
+EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int speedBand, int petrolBand,
                                 const std::string& editText);
 
 // After the controller answered an edit (UI thread): written, the settings take

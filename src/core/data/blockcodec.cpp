@@ -203,7 +203,7 @@ void decodeSensors(const uint8_t* p, CLPGSettings& rec) {
     s.m_lambdaEmulatorOn = p[7];
     s.m_lambdaEmulatorDelay = lambdaDelayFromRaw(p[8]);
     s.m_lambdaSecond = p[9];
-    for (size_t i = 0; i < kRpmColumns; ++i)
+    for (size_t i = 0; i < kSpeedBands; ++i)
         s.m_lambdaEmulatorTable[i] = lambdaVoltageFromRaw(p[10 + i]);
     s.m_temprEngineSensor = p[25];
     s.m_temprLPGSensor = p[26];
@@ -221,7 +221,7 @@ void encodeSensors(const CLPGSettings& rec, uint8_t* p) {
     p[7] = s.m_lambdaEmulatorOn;
     p[8] = lambdaDelayToRaw(s.m_lambdaEmulatorDelay);
     p[9] = s.m_lambdaSecond;
-    for (size_t i = 0; i < kRpmColumns; ++i)
+    for (size_t i = 0; i < kSpeedBands; ++i)
         p[10 + i] = lambdaVoltageToRaw(s.m_lambdaEmulatorTable[i]);
     p[25] = s.m_temprEngineSensor;
     p[26] = s.m_temprLPGSensor;
@@ -280,17 +280,17 @@ uint16_t mapImageCheckValue(const uint8_t* image) {
 bool decodeMapImage(const uint8_t* image, CLPGSettings& rec) {
     if (getBe16({image, kMapImageSize}, kMapImageCheckedBytes) != mapImageCheckValue(image))
         return false;
-    for (size_t r = 0; r < kMapRows; ++r)
-        for (size_t c = 0; c < kRpmColumns; ++c)
-            rec.m_injMapTable[r][c] = mapCellFromRaw(image[kRpmColumns * r + c]);
+    for (size_t petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
+        for (size_t speedBand = 0; speedBand < kSpeedBands; ++speedBand)
+            rec.m_injMapTable[petrolBand][speedBand] = mapCellFromRaw(image[kSpeedBands * petrolBand + speedBand]);
     rec.m_corrMap.m_flags = image[285];
     return true;
 }
 
 uint16_t encodeMapImage(const CLPGSettings& rec, uint8_t* image) {
-    for (size_t r = 0; r < kMapRows; ++r)
-        for (size_t c = 0; c < kRpmColumns; ++c)
-            image[kRpmColumns * r + c] = mapCellToRaw(rec.m_injMapTable[r][c]);
+    for (size_t petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
+        for (size_t speedBand = 0; speedBand < kSpeedBands; ++speedBand)
+            image[kSpeedBands * petrolBand + speedBand] = mapCellToRaw(rec.m_injMapTable[petrolBand][speedBand]);
     image[285] = rec.m_corrMap.m_flags;
     uint16_t check = mapImageCheckValue(image);
     putBe16({image, kMapImageSize}, kMapImageCheckedBytes, check);

@@ -8,23 +8,26 @@
 #include <cstdint>
 #include <string>
 
-// Map and lambda-emulator geometry: columns are engine speeds 1000, 1500 .. 8000
-// rpm, map rows petrol injection times 2 .. 20 ms.
-inline constexpr int kRpmColumns = 15;
-inline constexpr int kRpmColumnFirst = 1000;
-inline constexpr int kRpmColumnStep = 500;
-inline constexpr int kMapRows = 19;
-inline constexpr int kMapFirstRowMs = 2;
+// Map and lambda-emulator geometry, named by what each axis means: speed bands
+// 1000, 1500 .. 8000 rpm and petrol bands 2 .. 20 ms. Each band is labelled by its
+// upper edge. The map is held petrol band first (as the controller's image lies:
+// one run of speed bands per petrol band); the map screen shows speed bands as
+// its rows and petrol bands as its columns.
+inline constexpr int kSpeedBands = 15;
+inline constexpr int kSpeedBandFirstRpm = 1000;
+inline constexpr int kSpeedBandStepRpm = 500;
+inline constexpr int kPetrolBands = 19;
+inline constexpr int kPetrolBandFirstMs = 2;
 inline constexpr int kSetupTimeCount = 20;
 inline constexpr int kMainCorrCount = 8;
 inline constexpr int kInjGroupCount = 8;
 
-// Index of the column for an engine speed of 1000, 1500 .. 8000 rpm.
-constexpr int rpmColumnIndex(int rpm) { return (rpm - kRpmColumnFirst) / kRpmColumnStep; }
-// Engine speed of column index i.
-constexpr int rpmOfColumn(int index) { return kRpmColumnFirst + index * kRpmColumnStep; }
-// Index of the map row for a petrol time of 2 .. 20 ms.
-constexpr int mapRowIndex(int ms) { return ms - kMapFirstRowMs; }
+// The speed band labelled 1000, 1500 .. 8000 rpm.
+constexpr int speedBandOfRpm(int rpm) { return (rpm - kSpeedBandFirstRpm) / kSpeedBandStepRpm; }
+// The label of a speed band.
+constexpr int rpmOfSpeedBand(int speedBand) { return kSpeedBandFirstRpm + speedBand * kSpeedBandStepRpm; }
+// The petrol band labelled 2 .. 20 ms.
+constexpr int petrolBandOfMs(int ms) { return ms - kPetrolBandFirstMs; }
 
 struct CStatistic {
     uint32_t gas = 0;     // time on petrol, units of 0.5 s
@@ -118,8 +121,8 @@ struct CSensorsSetup {
     uint8_t m_lambdaType = 1;       // 1: 0-1 V, 6: 0.8-1.6 V, 2: 0-5 V, 4: 5-0 V
     uint8_t m_lambdaEmulatorOn = 0;
     double m_lambdaEmulatorDelay = 0;
-    // Entry i is for rpmOfColumn(i); volts.
-    std::array<double, kRpmColumns> m_lambdaEmulatorTable{0.51, 0.51, 0.51, 0.51, 0.51,
+    // Entry i is for rpmOfSpeedBand(i); volts.
+    std::array<double, kSpeedBands> m_lambdaEmulatorTable{0.51, 0.51, 0.51, 0.51, 0.51,
                                                           0.51, 0.51, 0.51, 0.51, 0.51,
                                                           0.51, 0.51, 0.51, 0.51, 0.51};
     uint8_t m_lambdaSecond = 0;
@@ -166,8 +169,8 @@ struct CLPGSettings {
     std::array<CSetupTimePair, kSetupTimeCount> m_setupTimes{};
     uint8_t m_tableMask = 0;
     CSensorsSetup m_sensorsSetup;
-    // m_injMapTable[mapRowIndex(ms)][rpmColumnIndex(rpm)], percent.
-    std::array<std::array<double, kRpmColumns>, kMapRows> m_injMapTable{};
+    // m_injMapTable[petrolBandOfMs(ms)][speedBandOfRpm(rpm)], percent.
+    std::array<std::array<double, kSpeedBands>, kPetrolBands> m_injMapTable{};
     CCorrMap m_corrMap;
     CAdvancedSetup m_advancedSetup;
 

@@ -84,15 +84,19 @@ uint16_t speedToRaw(double rpm) {
     return rawWord(roundInt(kSpeedTicksPerMinute / rpm));
 }
 
-double timeTickFromRaw(uint16_t raw) { return round1(raw * kTickMs); }
+// Every tick is kept: a tenth-of-a-ms reading would turn 1 .. 3 ticks into 0 and
+// the erased 0xFF into 6.4 ms, which is written back as 0. raw x 25 is a whole
+// number, so the division gives the double nearest the decimal (0.125, 6.375).
+double timeTickFromRaw(uint16_t raw) { return raw * 25 / 1000.0; }
 uint16_t timeTickToRaw(double ms) { return rawWord(roundInt(ms / kTickMs)); }
-double timeByteFromRaw(uint8_t raw) { return round1(raw * kTickMs); }
+double timeByteFromRaw(uint8_t raw) { return raw * 25 / 1000.0; }
 uint8_t timeByteToRaw(double ms) { return rawByte(roundInt(ms / kTickMs)); }
 
 double step25msFromRaw(uint8_t raw) { return round2(raw * 25.0 / 1000.0); }
 uint8_t step25msToRaw(double seconds) { return rawByte(roundInt(seconds * 1000.0 / 25.0)); }
 
-double halfUnitFromRaw(uint8_t raw) { return static_cast<double>(raw / 2); }
+// Exactly half: 61 reads 30.5 and goes back as 61.
+double halfUnitFromRaw(uint8_t raw) { return raw / 2.0; }
 uint8_t halfUnitToRaw(double value) { return rawByte(2.0 * value); }
 
 double tenthsFromRaw(uint8_t raw) { return static_cast<int8_t>(raw) / 10.0; }

@@ -54,7 +54,8 @@ inline constexpr uint8_t kAdvFlagAbsoluteMap = 0x10;
 double speedFromRaw(uint16_t period);
 uint16_t speedToRaw(double rpm);
 
-// Time-tick (16-bit) and time-byte (8-bit): units of kTickMs, shown to 0.1 ms.
+// Time-tick (16-bit) and time-byte (8-bit): units of kTickMs, read exactly
+// (raw x 0.025 ms), so that every raw value is written back as it was.
 double timeTickFromRaw(uint16_t raw);
 uint16_t timeTickToRaw(double ms);
 double timeByteFromRaw(uint8_t raw);
@@ -64,7 +65,8 @@ uint8_t timeByteToRaw(double ms);
 double step25msFromRaw(uint8_t raw);
 uint8_t step25msToRaw(double seconds);
 
-// Half-unit rule: the controller counts half seconds; the fraction is dropped.
+// Half-unit rule: the controller counts half seconds; value = raw / 2 exactly,
+// so a byte read and written back stays the same byte.
 double halfUnitFromRaw(uint8_t raw);
 uint8_t halfUnitToRaw(double value);
 

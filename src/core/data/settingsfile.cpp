@@ -29,6 +29,8 @@ std::string settingsNumberText(double value) {
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
     if (r.ec != std::errc())
         return "0";
+    // Six digits are finer than half a raw step of every field (1638.375 ms, the
+    // top of 65535 ticks, is written 1638.38 and read back as 65535 ticks).
     return std::string(buf, r.ptr);
 }
 
@@ -345,8 +347,8 @@ void forEachField(TSettings& s, F&& f) {
     f("m_sensorsSetup.m_lambdaEmulatorDelay", S::Sensors, ss.m_lambdaEmulatorDelay);
     f("m_sensorsSetup.m_lambdaSecond", S::Sensors, ss.m_lambdaSecond);
     f("m_sensorsSetup.m_lambdaType", S::Sensors, ss.m_lambdaType);
-    for (int i = 0; i < kRpmColumns; ++i)
-        f("m_sensorsSetup.m_lambdaEmulatorTable[" + std::to_string(rpmOfColumn(i)) + "]",
+    for (int i = 0; i < kSpeedBands; ++i)
+        f("m_sensorsSetup.m_lambdaEmulatorTable[" + std::to_string(rpmOfSpeedBand(i)) + "]",
           S::Sensors, ss.m_lambdaEmulatorTable[i]);
     f("m_sensorsSetup.m_fuelFull", S::Sensors, ss.m_fuelFull);
     f("m_sensorsSetup.m_fuelHgw", S::Sensors, ss.m_fuelHgw);
@@ -361,11 +363,11 @@ void forEachField(TSettings& s, F&& f) {
     f("m_tableMask", S::SetupTimes, s.m_tableMask);
     for (int n = 1; n <= kSetupTimeCount; ++n)
         f("m_setupTimes2[" + std::to_string(n) + "]", S::SetupTimes, s.setupTimes2(n));
-    for (int r = 0; r < kMapRows; ++r)
-        for (int col = 0; col < kRpmColumns; ++col)
-            f("m_injMapTable[" + std::to_string(r + kMapFirstRowMs) + "][" +
-                  std::to_string(rpmOfColumn(col)) + "]",
-              S::Map, s.m_injMapTable[r][col]);
+    for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
+        for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand)
+            f("m_injMapTable[" + std::to_string(petrolBand + kPetrolBandFirstMs) + "][" +
+                  std::to_string(rpmOfSpeedBand(speedBand)) + "]",
+              S::Map, s.m_injMapTable[petrolBand][speedBand]);
     f("m_corrMap.m_flags", S::Map, s.m_corrMap.m_flags);
     auto& x = s.m_advancedSetup;
     f("m_advancedSetup.m_minimalLPGRPM", S::AdvancedSetup, x.m_minimalLPGRPM);
@@ -464,10 +466,12 @@ SSettingsValueLimits temperatureLimits(bool anyColumn) {
 }
 
 // Number fields held as doubles: the range of the raw field through the
-// field's rule. The settings screen's lists are narrower, but a controller may
-// hold values they do not offer (set by its maker or another tool), and a file
-// read from it must load again. The map keeps the map screen's -50..+50, the
-// only values the program ever gives a cell.
+// field's rule, widened by half a raw step where the rule rounds, so that every
+// value read from any raw byte (an erased 0xFF too) loads again and is written
+// back as that byte. The settings screen's lists are narrower, but a controller
+// may hold values they do not offer (set by its maker or another tool, or
+// erased), and a file read from it must load again. The map cells likewise:
+// the map screen gives a cell only -50..+50, but the byte holds -100..+155.
 std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
     constexpr double byteTicks = 255 * kTickMs;
     constexpr double halfUnits = 255 / 2.0;
@@ -475,51 +479,59 @@ std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
     // The lowest speed whose 16-bit period does not overflow; 0 is period 0.
     const double lowestSpeed = 4800000.0 / 65535.0;
     constexpr double fastest = 4800000;  // period 1
+    constexpr double tick = kTickMs / 2;      // half of 0.025 ms (and of 25 ms in s)
+    constexpr double halfSecond = 0.25;       // half of a half second
+    constexpr double tenth = 0.05;            // half of 0.1
+    constexpr double fifth = 0.1;             // half of 0.2
+    constexpr double supplyStep = 15.0 / 255;  // half of 30 V / 255
+    constexpr double lambdaStep = 2.5 / 255;   // half of 5 V / 255
     struct SLimit {
         std::string_view stem;
         double low, high;
         bool speed;
+        double halfStep;
     };
     static const SLimit table[] = {
         // base block
-        {"m_base.m_switchRPM", lowestSpeed, fastest, true},
-        {"m_base.m_maxRPMHigh", lowestSpeed, fastest, true},
-        {"m_base.m_maxRPMLow", lowestSpeed, fastest, true},
-        {"m_base.m_switchDelay", 0, halfUnits, false},
-        {"m_base.m_switchMinGasTime", 0, 65535 * kTickMs, false},
-        {"m_base.m_switchPressure", 0, pressure, false},
-        {"m_base.m_emulatorDelay", 0, byteTicks, false},  // 25 ms steps
-        {"m_base.m_pressureGain", -12.8, 12.7, false},    // signed tenths
-        {"m_base.m_pressureRef", 0, pressure, false},
-        {"m_base.m_pressAverageCount", 0, 51, false},
-        {"m_base.m_temprGain", 0, 25.5, false},
-        {"m_base.m_minVCC", 0, 30, false},
+        {"m_base.m_switchRPM", lowestSpeed, fastest, true, 0},
+        {"m_base.m_maxRPMHigh", lowestSpeed, fastest, true, 0},
+        {"m_base.m_maxRPMLow", lowestSpeed, fastest, true, 0},
+        {"m_base.m_switchDelay", 0, halfUnits, false, halfSecond},
+        {"m_base.m_switchMinGasTime", 0, 65535 * kTickMs, false, tick},
+        {"m_base.m_switchPressure", 0, pressure, false, 0},
+        {"m_base.m_emulatorDelay", 0, byteTicks, false, tick},  // 25 ms steps
+        {"m_base.m_pressureGain", -12.8, 12.7, false, tenth},   // signed tenths
+        {"m_base.m_pressureRef", 0, pressure, false, 0},
+        {"m_base.m_pressAverageCount", 0, 51, false, fifth},
+        {"m_base.m_temprGain", 0, 25.5, false, tenth},
+        {"m_base.m_minVCC", 0, 30, false, supplyStep},
         // advanced block
-        {"m_adv.m_pwmOffset", 0, byteTicks, false},
-        {"m_adv.m_pwm", 0, 265, false},
-        {"m_adv.m_injectorWarmingImpulse", 0, byteTicks, false},
-        {"m_adv.m_warmingTime", 0, halfUnits, false},
-        {"m_adv.m_minLPGTime", 0, byteTicks, false},
-        {"m_adv.m_ignoreLPGTime", 0, byteTicks, false},
-        {"m_adv.m_cutOffExitDelay", 0, halfUnits, false},
-        {"m_adv.m_cutOffExitEmulatorDelay", 0, byteTicks, false},
-        {"m_adv.m_cutOffPressSwitch", 0, pressure, false},
+        {"m_adv.m_pwmOffset", 0, byteTicks, false, tick},
+        {"m_adv.m_pwm", 0, 265, false, 0},
+        {"m_adv.m_injectorWarmingImpulse", 0, byteTicks, false, tick},
+        {"m_adv.m_warmingTime", 0, halfUnits, false, halfSecond},
+        {"m_adv.m_minLPGTime", 0, byteTicks, false, tick},
+        {"m_adv.m_ignoreLPGTime", 0, byteTicks, false, tick},
+        {"m_adv.m_cutOffExitDelay", 0, halfUnits, false, halfSecond},
+        {"m_adv.m_cutOffExitEmulatorDelay", 0, byteTicks, false, tick},
+        {"m_adv.m_cutOffPressSwitch", 0, pressure, false, 0},
         // main correction: signed 16 bits of 0.004
-        {"m_mainCorr.m_mainCorr", -32768 * 0.004, 32767 * 0.004, false},
-        // setup times: a byte less 100; the map as its screen keeps it
-        {"m_setupTimes1", -100, 155, false},
-        {"m_setupTimes2", -100, 155, false},
-        {"m_injMapTable", -50, 50, false},
+        {"m_mainCorr.m_mainCorr", -32768 * 0.004, 32767 * 0.004, false, 0.002},
+        // setup times and map cells: a byte less 100
+        {"m_setupTimes1", -100, 155, false, 0},
+        {"m_setupTimes2", -100, 155, false, 0},
+        {"m_injMapTable", -100, 155, false, 0},
         // sensors block
-        {"m_sensorsSetup.m_lambdaEmulatorDelay", 0, halfUnits, false},
-        {"m_sensorsSetup.m_lambdaEmulatorTable", 0, 5.0, false},
+        {"m_sensorsSetup.m_lambdaEmulatorDelay", 0, halfUnits, false, halfSecond},
+        {"m_sensorsSetup.m_lambdaEmulatorTable", 0, 5.0, false, lambdaStep},
         // extended block
-        {"m_advancedSetup.m_minimalLPGRPM", lowestSpeed, fastest, true},
-        {"m_advancedSetup.m_switchCorrTime", 0, halfUnits, false},
+        {"m_advancedSetup.m_minimalLPGRPM", lowestSpeed, fastest, true, 0},
+        {"m_advancedSetup.m_switchCorrTime", 0, halfUnits, false, halfSecond},
     };
     for (const SLimit& l : table)
         if (l.stem == stem)
-            return SSettingsValueLimits{l.low, l.high, false, l.speed};
+            // Map cells are whole percent, as the controller holds them.
+            return SSettingsValueLimits{l.low, l.high, stem == "m_injMapTable", l.speed, l.halfStep};
     if (stem == "m_base.m_maxTemprInside")
         return temperatureLimits(false);
     if (stem == "m_base.m_temprRef" || stem == "m_base.m_temprBottom" || stem == "m_base.m_temprUpper" ||
@@ -676,7 +688,11 @@ bool checkSettingsValue(std::string_view key, std::string_view text, SSettingsFi
     bool ok = v.has_value();
     if (ok && limits) {
         const bool zeroSpeed = limits->speed && *v == 0;
-        ok = zeroSpeed || (*v >= limits->low && *v <= limits->high);
+        // Within the range, or rounded into it by the field's rule.
+        const double h = limits->halfStep;
+        const bool inRange = h > 0 ? *v > limits->low - h && *v < limits->high + h
+                                   : *v >= limits->low && *v <= limits->high;
+        ok = zeroSpeed || inRange;
         if (limits->integer && *v != std::trunc(*v))
             ok = false;
     }

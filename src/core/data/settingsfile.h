@@ -141,6 +141,10 @@ struct SSettingsValueLimits {
     double high = 0;
     bool integer = false;
     bool speed = false;  // 0 is allowed below `low`
+    // Half a raw step in the field's unit: a value that the rule rounds into
+    // the raw range is taken, one that it rounds out of it is not (6.38 s is
+    // raw 255 of the 25 ms rule, whose top is 6.375 s).
+    double halfStep = 0;
 };
 // The limits of a number key; nothing for a text key or an unknown one.
 std::optional<SSettingsValueLimits> settingsValueLimits(std::string_view key);

@@ -817,6 +817,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
     // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
     {kCliControllerCheck, "Prüfen Sie, ob das Diagnosekabel am Steuergerät und am Computer angeschlossen ist, ob die Zündung eingeschaltet ist und ob der Benutzer zur Gruppe dialout gehört (sudo usermod -aG dialout $USER, dann neu anmelden)."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "Das Steuergerät speichert einen anderen Wert als den gewählten: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Der Wert wurde geschrieben, konnte aber nicht vom Steuergerät zurückgelesen werden; Verbindung prüfen und die Einstellungen erneut lesen: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Dieser Wert ist für den im Steuergerät eingestellten Temperatursensor nicht verfügbar; es wurde nichts geschrieben: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -820,6 +820,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
     // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
     {kCliControllerCheck, "Compruebe que el cable de diagnóstico está conectado a la centralita y al ordenador, que el contacto está puesto y que el usuario pertenece al grupo dialout (sudo usermod -aG dialout $USER y vuelva a iniciar sesión)."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "La centralita guarda un valor distinto del elegido: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "El valor se escribió, pero no se pudo volver a leer de la centralita; compruebe la conexión y lea de nuevo los ajustes: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Este valor no está disponible para el sensor de temperatura ajustado en la centralita; no se escribió nada: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -817,6 +817,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
     // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
     {kCliControllerCheck, "Verificare che il cavo diagnostico sia collegato alla centralina e al computer, che il quadro sia acceso e che l'utente appartenga al gruppo dialout (sudo usermod -aG dialout $USER, poi accedere di nuovo)."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "La centralina contiene un valore diverso da quello scelto: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Il valore è stato scritto, ma non è stato possibile rileggerlo dalla centralina; controllare il collegamento e leggere di nuovo le impostazioni: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Questo valore non è disponibile per il sensore di temperatura impostato nella centralina; non è stato scritto nulla: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -818,6 +818,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
     // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
     {kCliControllerCheck, "ตรวจสอบว่าสายวินิจฉัยต่อกับกล่องควบคุมและคอมพิวเตอร์แล้ว เปิดสวิตช์กุญแจแล้ว และผู้ใช้อยู่ในกลุ่ม dialout (sudo usermod -aG dialout $USER แล้วเข้าสู่ระบบใหม่)"},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "กล่อง ECU เก็บค่าที่ต่างจากค่าที่เลือก: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "เขียนค่าแล้ว แต่ไม่สามารถอ่านกลับจากกล่อง ECU ได้ ตรวจสอบการเชื่อมต่อแล้วอ่านการตั้งค่าอีกครั้ง: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "ค่านี้ใช้ไม่ได้กับเซ็นเซอร์อุณหภูมิที่ตั้งไว้ในกล่อง ECU ไม่มีการเขียนข้อมูลใด ๆ: "},
 };
 
 constexpr SControlText kControls[] = {

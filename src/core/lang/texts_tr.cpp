@@ -819,6 +819,15 @@ constexpr SMessageText kMessages[] = {
     // pl: Sprawdź, czy kabel diagnostyczny jest podłączony do sterownika i do komputera, czy zapłon jest włączony i czy użytkownik należy do grupy dialout (sudo usermod -aG dialout $USER, potem zaloguj się ponownie).
     // en: Check that the diagnostic cable is connected to the controller and to the computer, that the ignition is on and that the user is in the dialout group (sudo usermod -aG dialout $USER, then log in again).
     {kCliControllerCheck, "Teşhis kablosunun beyne ve bilgisayara bağlı olduğunu, kontağın açık olduğunu ve kullanıcının dialout grubunda olduğunu kontrol edin (sudo usermod -aG dialout $USER, ardından yeniden oturum açın)."},
+    // pl: Sterownik przechowuje inną wartość niż wybrana: 
+    // en: The controller holds another value than the one chosen: 
+    {kSetHeldOtherValue, "Beyin seçilenden farklı bir değer tutuyor: "},
+    // pl: Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj ustawienia ponownie: 
+    // en: The value was written, but it could not be read back from the controller; check the connection and read the settings again: 
+    {kSetNotReadBack, "Değer yazıldı, ancak beyinden geri okunamadı; bağlantıyı kontrol edin ve ayarları yeniden okuyun: "},
+    // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
+    // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
+    {kSetNotOfferedForSensor, "Bu değer beyinde ayarlı sıcaklık sensörü için kullanılamaz; hiçbir şey yazılmadı: "},
 };
 
 constexpr SControlText kControls[] = {

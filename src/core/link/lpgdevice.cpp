@@ -432,8 +432,8 @@ bool CLPGDevice::setMapCell(const uint8_t* request4) {
     return isDemo() || writeBlock(kCmdMapCell, request4, 4);
 }
 
-std::array<uint8_t, 6> CLPGDevice::mapRegionRequest(uint8_t firstColumn, uint8_t firstRow,
-                                                    uint8_t columns, uint8_t rows,
+std::array<uint8_t, 6> CLPGDevice::mapRegionRequest(uint8_t firstPetrolBand, uint8_t firstSpeedBand,
+                                                    uint8_t petrolBands, uint8_t speedBands,
                                                     EMapRegionOp op, int value) {
     uint8_t v = 0;
     switch (op) {
@@ -442,11 +442,11 @@ std::array<uint8_t, 6> CLPGDevice::mapRegionRequest(uint8_t firstColumn, uint8_t
     case EMapRegionOp::Subtract: v = static_cast<uint8_t>(value); break;
     case EMapRegionOp::Clear: v = 0; break;
     }
-    return {firstColumn, firstRow, columns, rows, static_cast<uint8_t>(op), v};
+    return {firstPetrolBand, firstSpeedBand, petrolBands, speedBands, static_cast<uint8_t>(op), v};
 }
 
-std::array<uint8_t, 4> CLPGDevice::mapCellRequest(uint8_t column, uint8_t row, int value) {
-    return {column, row, static_cast<uint8_t>(value + 100), 0};
+std::array<uint8_t, 4> CLPGDevice::mapCellRequest(uint8_t petrolBand, uint8_t speedBand, int value) {
+    return {petrolBand, speedBand, static_cast<uint8_t>(value + 100), 0};
 }
 
 // ---- fuel, reset, errors, service ------------------------------------------------------------

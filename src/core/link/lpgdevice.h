@@ -186,12 +186,14 @@ public:
     bool resetInjMap();
     bool changeMapRegion(const uint8_t* request6);
     bool setMapCell(const uint8_t* request4);
-    // The request bytes of the two map edits. A Set value is sent + 100, an Add
-    // or Subtract amount as it is, Clear sends 0; a cell value is sent + 100.
-    static std::array<uint8_t, 6> mapRegionRequest(uint8_t firstColumn, uint8_t firstRow,
-                                                   uint8_t columns, uint8_t rows,
+    // The request bytes of the two map edits, in the order the controller reads
+    // them: the petrol band (the map grid's column) before the speed band (its
+    // row). A Set value is sent + 100, an Add or Subtract amount as it is, Clear
+    // sends 0; a cell value is sent + 100.
+    static std::array<uint8_t, 6> mapRegionRequest(uint8_t firstPetrolBand, uint8_t firstSpeedBand,
+                                                   uint8_t petrolBands, uint8_t speedBands,
                                                    EMapRegionOp op, int value);
-    static std::array<uint8_t, 4> mapCellRequest(uint8_t column, uint8_t row, int value);
+    static std::array<uint8_t, 4> mapCellRequest(uint8_t petrolBand, uint8_t speedBand, int value);
 
     // ---- fuel, reset, errors, service -------------------------------------------------------
     bool switchToLPG();

@@ -150,6 +150,29 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
     }
     if (!failed) {
         r.outcome = SSettingChange::EOutcome::Written;
+        // What the controller took: the written groups read back, so the record
+        // (and every face made from it) shows what the controller holds, not
+        // what was asked. A group that does not come back keeps the written
+        // value and is marked unknown, so the next write reads it first.
+        bool readable = device.isConnected();
+        bool allRead = true;
+        for (ESettingsGroup g : writtenGroups(spec)) {
+            bool read = false;
+            if (readable) {
+                read = guarded([&] { return readGroup(device, g); }, nullptr, nullptr);
+                readable = read && device.isConnected();
+            }
+            if (!read) {
+                allRead = false;
+                if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device))
+                    doc->noteGroupWritten(documentGroup(g), false);
+            }
+        }
+        r.readBack = allRead && !writtenGroups(spec).empty();
+        device.settingsChanged();
+        for (ESettingsGroup g : writtenGroups(spec))
+            if (g == ESettingsGroup::AdvancedSetup)
+                setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
         return r;
     }
     r.outcome = SSettingChange::EOutcome::Failed;

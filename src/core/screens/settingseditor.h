@@ -6,11 +6,12 @@
 //
 // A list changes nothing while the link is down, nor when the value is the one
 // the record already holds; a check box always stores and writes (with the
-// link down its first write fails). After a failed sequence the groups of the
-// sequence are read back from the controller while the link is up, so that the
-// record, and the screen made from it, hold what the controller holds; a group
-// that cannot be read back and that no step of the sequence wrote gets its
-// value from before the change again (the controller never took the new one).
+// link down its first write fails). After the sequence, whether it succeeded
+// or failed, the groups of the sequence are read back from the controller while
+// the link is up, so that the record, and the screen made from it, hold what the
+// controller holds (which may differ from what was asked); after a failure a
+// group that cannot be read back and that no step of the sequence wrote gets
+// its value from before the change again (the controller never took the new one).
 //
 // Runs where the device's commands may run (the user-interface thread or the
 // worker standing in for it). Shows nothing: the caller shows the message.
@@ -38,7 +39,8 @@ struct SSettingChange {
     // powiodło się zresetowanie urządzenia!", or an error object's text.
     std::string message;
     EMsgIcon icon = EMsgIcon::Error;
-    // After a failure: every group of the sequence was read back from the controller.
+    // Every group of the sequence was read back from the controller after the
+    // write (written or failed): the record holds what the controller holds.
     bool readBack = false;
 
     bool ok() const { return outcome != EOutcome::Failed && outcome != EOutcome::NotConnected; }

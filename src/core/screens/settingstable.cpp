@@ -109,7 +109,7 @@ const SSettingsRow kRows[kSettingsRowCount] = {
     {R::RpmSignal, SettingsId::kRpmSignal, C::TextList, false, true, "m_base.m_sparkDivider",
      kNoValues, kRpmSignalItems, kBase},
     {R::SwitchTempr, SettingsId::kSwitchTemperature, C::ValueList, false, true,
-     "m_base.m_switchTempr", range(0, 1, 70, true, 0), {}, kBase},
+     "m_base.m_switchTempr", range(0, 1, 70, true, 0), {}, kBase, R::ReducerTemprSensor},
     {R::SwitchDelay, SettingsId::kSwitchDelay, C::ValueList, false, true, "m_base.m_switchDelay",
      range(0, 1, 120, true, 0), {}, kBase},
     {R::EmulatorDelay, SettingsId::kSequentialSwitch, C::ValueList, false, true,
@@ -136,7 +136,7 @@ const SSettingsRow kRows[kSettingsRowCount] = {
     {R::PressureRef, SettingsId::kReducerPressure, C::ValueList, true, true,
      "m_base.m_pressureRef", range(50, 1, 200, true, 0), {}, kBase},
     {R::PressAverage, SettingsId::kPressureAveraging, C::ValueList, true, true,
-     "m_base.m_pressAverageCount", SValueListSpec{1, 1, 40, true, 1, 0.1}, {}, kBase},
+     "m_base.m_pressAverageCount", SValueListSpec{1, 1, 20, true, 1, 0.2}, {}, kBase},
     {R::MinLpgTime, SettingsId::kMinLpgTime, C::ValueList, true, true, "m_adv.m_minLPGTime",
      range(0.0, 0.1, 6.0, true, 1), {}, kAdv},
     {R::IgnoreLpgTime, SettingsId::kIgnorePetrolPulses, C::ValueList, true, true,
@@ -154,9 +154,9 @@ const SSettingsRow kRows[kSettingsRowCount] = {
     {R::PetrolCutOff, SettingsId::kPetrolCutOff, C::CheckBox, true, true, "m_adv.m_flags.cutOff",
      kNoValues, {}, kAdv},
     {R::CutOffPressure, SettingsId::kCutOffPressure, C::ValueList, true, true,
-     "m_adv.m_cutOffPressSwitch", range(120, 1, 250, true, 0), {}, kAdv},
+     "m_adv.m_cutOffPressSwitch", range(120, 1, 240, true, 0), {}, kAdv},
     {R::ReturnToGas, SettingsId::kReturnToGas, C::ValueList, true, true, "m_adv.m_cutOffExitDelay",
-     range(0.0, 0.1, 5.1, true, 1), {}, kAdv},
+     range(0.0, 0.5, 5.0, true, 1), {}, kAdv},
 };
 
 bool bitSet(uint8_t flags, uint8_t bit) { return (flags & bit) != 0; }
@@ -181,6 +181,24 @@ std::vector<double> listNumbers(const SValueListSpec& v) {
         out.push_back(roundToPrecision(value, v.precision));
     }
     return out;
+}
+
+// The sensor columns a temperature list may be made for: those the sensor
+// lists offer.
+std::vector<unsigned> sensorColumns(const SSettingsRow& row) {
+    std::vector<unsigned> out;
+    if (row.temperatureSensor)
+        for (const STextItem& item : settingsRow(*row.temperatureSensor).items)
+            out.push_back(static_cast<unsigned>(item.value));
+    return out;
+}
+
+// The numbers a row offers: a temperature's for one column, a value list's
+// otherwise.
+std::vector<double> rowNumbers(const SSettingsRow& row, std::optional<unsigned> column) {
+    if (row.temperatureSensor)
+        return temperatureValues(row, column.value_or(0));
+    return listNumbers(row.values);
 }
 
 std::string itemText(const SSettingsRow& row, size_t index) {
@@ -223,10 +241,51 @@ std::string formatListValue(double value, int precision) {
     return buf;
 }
 
+std::vector<double> temperatureValues(const SSettingsRow& row, unsigned column) {
+    // A degree the column skips (where the sensor's curve is steep) would be
+    // written as the row of the next colder degree and read back as that one.
+    std::vector<double> out;
+    for (double v : listNumbers(row.values))
+        if (temperatureFromRaw(temperatureToRaw(v, column), column) == v)
+            out.push_back(v);
+    return out;
+}
+
+std::optional<unsigned> temperatureColumn(const SSettingsRow& row, const CLPGSettings& s) {
+    if (!row.temperatureSensor)
+        return std::nullopt;
+    const std::optional<double> column = rowValue(s, *row.temperatureSensor);
+    return static_cast<unsigned>(column.value_or(0));
+}
+
+std::string listValueText(const SSettingsRow& row, double value) {
+    if (row.control == C::TextList) {
+        for (size_t i = 0; i < row.items.size(); ++i)
+            if (row.items[i].value == value)
+                return itemText(row, i);
+        return value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : formatListValue(value, 3);
+    }
+    // A value between the list's steps shows the digits it has.
+    int precision = row.values.precision;
+    while (precision < 3 && roundToPrecision(value, precision) != value)
+        ++precision;
+    return formatListValue(value, precision);
+}
+
 std::vector<SOfferedValue> offeredValues(const SSettingsRow& row) {
+    static const CLPGSettings standard = [] {
+        CLPGSettings s;
+        s.m_sensorsSetup.m_temprEngineSensor = 0;
+        s.m_sensorsSetup.m_temprLPGSensor = 0;
+        return s;
+    }();
+    return offeredValues(row, standard);
+}
+
+std::vector<SOfferedValue> offeredValues(const SSettingsRow& row, const CLPGSettings& s) {
     std::vector<SOfferedValue> out;
     if (row.control == C::ValueList) {
-        for (double v : listNumbers(row.values))
+        for (double v : rowNumbers(row, temperatureColumn(row, s)))
             out.push_back({v, formatListValue(v, row.values.precision)});
     } else if (row.control == C::TextList) {
         for (size_t i = 0; i < row.items.size(); ++i)
@@ -398,14 +457,16 @@ std::vector<ESettingsGroup> writtenGroups(const SSettingsRow& row) {
 
 // ---- q385ctl's values --------------------------------------------------------------------
 
-std::vector<std::string> cliValueNames(const SSettingsRow& row) {
+namespace {
+
+std::vector<std::string> valueNames(const SSettingsRow& row, std::optional<unsigned> column) {
     std::vector<std::string> out;
     switch (row.control) {
     case C::CheckBox:
         out = {"on", "off"};
         break;
     case C::ValueList:
-        for (double v : listNumbers(row.values))
+        for (double v : rowNumbers(row, column))
             out.push_back(formatListValue(v, row.values.precision));
         break;
     case C::TextList:
@@ -416,7 +477,63 @@ std::vector<std::string> cliValueNames(const SSettingsRow& row) {
     return out;
 }
 
+// The number a text names among `values`; tokens of text items first.
+std::optional<double> parseValue(const SSettingsRow& row, std::string_view text, const std::vector<double>& values);
+
+std::string valuesSummary(const SSettingsRow& row, std::optional<unsigned> column) {
+    if (row.control == C::ValueList) {
+        const std::vector<double> v = rowNumbers(row, column);
+        if (v.size() < 2)
+            return v.empty() ? std::string() : formatListValue(v.front(), row.values.precision);
+        const int p = row.values.precision;
+        bool evenSteps = true;
+        for (size_t i = 2; i < v.size() && evenSteps; ++i)
+            evenSteps = std::fabs((v[i] - v[i - 1]) - (v[1] - v[0])) < 1e-9;
+        if (evenSteps)
+            // The first two show the step; no word that would need translating.
+            return formatListValue(v[0], p) + ", " + formatListValue(v[1], p) + " .. " + formatListValue(v.back(), p);
+    }
+    std::string out;
+    for (const std::string& name : valueNames(row, column))
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> cliValueNames(const SSettingsRow& row) { return valueNames(row, std::nullopt); }
+
+std::vector<std::string> cliValueNames(const SSettingsRow& row, const CLPGSettings& s) {
+    return valueNames(row, temperatureColumn(row, s));
+}
+
+std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view text, const CLPGSettings& s) {
+    if (row.control != C::ValueList)
+        return parseCliValue(row, text);
+    return parseValue(row, text, rowNumbers(row, temperatureColumn(row, s)));
+}
+
 std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view text) {
+    std::vector<double> values;
+    if (row.control == C::ValueList) {
+        if (row.temperatureSensor) {
+            // Before the controller is asked which sensor it has: any sensor's degrees.
+            for (unsigned column : sensorColumns(row))
+                for (double v : temperatureValues(row, column))
+                    values.push_back(v);
+        } else {
+            values = listNumbers(row.values);
+        }
+    } else if (row.control == C::TextList) {
+        for (const STextItem& item : row.items)
+            values.push_back(item.value);
+    }
+    return parseValue(row, text, values);
+}
+
+namespace {
+
+std::optional<double> parseValue(const SSettingsRow& row, std::string_view text, const std::vector<double>& values) {
     const std::string word = lowerText(text);
     if (row.control == C::CheckBox) {
         if (word == "on" || word == "1")
@@ -436,17 +553,13 @@ std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view te
     const double number = std::strtod(word.c_str(), &end);
     if (end != word.c_str() + word.size() || !std::isfinite(number))
         return std::nullopt;
-    std::vector<double> values;
-    if (row.control == C::ValueList)
-        values = listNumbers(row.values);
-    else
-        for (const STextItem& item : row.items)
-            values.push_back(item.value);
     for (double v : values)
         if (std::fabs(v - number) < 1e-9)
             return v;
     return std::nullopt;
 }
+
+}  // namespace
 
 std::string cliValueName(const SSettingsRow& row, double value) {
     switch (row.control) {
@@ -466,17 +579,16 @@ std::string cliValueName(const SSettingsRow& row, double value) {
 }
 
 std::string cliValuesSummary(const SSettingsRow& row) {
-    if (row.control == C::ValueList) {
-        const std::vector<double> v = listNumbers(row.values);
-        if (v.size() < 2)
-            return v.empty() ? std::string() : formatListValue(v.front(), row.values.precision);
-        // The first two show the step; no word that would need translating.
-        const int p = row.values.precision;
-        return formatListValue(v[0], p) + ", " + formatListValue(v[1], p) + " .. " +
-               formatListValue(v.back(), p);
-    }
+    if (!row.temperatureSensor)
+        return valuesSummary(row, std::nullopt);
+    // Each sensor's degrees, named by the sensor.
     std::string out;
-    for (const std::string& name : cliValueNames(row))
-        out += (out.empty() ? "" : ", ") + name;
+    const SSettingsRow& sensor = settingsRow(*row.temperatureSensor);
+    for (unsigned column : sensorColumns(row))
+        out += (out.empty() ? "" : "; ") + listValueText(sensor, column) + ": " + valuesSummary(row, column);
     return out;
+}
+
+std::string cliValuesSummary(const SSettingsRow& row, const CLPGSettings& s) {
+    return valuesSummary(row, temperatureColumn(row, s));
 }

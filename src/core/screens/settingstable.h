@@ -96,6 +96,9 @@ struct SSettingsRow {
     SValueListSpec values;       // value lists
     std::span<const STextItem> items;  // text lists
     std::span<const EWriteStep> steps;
+    // A temperature: the sensor row whose table column the controller stores
+    // it in. Only the whole degrees that column can hold are offered.
+    std::optional<ESettingsRow> temperatureSensor{};
 };
 
 // Every row, in the order of ESettingsRow.
@@ -112,8 +115,20 @@ struct SOfferedValue {
 // The list's items in order. Value lists: the rounded numbers formatted "%d",
 // "%.1f" ... Text lists: the items' texts, translated where they are texts
 // (the fuel names of the Portuguese language are "GLP" and "GNV"). Check boxes:
-// nothing.
+// nothing. Every value offered is one the controller holds as it is: written
+// and read back it stays the same. A temperature list offers the degrees of
+// the sensor column the record holds for it; without a record, those of the
+// standard sensor (column 0).
 std::vector<SOfferedValue> offeredValues(const SSettingsRow& row);
+std::vector<SOfferedValue> offeredValues(const SSettingsRow& row, const CLPGSettings& s);
+// The temperature table column of a temperature row for the record; nothing
+// for other rows.
+std::optional<unsigned> temperatureColumn(const SSettingsRow& row, const CLPGSettings& s);
+// The degrees of a temperature row one table column can hold.
+std::vector<double> temperatureValues(const SSettingsRow& row, unsigned column);
+// The text a list shows for a value: the item's text when one has it, else the
+// number at the list's precision.
+std::string listValueText(const SSettingsRow& row, double value);
 // A number formatted at the list's precision ("1500", "0.5", ...).
 std::string formatListValue(double value, int precision);
 // The value rounded to the list's precision, half away from zero.
@@ -155,11 +170,18 @@ bool stepWritesGroup(EWriteStep step);
 // ---- q385ctl's values --------------------------------------------------------------------
 // The values the command line accepts for a row, in list order: the token of a
 // text item, else the number as the list formats it; "on" and "off" for a check box.
+// With a record, a temperature row's values are those of its sensor column.
 std::vector<std::string> cliValueNames(const SSettingsRow& row);
+std::vector<std::string> cliValueNames(const SSettingsRow& row, const CLPGSettings& s);
 // The value a command-line text names (a token without regard to case, or a
-// number equal to an offered value); nothing when it is not offered.
+// number equal to an offered value); nothing when it is not offered. Without a
+// record a temperature is taken when any sensor column of the list holds it;
+// with one, only when the record's column does.
 std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view text);
+std::optional<double> parseCliValue(const SSettingsRow& row, std::string_view text, const CLPGSettings& s);
 // The command-line name of a value of the row ("CNG", "1500", "on").
 std::string cliValueName(const SSettingsRow& row, double value);
-// The offered values in short: "500, 600 .. 5000", "LPG, CNG", "on, off".
+// The offered values in short: "500, 600 .. 5000", "LPG, CNG", "on, off"; a
+// list with gaps (temperatures of a coarse sensor) in full.
 std::string cliValuesSummary(const SSettingsRow& row);
+std::string cliValuesSummary(const SSettingsRow& row, const CLPGSettings& s);
