@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -197,12 +198,19 @@ void reportUsageError(const CLI::ParseError& e, const CLI::App& app, int argc, c
         line = words.size() > at ? translateMessage(msg::kCliUnknownCommand) + words[at]
                                  : translateMessage(msg::kCliNoCommand);
     } else if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
-        // "The following argument(s) was/were not expected: A B"
+        // "The following argument(s) was/were not expected: A B": an option among
+        // them is named first, else the first word.
         const size_t colon = what.find(": ");
-        const std::string extras = colon == std::string::npos ? what : what.substr(colon + 2);
-        line = translateMessage(!extras.empty() && extras.front() == '-' ? msg::kCliUnknownOption
-                                                                           : msg::kCliUnknownCommand) +
-               extras;
+        std::istringstream extras(colon == std::string::npos ? what : what.substr(colon + 2));
+        std::string word, first, option;
+        while (extras >> word) {
+            if (first.empty())
+                first = word;
+            if (option.empty() && word.size() > 1 && word.front() == '-')
+                option = word;
+        }
+        line = option.empty() ? translateMessage(msg::kCliUnknownCommand) + first
+                              : translateMessage(msg::kCliUnknownOption) + option;
     } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && what.find(" missing") != std::string::npos) {
         line = translateMessage(msg::kCliMissingValue) + namedIn(what, ":");
     } else if (dynamic_cast<const CLI::RequiredError*>(&e) && what.find(" is required") != std::string::npos) {

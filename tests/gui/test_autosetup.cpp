@@ -262,6 +262,7 @@ TEST_F(GuiAutoSetup, TypedCorrectionsAreStoredOrRefusedInEnglishAndPolishLocales
             std::setlocale(LC_NUMERIC, "C");
         else if (!locale.active())
             GTEST_SKIP() << "no Polish locale can be made here";
+        CBoxAnswerer answerer;
         view->refreshView();
         EXPECT_EQ(view->correctionField(0)->text().indexOf(QLatin1Char(',')), -1)
             << "fields show a decimal point: " << view->correctionField(0)->text().toStdString();
@@ -269,7 +270,7 @@ TEST_F(GuiAutoSetup, TypedCorrectionsAreStoredOrRefusedInEnglishAndPolishLocales
             SCOPED_TRACE(std::string(polish ? "pl: " : "C: ") + c.typed);
             ASSERT_TRUE(doc->readMainCorr());
             const double before = doc->settings().m_mainCorr.m_mainCorr[2];
-            const auto shown = host.shownMessages().size();
+            const size_t shown = answerer.seen.size();
             view->correctionField(2)->setText(QString::fromUtf8(c.typed));
             view->plusButton()->click();
             doc->settings().m_mainCorr.m_mainCorr.fill(-9);
@@ -277,12 +278,13 @@ TEST_F(GuiAutoSetup, TypedCorrectionsAreStoredOrRefusedInEnglishAndPolishLocales
             const double held = doc->settings().m_mainCorr.m_mainCorr[2];
             if (!std::isnan(c.stored)) {
                 EXPECT_NEAR(held, c.stored, 1e-6);
-                EXPECT_EQ(host.shownMessages().size(), shown);
+                EXPECT_EQ(answerer.seen.size(), shown);
             } else {
                 EXPECT_NEAR(held, before, 1e-6) << "nothing written";
-                ASSERT_EQ(host.shownMessages().size(), shown + 1);
-                EXPECT_TRUE(host.shownMessages().back().text.contains(QStringLiteral("Cylinder")))
-                    << host.shownMessages().back().text.toStdString();
+                ASSERT_EQ(answerer.seen.size(), shown + 1);
+                EXPECT_TRUE(answerer.seen.back().text.startsWith(QStringLiteral("Cylinder nr 3: ")))
+                    << answerer.seen.back().text.toStdString();
+                EXPECT_EQ(answerer.seen.back().icon, QMessageBox::Critical);
                 EXPECT_EQ(view->correctionField(2)->text().toStdString(), correctionText(before))
                     << "the field shows what the controller holds";
             }
