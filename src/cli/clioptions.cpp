@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "calib/injmap.h"
 #include "cli/cliworkshop.h"
 #include "lang/language.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "platform/directories.h"
+#include "platform/userlocale.h"
 
 namespace {
 
@@ -74,7 +79,10 @@ CLI::Validator languageValidator() {
 }
 
 // "1500-3000" or "2000": bands by their labels, inclusive. False with a reason.
-bool parseMapBands(const std::string& text, bool speed, int& first, int& last, std::string& why) {
+// `name` is how the command line calls the bands: "--rpm" and "--ms" for a
+// region, "RPM" and "MS" for map cell.
+bool parseMapBands(const std::string& text, bool speed, int& first, int& last, std::string& why,
+                   const char* name) {
     auto band = [speed](const std::string& part) -> std::optional<int> {
         if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 6)
             return std::nullopt;
@@ -85,10 +93,13 @@ bool parseMapBands(const std::string& text, bool speed, int& first, int& last, s
     std::optional<int> a = band(text.substr(0, dash));
     std::optional<int> b = dash == std::string::npos ? a : band(text.substr(dash + 1));
     if (!a || !b || *b < *a) {
-        why = speed ? "--rpm takes engine speeds from the map's rows, 1000..8000 in steps of 500, as A-B "
-                      "(A <= B) or one value; got '" + text + "'"
-                    : "--ms takes petrol times from the map's columns, 2..20, as C-D (C <= D) or one "
-                      "value; got '" + text + "'";
+        const bool one = name[0] != '-';
+        why = std::string(name) +
+              (speed ? " takes engine speeds from the map's rows, 1000..8000 in steps of 500"
+                     : " takes petrol times from the map's columns, 2..20") +
+              (one ? std::string(", one value") : speed ? std::string(", as A-B (A <= B) or one value")
+                                                        : std::string(", as C-D (C <= D) or one value")) +
+              "; got '" + text + "'";
         return false;
     }
     first = *a;
@@ -117,6 +128,101 @@ bool parseMapValue(const std::string& text, EMapRegionOp op, bool cell, SCliOpti
     }
     o.mapValue = *accepted;
     return true;
+}
+
+// Global options that take a value: their value is no command name.
+bool takesValue(std::string_view arg) {
+    return arg == "--port" || arg == "--trace-file" || arg == "--lang";
+}
+
+// The messages of a usage error are in the language asked for: --lang when it
+// names one, else the locale's. Parsing failed, so the option is looked up in
+// the words themselves.
+void chooseMessageLanguage(int argc, const char* const* argv) {
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    defaultLanguage(userLanguageId());
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        std::string code;
+        if (a == "--lang" && i + 1 < argc)
+            code = argv[i + 1];
+        else if (a.rfind("--lang=", 0) == 0)
+            code = std::string(a.substr(7));
+        if (!code.empty() && languageFromCode(code) >= 0)
+            setCurrentLanguage(languageFromCode(code));
+    }
+}
+
+// The words that stand where commands go (options and the values of the
+// global options left out).
+std::vector<std::string> commandWords(int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--") {
+            for (++i; i < argc; ++i)
+                words.emplace_back(argv[i]);
+            break;
+        }
+        if (takesValue(a)) {
+            ++i;
+            continue;
+        }
+        if (!a.empty() && a.front() == '-')
+            continue;
+        words.emplace_back(a);
+    }
+    return words;
+}
+
+// The option or word a CLI11 message names before "sep".
+std::string namedIn(const std::string& what, const std::string& sep) {
+    const size_t at = what.find(sep);
+    return at == std::string::npos ? std::string() : what.substr(0, at);
+}
+
+// The common usage errors in the chosen language: no or an unknown command, an
+// unknown option, an option or argument without its value. Others keep the
+// parser's own words. Every one ends with where the usage is described.
+void reportUsageError(const CLI::ParseError& e, const CLI::App& app, int argc, const char* const* argv,
+                      std::ostream& err) {
+    chooseMessageLanguage(argc, argv);
+    const std::string what = e.what();
+    std::string line;
+    const std::vector<std::string> words = commandWords(argc, argv);
+    const std::vector<CLI::App*> parsed = app.get_subcommands();
+    bool known = false;
+    for (const CLI::App* sub : app.get_subcommands({}))
+        known = known || (!words.empty() && sub->get_name() == words[0]);
+    if (parsed.empty() && !words.empty() && !known) {
+        line = translateMessage(msg::kCliUnknownCommand) + words[0];
+    } else if (what.find("ubcommand") != std::string::npos && what.find("required") != std::string::npos) {
+        // The command (or its action, for map and corrections) is missing or unknown.
+        const size_t at = parsed.empty() ? 0 : 1;
+        line = words.size() > at ? translateMessage(msg::kCliUnknownCommand) + words[at]
+                                 : translateMessage(msg::kCliNoCommand);
+    } else if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        // "The following argument(s) was/were not expected: A B": an option among
+        // them is named first, else the first word.
+        const size_t colon = what.find(": ");
+        std::istringstream extras(colon == std::string::npos ? what : what.substr(colon + 2));
+        std::string word, first, option;
+        while (extras >> word) {
+            if (first.empty())
+                first = word;
+            if (option.empty() && word.size() > 1 && word.front() == '-')
+                option = word;
+        }
+        line = option.empty() ? translateMessage(msg::kCliUnknownCommand) + first
+                              : translateMessage(msg::kCliUnknownOption) + option;
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && what.find(" missing") != std::string::npos) {
+        line = translateMessage(msg::kCliMissingValue) + namedIn(what, ":");
+    } else if (dynamic_cast<const CLI::RequiredError*>(&e) && what.find(" is required") != std::string::npos) {
+        line = translateMessage(msg::kCliMissingValue) + namedIn(what, " is required");
+    } else {
+        line = what;
+    }
+    err << line << "\n" << translateMessage(msg::kCliSeeHelp) << "\n";
 }
 
 }  // namespace
@@ -416,7 +522,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "cylinders. The gas pressure on gas sets the pressure reference. It takes\n"
         "about a minute and a half. Without --yes it only says what it will do\n"
         "(status 2). The progress is a bar on stderr, the warnings are printed as they\n"
-        "come, the final correction goes to stdout. Ctrl-C stops the run: the\n"
+        "come, the final correction goes to stdout. A standing engine ends the run\n"
+        "with status 1 and says so. Ctrl-C stops the run: the\n"
         "emulator delay is put back and the status is 1. With --json one object with\n"
         "the keys diffs (ms, in measuring order), startCorrection, firstPass, final,\n"
         "pressureKpa, pressureRef, switchPressure and emulatorDelay.");
@@ -490,7 +597,9 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                     "clear: read the installer password as one line from standard input");
     mount->footer(
         "\nset needs --name, --injector-size and --capacity; the installation date is the\n"
-        "stored one, else today. clear asks for the installer password first (without\n"
+        "stored one, else today. While a workshop's name is stored, set with another\n"
+        "name is refused (status 1) until the data are cleared. clear asks for the\n"
+        "installer password first (without\n"
         "echo on a terminal). show with --json: one object with the keys present, name,\n"
         "date, injectorSize and engineCapacity.");
 
@@ -515,11 +624,14 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         ->required()
         ->check(CLI::Validator(CLI::IsMember({"set"})).description(""));
     pw->add_flag("--password-stdin", o.passwordStdin,
-                 "Read the new password once, as one line from standard input");
+                 "Read the current password, then the new one, as two lines from standard input");
     pw->footer(
-        "\nWithout --password-stdin the new password is read twice (without echo on a\n"
+        "\nThe current password is asked first (the maker's until a workshop has set its\n"
+        "own); a wrong one is refused with status 1 and nothing changes. Without\n"
+        "--password-stdin the new password is then read twice (without echo on a\n"
         "terminal). 4 to 64 characters. Only a salted hash of it is kept, in the\n"
-        "program's configuration for this user; no controller is needed.");
+        "program's configuration for this user; a configuration file that cannot be\n"
+        "read is never replaced (status 4). No controller is needed.");
 
     // Settings backups and comparison.
     CLI::App* backups = app.add_subcommand(
@@ -553,9 +665,15 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        int code = app.exit(e, out, err);
         result.run = false;
-        result.exitCode = code == 0 ? kExitOk : kExitUsage;
+        // Help and version are no errors; they are written as the parser writes them.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(e, out, err);
+            result.exitCode = kExitOk;
+            return result;
+        }
+        reportUsageError(e, app, argc, argv, err);
+        result.exitCode = kExitUsage;
         return result;
     }
 
@@ -605,12 +723,12 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                             : a == "sub" ? EMapRegionOp::Subtract
                             : a == "set" ? EMapRegionOp::Set
                                          : EMapRegionOp::Clear;
-            ok = parseMapBands(rpmText, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why) &&
-                 parseMapBands(msText, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why) &&
+            ok = parseMapBands(rpmText, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "--rpm") &&
+                 parseMapBands(msText, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "--ms") &&
                  (op == EMapRegionOp::Clear || parseMapValue(mapValueText, op, false, o, why));
         } else if (a == "cell") {
-            ok = parseMapBands(cellRpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why) &&
-                 parseMapBands(cellMs, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why) &&
+            ok = parseMapBands(cellRpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "RPM") &&
+                 parseMapBands(cellMs, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "MS") &&
                  parseMapValue(mapValueText, EMapRegionOp::Set, true, o, why);
             if (ok && (o.mapFirstSpeedBand != o.mapLastSpeedBand || o.mapFirstPetrolBand != o.mapLastPetrolBand)) {
                 ok = false;

@@ -196,10 +196,10 @@ int mountShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
     return print(out) ? kExitOk : kExitFailed;
 }
 
-int mountWriteResult(EDeviceWrite r, CCliUiHost& host) {
+int deviceWriteResult(EDeviceWrite r, EDevInfoChange what, const CLPGDevDoc& doc, CCliUiHost& host) {
     if (r == EDeviceWrite::Done)
         return kExitOk;
-    host.messageBox(tr(msg::kSettingsWriteFailed), EMsgIcon::Error);
+    host.messageBox(deviceWriteMessage(r, what, doc.settings()), EMsgIcon::Error);
     return kExitFailed;
 }
 
@@ -250,6 +250,25 @@ int cylinders(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCl
 // ---- password ----------------------------------------------------------------------------
 
 int passwordSet(const SCliOptions& o, CCliUiHost& host) {
+    CInstallerPassword password;
+    // Only who knows the password changes it; a configuration that cannot be
+    // read is left alone, and says why, before anything is asked.
+    if (std::string why = password.unavailableReason(); !why.empty()) {
+        host.messageBox(why, EMsgIcon::Error);
+        return kExitFileError;
+    }
+    std::optional<std::string> current = readSecret(tr(msg::kCurrentPasswordPrompt));
+    std::string why;
+    const CInstallerPassword::ECheck check =
+        current ? password.verify(*current, &why) : CInstallerPassword::ECheck::Wrong;
+    if (check == CInstallerPassword::ECheck::Unavailable) {
+        host.messageBox(why, EMsgIcon::Error);
+        return kExitFileError;
+    }
+    if (check != CInstallerPassword::ECheck::Correct) {
+        host.messageBox(tr(msg::kWrongPassword), EMsgIcon::Error);
+        return kExitFailed;
+    }
     std::optional<std::string> first = readSecret(tr(msg::kNewPasswordPrompt));
     if (!first) {
         host.messageBox(tr(msg::kPasswordRules), EMsgIcon::Error);
@@ -266,8 +285,9 @@ int passwordSet(const SCliOptions& o, CCliUiHost& host) {
         host.messageBox(tr(msg::kPasswordRules), EMsgIcon::Error);
         return kExitFailed;
     }
-    if (!CInstallerPassword().set(*first)) {
-        host.messageBox(tr(msg::kPasswordSaveFailed), EMsgIcon::Error);
+    if (!password.set(*first)) {
+        why = password.unavailableReason();
+        host.messageBox(why.empty() ? tr(msg::kPasswordSaveFailed) : why, EMsgIcon::Error);
         return kExitFileError;
     }
     host.messageBox(tr(msg::kPasswordChanged), EMsgIcon::Information);
@@ -378,11 +398,18 @@ int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& hos
         return passwordSet(o, host);
     }
     if (o.command == "install-data" && o.action == "clear" && !installerPasswordAccepted(doc)) {
-        std::optional<std::string> entry = readSecret(controlText<CPasswdDlgTexts>(PasswdDlgId::kPrompt, "Podaj hasło:"));
-        if (!entry || !acceptInstallerPassword(doc, *entry)) {
+        CInstallerPassword password;
+        if (std::string why = password.unavailableReason(); !why.empty()) {
             done = true;
-            host.messageBox(tr(msg::kWrongPassword), EMsgIcon::Error);
-            return kExitFailed;
+            host.messageBox(why, EMsgIcon::Error);
+            return kExitFileError;
+        }
+        std::optional<std::string> entry = readSecret(controlText<CPasswdDlgTexts>(PasswdDlgId::kPrompt, "Podaj hasło:"));
+        std::string why;
+        if (!entry || !acceptInstallerPassword(doc, *entry, password, &why)) {
+            done = true;
+            host.messageBox(why.empty() ? tr(msg::kWrongPassword) : why, EMsgIcon::Error);
+            return why.empty() ? kExitFailed : kExitFileError;
         }
     }
     return kExitOk;
@@ -407,10 +434,10 @@ int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, 
             host.messageBox(tr(msg::kSettingsReadFailed), EMsgIcon::Error);
             return kExitFailed;
         }
-        if (o.action != "show" && setInspection(doc, o.action == "off" ? 0 : o.distance) != EDeviceWrite::Done) {
-            host.messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
-            return kExitFailed;
-        }
+        if (o.action != "show")
+            if (int s = deviceWriteResult(setInspection(doc, o.action == "off" ? 0 : o.distance),
+                                          EDevInfoChange::Inspection, doc, host))
+                return s;
         return inspectionShow(doc, o, print);
     }
     if (c == "install-data") {
@@ -419,13 +446,13 @@ int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, 
             d.name = o.mountName;
             d.injectorSize = o.injectorSize;
             d.engineCapacity = o.engineCapacity;
-            if (int s = mountWriteResult(changeMountData(doc, d), host))
+            if (int s = deviceWriteResult(changeMountData(doc, d), EDevInfoChange::MountData, doc, host))
                 return s;
             setMountServiceName(d.name);
         } else if (o.action == "clear") {
             if (!installerPasswordAccepted(doc))
                 return kExitFailed;
-            if (int s = mountWriteResult(clearMountData(doc), host))
+            if (int s = deviceWriteResult(clearMountData(doc), EDevInfoChange::MountData, doc, host))
                 return s;
         }
         return mountShow(doc, o, print);

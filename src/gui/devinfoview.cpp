@@ -191,7 +191,8 @@ void CDevInfoView::onSetInspection() {
             std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return setInspection(*d, km); });
             done = r && *r == EDeviceWrite::Done;
             if (r && !done)
-                m_ctx.host->messageBox(textOf(msg::kDeviceSetupFailed), EMsgIcon::Error, EMsgButtons::Ok);
+                m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::Inspection, d->settings()),
+                                       EMsgIcon::Error, EMsgButtons::Ok);
         });
         return done;
     }, this);
@@ -211,7 +212,8 @@ void CDevInfoView::onClearMountData() {
     runUiWork(*m_ctx.host, [&] {
         std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return clearMountData(*d); });
         if (r && *r != EDeviceWrite::Done)
-            m_ctx.host->messageBox(textOf(msg::kSettingsWriteFailed), EMsgIcon::Error, EMsgButtons::Ok);
+            m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::MountData, d->settings()),
+                                   EMsgIcon::Error, EMsgButtons::Ok);
     });
     showDeviceInfo();
 }
@@ -232,7 +234,8 @@ void CDevInfoView::onChangeMountData() {
         if (*r == EDeviceWrite::Done)
             setMountServiceName(data.name);
         else
-            m_ctx.host->messageBox(textOf(msg::kSettingsWriteFailed), EMsgIcon::Error, EMsgButtons::Ok);
+            m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::MountData, d->settings()),
+                                   EMsgIcon::Error, EMsgButtons::Ok);
     });
     showDeviceInfo();
 }

@@ -49,8 +49,13 @@ CPasswdDlg::CPasswdDlg(CLPGDevDoc& doc, QWidget* parent)
 
 void CPasswdDlg::accept() {
     // Checked and forgotten: the entry is compared with the stored hash only.
-    if (acceptInstallerPassword(m_doc, m_edit->text().toStdString()))
+    // A wrong entry says nothing; a configuration that cannot be read says
+    // which file and why, since no entry can succeed then.
+    std::string why;
+    if (acceptInstallerPassword(m_doc, m_edit->text().toStdString(), CInstallerPassword(), &why))
         QDialog::accept();
+    else if (!why.empty())
+        m_doc.uiHost().messageBox(why, EMsgIcon::Error, EMsgButtons::Ok);
 }
 
 bool CPasswdDlg::hasChild(int32_t id) const { return id == PasswdDlgId::kPrompt || id == PasswdDlgId::kOk; }

@@ -136,12 +136,12 @@ TEST_F(CtlWorkshopTest, InstallDataSetAndClearWithThePassword) {
 TEST_F(CtlWorkshopTest, PasswordSetReplacesTheDefault) {
     CSimProcess sim;
     ASSERT_FALSE(sim.port().empty());
-    SRunResult r = runCtlWithInput(m_home, {"password", "set"}, "Nowe-haslo1\ninne\n");
+    SRunResult r = runCtlWithInput(m_home, {"password", "set"}, "TRAVEN\nNowe-haslo1\ninne\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Hasła nie są zgodne."), std::string::npos) << r.err;
-    r = runCtlWithInput(m_home, {"password", "set", "--password-stdin"}, "abc\n");
+    r = runCtlWithInput(m_home, {"password", "set", "--password-stdin"}, "TRAVEN\nabc\n");
     EXPECT_EQ(r.status, 1);
-    r = runCtlWithInput(m_home, {"password", "set"}, "Nowe-haslo1\nNowe-haslo1\n");
+    r = runCtlWithInput(m_home, {"password", "set"}, "TRAVEN\nNowe-haslo1\nNowe-haslo1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Nowe-haslo1"), std::string::npos);
 

@@ -1,6 +1,6 @@
 // The configuration store against any file: values read from it never crash
-// the reader, and a value stored through it reads back exactly while every
-// other value stays as it was.
+// the reader, a file it cannot read is never replaced, and a value stored
+// through it reads back exactly while every other value stays as it was.
 // Byte 0: length of the name to store; then the name, byte: length of the
 // value, the value; the rest is the file as found on disk.
 #include <cstdint>
@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (unescapeRegistryValue(escapeRegistryValue(value)) != value)
         std::abort();
 
+    const bool unreadable = store.state().state == SRegistryState::EState::Unreadable;
     if (!store.setString(name, value))
         return 0;
+    if (unreadable)
+        std::abort();
     if (store.getString(name) != value)
         std::abort();
     for (int i = 0; i < 3; ++i)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <clocale>
+#include <cmath>
 #include <memory>
 
 #include "app/lpgdevdoc.h"
@@ -18,6 +20,7 @@
 #include "calib/autosetup.h"
 #include "controls/bardisplay.h"
 #include "guitestsupport.h"
+#include "polish_numbers.h"
 #include "simwindow_fixture.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
@@ -237,4 +240,54 @@ TEST_F(GuiAutoSetup, MoreThanFourInjectorsShowAllEightFields) {
         EXPECT_TRUE(view->isSelected(i)) << i;
     }
     EXPECT_EQ(view->display()->bars()->cellCount(), 6);
+}
+
+TEST_F(GuiAutoSetup, TypedCorrectionsAreStoredOrRefusedInEnglishAndPolishLocales) {
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    // Cylinder 3 is not stepped: its field is written as typed with the next step.
+    view->cylinderButton(2)->click();
+    ASSERT_FALSE(view->isSelected(2));
+    struct Case {
+        const char* typed;
+        double stored;  // NAN: refused
+    } cases[] = {
+        {"1.85", 1.85}, {"1,85", 1.85}, {"200", NAN}, {"abc", NAN}, {"", NAN}, {"-3.01", NAN},
+    };
+    for (bool polish : {false, true}) {
+        CPolishNumbers locale;
+        if (!polish)
+            std::setlocale(LC_NUMERIC, "C");
+        else if (!locale.active())
+            GTEST_SKIP() << "no Polish locale can be made here";
+        CBoxAnswerer answerer;
+        view->refreshView();
+        EXPECT_EQ(view->correctionField(0)->text().indexOf(QLatin1Char(',')), -1)
+            << "fields show a decimal point: " << view->correctionField(0)->text().toStdString();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(polish ? "pl: " : "C: ") + c.typed);
+            ASSERT_TRUE(doc->readMainCorr());
+            const double before = doc->settings().m_mainCorr.m_mainCorr[2];
+            const size_t shown = answerer.seen.size();
+            view->correctionField(2)->setText(QString::fromUtf8(c.typed));
+            view->plusButton()->click();
+            doc->settings().m_mainCorr.m_mainCorr.fill(-9);
+            ASSERT_TRUE(doc->readMainCorr());
+            const double held = doc->settings().m_mainCorr.m_mainCorr[2];
+            if (!std::isnan(c.stored)) {
+                EXPECT_NEAR(held, c.stored, 1e-6);
+                EXPECT_EQ(answerer.seen.size(), shown);
+            } else {
+                EXPECT_NEAR(held, before, 1e-6) << "nothing written";
+                ASSERT_EQ(answerer.seen.size(), shown + 1);
+                EXPECT_TRUE(answerer.seen.back().text.startsWith(QStringLiteral("Cylinder nr 3: ")))
+                    << answerer.seen.back().text.toStdString();
+                EXPECT_EQ(answerer.seen.back().icon, QMessageBox::Critical);
+                EXPECT_EQ(view->correctionField(2)->text().toStdString(), correctionText(before))
+                    << "the field shows what the controller holds";
+            }
+        }
+    }
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -40,10 +43,11 @@ namespace {
 
 class GuiWorkshop : public CSimWindowTest {
 protected:
-    void start(int injectors = 4) {
+    void start(int injectors = 4, uint16_t version = 0x300) {
         SSimOptions o;
         o.seed = 7;
         o.injectors = injectors;
+        o.version = version;
         startWindow(o, true);
         if (HasFatalFailure())
             return;
@@ -54,10 +58,11 @@ protected:
         frame->switchView(kind);
         return dynamic_cast<V*>(frame->activeView());
     }
-    // Runs `act` on the modal dialog of type D once it is shown.
+    // Runs `act` on the modal dialog of type D once it is shown. A watch that
+    // never fired ends with its test, so it cannot act on the next test's dialog.
     template <class D>
-    static void onDialog(std::function<void(D*)> act) {
-        auto* t = new QTimer;
+    void onDialog(std::function<void(D*)> act) {
+        auto* t = new QTimer(&m_dialogWatches);
         t->setInterval(20);
         QObject::connect(t, &QTimer::timeout, [t, act] {
             if (auto* d = dynamic_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
@@ -68,6 +73,7 @@ protected:
         });
         t->start();
     }
+    QObject m_dialogWatches;
 };
 
 }  // namespace
@@ -365,4 +371,55 @@ TEST_F(GuiWorkshop, FlashCutMidwaySaysWhatItLeftAndTheUpdateButtonRecoversTheCon
     EXPECT_EQ(sim->pages().size(), 9u);
     EXPECT_TRUE(doc->isConnected());
     EXPECT_TRUE(v->setButton()->isEnabled());
+}
+
+TEST_F(GuiWorkshop, FirmwareBeforeTwoRefusesTheInspectionAtOnceAndSendsNothing) {
+    start(4, 0x10F);
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    sim->clearRequests();
+    CBoxAnswerer answerer;
+    bool stayedOpen = false;
+    onDialog<CSetServiceDlg>([&](CSetServiceDlg* d) {
+        d->list()->setCurrentIndex(d->list()->findData(1000));
+        d->accept();
+        stayedOpen = d->isVisible();
+        d->reject();
+    });
+    QElapsedTimer t;
+    t.start();
+    v->setButton()->click();
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_TRUE(answerer.seen[0].text.startsWith(QString::fromUtf8("Sterownik nie przechowuje tego ustawienia: ")))
+        << answerer.seen[0].text.toStdString();
+    EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("1.15"))) << answerer.seen[0].text.toStdString();
+    EXPECT_EQ(sim->requestCount(26), 0u) << "nothing is sent";
+}
+
+TEST_F(GuiWorkshop, PasswordDialogNamesAConfigurationThatCannotBeRead) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    ASSERT_FALSE(installerPasswordAccepted(*doc));
+    const std::string path = CRegistryStore::defaultPath();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string damaged = "[Software\\ORBINA Q385]\nInstaller Password=TRAVEN\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    CBoxAnswerer answerer;
+    bool stayedOpen = false;
+    onDialog<CPasswdDlg>([&](CPasswdDlg* d) {
+        d->edit()->setText(QStringLiteral("TRAVEN"));
+        d->accept();
+        stayedOpen = d->isVisible();
+        d->reject();
+    });
+    v->clearButton()->click();
+    EXPECT_TRUE(stayedOpen) << "the maker's password does not open an unreadable configuration";
+    EXPECT_FALSE(installerPasswordAccepted(*doc));
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_TRUE(answerer.seen[0].text.contains(QString::fromStdString(path))) << answerer.seen[0].text.toStdString();
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "the file is kept";
 }

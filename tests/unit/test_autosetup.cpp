@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "polish_numbers.h"
 #include "recording_uihost.h"
 
 namespace {
@@ -239,15 +241,18 @@ TEST(AutoSetupArithmetic, ManualStep) {
     EXPECT_EQ(stepCorrectionText("6.00", +1), "6.00");
     EXPECT_EQ(stepCorrectionText("-2.99", -1), "-3.00");
     EXPECT_EQ(stepCorrectionText("-3.00", -1), "-3.00");
-    EXPECT_EQ(stepCorrectionText("1.2abc", +1), "1.21");  // atof reads what it can
-    EXPECT_EQ(stepCorrectionText("", -1), "-0.01");
+    EXPECT_EQ(stepCorrectionText("1,20", +1), "1.21");
+    // What holds no correction stays as typed: the write refuses it.
+    EXPECT_EQ(stepCorrectionText("1.2abc", +1), "1.2abc");
+    EXPECT_EQ(stepCorrectionText("", -1), "");
+    EXPECT_EQ(stepCorrectionText("200", +1), "200");
 
     std::array<std::string, 8> fields{"5.99", "1.00", "x", "2", "0", "0", "0", "0"};
     std::array<bool, 8> selected{true, false, true, false, true, true, true, true};
     CAutoSetup::stepFields(fields, selected, +1);
     EXPECT_EQ(fields[0], "6.00");
     EXPECT_EQ(fields[1], "1.00");  // deselected: as typed
-    EXPECT_EQ(fields[2], "0.01");
+    EXPECT_EQ(fields[2], "x");
     EXPECT_EQ(fields[3], "2");
     CAutoSetup::stepFields(fields, selected, +1);
     EXPECT_EQ(fields[0], "6.00");
@@ -347,11 +352,11 @@ TEST_F(AutoSetupTest, PressureAverageRoundsToTheNearestKilopascal) {
     EXPECT_DOUBLE_EQ(petrol, 2.0);
 }
 
-TEST_F(AutoSetupTest, StopAndEngineStopEndSilently) {
+TEST_F(AutoSetupTest, StopEndsSilentlyAndAStandingEngineSaysWhy) {
     struct Case {
         int stopAt;
         int engineStopsAt;
-        bool petrolTimeMessage;  // a measurement (not a wait) found the engine stopped
+        bool inMeasurement;  // a measurement (not a wait) found the engine stopped
     };
     // Samples 1-51 and 52-102 are the waits of stage 2, 103-143 its measurement,
     // 287-327 the gas measurement of the first pass.
@@ -366,9 +371,11 @@ TEST_F(AutoSetupTest, StopAndEngineStopEndSilently) {
         EXPECT_FALSE(run());
         EXPECT_FALSE(setup.isRunning());
         std::vector<std::string> expected{tr(msg::kHoldSteadyRpm)};
-        if (c.petrolTimeMessage)
-            expected.push_back(tr(msg::kCalibPetrolTimeFailed));
+        // A standing engine is named, whether a wait or a measurement found it.
+        if (c.engineStopsAt >= 0)
+            expected.push_back(tr(msg::kCalibEngineStopped) + "\n");
         EXPECT_EQ(texts(), expected);
+        EXPECT_EQ(setup.report().engineStopped, c.engineStopsAt >= 0);
         EXPECT_EQ(script.progress.back(), 0);
         EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
         ASSERT_FALSE(script.baseWriteDelays.empty());
@@ -486,4 +493,87 @@ TEST_F(AutoSetupTest, ManualAdjustmentWritesAllFields) {
     EXPECT_FALSE(setup.adjust(fields, selected, +1));
     EXPECT_EQ(texts().back(), tr(msg::kDeviceSetupFailed));
     EXPECT_DOUBLE_EQ(c[0], 1.00);  // the record keeps the new values
+}
+
+// ---- typed corrections -------------------------------------------------------------------------
+
+TEST(AutoSetupArithmetic, TypedCorrectionsReadTheSameInEveryLocale) {
+    using E = ECorrectionEntry;
+    struct Case {
+        const char* typed;
+        E status;
+        double value;
+    } cases[] = {
+        {"1.85", E::Ok, 1.85},   {"1,85", E::Ok, 1.85},    {" -0,5 ", E::Ok, -0.5}, {"+2", E::Ok, 2.0},
+        {"6", E::Ok, 6.0},       {"-3.00", E::Ok, -3.0},   {"-3.004", E::Ok, -3.0}, {"1.855", E::Ok, 1.86},
+        {"-0.001", E::Ok, 0.0},  {".5", E::Ok, 0.5},       {"200", E::OutOfRange, 200.0},
+        {"-3.01", E::OutOfRange, -3.01}, {"6.01", E::OutOfRange, 6.01},
+        {"abc", E::NotNumber, 0}, {"", E::NotNumber, 0},   {"  ", E::NotNumber, 0}, {"1.2.3", E::NotNumber, 0},
+        {"1,2,3", E::NotNumber, 0}, {"1e2", E::NotNumber, 0}, {"0x10", E::NotNumber, 0}, {"-", E::NotNumber, 0},
+        {",", E::NotNumber, 0},  {"1.2abc", E::NotNumber, 0}, {"nan", E::NotNumber, 0}, {"inf", E::NotNumber, 0},
+    };
+    for (bool polish : {false, true}) {
+        CPolishNumbers locale;
+        if (!polish)
+            std::setlocale(LC_NUMERIC, "C");
+        else if (!locale.active())
+            GTEST_SKIP() << "no Polish locale can be made here";
+        for (const Case& c : cases) {
+            const SCorrectionEntry e = parseCorrectionEntry(c.typed);
+            EXPECT_EQ(e.status, c.status) << (polish ? "pl: " : "C: ") << c.typed;
+            if (c.status != E::NotNumber)
+                EXPECT_DOUBLE_EQ(e.value, c.value) << c.typed;
+        }
+        EXPECT_EQ(correctionText(1.0), "1.00") << "a field shows a decimal point in every locale";
+        EXPECT_EQ(correctionText(-2.5), "-2.50");
+        EXPECT_EQ(stepCorrectionText("1,85", +1), "1.86");
+    }
+}
+
+TEST_F(AutoSetupTest, TypedCorrectionIsStoredOrRefusedWithNothingWritten) {
+    // The manual fields of the screen, as typed, under an English and a Polish locale.
+    struct Case {
+        const char* typed;
+        std::optional<double> stored;  // nothing: refused
+        std::string_view refusal;
+    } cases[] = {
+        {"1.85", 1.85, {}},
+        {"1,85", 1.85, {}},
+        {"200", std::nullopt, msg::kCorrectionOutOfRange},
+        {"abc", std::nullopt, msg::kCorrectionNotNumber},
+        {"", std::nullopt, msg::kCorrectionNotNumber},
+        {"-3.01", std::nullopt, msg::kCorrectionOutOfRange},
+    };
+    script.sameCorrections = false;
+    for (bool polish : {false, true}) {
+        CPolishNumbers locale;
+        if (!polish)
+            std::setlocale(LC_NUMERIC, "C");
+        else if (!locale.active())
+            GTEST_SKIP() << "no Polish locale can be made here";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(polish ? "pl: " : "C: ") + c.typed);
+            doc.settings().m_mainCorr.m_mainCorr.fill(1.0);
+            host.messages.clear();
+            const int writesBefore = script.calls[ECalibCommand::WriteMainCorr];
+            std::array<std::string, 8> fields;
+            fields.fill(correctionText(1.0));
+            fields[2] = c.typed;
+            const bool ok = setup.storeCorrectionEdits(fields);
+            const auto& held = doc.settings().m_mainCorr.m_mainCorr;
+            if (c.stored) {
+                EXPECT_TRUE(ok);
+                EXPECT_DOUBLE_EQ(held[2], *c.stored);
+                EXPECT_EQ(script.calls[ECalibCommand::WriteMainCorr], writesBefore + 1);
+                EXPECT_TRUE(texts().empty());
+            } else {
+                EXPECT_FALSE(ok);
+                EXPECT_DOUBLE_EQ(held[2], 1.0) << "the record is untouched";
+                EXPECT_EQ(script.calls[ECalibCommand::WriteMainCorr], writesBefore) << "nothing written";
+                ASSERT_EQ(texts().size(), 1u);
+                EXPECT_EQ(texts()[0], tr(msg::kCylinder) + " 3: " + tr(c.refusal) + "\"" + c.typed + "\"\n" +
+                                          tr(msg::kWriteStateNothing));
+            }
+        }
+    }
 }

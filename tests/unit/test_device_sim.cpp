@@ -268,7 +268,7 @@ TEST_F(DeviceSim, FirmwareWithTenPagesReachesOnlyWords0x80And0xC0) {
     EXPECT_TRUE(dev.restartDevice());
 }
 
-TEST_F(DeviceSim, PetrolWaitPollsAtMost34TimesForFourInjectorsAndHalfASecond) {
+TEST_F(DeviceSim, PetrolWaitGivesUpAfterTheChangeoverTime) {
     SSimOptions o;
     o.injectors = 4;
     o.fuelDelayMin = 60s;  // the controller never gets round to petrol
@@ -280,9 +280,32 @@ TEST_F(DeviceSim, PetrolWaitPollsAtMost34TimesForFourInjectorsAndHalfASecond) {
     ASSERT_EQ(dev.settings().m_devInfo.m_injCount, 4);
     dev.settings().m_base.m_emulatorDelay = 0.5;
     sim->clearRequests();
+    const auto t = Clock::now();
     EXPECT_FALSE(dev.switchToPetrolAndWait());
+    const long long took = msSince(t);
+    // The petrol request with its half-second pause, then the floor of the wait.
+    EXPECT_GE(took, 500 + CLPGDevice::kPetrolWaitFloorMs);
+    EXPECT_LT(took, 500 + CLPGDevice::kPetrolWaitFloorMs + CLPGDevice::kPetrolWaitLinkMs + 500);
     EXPECT_EQ(sim->queryCount(2), 1u);
-    EXPECT_EQ(sim->queryCount(36), 34u);
+    EXPECT_GE(sim->queryCount(36), 30u);
+}
+
+TEST_F(DeviceSim, PetrolWaitOutlastsASlowChangeoverWithAShortDelay) {
+    // A 0.1 s emulator delay on four injectors once gave up after 0.34 s; the
+    // controller here needs 0.8 to 1.2 s.
+    SSimOptions o;
+    o.injectors = 4;
+    o.fuelDelayMin = 800ms;
+    o.fuelDelayMax = 1200ms;
+    start(o);
+    sim->setEngine(ESimEngine::Idle);
+    ASSERT_TRUE(dev.readVersion());
+    dev.settings().m_base.m_emulatorDelay = 0.1;
+    for (int i = 0; i < 3; ++i) {
+        sim->setFuel(ESimFuel::Lpg);
+        EXPECT_TRUE(dev.switchToPetrolAndWait()) << i;
+        EXPECT_EQ(sim->fuel(), ESimFuel::Petrol) << i;
+    }
 }
 
 TEST_F(DeviceSim, PetrolWaitEndsWhenTheControllerIsOnPetrol) {
@@ -290,7 +313,7 @@ TEST_F(DeviceSim, PetrolWaitEndsWhenTheControllerIsOnPetrol) {
     sim->setEngine(ESimEngine::Idle);
     sim->setFuel(ESimFuel::Lpg);
     ASSERT_TRUE(dev.readVersion());
-    dev.settings().m_base.m_emulatorDelay = 2.0;  // budget 142 polls, about 10 s
+    dev.settings().m_base.m_emulatorDelay = 2.0;  // a wait of 8 s allowed
     const auto t = Clock::now();
     EXPECT_TRUE(dev.switchToPetrolAndWait());
     EXPECT_EQ(sim->fuel(), ESimFuel::Petrol);

@@ -401,9 +401,9 @@ struct SFuelController {
 
 }  // namespace
 
-TEST_F(DeviceCommandTest, PetrolWaitPollsUntilPetrolWithinItsBudget) {
-    // Budget: injectors x emulator delay / 56 ms polls; none at all (emulator
-    // delay 0, as during the automatic calibration) falls back to 34 polls.
+TEST_F(DeviceCommandTest, PetrolWaitLastsTheChangeoverByTheClock) {
+    // The wait is timed, not counted: injectors x emulator delay, at least the
+    // floor; a short delay (0.1 s) no longer ends it after a few polls.
     struct Case {
         const char* what;
         int injectors;
@@ -412,11 +412,13 @@ TEST_F(DeviceCommandTest, PetrolWaitPollsUntilPetrolWithinItsBudget) {
         int petrolAtPoll;       // 0: the controller never reports petrol
         bool petrol;
         int sampleQuery;
-        int polls;
+        long long minMs;        // the wait lasts at least this long ...
+        long long maxMs;        // ... and ends before this
     } cases[] = {
-        {"four injectors, half a second", 4, 0x300, 0.5, 0, false, 36, 34},
-        {"petrol reported at the third poll", 6, 0x1FF, 0.5, 3, true, 6, 3},
-        {"no budget is still bounded", 4, 0x300, 0, 0, false, 36, 34},
+        {"petrol reported at the third poll", 6, 0x1FF, 0.5, 3, true, 6, 2 * 56, 1000},
+        {"0.1 s on four injectors waits the floor", 4, 0x300, 0.1, 0, false, 36, 3000, 3600},
+        {"no delay at all is bounded by the floor", 4, 0x300, 0, 0, false, 36, 3000, 3600},
+        {"eight injectors of 0.5 s wait four seconds", 8, 0x300, 0.5, 0, false, 36, 4000, 4600},
     };
     for (const auto& c : cases) {
         dev.settings().m_devInfo.m_injCount = c.injectors;
@@ -431,17 +433,34 @@ TEST_F(DeviceCommandTest, PetrolWaitPollsUntilPetrolWithinItsBudget) {
         host.pumps = 0;
         host.waits.clear();
 
+        const auto t = Clock::now();
         EXPECT_EQ(dev.switchToPetrolAndWait(), c.petrol) << c.what;
+        const long long took = msSince(t);
+        EXPECT_GE(took, c.minMs) << c.what;
+        EXPECT_LT(took, c.maxMs) << c.what;
         auto codes = queryCodes();
         ASSERT_FALSE(codes.empty()) << c.what;
         EXPECT_EQ(codes.front(), 2) << c.what;
-        EXPECT_EQ(std::count(codes.begin(), codes.end(), c.sampleQuery), c.polls) << c.what;
-        EXPECT_EQ(codes.size(), size_t(c.polls) + 1) << c.what;
-        EXPECT_EQ(host.pumps, c.polls) << c.what;
+        const long polls = std::count(codes.begin(), codes.end(), c.sampleQuery);
+        if (c.petrol)
+            EXPECT_EQ(polls, c.petrolAtPoll) << c.what;
+        else  // one poll every 56 ms through the whole wait
+            EXPECT_GE(polls, c.minMs / 56 * 3 / 4) << c.what;
+        EXPECT_EQ(codes.size(), size_t(polls) + 1) << c.what;
+        EXPECT_EQ(host.pumps, polls - 1) << c.what << ": events are pumped between the polls";
         EXPECT_EQ(host.waits, std::vector<std::string>{translateMessage(msg::kSwitchingToPetrol)})
             << c.what;
         EXPECT_EQ(host.openWaits, 0) << c.what;
     }
+}
+
+TEST(PetrolWait, ChangeoverIsInjectorsTimesDelayWithAFloor) {
+    EXPECT_EQ(CLPGDevice::petrolChangeoverMs(4, 0.1), CLPGDevice::kPetrolWaitFloorMs);
+    EXPECT_EQ(CLPGDevice::petrolChangeoverMs(0, 2.0), CLPGDevice::kPetrolWaitFloorMs);
+    EXPECT_EQ(CLPGDevice::petrolChangeoverMs(4, 0), CLPGDevice::kPetrolWaitFloorMs);
+    EXPECT_EQ(CLPGDevice::petrolChangeoverMs(8, 0.5), 4000u);
+    EXPECT_EQ(CLPGDevice::petrolChangeoverMs(8, 6.375), 51000u);
+    EXPECT_EQ(CLPGDevice::petrolChangeoverMs(1000, 6.375), 60000u) << "a damaged record stays bounded";
 }
 
 TEST_F(DeviceCommandTest, ResetSwitchesToPetrolRestartsAndClearsTheFaultDisplay) {

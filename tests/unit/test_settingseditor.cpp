@@ -15,6 +15,7 @@
 #include "data/blockcodec.h"
 #include "lang/language.h"
 #include "lang/messages.h"
+#include "lang/translate.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
 #include "recording_uihost.h"
@@ -369,4 +370,31 @@ TEST_F(SettingsEditorTest, AfterAWriteTheRecordHoldsWhatTheControllerReadsBack) 
     EXPECT_FALSE(r.readBack);
     EXPECT_EQ(held().m_base.m_switchRPM, 1700);
     EXPECT_FALSE(m_doc.isGroupRead(CLPGDevDoc::ESettingsGroup::Base));
+}
+
+TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythingIsSent) {
+    SSimOptions o;
+    o.version = 0x105;
+    start(o);
+    int refused = 0;
+    for (const SSettingsRow& row : settingsRows()) {
+        const std::vector<ESettingsGroup> groups = writtenGroups(row);
+        if (std::find(groups.begin(), groups.end(), ESettingsGroup::AdvancedSetup) == groups.end())
+            continue;
+        SCOPED_TRACE(std::string(row.key));
+        const std::vector<SOfferedValue> offered = offeredValues(row);
+        ASSERT_FALSE(offered.empty());
+        const CLPGSettings before = m_doc.settings();
+        const SSettingChange c = changeSetting(m_doc, row.row, offered.back().value);
+        EXPECT_EQ(c.outcome, O::Failed);
+        EXPECT_EQ(c.message.find(translateMessage(msg::kSettingNotKept)), 0u) << c.message;
+        EXPECT_NE(c.message.find(translateMessage(msg::kSettingNeedsFirmware2) + "1.5"), std::string::npos) << c.message;
+        EXPECT_TRUE(requests().empty()) << "nothing sent, no petrol switch, no restart";
+        EXPECT_EQ(m_doc.settings().m_advancedSetup.m_advancedFlags, before.m_advancedSetup.m_advancedFlags);
+        EXPECT_EQ(m_doc.settings().m_advancedSetup.m_minimalLPGRPM, before.m_advancedSetup.m_minimalLPGRPM);
+        ++refused;
+    }
+    EXPECT_EQ(refused, 3) << "fuel type, pressure sensor, minimum gas engine speed";
+    // The base block is kept by every firmware.
+    EXPECT_EQ(changeSetting(m_doc, ESettingsRow::SwitchRpm, 1500).outcome, O::Written);
 }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/lpgdevdoc.h"
+#include "file_bytes.h"
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
@@ -284,6 +286,57 @@ TEST(InstallerPassword, ACorrectEntryIsRememberedByTheDocument) {
     EXPECT_FALSE(installerPasswordAccepted(doc));
     EXPECT_TRUE(acceptInstallerPassword(doc, "TRAVEN", p));
     EXPECT_TRUE(installerPasswordAccepted(doc));
+}
+
+TEST(InstallerPassword, AnOlderIterationCountIsAcceptedAndBroughtUpToDate) {
+    CTempDir dir;
+    CRegistryStore store(dir.file("registry.ini"));
+    CInstallerPassword p(&store);
+    const std::string old = CInstallerPassword::record("Warsztat-7", "00112233445566778899aabbccddeeff", 20000);
+    ASSERT_TRUE(store.setString(CInstallerPassword::kValueName, old));
+    EXPECT_EQ(p.verify("Warsztat-8"), CInstallerPassword::ECheck::Wrong);
+    EXPECT_EQ(store.getString(CInstallerPassword::kValueName), old) << "a wrong entry changes nothing";
+    EXPECT_EQ(p.verify("Warsztat-7"), CInstallerPassword::ECheck::Correct);
+    const std::string now = store.getString(CInstallerPassword::kValueName).value_or("");
+    EXPECT_EQ(now.rfind("pbkdf2-sha256$600000$", 0), 0u) << now;
+    EXPECT_TRUE(p.check("Warsztat-7"));
+    EXPECT_FALSE(p.check("TRAVEN"));
+}
+
+TEST(InstallerPassword, AConfigurationThatCannotBeReadAcceptsNothingAndIsKept) {
+    struct Case {
+        const char* what;
+        std::string content;  // empty: a directory in the file's place
+        std::string reason;
+    } cases[] = {
+        {"over the size limit", "[Software\\ORBINA Q385]\n;" + std::string(1 << 20, 'x') + "\n", "plik jest za duży"},
+        {"a NUL byte", std::string("[Software\\ORBINA Q385]\nLast RS nr=2\n\0\n", 38), "plik jest uszkodzony"},
+        {"a line that is no entry", "[Software\\ORBINA Q385]\nLast RS nr=2\n%garbage\xff\n", "plik jest uszkodzony"},
+        {"a stored value that is no hash", "[Software\\ORBINA Q385]\nInstaller Password=TRAVEN\n",
+         "zapisane hasło instalatora jest uszkodzone"},
+        {"a directory", "", "to nie jest zwykły plik"},
+    };
+    for (const Case& c : cases) {
+        CTempDir dir;
+        const std::string path = dir.file("registry.ini");
+        if (c.content.empty())
+            std::filesystem::create_directories(path);
+        else
+            writeAll(path, c.content);
+        CRegistryStore store(path);
+        CInstallerPassword p(&store);
+        std::string why;
+        EXPECT_EQ(p.verify("TRAVEN", &why), CInstallerPassword::ECheck::Unavailable) << c.what;
+        EXPECT_NE(why.find(path), std::string::npos) << c.what << ": " << why;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+        EXPECT_EQ(p.unavailableReason(), why) << c.what;
+        CLPGDevDoc doc;
+        EXPECT_FALSE(acceptInstallerPassword(doc, "TRAVEN", p)) << c.what;
+        EXPECT_FALSE(installerPasswordAccepted(doc)) << c.what;
+        EXPECT_FALSE(p.set("Nowe-haslo1")) << c.what;
+        if (!c.content.empty())
+            EXPECT_EQ(readAll(path), c.content) << c.what << ": never replaced";
+    }
 }
 
 // ---- service tools -----------------------------------------------------------------------

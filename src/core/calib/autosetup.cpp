@@ -1,6 +1,7 @@
 #include "calib/autosetup.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,15 +101,68 @@ std::optional<double> finalCorrection(const std::vector<double>& diffs, double f
 std::string correctionText(double ms) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", ms);
+    // The same text whatever the C locale says (a Polish one writes "1,00").
+    for (char* c = buf; *c; ++c)
+        if (*c == ',')
+            *c = '.';
     return buf;
 }
 
+std::optional<double> parseTypedNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    std::string plain;
+    size_t i = 0, digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        plain += text[i++];
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            plain += c;
+            ++digits;
+        } else if ((c == '.' || c == ',') && !separator) {
+            plain += '.';
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    if (plain.front() == '+')
+        plain.erase(0, 1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+SCorrectionEntry parseCorrectionEntry(std::string_view text) {
+    SCorrectionEntry e;
+    const std::optional<double> v = parseTypedNumber(text);
+    if (!v) {
+        e.status = ECorrectionEntry::NotNumber;
+        return e;
+    }
+    e.value = std::round(*v * 100.0) / 100.0;
+    if (e.value == 0.0)
+        e.value = 0.0;  // no "-0.00"
+    e.status = e.value < kCalibCorrectionFloor || e.value > kCalibCorrectionCeiling ? ECorrectionEntry::OutOfRange
+                                                                                     : ECorrectionEntry::Ok;
+    return e;
+}
+
 std::string stepCorrectionText(const std::string& field, int direction) {
-    double v = std::atof(field.c_str()) + (direction > 0 ? kCalibManualStep : -kCalibManualStep);
-    if (direction > 0)
-        v = std::min(v, kCalibCorrectionCeiling);
-    else
-        v = std::max(v, kCalibCorrectionFloor);
+    // A field that holds no correction stays as typed: the write refuses it.
+    const SCorrectionEntry e = parseCorrectionEntry(field);
+    if (e.status != ECorrectionEntry::Ok)
+        return field;
+    double v = e.value + (direction > 0 ? kCalibManualStep : -kCalibManualStep);
+    v = std::clamp(v, kCalibCorrectionFloor, kCalibCorrectionCeiling);
     return correctionText(v);
 }
 
@@ -169,8 +223,11 @@ std::optional<size_t> CAutoSetup::pollSamples(int count) {
         if (n > 0) {
             CDiag last;
             store.getLastSample(last);
-            if (!calibEngineRunning(last, m_doc.settings().m_devInfo.m_injCount))
+            if (!calibEngineRunning(last, m_doc.settings().m_devInfo.m_injCount)) {
+                m_engineStopped = true;
+                m_report.engineStopped = true;
                 return std::nullopt;
+            }
         }
         if (n > seen)
             seen = n;
@@ -231,7 +288,11 @@ bool CAutoSetup::restoreEmulatorDelay() {
 }
 
 bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
-    std::string shown = text;
+    // A run that found the engine standing says so and what to do, instead
+    // of the step it was in.
+    std::string shown = m_engineStopped ? tr(msg::kCalibEngineStopped) + "\n" : text;
+    if (m_engineStopped)
+        icon = EMsgIcon::Error;
     if (m_delayZeroed && !restoreEmulatorDelay()) {
         m_report.delayRestoreFailed = true;
         shown += tr(msg::kCalibDelayRestoreFailed) + "\n";
@@ -249,6 +310,7 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
 bool CAutoSetup::doWork() {
     m_report = SAutoSetupReport{};
     m_delayZeroed = false;
+    m_engineStopped = false;
     try {
         return run();
     } catch (IError* e) {
@@ -396,10 +458,26 @@ void CAutoSetup::stepFields(std::array<std::string, kCalibCylinders>& fields,
 }
 
 bool CAutoSetup::storeCorrectionEdits(const std::array<std::string, kCalibCylinders>& fields) {
+    // Every field is checked before any is stored: a typed text that is no
+    // correction is refused with nothing written.
+    std::array<double, kCalibCylinders> values{};
+    for (int i = 0; i < kCalibCylinders; ++i) {
+        const std::string& text = fields[static_cast<size_t>(i)];
+        const SCorrectionEntry e = parseCorrectionEntry(text);
+        if (e.status == ECorrectionEntry::Ok) {
+            values[static_cast<size_t>(i)] = e.value;
+            continue;
+        }
+        host().messageBox(tr(msg::kCylinder) + " " + std::to_string(i + 1) + ": " +
+                              tr(e.status == ECorrectionEntry::NotNumber ? msg::kCorrectionNotNumber
+                                                                         : msg::kCorrectionOutOfRange) +
+                              "\"" + text + "\"\n" + tr(msg::kWriteStateNothing),
+                          EMsgIcon::Error);
+        return false;
+    }
     try {
         for (int i = 0; i < kCalibCylinders; ++i)
-            m_doc.settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)] =
-                std::atof(fields[static_cast<size_t>(i)].c_str());
+            m_doc.settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
         if (command(ECalibCommand::WriteMainCorr))
             return true;
         host().messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);

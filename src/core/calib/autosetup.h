@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/lpgdevdoc.h"
@@ -73,10 +74,26 @@ std::vector<double> filterDifferences(std::vector<double> diffs);
 // pass's correction, within -3.0 .. 6.0; nothing when every difference was dropped.
 std::optional<double> finalCorrection(const std::vector<double>& diffs, double firstPass);
 
-// One manual step of a correction field: the value typed (atof) plus or minus
-// 0.01 ms, within -3.0 .. 6.0, as "%.2f".
+// A number as a fitter types it, whatever the locale: an optional sign,
+// digits and at most one decimal separator, "." or "," ("1.85", "1,85",
+// "-3", ".5"); spaces around it are ignored. Nothing for anything else ("",
+// "abc", "1.2.3", "1e2", "0x10").
+std::optional<double> parseTypedNumber(std::string_view text);
+// A typed main correction: the number rounded to two decimals (half away
+// from zero), within -3.00 .. 6.00 ms.
+enum class ECorrectionEntry { Ok, NotNumber, OutOfRange };
+struct SCorrectionEntry {
+    ECorrectionEntry status = ECorrectionEntry::NotNumber;
+    double value = 0.0;  // the rounded number (also when out of range)
+};
+SCorrectionEntry parseCorrectionEntry(std::string_view text);
+
+// One manual step of a correction field: the correction typed plus or minus
+// 0.01 ms, held within -3.00 .. 6.00, as "%.2f"; a field that holds no
+// correction (not a number, out of range) is returned as it was.
 std::string stepCorrectionText(const std::string& field, int direction);
-// A correction as the fields show it: "%.2f".
+// A correction as the fields show it: "%.2f" with a decimal point, whatever
+// the locale.
 std::string correctionText(double ms);
 
 // ---- the device commands of the procedure -----------------------------------------------
@@ -104,6 +121,7 @@ struct SAutoSetupReport {
     int switchPressure = 0;
     double savedEmulatorDelay = 0.0;
     bool delayRestoreFailed = false;    // the controller may still hold delay 0
+    bool engineStopped = false;         // ended because the engine was not running
 };
 
 class CAutoSetup {
@@ -147,10 +165,12 @@ public:
     // One step (+1 or -1) on every selected field; the others stay as typed.
     static void stepFields(std::array<std::string, kCalibCylinders>& fields,
                            const std::array<bool, kCalibCylinders>& selected, int direction);
-    // All eight fields into m_mainCorr (atof) and writeMainCorr. On failure
-    // "Nie powiodło się ustawienie urządzenia!" is shown (the record keeps the
-    // new values); an error object is shown as its own text, anything else as
-    // "Błąd krytyczny.".
+    // All eight fields into m_mainCorr (parseCorrectionEntry) and
+    // writeMainCorr. A field that is no number or out of range is refused
+    // first, with a message naming the cylinder, and nothing is stored or
+    // written. On a failed write "Nie powiodło się ustawienie urządzenia!" is
+    // shown (the record keeps the new values); an error object is shown as its
+    // own text, anything else as "Błąd krytyczny.".
     bool storeCorrectionEdits(const std::array<std::string, kCalibCylinders>& fields);
     // stepFields, then storeCorrectionEdits, under the busy cursor.
     bool adjust(std::array<std::string, kCalibCylinders>& fields,
@@ -186,5 +206,6 @@ private:
     std::atomic<bool> m_running{false};
     double m_samplesDone = 0.0;
     bool m_delayZeroed = false;
+    bool m_engineStopped = false;  // a sample showed no injection: the engine stands
     SAutoSetupReport m_report;
 };

@@ -826,6 +826,57 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "Dieser Wert ist für den im Steuergerät eingestellten Temperatursensor nicht verfügbar; es wurde nichts geschrieben: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    // en: The controller does not keep this setting: 
+    {kSettingNotKept, "Das Steuergerät speichert diese Einstellung nicht: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    // en: This setting needs controller firmware 2.0 or later; the controller's version: 
+    {kSettingNeedsFirmware2, "Diese Einstellung erfordert die Steuergeräte-Firmware 2.0 oder neuer; Version des Steuergeräts: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    // en: The controller already holds the installation data of the workshop: 
+    {kMountDataLocked, "Das Steuergerät enthält bereits die Einbaudaten der Werkstatt: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    // en: The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear).
+    {kMountDataClearFirst, "Der Werkstattname kann erst geändert werden, nachdem die Einbaudaten mit dem Installateur-Passwort gelöscht wurden (install-data clear)."},
+    // pl: Podaj obecne hasło instalatora:
+    // en: Enter the current installer password:
+    {kCurrentPasswordPrompt, "Aktuelles Installateur-Passwort eingeben:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    // en: The program's configuration file cannot be read: 
+    {kConfigUnreadable, "Die Konfigurationsdatei des Programms kann nicht gelesen werden: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    // en: The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten.
+    {kConfigUnreadableWayOut, "Die Datei blieb unverändert, und das Installateur-Passwort kann nicht geprüft werden. Reparieren oder löschen Sie die Datei; danach gilt wieder das Passwort des Herstellers, und Werkstattname und letzter Anschluss sind vergessen."},
+    // pl: plik jest uszkodzony
+    // en: the file is damaged
+    {kFileDamaged, "die Datei ist beschädigt"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    // en: the stored installer password is damaged
+    {kPasswordValueDamaged, "das gespeicherte Installateur-Passwort ist beschädigt"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    // en: The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again.
+    {kCalibEngineStopped, "Der Motor läuft nicht: Das Steuergerät meldet weder Drehzahl noch Einspritzzeiten. Starten Sie den Motor, lassen Sie ihn warm werden und im Leerlauf laufen, und starten Sie dann die Kalibrierung erneut."},
+    // pl: Poprawka nie jest liczbą: 
+    // en: The correction is not a number: 
+    {kCorrectionNotNumber, "Die Korrektur ist keine Zahl: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    // en: The correction must be within -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "Die Korrektur muss im Bereich -3.00 … 6.00 ms liegen: "},
+    // pl: Nieznane polecenie: 
+    // en: Unknown command: 
+    {kCliUnknownCommand, "Unbekannter Befehl: "},
+    // pl: Nieznana opcja: 
+    // en: Unknown option: 
+    {kCliUnknownOption, "Unbekannte Option: "},
+    // pl: Brak wartości dla: 
+    // en: A value is missing for: 
+    {kCliMissingValue, "Es fehlt ein Wert für: "},
+    // pl: Nie podano polecenia.
+    // en: No command given.
+    {kCliNoCommand, "Kein Befehl angegeben."},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    // en: The commands and options are described by: q385ctl --help
+    {kCliSeeHelp, "Befehle und Optionen beschreibt: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

@@ -583,6 +583,40 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "This value is not available for the temperature sensor set in the controller; nothing was written: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    {kSettingNotKept, "The controller does not keep this setting: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    {kSettingNeedsFirmware2, "This setting needs controller firmware 2.0 or later; the controller's version: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    {kMountDataLocked, "The controller already holds the installation data of the workshop: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    {kMountDataClearFirst, "The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear)."},
+    // pl: Podaj obecne hasło instalatora:
+    {kCurrentPasswordPrompt, "Enter the current installer password:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    {kConfigUnreadable, "The program's configuration file cannot be read: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    {kConfigUnreadableWayOut, "The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten."},
+    // pl: plik jest uszkodzony
+    {kFileDamaged, "the file is damaged"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    {kPasswordValueDamaged, "the stored installer password is damaged"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    {kCalibEngineStopped, "The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again."},
+    // pl: Poprawka nie jest liczbą: 
+    {kCorrectionNotNumber, "The correction is not a number: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "The correction must be within -3.00 … 6.00 ms: "},
+    // pl: Nieznane polecenie: 
+    {kCliUnknownCommand, "Unknown command: "},
+    // pl: Nieznana opcja: 
+    {kCliUnknownOption, "Unknown option: "},
+    // pl: Brak wartości dla: 
+    {kCliMissingValue, "A value is missing for: "},
+    // pl: Nie podano polecenia.
+    {kCliNoCommand, "No command given."},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    {kCliSeeHelp, "The commands and options are described by: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

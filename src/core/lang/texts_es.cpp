@@ -829,6 +829,57 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "Este valor no está disponible para el sensor de temperatura ajustado en la centralita; no se escribió nada: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    // en: The controller does not keep this setting: 
+    {kSettingNotKept, "La centralita no guarda este ajuste: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    // en: This setting needs controller firmware 2.0 or later; the controller's version: 
+    {kSettingNeedsFirmware2, "Este ajuste necesita el firmware de la centralita 2.0 o posterior; versión de la centralita: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    // en: The controller already holds the installation data of the workshop: 
+    {kMountDataLocked, "La centralita ya guarda los datos de instalación del taller: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    // en: The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear).
+    {kMountDataClearFirst, "El nombre del taller solo se puede cambiar después de borrar los datos de instalación con la contraseña del instalador (install-data clear)."},
+    // pl: Podaj obecne hasło instalatora:
+    // en: Enter the current installer password:
+    {kCurrentPasswordPrompt, "Introduzca la contraseña actual del instalador:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    // en: The program's configuration file cannot be read: 
+    {kConfigUnreadable, "No se puede leer el archivo de configuración del programa: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    // en: The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten.
+    {kConfigUnreadableWayOut, "El archivo se ha dejado como estaba y la contraseña del instalador no se puede comprobar. Repare o elimine el archivo; una vez eliminado vuelve a valer la contraseña del fabricante y se olvidan el nombre del taller y el último puerto."},
+    // pl: plik jest uszkodzony
+    // en: the file is damaged
+    {kFileDamaged, "el archivo está dañado"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    // en: the stored installer password is damaged
+    {kPasswordValueDamaged, "la contraseña del instalador guardada está dañada"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    // en: The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again.
+    {kCalibEngineStopped, "El motor no está en marcha: la centralita no indica revoluciones ni tiempos de inyección. Arranque el motor, deje que se caliente al ralentí y vuelva a iniciar la calibración."},
+    // pl: Poprawka nie jest liczbą: 
+    // en: The correction is not a number: 
+    {kCorrectionNotNumber, "La corrección no es un número: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    // en: The correction must be within -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "La corrección debe estar entre -3.00 … 6.00 ms: "},
+    // pl: Nieznane polecenie: 
+    // en: Unknown command: 
+    {kCliUnknownCommand, "Orden desconocida: "},
+    // pl: Nieznana opcja: 
+    // en: Unknown option: 
+    {kCliUnknownOption, "Opción desconocida: "},
+    // pl: Brak wartości dla: 
+    // en: A value is missing for: 
+    {kCliMissingValue, "Falta el valor de: "},
+    // pl: Nie podano polecenia.
+    // en: No command given.
+    {kCliNoCommand, "No se ha indicado ninguna orden."},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    // en: The commands and options are described by: q385ctl --help
+    {kCliSeeHelp, "Las órdenes y opciones se describen con: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

@@ -826,6 +826,57 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "Questo valore non è disponibile per il sensore di temperatura impostato nella centralina; non è stato scritto nulla: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    // en: The controller does not keep this setting: 
+    {kSettingNotKept, "La centralina non memorizza questa impostazione: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    // en: This setting needs controller firmware 2.0 or later; the controller's version: 
+    {kSettingNeedsFirmware2, "Questa impostazione richiede il firmware della centralina 2.0 o successivo; versione della centralina: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    // en: The controller already holds the installation data of the workshop: 
+    {kMountDataLocked, "La centralina contiene già i dati di installazione dell'officina: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    // en: The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear).
+    {kMountDataClearFirst, "Il nome dell'officina può essere cambiato solo dopo aver cancellato i dati di installazione con la password dell'installatore (install-data clear)."},
+    // pl: Podaj obecne hasło instalatora:
+    // en: Enter the current installer password:
+    {kCurrentPasswordPrompt, "Inserire la password attuale dell'installatore:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    // en: The program's configuration file cannot be read: 
+    {kConfigUnreadable, "Impossibile leggere il file di configurazione del programma: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    // en: The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten.
+    {kConfigUnreadableWayOut, "Il file è rimasto invariato e la password dell'installatore non può essere verificata. Riparare o eliminare il file; dopo l'eliminazione vale di nuovo la password del produttore e il nome dell'officina e l'ultima porta vengono dimenticati."},
+    // pl: plik jest uszkodzony
+    // en: the file is damaged
+    {kFileDamaged, "il file è danneggiato"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    // en: the stored installer password is damaged
+    {kPasswordValueDamaged, "la password dell'installatore memorizzata è danneggiata"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    // en: The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again.
+    {kCalibEngineStopped, "Il motore non è in moto: la centralina non rileva né giri né tempi di iniezione. Avviare il motore, lasciarlo scaldare al minimo e poi riavviare la calibrazione."},
+    // pl: Poprawka nie jest liczbą: 
+    // en: The correction is not a number: 
+    {kCorrectionNotNumber, "La correzione non è un numero: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    // en: The correction must be within -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "La correzione deve essere compresa tra -3.00 … 6.00 ms: "},
+    // pl: Nieznane polecenie: 
+    // en: Unknown command: 
+    {kCliUnknownCommand, "Comando sconosciuto: "},
+    // pl: Nieznana opcja: 
+    // en: Unknown option: 
+    {kCliUnknownOption, "Opzione sconosciuta: "},
+    // pl: Brak wartości dla: 
+    // en: A value is missing for: 
+    {kCliMissingValue, "Manca il valore per: "},
+    // pl: Nie podano polecenia.
+    // en: No command given.
+    {kCliNoCommand, "Nessun comando indicato."},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    // en: The commands and options are described by: q385ctl --help
+    {kCliSeeHelp, "Comandi e opzioni sono descritti da: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

@@ -826,6 +826,57 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "Это значение недоступно для датчика температуры, выбранного в контроллере; ничего не записано: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    // en: The controller does not keep this setting: 
+    {kSettingNotKept, "Контроллер не хранит эту настройку: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    // en: This setting needs controller firmware 2.0 or later; the controller's version: 
+    {kSettingNeedsFirmware2, "Для этой настройки нужна прошивка контроллера версии 2.0 или новее; версия контроллера: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    // en: The controller already holds the installation data of the workshop: 
+    {kMountDataLocked, "В контроллере уже записаны данные монтажа мастерской: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    // en: The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear).
+    {kMountDataClearFirst, "Название мастерской можно изменить только после удаления данных монтажа с паролем установщика (install-data clear)."},
+    // pl: Podaj obecne hasło instalatora:
+    // en: Enter the current installer password:
+    {kCurrentPasswordPrompt, "Введите текущий пароль установщика:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    // en: The program's configuration file cannot be read: 
+    {kConfigUnreadable, "Не удаётся прочитать файл конфигурации программы: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    // en: The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten.
+    {kConfigUnreadableWayOut, "Файл оставлен без изменений, пароль установщика не может быть проверен. Исправьте или удалите этот файл; после удаления снова действует пароль производителя, а название мастерской и последний порт забываются."},
+    // pl: plik jest uszkodzony
+    // en: the file is damaged
+    {kFileDamaged, "файл повреждён"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    // en: the stored installer password is damaged
+    {kPasswordValueDamaged, "сохранённый пароль установщика повреждён"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    // en: The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again.
+    {kCalibEngineStopped, "Двигатель не работает: контроллер не сообщает обороты и время впрыска. Запустите двигатель, прогрейте его и оставьте на холостом ходу, затем снова запустите калибровку."},
+    // pl: Poprawka nie jest liczbą: 
+    // en: The correction is not a number: 
+    {kCorrectionNotNumber, "Поправка не является числом: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    // en: The correction must be within -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "Поправка должна быть в пределах -3.00 … 6.00 ms: "},
+    // pl: Nieznane polecenie: 
+    // en: Unknown command: 
+    {kCliUnknownCommand, "Неизвестная команда: "},
+    // pl: Nieznana opcja: 
+    // en: Unknown option: 
+    {kCliUnknownOption, "Неизвестный параметр: "},
+    // pl: Brak wartości dla: 
+    // en: A value is missing for: 
+    {kCliMissingValue, "Не указано значение для: "},
+    // pl: Nie podano polecenia.
+    // en: No command given.
+    {kCliNoCommand, "Команда не указана."},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    // en: The commands and options are described by: q385ctl --help
+    {kCliSeeHelp, "Команды и параметры описаны в: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

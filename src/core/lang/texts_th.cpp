@@ -827,6 +827,57 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "ค่านี้ใช้ไม่ได้กับเซ็นเซอร์อุณหภูมิที่ตั้งไว้ในกล่อง ECU ไม่มีการเขียนข้อมูลใด ๆ: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    // en: The controller does not keep this setting: 
+    {kSettingNotKept, "ตัวควบคุมไม่เก็บการตั้งค่านี้: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    // en: This setting needs controller firmware 2.0 or later; the controller's version: 
+    {kSettingNeedsFirmware2, "การตั้งค่านี้ต้องใช้เฟิร์มแวร์ตัวควบคุมรุ่น 2.0 ขึ้นไป; รุ่นของตัวควบคุม: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    // en: The controller already holds the installation data of the workshop: 
+    {kMountDataLocked, "ตัวควบคุมมีข้อมูลการติดตั้งของอู่อยู่แล้ว: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    // en: The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear).
+    {kMountDataClearFirst, "เปลี่ยนชื่ออู่ได้หลังจากลบข้อมูลการติดตั้งด้วยรหัสผ่านผู้ติดตั้งแล้วเท่านั้น (install-data clear)"},
+    // pl: Podaj obecne hasło instalatora:
+    // en: Enter the current installer password:
+    {kCurrentPasswordPrompt, "ป้อนรหัสผ่านผู้ติดตั้งปัจจุบัน:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    // en: The program's configuration file cannot be read: 
+    {kConfigUnreadable, "ไม่สามารถอ่านไฟล์การตั้งค่าของโปรแกรม: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    // en: The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten.
+    {kConfigUnreadableWayOut, "ไฟล์ยังคงเดิม และไม่สามารถตรวจสอบรหัสผ่านผู้ติดตั้งได้ ซ่อมหรือลบไฟล์นี้ เมื่อลบแล้วจะใช้รหัสผ่านของผู้ผลิตอีกครั้ง และชื่ออู่กับพอร์ตล่าสุดจะถูกลืม"},
+    // pl: plik jest uszkodzony
+    // en: the file is damaged
+    {kFileDamaged, "ไฟล์เสียหาย"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    // en: the stored installer password is damaged
+    {kPasswordValueDamaged, "รหัสผ่านผู้ติดตั้งที่บันทึกไว้เสียหาย"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    // en: The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again.
+    {kCalibEngineStopped, "เครื่องยนต์ไม่ทำงาน: ตัวควบคุมไม่รายงานรอบเครื่องและเวลาฉีด สตาร์ทเครื่องยนต์ อุ่นเครื่องและปล่อยให้เดินเบา แล้วเริ่มการปรับเทียบอีกครั้ง"},
+    // pl: Poprawka nie jest liczbą: 
+    // en: The correction is not a number: 
+    {kCorrectionNotNumber, "ค่าแก้ไขไม่ใช่ตัวเลข: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    // en: The correction must be within -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "ค่าแก้ไขต้องอยู่ในช่วง -3.00 … 6.00 ms: "},
+    // pl: Nieznane polecenie: 
+    // en: Unknown command: 
+    {kCliUnknownCommand, "ไม่รู้จักคำสั่ง: "},
+    // pl: Nieznana opcja: 
+    // en: Unknown option: 
+    {kCliUnknownOption, "ไม่รู้จักตัวเลือก: "},
+    // pl: Brak wartości dla: 
+    // en: A value is missing for: 
+    {kCliMissingValue, "ไม่มีค่าสำหรับ: "},
+    // pl: Nie podano polecenia.
+    // en: No command given.
+    {kCliNoCommand, "ไม่ได้ระบุคำสั่ง"},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    // en: The commands and options are described by: q385ctl --help
+    {kCliSeeHelp, "ดูคำสั่งและตัวเลือกได้ที่: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

@@ -828,6 +828,57 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "Bu değer beyinde ayarlı sıcaklık sensörü için kullanılamaz; hiçbir şey yazılmadı: "},
+    // pl: Sterownik nie przechowuje tego ustawienia: 
+    // en: The controller does not keep this setting: 
+    {kSettingNotKept, "Kontrol ünitesi bu ayarı saklamıyor: "},
+    // pl: To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja sterownika: 
+    // en: This setting needs controller firmware 2.0 or later; the controller's version: 
+    {kSettingNeedsFirmware2, "Bu ayar için kontrol ünitesi yazılımı 2.0 veya daha yenisi gerekir; kontrol ünitesinin sürümü: "},
+    // pl: Sterownik ma już zapisane dane montażowe zakładu: 
+    // en: The controller already holds the installation data of the workshop: 
+    {kMountDataLocked, "Kontrol ünitesinde zaten şu servisin montaj bilgileri kayıtlı: "},
+    // pl: Nazwę zakładu można zmienić dopiero po skasowaniu danych montażowych hasłem instalatora (install-data clear).
+    // en: The workshop name can be changed only after the installation data have been cleared with the installer password (install-data clear).
+    {kMountDataClearFirst, "Servis adı ancak montaj bilgileri montajcı şifresiyle silindikten sonra değiştirilebilir (install-data clear)."},
+    // pl: Podaj obecne hasło instalatora:
+    // en: Enter the current installer password:
+    {kCurrentPasswordPrompt, "Mevcut montajcı şifresini girin:"},
+    // pl: Nie można odczytać pliku konfiguracji programu: 
+    // en: The program's configuration file cannot be read: 
+    {kConfigUnreadable, "Programın yapılandırma dosyası okunamıyor: "},
+    // pl: Plik pozostał bez zmian i hasło instalatora nie może zostać sprawdzone. Napraw lub usuń ten plik; po usunięciu obowiązuje znowu hasło producenta, a nazwa zakładu i ostatni port zostają zapomniane.
+    // en: The file was left as it is, and the installer password cannot be checked. Repair or remove the file; once it is removed the maker's password applies again, and the workshop name and the last port are forgotten.
+    {kConfigUnreadableWayOut, "Dosya olduğu gibi bırakıldı ve montajcı şifresi kontrol edilemiyor. Dosyayı onarın veya silin; silindikten sonra yeniden üreticinin şifresi geçerli olur, servis adı ve son port unutulur."},
+    // pl: plik jest uszkodzony
+    // en: the file is damaged
+    {kFileDamaged, "dosya bozuk"},
+    // pl: zapisane hasło instalatora jest uszkodzone
+    // en: the stored installer password is damaged
+    {kPasswordValueDamaged, "kayıtlı montajcı şifresi bozuk"},
+    // pl: Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.
+    // en: The engine is not running: the controller reports no engine speed and no injection times. Start the engine, let it warm up and idle, then start the calibration again.
+    {kCalibEngineStopped, "Motor çalışmıyor: kontrol ünitesi devir ve enjeksiyon süresi bildirmiyor. Motoru çalıştırın, ısınıp rölantide çalışmasını bekleyin, sonra kalibrasyonu yeniden başlatın."},
+    // pl: Poprawka nie jest liczbą: 
+    // en: The correction is not a number: 
+    {kCorrectionNotNumber, "Düzeltme bir sayı değil: "},
+    // pl: Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: 
+    // en: The correction must be within -3.00 … 6.00 ms: 
+    {kCorrectionOutOfRange, "Düzeltme -3.00 … 6.00 ms aralığında olmalıdır: "},
+    // pl: Nieznane polecenie: 
+    // en: Unknown command: 
+    {kCliUnknownCommand, "Bilinmeyen komut: "},
+    // pl: Nieznana opcja: 
+    // en: Unknown option: 
+    {kCliUnknownOption, "Bilinmeyen seçenek: "},
+    // pl: Brak wartości dla: 
+    // en: A value is missing for: 
+    {kCliMissingValue, "Şunun için değer eksik: "},
+    // pl: Nie podano polecenia.
+    // en: No command given.
+    {kCliNoCommand, "Komut verilmedi."},
+    // pl: Polecenia i opcje opisuje: q385ctl --help
+    // en: The commands and options are described by: q385ctl --help
+    {kCliSeeHelp, "Komutlar ve seçenekler için: q385ctl --help"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1,6 +1,7 @@
 #include "link/lpgdevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "data/blockcodec.h"
@@ -484,21 +485,39 @@ bool CLPGDevice::switchToPetrolAndWait() {
     }
     if (!switchToPetrol())
         return false;
-    int budget = static_cast<int>(m_settings.m_devInfo.m_injCount *
-                                  m_settings.m_base.m_emulatorDelay * 1000.0 / kPetrolPollMs);
-    if (budget <= 0)
-        budget = kMinPetrolWaitBudget;
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+    };
+    const long long changeover =
+        petrolChangeoverMs(m_settings.m_devInfo.m_injCount, m_settings.m_base.m_emulatorDelay);
+    const Clock::time_point start = Clock::now();
+    long long onLine = 0;  // time spent inside the sample requests
     uint8_t fuel = CDiag::kFuelLpg;
     CDiag sample;
-    while (fuel != CDiag::kFuelPetrol) {
-        if (--budget == 0)
-            break;
+    for (;;) {
+        const Clock::time_point asked = Clock::now();
         if (readDiag(sample) == kSampleOk)
             fuel = sample.fuelState();
+        onLine += msSince(asked);
+        if (fuel == CDiag::kFuelPetrol)
+            break;
+        const long long waited = msSince(start) - std::min<long long>(onLine, kPetrolWaitLinkMs);
+        if (waited >= changeover)
+            break;
         threadlib::sleep(kPetrolPollMs);
         host.pumpEvents();
     }
     return fuel == CDiag::kFuelPetrol;
+}
+
+uint32_t CLPGDevice::petrolChangeoverMs(int injCount, double emulatorDelaySeconds) {
+    double ms = 0;
+    if (injCount > 0 && emulatorDelaySeconds > 0)
+        ms = static_cast<double>(injCount) * emulatorDelaySeconds * 1000.0;
+    // A damaged record must not make the wait endless.
+    ms = std::min(ms, 60000.0);
+    return std::max(kPetrolWaitFloorMs, static_cast<uint32_t>(ms));
 }
 
 bool CLPGDevice::resetDevice() {

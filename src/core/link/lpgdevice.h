@@ -70,13 +70,19 @@ public:
     static constexpr size_t kChunkSize = 34;
     static constexpr uint16_t kMapCheckChunkAddress = 576;
 
-    // Switch to petrol and wait: one poll every 56 ms, at most
-    // injectors x emulator delay / 56 ms of them. Where that gives no budget at
-    // all (emulator delay 0, as during the automatic calibration, or no
-    // injectors) the budget of a four-cylinder car with the default 0.5 s delay
-    // applies (at most 34 polls), so that the wait always ends.
+    // Switch to petrol and wait, by the clock: the controller goes over one
+    // cylinder after another, an emulator delay each, so the changeover is
+    // given injectors x emulator delay, never less than kPetrolWaitFloorMs
+    // (an emulator delay of 0, as during the automatic calibration, no
+    // injectors, or a short delay on a controller that needs longer). The
+    // time the sample requests spend on the line comes on top, up to
+    // kPetrolWaitLinkMs, so a slow link does not eat the changeover. One poll
+    // every 56 ms; every caller waits by the same rule.
     static constexpr uint32_t kPetrolPollMs = 56;
-    static constexpr int kMinPetrolWaitBudget = 35;
+    static constexpr uint32_t kPetrolWaitFloorMs = 3000;
+    static constexpr uint32_t kPetrolWaitLinkMs = 3000;
+    // The changeover time the wait allows, in ms.
+    static uint32_t petrolChangeoverMs(int injCount, double emulatorDelaySeconds);
     static constexpr uint32_t kDemoPetrolWaitMs = 300;
     static constexpr uint32_t kDemoSampleMs = 50;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "lang/messages.h"
+#include "lang/translate.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
 
@@ -37,16 +40,38 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool readWhole(const std::string& path, std::string& out) {
+// Why a read found nothing usable.
+enum class EReadFailure { None, Missing, NotRegular, TooLarge, System };
+
+bool readWhole(const std::string& path, std::string& out, EReadFailure* why = nullptr, int* error = nullptr) {
     out.clear();
+    auto fail = [&](EReadFailure f, int e) {
+        if (why)
+            *why = f;
+        if (error)
+            *error = e;
+        out.clear();
+        return false;
+    };
+    if (why)
+        *why = EReadFailure::None;
     // Non-blocking: a FIFO at the configuration's name must not hang the start.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return fail(errno == ENOENT ? EReadFailure::Missing : EReadFailure::System, errno);
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+    if (fstat(fd, &st) != 0) {
+        const int e = errno;
         ::close(fd);
-        return false;
+        return fail(EReadFailure::System, e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(EReadFailure::NotRegular, 0);
+    }
+    if (st.st_size > kMaxFileSize) {
+        ::close(fd);
+        return fail(EReadFailure::TooLarge, 0);
     }
     char buf[4096];
     for (;;) {
@@ -54,17 +79,16 @@ bool readWhole(const std::string& path, std::string& out) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            const int e = errno;
             ::close(fd);
-            out.clear();
-            return false;
+            return fail(EReadFailure::System, e);
         }
         if (n == 0)
             break;
         out.append(buf, static_cast<size_t>(n));
         if (out.size() > static_cast<size_t>(kMaxFileSize)) {
             ::close(fd);
-            out.clear();
-            return false;
+            return fail(EReadFailure::TooLarge, 0);
         }
     }
     ::close(fd);
@@ -127,6 +151,20 @@ std::optional<std::string_view> entryName(std::string_view line) {
 
 std::string_view entryValue(std::string_view line) {
     return line.substr(line.find('=') + 1);
+}
+
+// Bytes no writer of this store leaves: a NUL, or a line that is neither
+// blank, a comment, a section header nor a name=value entry.
+bool looksDamaged(const std::string& text) {
+    if (text.find('\0') != std::string::npos)
+        return true;
+    for (const std::string& line : splitLines(text)) {
+        if (trim(line).empty() || isComment(line) || sectionOf(line))
+            continue;
+        if (line.find('=') == std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 bool usableName(std::string_view name) {
@@ -213,6 +251,31 @@ std::string CRegistryStore::defaultPath() {
     return configHome() + "/orbina-q385/registry.ini";
 }
 
+SRegistryState CRegistryStore::state() const {
+    SRegistryState st;
+    std::string text;
+    EReadFailure why = EReadFailure::None;
+    int error = 0;
+    if (readWhole(m_path, text, &why, &error)) {
+        if (!looksDamaged(text)) {
+            st.state = SRegistryState::EState::Readable;
+            return st;
+        }
+        st.state = SRegistryState::EState::Unreadable;
+        st.reason = translateMessage(msg::kFileDamaged);
+        return st;
+    }
+    if (why == EReadFailure::Missing)
+        return st;
+    st.state = SRegistryState::EState::Unreadable;
+    switch (why) {
+    case EReadFailure::NotRegular: st.reason = translateMessage(msg::kFileNotRegular); break;
+    case EReadFailure::TooLarge: st.reason = translateMessage(msg::kFileTooLarge); break;
+    default: st.reason = std::strerror(error); break;
+    }
+    return st;
+}
+
 std::optional<std::string> CRegistryStore::getString(std::string_view name) const {
     std::string text;
     if (!readWhole(m_path, text))
@@ -249,8 +312,15 @@ bool CRegistryStore::setString(std::string_view name, std::string_view value) {
         }
     }
 
+    // A store that cannot be read is never replaced: what it holds (the
+    // installer password among it) would be lost.
+    if (state().state == SRegistryState::EState::Unreadable) {
+        if (lockFd >= 0)
+            ::close(lockFd);
+        return false;
+    }
     std::string text;
-    readWhole(m_path, text);  // unreadable: start from an empty store
+    readWhole(m_path, text);
     std::vector<std::string> lines = splitLines(text);
     const std::string entry = std::string(name) + "=" + escapeRegistryValue(value);
 

@@ -2,8 +2,9 @@
 // The per-user store of the program's two remembered values (the "registry"):
 // $XDG_CONFIG_HOME/orbina-q385/registry.ini, section [Software\ORBINA Q385],
 // one `name=value` line per value. A missing or unreadable file reads as
-// empty. Every write replaces the file atomically (temp file in the same
-// directory, fsync, rename), so a crash leaves either the old or the new file.
+// empty; an unreadable one is never written over. Every write replaces the
+// file atomically (temp file in the same directory, fsync, rename), so a
+// crash leaves either the old or the new file.
 //
 // Values are text. Line ends and backslashes inside a value are stored as
 // \n, \r and \\ so that no value can break the file; a backslash before any
@@ -13,6 +14,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+// What reading the store finds: no file yet, a file it can use, or one it
+// cannot (not a regular file, over its size limit, a read error, or bytes no
+// writer of the store leaves). Such a file is never replaced.
+struct SRegistryState {
+    enum class EState { Missing, Readable, Unreadable };
+    EState state = EState::Missing;
+    std::string reason;  // translated, for Unreadable
+};
 
 class CRegistryStore {
 public:
@@ -24,11 +34,13 @@ public:
     static std::string defaultPath();
     const std::string& path() const { return m_path; }
 
+    SRegistryState state() const;
     // The value, or nothing when the file, the section or the value is missing.
     std::optional<std::string> getString(std::string_view name) const;
     // Stores the value, keeping everything else in the file. False when the
-    // name is unusable (empty, '=', line end, '[' first) or the file could not
-    // be replaced; the old file is then left as it was.
+    // name is unusable (empty, '=', line end, '[' first), the file cannot be
+    // read (state() Unreadable) or could not be replaced; the old file is then
+    // left as it was.
     bool setString(std::string_view name, std::string_view value);
 
     // Test seam: runs after the temp file is complete and before it replaces

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "errors/ierror.h"
 #include "lang/messages.h"
+#include "lang/texttables.h"
 #include "lang/translate.h"
 #include "link/lpgdevice.h"
+#include "screens/extendedblock.h"
 
 namespace {
 
@@ -42,7 +45,36 @@ EDeviceWrite writeAdvanced(CLPGDevice& device) {
     return EDeviceWrite::Failed;
 }
 
+// A window control's text in the current language; the Polish one where the
+// language lacks it.
+template <class TTexts>
+std::string controlText(int32_t id, std::string_view polish) {
+    try {
+        TTexts texts;
+        return texts.text(id);
+    } catch (IError* e) {
+        delete e;
+        return std::string(polish);
+    }
+}
+
 }  // namespace
+
+std::string deviceWriteMessage(EDeviceWrite r, EDevInfoChange what, const CLPGSettings& s) {
+    const bool inspection = what == EDevInfoChange::Inspection;
+    switch (r) {
+    case EDeviceWrite::NotKept:
+        return extendedSettingRefusal(
+            inspection ? controlText<CDevInfoTexts>(DevInfoId::kInspectionGroup, "Przegląd")
+                       : controlText<CMountDataDlgTexts>(MountDataDlgId::kCaption, "Dane montażu"),
+            s.m_devInfo.m_version);
+    case EDeviceWrite::NameLocked:
+        return translateMessage(msg::kMountDataLocked) + s.m_advancedSetup.m_mountService + "\n" +
+               translateMessage(msg::kMountDataClearFirst) + "\n" + translateMessage(msg::kWriteStateNothing);
+    default:
+        return translateMessage(inspection ? msg::kDeviceSetupFailed : msg::kSettingsWriteFailed);
+    }
+}
 
 std::string firmwareVersionText(int32_t version) {
     char buf[32];
@@ -112,6 +144,8 @@ EDeviceWrite setInspection(CLPGDevice& device, int km) {
         return EDeviceWrite::Invalid;
     if (!device.isConnected())
         return EDeviceWrite::NotConnected;
+    if (!keepsExtendedBlock(device.settings()))
+        return EDeviceWrite::NotKept;
     CLPGSettings& s = device.settings();
     applyInspection(s.m_advancedSetup, km, s.m_devInfo.m_statistic.lpg);
     return writeAdvanced(device);
@@ -174,7 +208,11 @@ EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d) {
         return EDeviceWrite::Invalid;
     if (!device.isConnected())
         return EDeviceWrite::NotConnected;
+    if (!keepsExtendedBlock(device.settings()))
+        return EDeviceWrite::NotKept;
     CAdvancedSetup& a = device.settings().m_advancedSetup;
+    if ((a.m_mountFlags & 0x01) && !a.m_mountService.empty() && a.m_mountService != d.name)
+        return EDeviceWrite::NameLocked;
     a.m_mountFlags |= 0x01;
     a.m_mountDate = d.date;
     a.m_mountService = d.name;
@@ -186,6 +224,8 @@ EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d) {
 EDeviceWrite clearMountData(CLPGDevice& device) {
     if (!device.isConnected())
         return EDeviceWrite::NotConnected;
+    if (!keepsExtendedBlock(device.settings()))
+        return EDeviceWrite::NotKept;
     CAdvancedSetup& a = device.settings().m_advancedSetup;
     a.m_mountFlags &= static_cast<uint8_t>(~0x01);
     a.m_mountService.clear();

@@ -38,7 +38,19 @@ uint32_t nextInspectionFor(int km, uint32_t lpg);
 // Stores the reminder (off for 0 km) into the record.
 void applyInspection(CAdvancedSetup& a, int km, uint32_t lpg);
 
-enum class EDeviceWrite { Done, NotConnected, Invalid, Failed };
+// NotKept: the controller has no extended block (firmware before 2.0), so
+// nothing was sent. NameLocked: installation data of another workshop are
+// stored; nothing was sent (the name changes only after a clearing).
+enum class EDeviceWrite { Done, NotConnected, Invalid, Failed, NotKept, NameLocked };
+// What a change of the device-information screen concerns, for its messages.
+enum class EDevInfoChange { Inspection, MountData };
+// The message of a change that did not end Done: the setting and the firmware
+// version for NotKept, the stored workshop for NameLocked, otherwise the
+// failure text of the change ("Nie powiodło się ustawienie urządzenia!" for the
+// inspection, "Nie powiodło się wpisanie ustawień do urządzenia!" for the
+// installation data). Translated.
+std::string deviceWriteMessage(EDeviceWrite r, EDevInfoChange what, const CLPGSettings& s);
+
 // applyInspection and writeAdvancedSetup; a distance not in the list is
 // Invalid. After a failed write the group is read back while the link is up.
 EDeviceWrite setInspection(CLPGDevice& device, int km);
@@ -72,8 +84,10 @@ std::string todayMountDate();
 bool mountDataAcceptable(const SMountData& d);
 
 // Stores the data (marking it present) and writes the group. Invalid when the
-// dialog would not accept it. On success the name is remembered for next time
-// by the caller.
+// dialog would not accept it; NameLocked when another workshop's name is
+// stored (the dialog shows a stored name read-only: it is changed only by
+// clearing the data with the installer password first). On success the name
+// is remembered for next time by the caller.
 EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d);
 // Clears the data (name and date empty, 1.0 mm, 500 cm3) and writes the group.
 EDeviceWrite clearMountData(CLPGDevice& device);

@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "app/lpgdevdoc.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
 #include "platform/registry.h"
 
 namespace {
 
-constexpr int kIterations = 20000;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr std::string_view kScheme = "pbkdf2-sha256";
 
 // The maker's password under a fixed salt: what applies until a workshop sets
-// its own.
+// its own. It is printed in every manual, so its iteration count guards
+// nothing and stays as it was.
 constexpr const char* kDefaultRecord =
     "pbkdf2-sha256$20000$6f7262696e612d713338352d696e7374$"
     "e180eb632f5b489b6b98be540c93d3bec52171aa30d01562192375fdb4f5c820";
@@ -97,22 +99,48 @@ std::string CInstallerPassword::record(std::string_view password, std::string_vi
     return rec;
 }
 
-std::string CInstallerPassword::storedRecord() const {
-    std::optional<std::string> v = m_store ? m_store->getString(kValueName)
-                                           : CRegistryStore().getString(kValueName);
-    // A damaged value falls back to nothing usable rather than to the default:
-    // it must not reopen the maker's password.
-    if (!v || v->empty())
-        return kDefaultRecord;
-    return *v;
+CRegistryStore& CInstallerPassword::store() const {
+    if (m_store)
+        return *m_store;
+    if (!m_default)
+        m_default.emplace();
+    return *m_default;
 }
 
-bool CInstallerPassword::check(std::string_view entry) const {
-    std::optional<SParsed> p = parse(storedRecord());
+std::string CInstallerPassword::unavailableReason() const {
+    const SRegistryState st = store().state();
+    std::string reason;
+    if (st.state == SRegistryState::EState::Unreadable) {
+        reason = st.reason;
+    } else if (st.state == SRegistryState::EState::Readable) {
+        const std::optional<std::string> v = store().getString(kValueName);
+        if (v && !v->empty() && !parse(*v))
+            reason = translateMessage(msg::kPasswordValueDamaged);
+    }
+    if (reason.empty())
+        return {};
+    return translateMessage(msg::kConfigUnreadable) + store().path() + " (" + reason + ")\n" +
+           translateMessage(msg::kConfigUnreadableWayOut);
+}
+
+CInstallerPassword::ECheck CInstallerPassword::verify(std::string_view entry, std::string* why) const {
+    if (std::string reason = unavailableReason(); !reason.empty()) {
+        if (why)
+            *why = reason;
+        return ECheck::Unavailable;
+    }
+    const std::optional<std::string> v = store().getString(kValueName);
+    const bool own = v && !v->empty();
+    std::optional<SParsed> p = parse(own ? *v : std::string(kDefaultRecord));
     if (!p)
-        return false;
+        return ECheck::Unavailable;
     std::optional<SParsed> mine = parse(record(entry, p->salt, p->iterations));
-    return mine && CRYPTO_memcmp(mine->hash.data(), p->hash.data(), p->hash.size()) == 0;
+    if (!mine || CRYPTO_memcmp(mine->hash.data(), p->hash.data(), p->hash.size()) != 0)
+        return ECheck::Wrong;
+    // A workshop's hash of an older, lower count is brought up to today's.
+    if (own && p->iterations < kIterations)
+        writeHash(entry);
+    return ECheck::Correct;
 }
 
 bool CInstallerPassword::acceptable(std::string_view password) {
@@ -125,17 +153,21 @@ bool CInstallerPassword::acceptable(std::string_view password) {
 }
 
 bool CInstallerPassword::set(std::string_view password) {
-    if (!acceptable(password))
-        return false;
+    // A stored value that cannot be read is not written over either.
+    return acceptable(password) && unavailableReason().empty() && writeHash(password);
+}
+
+bool CInstallerPassword::writeHash(std::string_view password) const {
     unsigned char salt[kSaltBytes];
     if (RAND_bytes(salt, sizeof salt) != 1)
         return false;
     const std::string rec = record(password, hex(salt, sizeof salt), kIterations);
-    return m_store ? m_store->setString(kValueName, rec) : CRegistryStore().setString(kValueName, rec);
+    return store().setString(kValueName, rec);
 }
 
-bool acceptInstallerPassword(CLPGDevDoc& doc, std::string_view entry, const CInstallerPassword& password) {
-    if (!password.check(entry))
+bool acceptInstallerPassword(CLPGDevDoc& doc, std::string_view entry, const CInstallerPassword& password,
+                             std::string* why) {
+    if (password.verify(entry, why) != CInstallerPassword::ECheck::Correct)
         return false;
     doc.m_passwordOk = true;
     return true;

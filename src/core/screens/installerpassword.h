@@ -5,12 +5,20 @@
 // controller maker's password applies, so a fresh install accepts what the
 // fitter knows. Entries are compared in constant time and never kept, logged
 // or printed.
+//
+// A configuration that cannot be read (over its size limit, not a regular
+// file, damaged, or a stored password that is no hash of ours) accepts no
+// password at all, the maker's neither, and is never written over: the
+// message names the file and the reason. A hash of an older, lower iteration
+// count is still accepted and is replaced by one of the current count on the
+// next correct entry.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-class CRegistryStore;
+#include "platform/registry.h"
+
 class CLPGDevDoc;
 
 class CInstallerPassword {
@@ -23,24 +31,38 @@ public:
     // The store at its default place when none is given.
     explicit CInstallerPassword(CRegistryStore* store = nullptr);
 
-    // True when the entry is the password (case-sensitive, exact).
-    bool check(std::string_view entry) const;
+    // PBKDF2-SHA256 iterations of a new hash.
+    static constexpr int kIterations = 600000;
+
+    enum class ECheck { Correct, Wrong, Unavailable };
+    // Correct when the entry is the password (case-sensitive, exact);
+    // Unavailable when the configuration cannot be read (`why`, when given,
+    // gets the translated message naming the file and the reason).
+    ECheck verify(std::string_view entry, std::string* why = nullptr) const;
+    // True when the entry is the password.
+    bool check(std::string_view entry) const { return verify(entry) == ECheck::Correct; }
     static bool acceptable(std::string_view password);
     // Replaces the stored hash with a fresh salt. False when the password is
-    // not acceptable or the store could not be written.
+    // not acceptable or the store could not be read or written.
     bool set(std::string_view password);
+    // The message of an unreadable configuration, or "" while it can be read.
+    std::string unavailableReason() const;
 
     // "pbkdf2-sha256$ITERATIONS$SALT$HASH" (hex) for a password and salt.
     static std::string record(std::string_view password, std::string_view saltHex, int iterations);
 
 private:
-    std::string storedRecord() const;
+    CRegistryStore& store() const;
+    bool writeHash(std::string_view password) const;
     CRegistryStore* m_store;
+    mutable std::optional<CRegistryStore> m_default;
 };
 
 // The password dialog's OK: a correct entry sets the document's flag
-// (asked at most once per run). True when the entry was correct.
+// (asked at most once per run). True when the entry was correct. With `why`
+// an unreadable configuration leaves its message there.
 bool acceptInstallerPassword(CLPGDevDoc& doc, std::string_view entry,
-                             const CInstallerPassword& password = CInstallerPassword());
+                             const CInstallerPassword& password = CInstallerPassword(),
+                             std::string* why = nullptr);
 // The flag is set: the dialog need not be shown.
 bool installerPasswordAccepted(const CLPGDevDoc& doc);

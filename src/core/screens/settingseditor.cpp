@@ -2,13 +2,16 @@
 
 #include "app/lpgdevdoc.h"
 
+#include <algorithm>
 #include <exception>
 #include <set>
 
 #include "errors/ierror.h"
 #include "lang/language.h"
 #include "lang/messages.h"
+#include "lang/texttables.h"
 #include "lang/translate.h"
+#include "screens/extendedblock.h"
 
 namespace {
 
@@ -85,6 +88,20 @@ CLPGDevDoc::ESettingsGroup documentGroup(ESettingsGroup g) {
     return CLPGDevDoc::ESettingsGroup::Base;
 }
 
+// The row's label in the current language (its key where the language lacks it).
+std::string rowLabel(const SSettingsRow& spec) {
+    try {
+        CSettingsTexts labels;
+        std::string text = labels.text(spec.labelId);
+        while (!text.empty() && (text.back() == ':' || text.back() == ' '))
+            text.pop_back();
+        return text;
+    } catch (IError* e) {
+        delete e;
+        return std::string(spec.key);
+    }
+}
+
 }  // namespace
 
 SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value) {
@@ -92,6 +109,16 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
     SSettingChange r;
     r.row = row;
     r.value = value;
+    // A controller without the extended block acknowledges none of its writes:
+    // say so at once rather than after every retry, and send nothing.
+    const std::vector<ESettingsGroup> touched = writtenGroups(spec);
+    if (!keepsExtendedBlock(device.settings()) && !device.isDemo() &&
+        std::find(touched.begin(), touched.end(), ESettingsGroup::AdvancedSetup) != touched.end()) {
+        r.outcome = SSettingChange::EOutcome::Failed;
+        r.message = extendedSettingRefusal(rowLabel(spec), device.settings().m_devInfo.m_version);
+        r.icon = EMsgIcon::Error;
+        return r;
+    }
     if (spec.control != ESettingsControl::CheckBox) {
         if (!device.isConnected()) {
             r.outcome = SSettingChange::EOutcome::NotConnected;
