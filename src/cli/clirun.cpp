@@ -26,6 +26,7 @@
 #include "calib/timecorr.h"
 #include "calib/autosetup.h"
 #include "cli/cliuihost.h"
+#include "cli/clijson.h"
 #include "cli/clioptions.h"
 #include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
@@ -37,6 +38,7 @@
 #include "lang/messages.h"
 #include "lang/texttables.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "link/diagfile.h"
 #include "link/diagrecording.h"
 #include "platform/directories.h"
@@ -168,6 +170,9 @@ private:
     // One sample in the chosen format: its recording values and what the strip shows.
     bool printValues(uint32_t sequence, const SDiagRecord& record, const SLiveValues& v, int cylinders);
     int cmdReplay();
+    // Loads a recording for replay or map work; kExitOk, or kExitFileError (said)
+    // when it cannot be read or holds no sample.
+    int loadRecording(const std::string& path, CDiagRecording& recording);
 
     const SCliOptions& m_o;
     CCliUiHost m_host;
@@ -372,14 +377,11 @@ int CCliSession::runCommand() {
 int CCliSession::cmdPorts() {
     const std::vector<std::string> entries = portCatalogue().entries();
     if (m_o.json) {
-        json list = json::array();
-        for (size_t i = 0; i < entries.size(); ++i)
-            list.push_back({{"number", i + 1}, {"path", entries[i]}});
-        print(list.dump(2) + "\n");
+        print(cliJsonText(portsJson(entries)) + "\n");
     } else {
         std::string out;
         for (size_t i = 0; i < entries.size(); ++i)
-            out += std::to_string(i + 1) + "\t" + entries[i] + "\n";
+            out += std::to_string(i + 1) + "\t" + utf8Escaped(entries[i]) + "\n";
         print(out);
     }
     return kExitOk;
@@ -400,32 +402,20 @@ int CCliSession::cmdInfo() {
         status = kExitFailed;
     const CDevInfo& d = doc.settings().m_devInfo;
     if (m_o.json) {
-        json j;
-        j["port"] = doc.isDemo() ? json(nullptr) : json(doc.portPath());
-        j["version"] = versionText(d.m_version);
-        j["injCount"] = d.m_injCount;
-        j["serial"] = d.m_serial;
-        j["prodDate"] = d.m_prodDate;
-        j["deviceID"] = d.m_deviceID;
-        j["flags1"] = d.m_flags1;
-        j["flags2"] = d.m_flags2;
-        j["statistic"] = {{"gas", d.m_statistic.gas},
-                          {"lpg", d.m_statistic.lpg},
-                          {"modify", d.m_statistic.modify}};
-        j["diagCapable"] = doc.isDiagCapable();
-        j["demo"] = doc.isDemo();
-        print(j.dump(2) + "\n");
+        const std::optional<std::string> port =
+            doc.isDemo() ? std::nullopt : std::optional<std::string>(doc.portPath());
+        print(cliJsonText(devInfoJson(d, port, doc.isDiagCapable(), doc.isDemo())) + "\n");
         return status;
     }
     const std::vector<std::pair<std::string, std::string>> rows = {
         {tr(msg::kFirmwareVersion), versionText(d.m_version)},
         {tr(msg::kInjectorCount), std::to_string(d.m_injCount)},
-        {tr(msg::kCliSerialNumber), d.m_serial},
-        {tr(msg::kProductionDate), d.m_prodDate},
+        {tr(msg::kCliSerialNumber), textFrom8bit(d.m_serial)},
+        {tr(msg::kProductionDate), textFrom8bit(d.m_prodDate)},
         {tr(msg::kPetrolWorkTime), workingTime(d.m_statistic.gas)},
         {tr(msg::kLpgWorkTime), workingTime(d.m_statistic.lpg)},
         {tr(msg::kCliLiveDiagnostics), tr(doc.isDiagCapable() ? msg::kCliYes : msg::kCliNo)},
-        {tr(msg::kCliSerialPort), doc.isDemo() ? tr(msg::kCliDemoMode) : doc.portDescription()},
+        {tr(msg::kCliSerialPort), doc.isDemo() ? tr(msg::kCliDemoMode) : utf8Escaped(doc.portDescription())},
     };
     size_t width = 0;
     for (const auto& [label, value] : rows)
@@ -489,29 +479,18 @@ int CCliSession::cmdGet() {
         return s;
     const auto entries = settingsFileEntries(m_doc->settings());
     if (m_o.json) {
-        json j = json::object();
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (!wanted[i])
-                continue;
-            const auto& [key, value] = entries[i];
-            if (isSettingsTextKey(key))
-                j[key] = value;
-            else if (value.find_first_of(".eEni") == std::string::npos)
-                j[key] = std::stoll(value);
-            else
-                j[key] = settingsNumberFromText(value);
-        }
+        json j = settingsEntriesJson(entries, wanted);
         for (const SSettingsRow* row : screenKeys) {
             const std::optional<double> v = rowValue(m_doc->settings(), row->row);
             j[std::string(row->key)] = v ? json(cliValueName(*row, *v)) : json(nullptr);
         }
-        print(j.dump(2) + "\n");
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out;
     for (size_t i = 0; i < entries.size(); ++i)
         if (wanted[i])
-            out += entries[i].first + "\t" + entries[i].second + "\n";
+            out += entries[i].first + "\t" + settingsValueText(entries[i].first, entries[i].second) + "\n";
     for (const SSettingsRow* row : screenKeys) {
         // An injection pattern that is none of the three has no name: "-".
         const std::optional<double> v = rowValue(m_doc->settings(), row->row);
@@ -607,7 +586,7 @@ int CCliSession::cmdErrors() {
         j["word"] = word;
         j["fault"] = !lines.empty();
         j["errors"] = lines;
-        print(j.dump(2) + "\n");
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out;
@@ -651,7 +630,7 @@ int CCliSession::cmdSetList() {
                             {"advanced", row.advanced},
                             {"values", values}});
         }
-        print(list.dump(2) + "\n");
+        print(cliJsonText(list) + "\n");
         return kExitOk;
     }
     std::string out;
@@ -729,7 +708,7 @@ int CCliSession::cmdSet() {
         status = kExitFailed;
         break;
     }
-    print(m_o.json ? done.dump(2) + "\n" : out);
+    print(m_o.json ? cliJsonText(done) + "\n" : out);
     return status;
 }
 
@@ -758,30 +737,25 @@ int CCliSession::cmdFwInfo() {
         read && !valid ? tr(msg::kFwFormatUnsupported) : tr(firmwareStatusText(status));
 
     if (m_o.json) {
-        json j;
-        j["file"] = m_o.file;
-        j["valid"] = valid;
-        j["status"] = statusText;
-        j["version"] = header ? json(versionText(h.version)) : json(nullptr);
-        j["versionNumber"] = header ? json(h.version) : json(nullptr);
-        j["family"] = header ? json(h.familyName) : json(nullptr);
-        j["formatMark"] = header ? json(h.formatMark) : json(nullptr);
-        j["freeText"] = header ? json(h.freeText) : json(nullptr);
-        j["payloadLength"] = header ? json(h.payloadLength) : json(nullptr);
-        j["size"] = read ? json(fw.getSize()) : json(nullptr);
-        j["pages"] = read ? json(fw.getPages()) : json(nullptr);
-        j["storedCheck"] = header ? json(h.storedCheck) : json(nullptr);
-        j["computedCheck"] = checked ? json(h.computedCheck) : json(nullptr);
-        print(j.dump(2) + "\n");
+        SFwInfoJson f;
+        f.file = m_o.file;
+        f.valid = valid;
+        f.statusText = statusText;
+        f.header = header;
+        f.read = read;
+        f.checked = checked;
+        f.size = read ? fw.getSize() : 0;
+        f.pages = read ? fw.getPages() : 0;
+        print(cliJsonText(firmwareInfoJson(f, h)) + "\n");
         return valid ? kExitOk : kExitFileError;
     }
     const std::string none = "-";
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {tr(msg::kCliFirmwareFile), m_o.file},
+        {tr(msg::kCliFirmwareFile), utf8Escaped(m_o.file)},
         {tr(msg::kCliImageVersion), header ? versionText(h.version) : none},
-        {tr(msg::kCliDeviceFamily), header ? h.familyName : none},
+        {tr(msg::kCliDeviceFamily), header ? textFrom8bit(h.familyName) : none},
         {tr(msg::kCliFormatMark), header ? std::to_string(h.formatMark) : none},
-        {tr(msg::kCliFreeText), header ? h.freeText : none},
+        {tr(msg::kCliFreeText), header ? textFrom8bit(h.freeText) : none},
         {tr(msg::kCliPayloadLength), header ? std::to_string(h.payloadLength) : none},
         {tr(msg::kCliImageSize), read ? std::to_string(fw.getSize()) : none},
         {tr(msg::kCliPageCount), read ? std::to_string(fw.getPages()) : none},
@@ -889,7 +863,7 @@ int CCliSession::cmdCalibrate() {
         j["switchPressure"] = r.pressureKpa ? json(r.switchPressure) : json(nullptr);
         j["emulatorDelay"] = m_doc->settings().m_base.m_emulatorDelay;
         j["emulatorDelayRestored"] = !r.delayRestoreFailed;
-        print(j.dump() + "\n");
+        print(cliJsonText(j, -1) + "\n");
     } else if (ok && r.finalCorrection) {
         print(tr(msg::kCliFinalCorrection) + ": " + correctionText(*r.finalCorrection) + "\n");
     }
@@ -925,7 +899,7 @@ int CCliSession::cmdAdjust() {
         json j;
         j["ok"] = ok;
         j["corrections"] = std::vector<double>(corr.begin(), corr.end());
-        print(j.dump() + "\n");
+        print(cliJsonText(j, -1) + "\n");
     } else {
         std::string line = tr(msg::kCliMainCorrections) + ":";
         for (double v : corr)
@@ -967,7 +941,7 @@ bool CCliSession::printValues(uint32_t sequence, const SDiagRecord& record, cons
         j["gasTempC"] = static_cast<long long>(roundInt(v.gasTemprC));
         j["reducerTempC"] = static_cast<long long>(roundInt(v.reducerTemprC));
         j["supplyV"] = round1(v.supplyVolts);
-        return print(j.dump() + "\n");
+        return print(cliJsonText(j, -1) + "\n");
     }
     case EMonitorFormat::Text:
         break;
@@ -1069,16 +1043,23 @@ int CCliSession::cmdMonitor() {
 
 // ---- replay ----------------------------------------------------------------------------------
 
+int CCliSession::loadRecording(const std::string& path, CDiagRecording& recording) {
+    if (!recording.load(path)) {
+        say(msg::kCliRecordingUnreadable, fileProblemText(path, recording.problem()));
+        return kExitFileError;
+    }
+    // An empty file and one of nothing but damaged lines hold no sample to use.
+    if (recording.size() == 0) {
+        say(msg::kReplayNoSamples, path);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
 int CCliSession::cmdReplay() {
     CDiagRecording recording;
-    if (!recording.load(m_o.file)) {
-        say(msg::kCliRecordingUnreadable, fileProblemText(m_o.file, recording.problem()));
-        return kExitFileError;
-    }
-    if (recording.size() == 0 && recording.damagedLines() > 0) {
-        say(msg::kReplayNoSamples, m_o.file);
-        return kExitFileError;
-    }
+    if (int s = loadRecording(m_o.file, recording))
+        return s;
     m_captions = stripCaptions();
     if (m_o.format == EMonitorFormat::Csv && !print(diagCsvHeader()))
         return kExitFailed;
@@ -1125,7 +1106,7 @@ bool CCliSession::printMap() {
         j["rpm"] = rpm;
         j["ms"] = ms;
         j["map"] = rows;
-        return print(j.dump() + "\n");
+        return print(cliJsonText(j, -1) + "\n");
     }
     // rpm down the left, ms across the top, each value right-aligned in 4.
     std::string out = "rpm\\ms";
@@ -1200,7 +1181,7 @@ int CCliSession::printCorrections(const TBandValues* added, const std::array<int
         } else {
             j["tableMask"] = m_doc->settings().m_tableMask;
         }
-        print(j.dump(2) + "\n");
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out = tr(msg::kTimeCorrectionsTitle) + "\n";
@@ -1221,27 +1202,23 @@ int CCliSession::cmdCorrections() {
         // Every line of every recording is one sample, filed once.
         CMapRecording rec;
         long samples = 0;
+        // The reader and the verdict of replay: a file without a sample is
+        // refused, damaged lines are skipped and counted.
         for (const std::string& path : m_o.recordings) {
-            std::string content;
-            const SFileResult read = readRegularFile(path, kMaxRecordingBytes, content);
-            if (!read.ok()) {
-                say(msg::kCliRecordingUnreadable, fileProblemText(path, read));
-                return kExitFileError;
-            }
-            std::istringstream in(content);
-            long number = 0;
-            for (std::string line; std::getline(in, line);) {
-                ++number;
-                if (line.find_first_not_of(" \t\r") == std::string::npos)
+            CDiagRecording recording;
+            if (int s = loadRecording(path, recording))
+                return s;
+            for (const SDiagRecord& r : recording.records()) {
+                std::optional<SMapSample> s = mapSampleFromRecordingLine(diagRecordLine(r));
+                if (!s)
                     continue;
-                std::optional<SMapSample> s = mapSampleFromRecordingLine(line);
-                if (!s) {
-                    say(msg::kCliNotARecording, path + ":" + std::to_string(number));
-                    return kExitFileError;
-                }
                 rec.file(*s);
                 ++samples;
             }
+            if (recording.damagedLines() > 0)
+                m_host.messageBox(tr(msg::kReplayDamagedLines) + std::to_string(recording.damagedLines()) + " (" +
+                                      path + ")",
+                                  EMsgIcon::Warning);
         }
         const TBandValues added = correctionsToAdd(rec);
         const auto bins = bandBinCounts(rec);
@@ -1288,18 +1265,13 @@ int CCliSession::cmdBackups() {
             list.push_back({std::move(b), -1});
     }
     if (m_o.json) {
-        json j = json::array();
-        for (const auto& e : list)
-            j.push_back({{"path", e.backup.path},
-                         {"date", e.backup.date},
-                         {"serial", e.backup.serial},
-                         {"differences", e.differences >= 0 ? json(e.differences) : json(nullptr)}});
-        print(j.dump(2) + "\n");
+        print(cliJsonText(backupsJson(list)) + "\n");
         return kExitOk;
     }
     std::string out;
     for (const auto& e : list)
-        out += e.backup.path + "\t" + e.backup.date + "\t" + e.backup.serial + "\t" +
+        out += utf8Escaped(e.backup.path) + "\t" + utf8Escaped(e.backup.date) + "\t" +
+               textFrom8bit(e.backup.serial) + "\t" +
                (e.differences >= 0 ? std::to_string(e.differences) : std::string("-")) + "\n";
     print(out);
     return kExitOk;
@@ -1332,15 +1304,11 @@ int CCliSession::cmdDiff() {
     }
     const std::vector<SSettingsDifference> diffs = settingsDifferences(first, second);
     if (m_o.json) {
-        json list = json::array();
-        for (const auto& d : diffs)
-            list.push_back({{"key", d.key}, {"first", d.first}, {"second", d.second}});
-        json j = {{"count", diffs.size()}, {"differences", list}};
-        print(j.dump(2) + "\n");
+        print(cliJsonText(differencesJson(diffs)) + "\n");
     } else {
         std::string out;
         for (const auto& d : diffs)
-            out += d.key + "\t" + d.first + "\t" + d.second + "\n";
+            out += d.key + "\t" + settingsValueText(d.key, d.first) + "\t" + settingsValueText(d.key, d.second) + "\n";
         print(out);
     }
     return diffs.empty() ? kExitOk : kExitFailed;
