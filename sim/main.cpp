@@ -16,6 +16,7 @@
 
 #include "data/firmwarefile.h"
 #include "data/rawrules.h"
+#include "lang/language.h"
 #include "link/lpgdevice.h"
 
 #include "simcontroller.h"
@@ -60,6 +61,7 @@ const char* kFooter =
     "    poke ADDRESS HEX         write bytes into the controller's memory\n"
     "    point RPM MS             hold the engine at a speed and petrol time (until engine ...)\n"
     "    state                    print everything it keeps, as one JSON line\n"
+    "    help                     list the control lines on one line\n"
     "    quit                     end (so do Ctrl-C and SIGTERM)\n"
     "    refuse-write BLOCK on|off  refuse every write of a settings block until off\n"
     "    refuse-query CODE on|off   refuse every query CODE that wants an acknowledgement\n"
@@ -183,6 +185,9 @@ void say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The simulator speaks English throughout, including the file problems
+    // the shared readers describe.
+    setCurrentLanguage(kEnglish);
     CLI::App app(kDescription, "q385-sim");
     app.footer(kFooter);
     app.get_formatter()->column_width(34);

@@ -1,5 +1,9 @@
 #include "cli/clirun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -34,6 +38,7 @@
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
+#include "lang/catalogue.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/texttables.h"
@@ -62,7 +67,34 @@ using namespace std::chrono_literals;
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void onInterrupt(int) { g_interrupted = true; }
+// While a write or a firmware update runs, Ctrl-C cannot stop it (a cut write
+// leaves the controller half changed): the handler says so, in the language of
+// the run, with the text prepared before (nothing but write() is safe there).
+std::atomic<bool> g_uninterruptible{false};
+char g_cannotStopText[512];
+size_t g_cannotStopLength = 0;
+
+extern "C" void onInterrupt(int) {
+    g_interrupted = true;
+    if (g_uninterruptible.load() && g_cannotStopLength > 0) {
+        const int saved = errno;
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, g_cannotStopText, g_cannotStopLength);
+        errno = saved;
+    }
+}
+
+class CUninterruptible {
+public:
+    CUninterruptible() {
+        const std::string text = "\n" + translateMessage(msg::kCannotStopNow) + "\n";
+        g_cannotStopLength = std::min(text.size(), sizeof g_cannotStopText);
+        std::memcpy(g_cannotStopText, text.data(), g_cannotStopLength);
+        g_uninterruptible = true;
+    }
+    ~CUninterruptible() { g_uninterruptible = false; }
+    CUninterruptible(const CUninterruptible&) = delete;
+    CUninterruptible& operator=(const CUninterruptible&) = delete;
+};
 
 // Ctrl-C and SIGTERM end a monitor cleanly (the recording is closed); a reader
 // of our output that goes away is noticed as a failed write.
@@ -77,6 +109,13 @@ void installSignalHandlers() {
 
 std::string tr(std::string_view polish) { return translateMessage(polish); }
 
+void chooseLanguage(const SCliOptions& o) {
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    defaultLanguage(userLanguageId());
+    if (o.language >= 0)
+        setCurrentLanguage(o.language);
+}
+
 // Display width of a UTF-8 text in characters (code points), for aligning labels.
 size_t textWidth(const std::string& s) {
     size_t n = 0;
@@ -86,6 +125,14 @@ size_t textWidth(const std::string& s) {
 }
 
 std::string versionText(int32_t version) { return firmwareVersionText(version); }
+
+// A number rounded to the decimals it is printed with; its shortest form in
+// JSON is then the printed text (1.86, not 1.8599999999999999).
+double roundedTo(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return std::strtod(buf, nullptr);
+}
 
 // A working time in units of 0.5 s as the device information screen shows it.
 std::string workingTime(uint32_t halfSeconds) { return workingTimeText(halfSeconds); }
@@ -211,10 +258,12 @@ int CCliSession::run() {
 
 int CCliSession::runSession() {
     installSignalHandlers();
-    setLanguageDirectory(resourceDirectory("OB_Lang"));
-    defaultLanguage(userLanguageId());
-    if (m_o.language >= 0)
-        setCurrentLanguage(m_o.language);
+    chooseLanguage(m_o);
+    if (const std::optional<std::string> bad = damagedLanguageFile()) {
+        // Said in English: the language chosen is the one whose texts are missing.
+        const std::optional<std::string_view> text = messageTranslation(kEnglish, msg::kLangFileDamaged);
+        m_host.messageBox(std::string(text ? *text : msg::kLangFileDamaged) + *bad, EMsgIcon::Warning);
+    }
 
     // Describing a file needs no port, no simulator and no document.
     if (m_o.command == "fwinfo")
@@ -507,6 +556,7 @@ int CCliSession::cmdWrite() {
         return s;
     if (int s = connect(false))
         return s;
+    const CUninterruptible busy;
     m_host.setFileAnswer(m_o.file);
     switch (m_doc->loadAndWriteSettingsResult()) {
     case CLPGDevDoc::ELoadWriteResult::Done:
@@ -531,6 +581,7 @@ int CCliSession::cmdFactoryReset() {
     if (int s = connect(false))
         return s;
     m_host.setAssumeYes(true);
+    const CUninterruptible busy;
     switch (m_doc->factoryReset()) {
     case CLPGDevDoc::EResetResult::Done:
         return kExitOk;
@@ -570,11 +621,18 @@ int CCliSession::cmdErrors() {
     std::vector<std::string> lines;
     {
         std::string plain = CCliUiHost::plainText(text), line;
+        const std::string orWord = tr(msg::kOr);
         for (size_t i = 0; i <= plain.size(); ++i) {
             if (i == plain.size() || plain[i] == '\n') {
                 size_t a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
-                if (a != std::string::npos)
-                    lines.push_back(line.substr(a, b - a + 1));
+                if (a != std::string::npos) {
+                    std::string one = line.substr(a, b - a + 1);
+                    // The window joins injector faults with " or"; a line of its
+                    // own stands alone and ends without it.
+                    if (one.size() > orWord.size() && one.compare(one.size() - orWord.size(), orWord.size(), orWord) == 0)
+                        one.erase(one.size() - orWord.size());
+                    lines.push_back(one);
+                }
                 line.clear();
             } else {
                 line.push_back(plain[i]);
@@ -805,6 +863,7 @@ int CCliSession::cmdFlash() {
     if (m_o.demo)
         m_doc->startDemo(false);
     m_host.setAssumeYes(m_o.yes);
+    const CUninterruptible busy;
     using R = CLPGDevDoc::EFirmwareResult;
     switch (m_o.recover ? m_doc->recoverFirmware(m_o.file) : m_doc->updateFirmware(m_o.file)) {
     case R::Done:
@@ -836,6 +895,8 @@ int CCliSession::cmdCalibrate() {
     if (int s = connect(true))
         return s;
     CAutoSetup setup(*m_doc);
+    CRegistryCalibDelayMemory delayMemory;
+    setup.setDelayMemory(&delayMemory);
     setup.setPause([&setup](uint32_t ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         // Ctrl-C is the Stop button.
@@ -851,17 +912,25 @@ int CCliSession::cmdCalibrate() {
     m_host.setProgressBar(false);
     const SAutoSetupReport& r = setup.report();
     if (m_o.json) {
-        auto opt = [](const std::optional<double>& v) { return v ? json(*v) : json(nullptr); };
+        // Numbers as the text output and the screen print them (two decimals
+        // for times, one for the pressure, the delay to the 25 ms step), not
+        // the binary fractions the arithmetic left.
+        auto opt = [](const std::optional<double>& v, int decimals) {
+            return v ? json(roundedTo(*v, decimals)) : json(nullptr);
+        };
+        json diffs = json::array();
+        for (double d : r.diffs)
+            diffs.push_back(roundedTo(d, 2));
         json j;
         j["ok"] = ok;
-        j["diffs"] = r.diffs;
-        j["startCorrection"] = r.startCorrection;
-        j["firstPass"] = opt(r.firstPass);
-        j["final"] = opt(r.finalCorrection);
-        j["pressureKpa"] = opt(r.pressureKpa);
+        j["diffs"] = diffs;
+        j["startCorrection"] = roundedTo(r.startCorrection, 2);
+        j["firstPass"] = opt(r.firstPass, 2);
+        j["final"] = opt(r.finalCorrection, 2);
+        j["pressureKpa"] = opt(r.pressureKpa, 1);
         j["pressureRef"] = r.pressureKpa ? json(r.pressureRef) : json(nullptr);
         j["switchPressure"] = r.pressureKpa ? json(r.switchPressure) : json(nullptr);
-        j["emulatorDelay"] = m_doc->settings().m_base.m_emulatorDelay;
+        j["emulatorDelay"] = roundedTo(m_doc->settings().m_base.m_emulatorDelay, 3);
         j["emulatorDelayRestored"] = !r.delayRestoreFailed;
         print(cliJsonText(j, -1) + "\n");
     } else if (ok && r.finalCorrection) {
@@ -898,7 +967,10 @@ int CCliSession::cmdAdjust() {
     if (m_o.json) {
         json j;
         j["ok"] = ok;
-        j["corrections"] = std::vector<double>(corr.begin(), corr.end());
+        json list = json::array();
+        for (double v : corr)
+            list.push_back(roundedTo(v, 2));
+        j["corrections"] = list;
         print(cliJsonText(j, -1) + "\n");
     } else {
         std::string line = tr(msg::kCliMainCorrections) + ":";
@@ -1316,6 +1388,43 @@ int CCliSession::cmdDiff() {
 
 namespace {
 
+void traceFailed(const std::string& problem) {
+    std::fprintf(stderr, "%s%s\n", translateMessage(msg::kTraceFileFailed).c_str(), utf8Escaped(problem).c_str());
+}
+
+// The trace file: a regular file or none yet, opened without waiting (a FIFO
+// with no reader would block the open for ever) and emptied only once it is
+// known to be a regular file.
+std::FILE* openTraceFile(const std::string& path, SFileResult& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = {EFileCheck::NotRegular, 0, 0};
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = {EFileCheck::CannotOpen, errno, 0};
+        return nullptr;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = {EFileCheck::NotRegular, 0, 0};
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        why = {EFileCheck::WriteFailed, errno, 0};
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        why = {EFileCheck::CannotOpen, errno, 0};
+        ::close(fd);
+    }
+    return f;
+}
+
 // Everything written to stdout must have arrived: the last buffered bytes are
 // flushed here and a failure ends the program with a file error. `said`: the
 // session has already reported a failed write.
@@ -1339,6 +1448,8 @@ int runCli(int argc, char** argv) {
     // Help and version texts are written here, so that a failed write is seen with its reason.
     std::ostringstream help;
     SCliParse parsed = parseCommandLine(argc, argv, help, std::cerr);
+    // Whatever is said from here on is said in the run's language.
+    chooseLanguage(parsed.options);
     const std::string helpText = help.str();
     if (!helpText.empty()) {
         errno = 0;
@@ -1359,9 +1470,10 @@ int runCli(int argc, char** argv) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
     std::unique_ptr<CLinkTrace> trace;
     if (!o.traceFile.empty()) {
-        traceFile.reset(std::fopen(o.traceFile.c_str(), "w"));
+        SFileResult why;
+        traceFile.reset(openTraceFile(o.traceFile, why));
         if (!traceFile) {
-            std::cerr << "--trace-file " << o.traceFile << ": " << std::strerror(errno) << "\n";
+            traceFailed(fileProblemText(o.traceFile, why));
             return kExitFileError;
         }
         trace = std::make_unique<CLinkTrace>(traceFile.get());
@@ -1370,7 +1482,18 @@ int runCli(int argc, char** argv) {
     }
     setLinkTrace(trace.get());
     CCliSession session(o);
-    const int status = session.run();
+    int status = session.run();
     setLinkTrace(nullptr);
+    if (traceFile) {
+        // A trace that did not reach its file is a failed command.
+        int error = trace->writeError();
+        if (std::fclose(traceFile.release()) != 0 && error == 0)
+            error = errno ? errno : EIO;
+        if (error != 0) {
+            traceFailed(fileProblemText(o.traceFile, SFileResult{EFileCheck::WriteFailed, error, 0}));
+            if (status == kExitOk)
+                status = kExitFileError;
+        }
+    }
     return finishStandardOutput(status, session.stdoutError() != 0);
 }

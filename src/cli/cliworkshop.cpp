@@ -110,8 +110,10 @@ int levelSensorShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& prin
         return print(cliJsonText(j) + "\n") ? kExitOk : kExitFailed;
     }
     std::string out;
-    out += controlText<CFuelSensorTexts>(FuelSensorId::kSensorTypeLabel, "Typ czujnika") + ": " +
-           sensorTypeText(type) + "\n";
+    // The screen's name, and the name `level-sensor set` takes for it.
+    const std::string typeText = sensorTypeText(type), typeCode = sensorType(type).code;
+    out += controlText<CFuelSensorTexts>(FuelSensorId::kSensorTypeLabel, "Typ czujnika") + ": " + typeText +
+           (typeText == typeCode ? std::string() : " (" + typeCode + ")") + "\n";
     out += controlText<CFuelSensorTexts>(FuelSensorId::kCalibrationGroup, "Kalibracja") + ": 1/4 " +
            std::to_string(t[0]) + "  1/2 " + std::to_string(t[1]) + "  3/4 " + std::to_string(t[2]) +
            "  1/1 " + std::to_string(t[3]) + "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -72,6 +73,28 @@ std::vector<SBackupEntry> listFolder(const fs::path& folder, const std::string& 
     return out;
 }
 
+// The temporary files of backup writes that never finished (a killed
+// program): "<backup>.ssf.tmp<digits>" older than ten minutes. A write under way
+// keeps its file for milliseconds, so a file that old has no writer left.
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(".ssf.tmp");
+        if (mark == std::string::npos || backupStem(name.substr(0, mark + 4)).empty() ||
+            !isDigits(name, mark + 8, name.size() - mark - 8) || name.size() == mark + 8 ||
+            !it->is_regular_file(ec))
+            continue;
+        const auto written = fs::last_write_time(it->path(), ec);
+        if (!ec && now - written > std::chrono::minutes(10))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
+}
+
 }  // namespace
 
 std::string backupsDirectory() { return dataHome() + "/orbina-q385/Backups/"; }
@@ -104,7 +127,7 @@ std::vector<SBackupEntry> listAllBackups() {
     return out;
 }
 
-EBackupResult writeBackup(const CLPGSettings& settings, std::string& path) {
+EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, std::string* problem) {
     const fs::path folder = fs::path(backupsDirectory()) / backupFolderName(settings.m_devInfo.m_serial);
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -126,10 +149,16 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path) {
         const std::string counter = (n < 10 ? "-0" : "-") + std::to_string(n);
         name = std::string(stem) + counter + ".ssf";
     }
+    removeStaleTemporaries(folder);
     path = (folder / name).string();
     CLPGSettings copy = settings;
     copy.m_timeStamp = stamp;
-    if (fs::exists(path, ec) || !writeSettingsFile(path, copy))
+    if (fs::exists(path, ec)) {
+        if (problem)
+            *problem = path + ": " + std::make_error_code(std::errc::file_exists).message();
+        return EBackupResult::WriteFailed;
+    }
+    if (!writeSettingsFile(path, copy, problem))
         return EBackupResult::WriteFailed;
 
     const std::vector<SBackupEntry> all = listFolder(folder, folder.filename().string());

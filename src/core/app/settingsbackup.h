@@ -41,7 +41,8 @@ enum class EBackupResult {
 // Writes `settings` as a new backup of its controller (m_devInfo.m_serial),
 // stamped with the current local time, then removes all but the newest
 // kBackupsKept. `path` receives the file written (or attempted).
-EBackupResult writeBackup(const CLPGSettings& settings, std::string& path);
+// `problem`, when given, says why a write failed ("path: reason").
+EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, std::string* problem = nullptr);
 
 // One key whose values differ, with the value texts as a settings file holds them.
 struct SSettingsDifference {

@@ -1,6 +1,7 @@
 #include "link/linktrace.h"
 
 #include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -63,7 +64,14 @@ void CLinkTrace::write(const std::string& text) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
                         .count();
     std::lock_guard lock(m_lock);
-    std::fprintf(m_out, "%7lld.%03lld %s\n", static_cast<long long>(ms / 1000), static_cast<long long>(ms % 1000),
-                 text.c_str());
-    std::fflush(m_out);
+    errno = 0;
+    // Milliseconds since the trace began, as the user manual names them.
+    const int n = std::fprintf(m_out, "%8lld %s\n", static_cast<long long>(ms), text.c_str());
+    if ((n < 0 || std::fflush(m_out) != 0) && m_error == 0)
+        m_error = errno ? errno : EIO;
+}
+
+int CLinkTrace::writeError() const {
+    std::lock_guard lock(m_lock);
+    return m_error;
 }

@@ -35,6 +35,8 @@ public:
     void outcome(ELinkOutcome outcome, size_t discarded = 0);
     void retry(int attempt, int attempts, uint8_t command);
     void note(const std::string& text);
+    // errno of the first line that did not reach the sink; 0 while every one did.
+    int writeError() const;
 
     // The line of one frame, as written (without the time stamp): exposed for tests.
     static std::string frameText(bool sent, std::span<const uint8_t> bytes);
@@ -43,8 +45,9 @@ private:
     void write(const std::string& text);
 
     std::FILE* m_out;
-    std::mutex m_lock;  // ports probed at once trace from several threads
+    mutable std::mutex m_lock;  // ports probed at once trace from several threads
     std::chrono::steady_clock::time_point m_start;
+    int m_error = 0;
 };
 
 // The program's trace; null when tracing is off.
