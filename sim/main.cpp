@@ -17,6 +17,7 @@
 #include "data/firmwarefile.h"
 #include "data/rawrules.h"
 #include "lang/language.h"
+#include "lang/utf.h"
 #include "link/lpgdevice.h"
 
 #include "simcontroller.h"
@@ -161,8 +162,9 @@ int runMkimg(const SMkimgOptions& o) {
     }
     char line[64];
     std::snprintf(line, sizeof line, "0x%04lX", version);
-    std::printf("WROTE %s version %s family %s size %zu pages %zu\n", o.out.c_str(), line,
-                o.family.c_str(), image.size(),
+    // Names and the family as UTF-8, other bytes as \xNN.
+    std::printf("WROTE %s version %s family %s size %zu pages %zu\n", utf8Escaped(o.out).c_str(), line,
+                utf8Escaped(o.family).c_str(), image.size(),
                 (image.size() + CFirmwareFile::kPageSize - 1) / CFirmwareFile::kPageSize);
     return 0;
 }

@@ -554,9 +554,11 @@ int CCliSession::cmdWrite() {
     CLPGSettings scratch;
     if (int s = readSettingsArgument(m_o.file, scratch))
         return s;
+    // From the connection on the command runs to its end (nothing in it
+    // would stop at Ctrl-C): the user is told so.
+    const CUninterruptible busy;
     if (int s = connect(false))
         return s;
-    const CUninterruptible busy;
     m_host.setFileAnswer(m_o.file);
     switch (m_doc->loadAndWriteSettingsResult()) {
     case CLPGDevDoc::ELoadWriteResult::Done:
@@ -578,10 +580,10 @@ int CCliSession::cmdFactoryReset() {
         m_host.messageBox(tr(msg::kFactoryResetQuestion), EMsgIcon::Question, EMsgButtons::YesNo);
         return kExitUsage;
     }
+    const CUninterruptible busy;
     if (int s = connect(false))
         return s;
     m_host.setAssumeYes(true);
-    const CUninterruptible busy;
     switch (m_doc->factoryReset()) {
     case CLPGDevDoc::EResetResult::Done:
         return kExitOk;
@@ -851,6 +853,7 @@ int CCliSession::cmdFlash() {
         }
     }
     m_doc->setRecoveryFace(ERecoveryFace::CommandLine);
+    const CUninterruptible busy;
     if (!m_o.recover && !m_o.demo && !m_doc->connect()) {
         // A controller left in its loader by an interrupted flash does not
         // identify itself either: say how to complete that flash.
@@ -863,7 +866,6 @@ int CCliSession::cmdFlash() {
     if (m_o.demo)
         m_doc->startDemo(false);
     m_host.setAssumeYes(m_o.yes);
-    const CUninterruptible busy;
     using R = CLPGDevDoc::EFirmwareResult;
     switch (m_o.recover ? m_doc->recoverFirmware(m_o.file) : m_doc->updateFirmware(m_o.file)) {
     case R::Done:

@@ -89,7 +89,7 @@ TEST_F(EdgesTest, ForeignBytesInEveryTextReachEveryOutputAsUtf8) {
     const std::string rawPath = m_home.file("raw.bin");
     std::ofstream(rawPath, std::ios::binary) << std::string(9000, '\x11');
     const std::string image = m_home.file("obraz-\xB3.img");
-    ASSERT_EQ(runProgram(q385simPath(), {"mkimg", "--out", image, "--family", "ORB\xA5NA", "--text", "\xFF\xFF\xFF",
+    ASSERT_EQ(runProgram(q385simPath(), {"mkimg", "--out", image, "--version", "0x300", "--family", "ORB\xA5NA", "--text", "\xFF\xFF\xFF",
                                          "--raw", rawPath},
                          m_home.environment(), 30s)
                   .status,
@@ -263,7 +263,7 @@ TEST_F(EdgesTest, AWrongFamilyImageNamesBothFamilies) {
     const std::string rawPath = m_home.file("raw.bin");
     std::ofstream(rawPath, std::ios::binary) << std::string(9000, '\x22');
     const std::string image = m_home.file("other.img");
-    ASSERT_EQ(runProgram(q385simPath(), {"mkimg", "--out", image, "--family", "OTHERFAM", "--raw", rawPath},
+    ASSERT_EQ(runProgram(q385simPath(), {"mkimg", "--out", image, "--version", "0x300", "--family", "OTHERFAM", "--raw", rawPath},
                          m_home.environment(), 30s)
                   .status,
               0);

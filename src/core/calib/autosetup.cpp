@@ -284,7 +284,8 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
         if (!shown.empty() && shown.back() != '\n')
             shown += '\n';
         shown += tr(msg::kCalibStoppedFirstPass) + correctionText(*m_report.firstPass) + tr(msg::kMsSuffix) + "\n";
-        if (icon == EMsgIcon::None)
+        // A stop that left nothing worse behind is a warning, not an error.
+        if (text.empty() && !m_report.delayRestoreFailed)
             icon = EMsgIcon::Warning;
     }
     if (!shown.empty())
