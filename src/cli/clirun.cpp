@@ -584,6 +584,8 @@ int CCliSession::cmdFactoryReset() {
     if (int s = connect(false))
         return s;
     m_host.setAssumeYes(true);
+    // --yes was the answer to "restore the factory settings?".
+    m_host.setConfirmedSilently(true);
     switch (m_doc->factoryReset()) {
     case CLPGDevDoc::EResetResult::Done:
         return kExitOk;

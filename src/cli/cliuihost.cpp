@@ -61,12 +61,13 @@ void CCliUiHost::clearStatus() {
 EMsgResult CCliUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {
     std::lock_guard lock(m_mutex);
     ++m_messages;
-    // A question answered by --yes is not asked.
-    if (buttons != EMsgButtons::Ok && m_assumeYes)
+    if (buttons != EMsgButtons::Ok && m_assumeYes && m_confirmedSilently)
         return buttons == EMsgButtons::OkCancel ? EMsgResult::Ok : EMsgResult::Yes;
     writeLine(plainText(text));
     if (buttons == EMsgButtons::Ok)
         return EMsgResult::Ok;
+    if (m_assumeYes)
+        return buttons == EMsgButtons::OkCancel ? EMsgResult::Ok : EMsgResult::Yes;
     ++m_refused;
     writeLine(translateMessage(msg::kCliQuestionRefused));
     return buttons == EMsgButtons::OkCancel ? EMsgResult::Cancel : EMsgResult::No;
