@@ -1396,39 +1396,6 @@ void traceFailed(const std::string& problem) {
     std::fprintf(stderr, "%s%s\n", translateMessage(msg::kTraceFileFailed).c_str(), utf8Escaped(problem).c_str());
 }
 
-// The trace file: a regular file or none yet, opened without waiting (a FIFO
-// with no reader would block the open for ever) and emptied only once it is
-// known to be a regular file.
-std::FILE* openTraceFile(const std::string& path, SFileResult& why) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        why = {EFileCheck::NotRegular, 0, 0};
-        return nullptr;
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        why = {EFileCheck::CannotOpen, errno, 0};
-        return nullptr;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = {EFileCheck::NotRegular, 0, 0};
-        return nullptr;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        why = {EFileCheck::WriteFailed, errno, 0};
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* f = ::fdopen(fd, "w");
-    if (!f) {
-        why = {EFileCheck::CannotOpen, errno, 0};
-        ::close(fd);
-    }
-    return f;
-}
-
 // Everything written to stdout must have arrived: the last buffered bytes are
 // flushed here and a failure ends the program with a file error. `said`: the
 // session has already reported a failed write.

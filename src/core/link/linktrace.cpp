@@ -1,5 +1,9 @@
 #include "link/linktrace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 
@@ -74,4 +78,34 @@ void CLinkTrace::write(const std::string& text) {
 int CLinkTrace::writeError() const {
     std::lock_guard lock(m_lock);
     return m_error;
+}
+
+std::FILE* openTraceFile(const std::string& path, SFileResult& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = {EFileCheck::NotRegular, 0, 0};
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = {EFileCheck::CannotOpen, errno, 0};
+        return nullptr;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = {EFileCheck::NotRegular, 0, 0};
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        why = {EFileCheck::WriteFailed, errno, 0};
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        why = {EFileCheck::CannotOpen, errno, 0};
+        ::close(fd);
+    }
+    return f;
 }

@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 
+#include "platform/regularfile.h"
+
 enum class ELinkOutcome {
     Ok,
     NoReply,       // nothing arrived in time
@@ -49,6 +51,12 @@ private:
     std::chrono::steady_clock::time_point m_start;
     int m_error = 0;
 };
+
+// Opens the file of --trace-file: a regular file, or a name not used yet; a
+// FIFO, a device or a directory is refused at once (a FIFO is never waited on),
+// and a regular file is emptied only once it is known to be one. Null on
+// refusal, the reason in `why`.
+std::FILE* openTraceFile(const std::string& path, SFileResult& why);
 
 // The program's trace; null when tracing is off.
 CLinkTrace* linkTrace();
