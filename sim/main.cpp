@@ -16,6 +16,8 @@
 
 #include "data/firmwarefile.h"
 #include "data/rawrules.h"
+#include "lang/language.h"
+#include "lang/utf.h"
 #include "link/lpgdevice.h"
 
 #include "simcontroller.h"
@@ -60,6 +62,7 @@ const char* kFooter =
     "    poke ADDRESS HEX         write bytes into the controller's memory\n"
     "    point RPM MS             hold the engine at a speed and petrol time (until engine ...)\n"
     "    state                    print everything it keeps, as one JSON line\n"
+    "    help                     list the control lines on one line\n"
     "    quit                     end (so do Ctrl-C and SIGTERM)\n"
     "    refuse-write BLOCK on|off  refuse every write of a settings block until off\n"
     "    refuse-query CODE on|off   refuse every query CODE that wants an acknowledgement\n"
@@ -159,8 +162,9 @@ int runMkimg(const SMkimgOptions& o) {
     }
     char line[64];
     std::snprintf(line, sizeof line, "0x%04lX", version);
-    std::printf("WROTE %s version %s family %s size %zu pages %zu\n", o.out.c_str(), line,
-                o.family.c_str(), image.size(),
+    // Names and the family as UTF-8, other bytes as \xNN.
+    std::printf("WROTE %s version %s family %s size %zu pages %zu\n", utf8Escaped(o.out).c_str(), line,
+                utf8Escaped(o.family).c_str(), image.size(),
                 (image.size() + CFirmwareFile::kPageSize - 1) / CFirmwareFile::kPageSize);
     return 0;
 }
@@ -183,6 +187,9 @@ void say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The simulator speaks English throughout, including the file problems
+    // the shared readers describe.
+    setCurrentLanguage(kEnglish);
     CLI::App app(kDescription, "q385-sim");
     app.footer(kFooter);
     app.get_formatter()->column_width(34);

@@ -285,6 +285,10 @@ void CSimController::serve(const SSimFrame& frame) {
         m_log[entry].answered = true;
     }
 
+    // What the reply acknowledges is on disk before the reply leaves: a
+    // simulator killed after the acknowledgement still holds it next time.
+    saveIfDue(TClock::now(), true);
+
     if (m_options.splitReplyMs > 0 && wireLength > 1) {
         size_t first = wireLength / 2;
         m_pty->write(wire, first, m_options.baudPacing);

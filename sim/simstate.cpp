@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/regularfile.h"
@@ -208,10 +209,13 @@ void simSaveStateFile(const std::string& path, const json& j) {
     const SFileResult where = resolveWriteTarget(path, target);
     if (!where.ok())
         throw CSimStateError("cannot write " + fileProblemText(path, where));
-    std::string tmp = target + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name of its own in the target's directory, created exclusively
+    // (never through a link or over a file someone placed there beforehand).
+    std::string tmp = target + ".tmp.XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0)
-        throw CSimStateError("cannot write " + tmp + ": " + std::strerror(errno));
+        throw CSimStateError("cannot write " + target + ".tmp: " + std::strerror(errno));
+    [[maybe_unused]] const int chmodded = ::fchmod(fd, 0644);  // as readable as before
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);

@@ -260,7 +260,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());
-    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, level-sensor, inspection, install-data, cylinders, backups, diff)");
+    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, adjust, level-sensor, inspection, install-data, cylinders, backups, diff)");
 
     // ---- commands ----
     CLI::App* ports = app.add_subcommand(

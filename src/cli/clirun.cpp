@@ -1,5 +1,9 @@
 #include "cli/clirun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -26,6 +30,7 @@
 #include "calib/timecorr.h"
 #include "calib/autosetup.h"
 #include "cli/cliuihost.h"
+#include "cli/clijson.h"
 #include "cli/clioptions.h"
 #include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
@@ -33,10 +38,12 @@
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
+#include "lang/catalogue.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/texttables.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "link/diagfile.h"
 #include "link/diagrecording.h"
 #include "platform/directories.h"
@@ -60,7 +67,34 @@ using namespace std::chrono_literals;
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void onInterrupt(int) { g_interrupted = true; }
+// While a write or a firmware update runs, Ctrl-C cannot stop it (a cut write
+// leaves the controller half changed): the handler says so, in the language of
+// the run, with the text prepared before (nothing but write() is safe there).
+std::atomic<bool> g_uninterruptible{false};
+char g_cannotStopText[512];
+size_t g_cannotStopLength = 0;
+
+extern "C" void onInterrupt(int) {
+    g_interrupted = true;
+    if (g_uninterruptible.load() && g_cannotStopLength > 0) {
+        const int saved = errno;
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, g_cannotStopText, g_cannotStopLength);
+        errno = saved;
+    }
+}
+
+class CUninterruptible {
+public:
+    CUninterruptible() {
+        const std::string text = "\n" + translateMessage(msg::kCannotStopNow) + "\n";
+        g_cannotStopLength = std::min(text.size(), sizeof g_cannotStopText);
+        std::memcpy(g_cannotStopText, text.data(), g_cannotStopLength);
+        g_uninterruptible = true;
+    }
+    ~CUninterruptible() { g_uninterruptible = false; }
+    CUninterruptible(const CUninterruptible&) = delete;
+    CUninterruptible& operator=(const CUninterruptible&) = delete;
+};
 
 // Ctrl-C and SIGTERM end a monitor cleanly (the recording is closed); a reader
 // of our output that goes away is noticed as a failed write.
@@ -75,6 +109,13 @@ void installSignalHandlers() {
 
 std::string tr(std::string_view polish) { return translateMessage(polish); }
 
+void chooseLanguage(const SCliOptions& o) {
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    defaultLanguage(userLanguageId());
+    if (o.language >= 0)
+        setCurrentLanguage(o.language);
+}
+
 // Display width of a UTF-8 text in characters (code points), for aligning labels.
 size_t textWidth(const std::string& s) {
     size_t n = 0;
@@ -84,6 +125,14 @@ size_t textWidth(const std::string& s) {
 }
 
 std::string versionText(int32_t version) { return firmwareVersionText(version); }
+
+// A number rounded to the decimals it is printed with; its shortest form in
+// JSON is then the printed text (1.86, not 1.8599999999999999).
+double roundedTo(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return std::strtod(buf, nullptr);
+}
 
 // A working time in units of 0.5 s as the device information screen shows it.
 std::string workingTime(uint32_t halfSeconds) { return workingTimeText(halfSeconds); }
@@ -170,6 +219,9 @@ private:
     // One sample in the chosen format: its recording values and what the strip shows.
     bool printValues(uint32_t sequence, const SDiagRecord& record, const SLiveValues& v, int cylinders);
     int cmdReplay();
+    // Loads a recording for replay or map work; kExitOk, or kExitFileError (said)
+    // when it cannot be read or holds no sample.
+    int loadRecording(const std::string& path, CDiagRecording& recording);
 
     const SCliOptions& m_o;
     CCliUiHost m_host;
@@ -208,10 +260,12 @@ int CCliSession::run() {
 
 int CCliSession::runSession() {
     installSignalHandlers();
-    setLanguageDirectory(resourceDirectory("OB_Lang"));
-    defaultLanguage(userLanguageId());
-    if (m_o.language >= 0)
-        setCurrentLanguage(m_o.language);
+    chooseLanguage(m_o);
+    if (const std::optional<std::string> bad = damagedLanguageFile()) {
+        // Said in English: the language chosen is the one whose texts are missing.
+        const std::optional<std::string_view> text = messageTranslation(kEnglish, msg::kLangFileDamaged);
+        m_host.messageBox(std::string(text ? *text : msg::kLangFileDamaged) + *bad, EMsgIcon::Warning);
+    }
 
     // Describing a file needs no port, no simulator and no document.
     if (m_o.command == "fwinfo")
@@ -387,14 +441,11 @@ int CCliSession::runCommand() {
 int CCliSession::cmdPorts() {
     const std::vector<std::string> entries = portCatalogue().entries();
     if (m_o.json) {
-        json list = json::array();
-        for (size_t i = 0; i < entries.size(); ++i)
-            list.push_back({{"number", i + 1}, {"path", entries[i]}});
-        print(list.dump(2) + "\n");
+        print(cliJsonText(portsJson(entries)) + "\n");
     } else {
         std::string out;
         for (size_t i = 0; i < entries.size(); ++i)
-            out += std::to_string(i + 1) + "\t" + entries[i] + "\n";
+            out += std::to_string(i + 1) + "\t" + utf8Escaped(entries[i]) + "\n";
         print(out);
     }
     return kExitOk;
@@ -415,32 +466,20 @@ int CCliSession::cmdInfo() {
         status = kExitFailed;
     const CDevInfo& d = doc.settings().m_devInfo;
     if (m_o.json) {
-        json j;
-        j["port"] = doc.isDemo() ? json(nullptr) : json(doc.portPath());
-        j["version"] = versionText(d.m_version);
-        j["injCount"] = d.m_injCount;
-        j["serial"] = d.m_serial;
-        j["prodDate"] = d.m_prodDate;
-        j["deviceID"] = d.m_deviceID;
-        j["flags1"] = d.m_flags1;
-        j["flags2"] = d.m_flags2;
-        j["statistic"] = {{"gas", d.m_statistic.gas},
-                          {"lpg", d.m_statistic.lpg},
-                          {"modify", d.m_statistic.modify}};
-        j["diagCapable"] = doc.isDiagCapable();
-        j["demo"] = doc.isDemo();
-        print(j.dump(2) + "\n");
+        const std::optional<std::string> port =
+            doc.isDemo() ? std::nullopt : std::optional<std::string>(doc.portPath());
+        print(cliJsonText(devInfoJson(d, port, doc.isDiagCapable(), doc.isDemo())) + "\n");
         return status;
     }
     const std::vector<std::pair<std::string, std::string>> rows = {
         {tr(msg::kFirmwareVersion), versionText(d.m_version)},
         {tr(msg::kInjectorCount), std::to_string(d.m_injCount)},
-        {tr(msg::kCliSerialNumber), d.m_serial},
-        {tr(msg::kProductionDate), d.m_prodDate},
+        {tr(msg::kCliSerialNumber), textFrom8bit(d.m_serial)},
+        {tr(msg::kProductionDate), textFrom8bit(d.m_prodDate)},
         {tr(msg::kPetrolWorkTime), workingTime(d.m_statistic.gas)},
         {tr(msg::kLpgWorkTime), workingTime(d.m_statistic.lpg)},
         {tr(msg::kCliLiveDiagnostics), tr(doc.isDiagCapable() ? msg::kCliYes : msg::kCliNo)},
-        {tr(msg::kCliSerialPort), doc.isDemo() ? tr(msg::kCliDemoMode) : doc.portDescription()},
+        {tr(msg::kCliSerialPort), doc.isDemo() ? tr(msg::kCliDemoMode) : utf8Escaped(doc.portDescription())},
     };
     size_t width = 0;
     for (const auto& [label, value] : rows)
@@ -504,29 +543,18 @@ int CCliSession::cmdGet() {
         return s;
     const auto entries = settingsFileEntries(m_doc->settings());
     if (m_o.json) {
-        json j = json::object();
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (!wanted[i])
-                continue;
-            const auto& [key, value] = entries[i];
-            if (isSettingsTextKey(key))
-                j[key] = value;
-            else if (value.find_first_of(".eEni") == std::string::npos)
-                j[key] = std::stoll(value);
-            else
-                j[key] = settingsNumberFromText(value);
-        }
+        json j = settingsEntriesJson(entries, wanted);
         for (const SSettingsRow* row : screenKeys) {
             const std::optional<double> v = rowValue(m_doc->settings(), row->row);
             j[std::string(row->key)] = v ? json(cliValueName(*row, *v)) : json(nullptr);
         }
-        print(j.dump(2) + "\n");
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out;
     for (size_t i = 0; i < entries.size(); ++i)
         if (wanted[i])
-            out += entries[i].first + "\t" + entries[i].second + "\n";
+            out += entries[i].first + "\t" + settingsValueText(entries[i].first, entries[i].second) + "\n";
     for (const SSettingsRow* row : screenKeys) {
         // An injection pattern that is none of the three has no name: "-".
         const std::optional<double> v = rowValue(m_doc->settings(), row->row);
@@ -541,6 +569,9 @@ int CCliSession::cmdWrite() {
     CLPGSettings scratch;
     if (int s = readSettingsArgument(m_o.file, scratch))
         return s;
+    // From the connection on the command runs to its end (nothing in it
+    // would stop at Ctrl-C): the user is told so.
+    const CUninterruptible busy;
     if (int s = connect(false))
         return s;
     m_host.setFileAnswer(m_o.file);
@@ -564,9 +595,12 @@ int CCliSession::cmdFactoryReset() {
         m_host.messageBox(tr(msg::kFactoryResetQuestion), EMsgIcon::Question, EMsgButtons::YesNo);
         return kExitUsage;
     }
+    const CUninterruptible busy;
     if (int s = connect(false))
         return s;
     m_host.setAssumeYes(true);
+    // --yes was the answer to "restore the factory settings?".
+    m_host.setConfirmedSilently(true);
     switch (m_doc->factoryReset()) {
     case CLPGDevDoc::EResetResult::Done:
         return kExitOk;
@@ -606,11 +640,18 @@ int CCliSession::cmdErrors() {
     std::vector<std::string> lines;
     {
         std::string plain = CCliUiHost::plainText(text), line;
+        const std::string orWord = tr(msg::kOr);
         for (size_t i = 0; i <= plain.size(); ++i) {
             if (i == plain.size() || plain[i] == '\n') {
                 size_t a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
-                if (a != std::string::npos)
-                    lines.push_back(line.substr(a, b - a + 1));
+                if (a != std::string::npos) {
+                    std::string one = line.substr(a, b - a + 1);
+                    // The window joins injector faults with " or"; a line of its
+                    // own stands alone and ends without it.
+                    if (one.size() > orWord.size() && one.compare(one.size() - orWord.size(), orWord.size(), orWord) == 0)
+                        one.erase(one.size() - orWord.size());
+                    lines.push_back(one);
+                }
                 line.clear();
             } else {
                 line.push_back(plain[i]);
@@ -622,7 +663,7 @@ int CCliSession::cmdErrors() {
         j["word"] = word;
         j["fault"] = !lines.empty();
         j["errors"] = lines;
-        print(j.dump(2) + "\n");
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out;
@@ -678,7 +719,7 @@ int CCliSession::cmdSetList() {
             }
             list.push_back(item);
         }
-        print(list.dump(2) + "\n");
+        print(cliJsonText(list) + "\n");
         return kExitOk;
     }
     std::string out;
@@ -795,7 +836,7 @@ int CCliSession::cmdSet() {
         status = kExitFailed;
         break;
     }
-    print(m_o.json ? done.dump(2) + "\n" : out);
+    print(m_o.json ? cliJsonText(done) + "\n" : out);
     return status;
 }
 
@@ -824,30 +865,25 @@ int CCliSession::cmdFwInfo() {
         read && !valid ? tr(msg::kFwFormatUnsupported) : tr(firmwareStatusText(status));
 
     if (m_o.json) {
-        json j;
-        j["file"] = m_o.file;
-        j["valid"] = valid;
-        j["status"] = statusText;
-        j["version"] = header ? json(versionText(h.version)) : json(nullptr);
-        j["versionNumber"] = header ? json(h.version) : json(nullptr);
-        j["family"] = header ? json(h.familyName) : json(nullptr);
-        j["formatMark"] = header ? json(h.formatMark) : json(nullptr);
-        j["freeText"] = header ? json(h.freeText) : json(nullptr);
-        j["payloadLength"] = header ? json(h.payloadLength) : json(nullptr);
-        j["size"] = read ? json(fw.getSize()) : json(nullptr);
-        j["pages"] = read ? json(fw.getPages()) : json(nullptr);
-        j["storedCheck"] = header ? json(h.storedCheck) : json(nullptr);
-        j["computedCheck"] = checked ? json(h.computedCheck) : json(nullptr);
-        print(j.dump(2) + "\n");
+        SFwInfoJson f;
+        f.file = m_o.file;
+        f.valid = valid;
+        f.statusText = statusText;
+        f.header = header;
+        f.read = read;
+        f.checked = checked;
+        f.size = read ? fw.getSize() : 0;
+        f.pages = read ? fw.getPages() : 0;
+        print(cliJsonText(firmwareInfoJson(f, h)) + "\n");
         return valid ? kExitOk : kExitFileError;
     }
     const std::string none = "-";
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {tr(msg::kCliFirmwareFile), m_o.file},
+        {tr(msg::kCliFirmwareFile), utf8Escaped(m_o.file)},
         {tr(msg::kCliImageVersion), header ? versionText(h.version) : none},
-        {tr(msg::kCliDeviceFamily), header ? h.familyName : none},
+        {tr(msg::kCliDeviceFamily), header ? textFrom8bit(h.familyName) : none},
         {tr(msg::kCliFormatMark), header ? std::to_string(h.formatMark) : none},
-        {tr(msg::kCliFreeText), header ? h.freeText : none},
+        {tr(msg::kCliFreeText), header ? textFrom8bit(h.freeText) : none},
         {tr(msg::kCliPayloadLength), header ? std::to_string(h.payloadLength) : none},
         {tr(msg::kCliImageSize), read ? std::to_string(fw.getSize()) : none},
         {tr(msg::kCliPageCount), read ? std::to_string(fw.getPages()) : none},
@@ -885,6 +921,7 @@ int CCliSession::cmdFlash() {
         }
     }
     m_doc->setRecoveryFace(ERecoveryFace::CommandLine);
+    const CUninterruptible busy;
     if (!m_o.recover && !m_o.demo && !m_doc->connect()) {
         sayControllerNotFound();
         // A controller left in its loader by an interrupted flash does not
@@ -933,6 +970,8 @@ int CCliSession::cmdCalibrate() {
     if (int s = connect(true))
         return s;
     CAutoSetup setup(*m_doc);
+    CRegistryCalibDelayMemory delayMemory;
+    setup.setDelayMemory(&delayMemory);
     setup.setPause([&setup](uint32_t ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         // Ctrl-C is the Stop button.
@@ -948,19 +987,27 @@ int CCliSession::cmdCalibrate() {
     m_host.setProgressBar(false);
     const SAutoSetupReport& r = setup.report();
     if (m_o.json) {
-        auto opt = [](const std::optional<double>& v) { return v ? json(*v) : json(nullptr); };
+        // Numbers as the text output and the screen print them (two decimals
+        // for times, one for the pressure, the delay to the 25 ms step), not
+        // the binary fractions the arithmetic left.
+        auto opt = [](const std::optional<double>& v, int decimals) {
+            return v ? json(roundedTo(*v, decimals)) : json(nullptr);
+        };
+        json diffs = json::array();
+        for (double d : r.diffs)
+            diffs.push_back(roundedTo(d, 2));
         json j;
         j["ok"] = ok;
-        j["diffs"] = r.diffs;
-        j["startCorrection"] = r.startCorrection;
-        j["firstPass"] = opt(r.firstPass);
-        j["final"] = opt(r.finalCorrection);
-        j["pressureKpa"] = opt(r.pressureKpa);
+        j["diffs"] = diffs;
+        j["startCorrection"] = roundedTo(r.startCorrection, 2);
+        j["firstPass"] = opt(r.firstPass, 2);
+        j["final"] = opt(r.finalCorrection, 2);
+        j["pressureKpa"] = opt(r.pressureKpa, 1);
         j["pressureRef"] = r.pressureKpa ? json(r.pressureRef) : json(nullptr);
         j["switchPressure"] = r.pressureKpa ? json(r.switchPressure) : json(nullptr);
-        j["emulatorDelay"] = m_doc->settings().m_base.m_emulatorDelay;
+        j["emulatorDelay"] = roundedTo(m_doc->settings().m_base.m_emulatorDelay, 3);
         j["emulatorDelayRestored"] = !r.delayRestoreFailed;
-        print(j.dump() + "\n");
+        print(cliJsonText(j, -1) + "\n");
     } else if (ok && r.finalCorrection) {
         print(tr(msg::kCliFinalCorrection) + ": " + correctionText(*r.finalCorrection) + "\n");
     }
@@ -999,8 +1046,11 @@ int CCliSession::cmdAdjust() {
     if (m_o.json) {
         json j;
         j["ok"] = ok;
-        j["corrections"] = std::vector<double>(corr.begin(), corr.end());
-        print(j.dump() + "\n");
+        json list = json::array();
+        for (double v : corr)
+            list.push_back(roundedTo(v, 2));
+        j["corrections"] = list;
+        print(cliJsonText(j, -1) + "\n");
     } else {
         std::string line = tr(msg::kCliMainCorrections) + ":";
         for (double v : corr)
@@ -1042,7 +1092,7 @@ bool CCliSession::printValues(uint32_t sequence, const SDiagRecord& record, cons
         j["gasTempC"] = static_cast<long long>(roundInt(v.gasTemprC));
         j["reducerTempC"] = static_cast<long long>(roundInt(v.reducerTemprC));
         j["supplyV"] = round1(v.supplyVolts);
-        return print(j.dump() + "\n");
+        return print(cliJsonText(j, -1) + "\n");
     }
     case EMonitorFormat::Text:
         break;
@@ -1144,16 +1194,23 @@ int CCliSession::cmdMonitor() {
 
 // ---- replay ----------------------------------------------------------------------------------
 
+int CCliSession::loadRecording(const std::string& path, CDiagRecording& recording) {
+    if (!recording.load(path)) {
+        say(msg::kCliRecordingUnreadable, fileProblemText(path, recording.problem()));
+        return kExitFileError;
+    }
+    // An empty file and one of nothing but damaged lines hold no sample to use.
+    if (recording.size() == 0) {
+        say(msg::kReplayNoSamples, path);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
 int CCliSession::cmdReplay() {
     CDiagRecording recording;
-    if (!recording.load(m_o.file)) {
-        say(msg::kCliRecordingUnreadable, fileProblemText(m_o.file, recording.problem()));
-        return kExitFileError;
-    }
-    if (recording.size() == 0 && recording.damagedLines() > 0) {
-        say(msg::kReplayNoSamples, m_o.file);
-        return kExitFileError;
-    }
+    if (int s = loadRecording(m_o.file, recording))
+        return s;
     m_captions = stripCaptions();
     if (m_o.format == EMonitorFormat::Csv && !print(diagCsvHeader()))
         return kExitFailed;
@@ -1200,7 +1257,7 @@ bool CCliSession::printMap() {
         j["rpm"] = rpm;
         j["ms"] = ms;
         j["map"] = rows;
-        return print(j.dump() + "\n");
+        return print(cliJsonText(j, -1) + "\n");
     }
     // rpm down the left, ms across the top, each value right-aligned in 4.
     std::string out = "rpm\\ms";
@@ -1280,7 +1337,7 @@ int CCliSession::printCorrections(const TBandValues* added, const std::array<int
         } else {
             j["tableMask"] = m_doc->settings().m_tableMask;
         }
-        print(j.dump(2) + "\n");
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out = tr(msg::kTimeCorrectionsTitle) + "\n";
@@ -1301,27 +1358,23 @@ int CCliSession::cmdCorrections() {
         // Every line of every recording is one sample, filed once.
         CMapRecording rec;
         long samples = 0;
+        // The reader and the verdict of replay: a file without a sample is
+        // refused, damaged lines are skipped and counted.
         for (const std::string& path : m_o.recordings) {
-            std::string content;
-            const SFileResult read = readRegularFile(path, kMaxRecordingBytes, content);
-            if (!read.ok()) {
-                say(msg::kCliRecordingUnreadable, fileProblemText(path, read));
-                return kExitFileError;
-            }
-            std::istringstream in(content);
-            long number = 0;
-            for (std::string line; std::getline(in, line);) {
-                ++number;
-                if (line.find_first_not_of(" \t\r") == std::string::npos)
+            CDiagRecording recording;
+            if (int s = loadRecording(path, recording))
+                return s;
+            for (const SDiagRecord& r : recording.records()) {
+                std::optional<SMapSample> s = mapSampleFromRecordingLine(diagRecordLine(r));
+                if (!s)
                     continue;
-                std::optional<SMapSample> s = mapSampleFromRecordingLine(line);
-                if (!s) {
-                    say(msg::kCliNotARecording, path + ":" + std::to_string(number));
-                    return kExitFileError;
-                }
                 rec.file(*s);
                 ++samples;
             }
+            if (recording.damagedLines() > 0)
+                m_host.messageBox(tr(msg::kReplayDamagedLines) + std::to_string(recording.damagedLines()) + " (" +
+                                      path + ")",
+                                  EMsgIcon::Warning);
         }
         const TBandValues added = correctionsToAdd(rec);
         const auto bins = bandBinCounts(rec);
@@ -1372,18 +1425,13 @@ int CCliSession::cmdBackups() {
             list.push_back({std::move(b), -1});
     }
     if (m_o.json) {
-        json j = json::array();
-        for (const auto& e : list)
-            j.push_back({{"path", e.backup.path},
-                         {"date", e.backup.date},
-                         {"serial", e.backup.serial},
-                         {"differences", e.differences >= 0 ? json(e.differences) : json(nullptr)}});
-        print(j.dump(2) + "\n");
+        print(cliJsonText(backupsJson(list)) + "\n");
         return kExitOk;
     }
     std::string out;
     for (const auto& e : list)
-        out += e.backup.path + "\t" + e.backup.date + "\t" + e.backup.serial + "\t" +
+        out += utf8Escaped(e.backup.path) + "\t" + utf8Escaped(e.backup.date) + "\t" +
+               textFrom8bit(e.backup.serial) + "\t" +
                (e.differences >= 0 ? std::to_string(e.differences) : std::string("-")) + "\n";
     print(out);
     return kExitOk;
@@ -1416,21 +1464,21 @@ int CCliSession::cmdDiff() {
     }
     const std::vector<SSettingsDifference> diffs = settingsDifferences(first, second);
     if (m_o.json) {
-        json list = json::array();
-        for (const auto& d : diffs)
-            list.push_back({{"key", d.key}, {"first", d.first}, {"second", d.second}});
-        json j = {{"count", diffs.size()}, {"differences", list}};
-        print(j.dump(2) + "\n");
+        print(cliJsonText(differencesJson(diffs)) + "\n");
     } else {
         std::string out;
         for (const auto& d : diffs)
-            out += d.key + "\t" + d.first + "\t" + d.second + "\n";
+            out += d.key + "\t" + settingsValueText(d.key, d.first) + "\t" + settingsValueText(d.key, d.second) + "\n";
         print(out);
     }
     return diffs.empty() ? kExitOk : kExitFailed;
 }
 
 namespace {
+
+void traceFailed(const std::string& problem) {
+    std::fprintf(stderr, "%s%s\n", translateMessage(msg::kTraceFileFailed).c_str(), utf8Escaped(problem).c_str());
+}
 
 // Everything written to stdout must have arrived: the last buffered bytes are
 // flushed here and a failure ends the program with a file error. `said`: the
@@ -1455,6 +1503,8 @@ int runCli(int argc, char** argv) {
     // Help and version texts are written here, so that a failed write is seen with its reason.
     std::ostringstream help;
     SCliParse parsed = parseCommandLine(argc, argv, help, std::cerr);
+    // Whatever is said from here on is said in the run's language.
+    chooseLanguage(parsed.options);
     const std::string helpText = help.str();
     if (!helpText.empty()) {
         errno = 0;
@@ -1475,9 +1525,10 @@ int runCli(int argc, char** argv) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
     std::unique_ptr<CLinkTrace> trace;
     if (!o.traceFile.empty()) {
-        traceFile.reset(std::fopen(o.traceFile.c_str(), "w"));
+        SFileResult why;
+        traceFile.reset(openTraceFile(o.traceFile, why));
         if (!traceFile) {
-            std::cerr << "--trace-file " << o.traceFile << ": " << std::strerror(errno) << "\n";
+            traceFailed(fileProblemText(o.traceFile, why));
             return kExitFileError;
         }
         trace = std::make_unique<CLinkTrace>(traceFile.get());
@@ -1486,7 +1537,18 @@ int runCli(int argc, char** argv) {
     }
     setLinkTrace(trace.get());
     CCliSession session(o);
-    const int status = session.run();
+    int status = session.run();
     setLinkTrace(nullptr);
+    if (traceFile) {
+        // A trace that did not reach its file is a failed command.
+        int error = trace->writeError();
+        if (std::fclose(traceFile.release()) != 0 && error == 0)
+            error = errno ? errno : EIO;
+        if (error != 0) {
+            traceFailed(fileProblemText(o.traceFile, SFileResult{EFileCheck::WriteFailed, error, 0}));
+            if (status == kExitOk)
+                status = kExitFileError;
+        }
+    }
     return finishStandardOutput(status, session.stdoutError() != 0);
 }

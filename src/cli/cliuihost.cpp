@@ -4,12 +4,16 @@
 
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 
 CCliUiHost::CCliUiHost(std::FILE* err) : CCliUiHost(err, err && ::isatty(::fileno(err))) {}
 
 CCliUiHost::CCliUiHost(std::FILE* err, bool statusLine) : m_err(err), m_statusLine(statusLine) {}
 
-std::string CCliUiHost::plainText(const std::string& text) {
+std::string CCliUiHost::plainText(const std::string& raw) {
+    // A message may quote a name the system gave us (a file, a port) that is not
+    // UTF-8: its bad bytes are shown as "\xNN", so stderr stays UTF-8.
+    const std::string text = utf8Escaped(raw);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -57,6 +61,8 @@ void CCliUiHost::clearStatus() {
 EMsgResult CCliUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {
     std::lock_guard lock(m_mutex);
     ++m_messages;
+    if (buttons != EMsgButtons::Ok && m_assumeYes && m_confirmedSilently)
+        return buttons == EMsgButtons::OkCancel ? EMsgResult::Ok : EMsgResult::Yes;
     writeLine(plainText(text));
     if (buttons == EMsgButtons::Ok)
         return EMsgResult::Ok;

@@ -23,6 +23,9 @@ public:
 
     // Questions are answered Yes (OK) when set, refused otherwise.
     void setAssumeYes(bool yes) { m_assumeYes = yes; }
+    // A bare confirmation that --yes has already given is not printed (a
+    // question that tells something new, such as an older image, still is).
+    void setConfirmedSilently(bool silent) { m_confirmedSilently = silent; }
     // Progress drawn as a bar ([#####     ]  50%) rather than steps done.
     void setProgressBar(bool bar) { m_progressBar = bar; }
     // The path every file choice is answered with; unset: choices are refused.
@@ -62,6 +65,7 @@ private:
     std::FILE* m_err;
     bool m_statusLine;
     bool m_assumeYes = false;
+    bool m_confirmedSilently = false;
     bool m_progressBar = false;
     std::optional<std::string> m_fileAnswer;
     std::mutex m_mutex;  // device events arrive from the polling thread

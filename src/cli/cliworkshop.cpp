@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/clijson.h"
+#include "lang/utf.h"
+
 #include "app/lpgdevdoc.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
@@ -104,11 +107,13 @@ int levelSensorShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& prin
         j["falling"] = s.m_fuelType == 1;
         j["thresholds"] = {{"quarter", t[0]}, {"half", t[1]}, {"threeQuarter", t[2]}, {"full", t[3]}};
         j["reading"] = reading ? json(*reading) : json(nullptr);
-        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+        return print(cliJsonText(j) + "\n") ? kExitOk : kExitFailed;
     }
     std::string out;
-    out += controlText<CFuelSensorTexts>(FuelSensorId::kSensorTypeLabel, "Typ czujnika") + ": " +
-           sensorTypeText(type) + "\n";
+    // The screen's name, and the name `level-sensor set` takes for it.
+    const std::string typeText = sensorTypeText(type), typeCode = sensorType(type).code;
+    out += controlText<CFuelSensorTexts>(FuelSensorId::kSensorTypeLabel, "Typ czujnika") + ": " + typeText +
+           (typeText == typeCode ? std::string() : " (" + typeCode + ")") + "\n";
     out += controlText<CFuelSensorTexts>(FuelSensorId::kCalibrationGroup, "Kalibracja") + ": 1/4 " +
            std::to_string(t[0]) + "  1/2 " + std::to_string(t[1]) + "  3/4 " + std::to_string(t[2]) +
            "  1/1 " + std::to_string(t[3]) + "\n";
@@ -160,7 +165,7 @@ int inspectionShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print
         j["remainingHours"] = left ? json(*left) : json(nullptr);
         j["nextInspection"] = s.m_advancedSetup.m_nextInspection;
         j["lpgTime"] = s.m_devInfo.m_statistic.lpg;
-        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+        return print(cliJsonText(j) + "\n") ? kExitOk : kExitFailed;
     }
     const std::string label =
         controlText<CDevInfoTexts>(DevInfoId::kRemainingLabel, "Czas jazdy pozostały do przeglądu");
@@ -175,20 +180,14 @@ int mountShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
     const CAdvancedSetup& a = doc.settings().m_advancedSetup;
     const SMountDisplay d = mountDisplay(a);
     if (o.json) {
-        json j;
-        j["present"] = d.present;
-        j["name"] = d.present ? json(d.name) : json(nullptr);
-        j["date"] = d.present ? json(d.date) : json(nullptr);
-        j["injectorSize"] = d.present ? json(a.m_injectorSize) : json(nullptr);
-        j["engineCapacity"] = d.present ? json(a.m_engineCapacity) : json(nullptr);
-        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+        return print(cliJsonText(mountDataJson(a)) + "\n") ? kExitOk : kExitFailed;
     }
     if (!d.present)
         return print(tr(msg::kNoMountData) + "\n") ? kExitOk : kExitFailed;
     std::string out;
-    out += controlText<CMountDataDlgTexts>(MountDataDlgId::kMountDate, "Data montażu") + ": " + d.date + "\n";
+    out += controlText<CMountDataDlgTexts>(MountDataDlgId::kMountDate, "Data montażu") + ": " + textFrom8bit(d.date) + "\n";
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kServiceName, "Nazwa zakładu montującego") + ": " +
-           d.name + "\n";
+           textFrom8bit(d.name) + "\n";
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kInjectorSize, "Rozmiar wtryskiwaczy LPG [mm]") +
            ": " + d.injectorSize + "\n";
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kEngineCapacity, "Pojemność silnika [cm3]") + ": " +
@@ -238,7 +237,7 @@ int cylinders(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCl
         for (int i = 0; i < count; ++i)
             list.push_back({{"number", i + 1}, {"gas", ((st.mask >> i) & 1) != 0}});
         j["cylinders"] = list;
-        return print(j.dump(2) + "\n") ? kExitOk : kExitFailed;
+        return print(cliJsonText(j) + "\n") ? kExitOk : kExitFailed;
     }
     std::string out;
     for (int i = 0; i < count; ++i)

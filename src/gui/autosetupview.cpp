@@ -91,6 +91,7 @@ CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
         m_window->installEventFilter(this);
     if (CLPGDevDoc* doc = document()) {
         m_setup = std::make_unique<CAutoSetup>(*doc);
+        m_setup->setDelayMemory(&m_delayMemory);
         // Device commands: on the worker, with the wait window; the event loop runs on.
         m_setup->setCommandRunner([this, doc](ECalibCommand c) {
             if (!m_ctx.runner)

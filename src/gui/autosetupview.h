@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "calib/autosetup.h"
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 
@@ -99,6 +100,7 @@ private:
     CLPGDevDoc* document() const;
 
     CAutoSetupTexts m_texts;
+    CRegistryCalibDelayMemory m_delayMemory;
     std::unique_ptr<CAutoSetup> m_setup;
     CAutoSetupDisplay* m_display;
     QProgressBar* m_progress;

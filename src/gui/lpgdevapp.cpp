@@ -16,6 +16,8 @@
 #include "app/lpgdevdoc.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
+#include "link/linktrace.h"
 #include "platform/portcatalogue.h"
 #include "screens/docdevice.h"
 #include "screenshots.h"
@@ -48,10 +50,21 @@ bool CLPGDevApp::initInstance() {
         m_exitCode = 2;
         return false;
     }
+    // Portuguese and Chinese come from the language files shipped with the program.
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    if (m_options.language >= 0)
+        setCurrentLanguage(m_options.language);
+    else
+        defaultLanguage(userLanguageId());
     if (!m_options.traceFile.isEmpty()) {
-        m_traceFile.reset(std::fopen(m_options.traceFile.toLocal8Bit().constData(), "w"));
+        // A regular file only: a FIFO or a device named by mistake must not
+        // hold the window before it opens.
+        const std::string path = m_options.traceFile.toLocal8Bit().toStdString();
+        SFileResult why;
+        m_traceFile.reset(openTraceFile(path, why));
         if (!m_traceFile) {
-            std::fprintf(stderr, "q385: --trace-file %s: %s\n", qPrintable(m_options.traceFile), std::strerror(errno));
+            std::fprintf(stderr, "q385: %s%s\n", translateMessage(msg::kTraceFileFailed).c_str(),
+                         utf8Escaped(fileProblemText(path, why)).c_str());
             m_exitCode = 4;
             return false;
         }
@@ -60,12 +73,6 @@ bool CLPGDevApp::initInstance() {
         m_trace = std::make_unique<CLinkTrace>(stderr);
     }
     setLinkTrace(m_trace.get());
-    // Portuguese and Chinese come from the language files shipped with the program.
-    setLanguageDirectory(resourceDirectory("OB_Lang"));
-    if (m_options.language >= 0)
-        setCurrentLanguage(m_options.language);
-    else
-        defaultLanguage(userLanguageId());
 
     if (!m_options.screenshotDir.isEmpty())
         return renderPictures();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "e2e_harness.h"
@@ -71,6 +73,11 @@ TEST_F(CalibrateTest, ConvergesToTheCarsRightCorrection) {
     EXPECT_NEAR(j["firstPass"].get<double>(), 1.85, 0.1) << r.out;
     EXPECT_NEAR(j["pressureKpa"].get<double>(), 100, 2);
     EXPECT_NE(r.err.find("100%"), std::string::npos) << r.err;  // the bar on stderr
+    // Every number as printed: times to 0.01 ms, the pressure to 0.1 kPa, the
+    // delay to its 25 ms step; no binary fraction such as 1.8599999999999999.
+    EXPECT_FALSE(std::regex_search(r.out, std::regex(R"(\d\.\d{4,})"))) << r.out;
+    for (const char* key : {"final", "firstPass", "startCorrection"})
+        EXPECT_DOUBLE_EQ(j[key].get<double>() * 100, std::round(j[key].get<double>() * 100)) << key;
 
     const auto h = held(sim);
     for (int i = 0; i < 8; ++i)

@@ -116,16 +116,15 @@ TEST_F(CorrectionsCtl, SetShowAndTheCommandLineContract) {
     shown = run(at({"--json", "corrections", "show"}));
     EXPECT_EQ(shown["bands"][2]["percent"], 4);
 
-    // Recordings: missing file, not a recording -> 4.
+    // Recordings: missing file, not a recording, no sample at all -> 4, as replay judges them.
     r = runCtl(m_home, {"corrections", "compute", m_home.file("none.tsv")});
     EXPECT_EQ(r.status, 4);
     std::ofstream(m_home.file("junk.tsv")) << "hello\tworld\n";
     r = runCtl(m_home, {"corrections", "compute", m_home.file("junk.tsv")});
     EXPECT_EQ(r.status, 4);
-    EXPECT_NE(r.err.find("junk.tsv:1"), std::string::npos) << r.err;
-    // An empty recording: a warning and zero corrections.
+    EXPECT_NE(r.err.find("junk.tsv"), std::string::npos) << r.err;
     std::ofstream(m_home.file("empty.tsv")) << "";
     r = runCtl(m_home, {"corrections", "compute", m_home.file("empty.tsv")});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.err.find("empty.tsv"), std::string::npos) << r.err;
 }

@@ -365,7 +365,9 @@ TEST_F(CtlTest, FuelAndErrorsCommands) {
     ASSERT_EQ(sim.command("errors 0 5 0 0"), "OK");
     r = runCtl(m_home, at(sim, {"--lang", "pl", "errors"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("Błąd wtryskiwacza LPG 1 - Przekroczenie prądu lub"), std::string::npos) << r.out;
+    // One fault a line: no line ends in a dangling "lub".
+    EXPECT_NE(r.out.find("Błąd wtryskiwacza LPG 1 - Przekroczenie prądu\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" lub\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Błąd wtryskiwacza LPG 3 - Przekroczenie prądu"), std::string::npos) << r.out;
     r = runCtl(m_home, at(sim, {"errors", "--clear"}), 60s);
     ASSERT_EQ(r.status, 0) << r.err;

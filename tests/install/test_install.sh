@@ -19,6 +19,12 @@ for f in bin/q385ctl bin/q385-sim share/orbina-q385/OB_Lang/PORTUGAL.csv \
          share/orbina-q385/Firmware share/man/man1/q385ctl.1 share/man/man1/q385-sim.1; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# The manual pages name the folder the shared files went to, not a fixed one.
+grep -q "$prefix/share/orbina-q385/" "$prefix/share/man/man1/q385ctl.1" \
+  || { echo "q385ctl.1 does not name $prefix/share/orbina-q385/"; exit 1; }
+if grep -q "@Q385_\|/usr/share/orbina-q385" "$prefix/share/man/man1/q385ctl.1"; then
+  echo "q385ctl.1 names another prefix"; exit 1
+fi
 gui=0
 if [ -x "$prefix/bin/q385" ]; then
   gui=1

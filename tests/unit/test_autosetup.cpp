@@ -390,6 +390,7 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
         int at;
         std::string_view message;
         bool zeroed;  // the delay had been set to 0 in the record
+        bool firstPassKept = false;  // the first pass's correction was written, the result not
     };
     const Case cases[] = {
         {C::ReadBase, 1, msg::kCalibReadFailed, false},
@@ -402,8 +403,8 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
         {C::WriteBase, 2, msg::kCalibWriteFailed, true},         // pressure reference
         {C::SwitchToLPG, 2, msg::kCalibLpgSwitchFailed, true},   // first pass
         {C::WriteMainCorr, 2, msg::kCalibWriteFailed, true},     // first-pass correction
-        {C::SwitchToPetrol, 5, msg::kCalibPetrolSwitchFailed, true},
-        {C::WriteMainCorr, 3, msg::kCalibWriteFailed, true},     // the result
+        {C::SwitchToPetrol, 5, msg::kCalibPetrolSwitchFailed, true, true},
+        {C::WriteMainCorr, 3, msg::kCalibWriteFailed, true, true},  // the result
         {C::WriteBase, 3, msg::kCalibWriteFailed, true},         // the restore of the success path
     };
     for (bool failRestore : {false, true}) {
@@ -419,9 +420,13 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
             doc.settings().m_base.m_emulatorDelay = 0.70;
             EXPECT_FALSE(run());
             EXPECT_FALSE(setup.isRunning());
+            // Each text on a line of its own.
             std::string expected = tr(c.message);
             if (c.zeroed && failRestore)
-                expected += tr(msg::kCalibDelayRestoreFailed) + "\n";
+                expected += "\n" + tr(msg::kCalibDelayRestoreFailed) + "\n";
+            if (c.firstPassKept)
+                expected += std::string(expected.back() == '\n' ? "" : "\n") + tr(msg::kCalibStoppedFirstPass) +
+                            correctionText(*setup.report().firstPass) + tr(msg::kMsSuffix) + "\n";
             ASSERT_EQ(texts().size(), 2u);
             EXPECT_EQ(texts()[1], expected);
             EXPECT_EQ(host.messages[1].icon, EMsgIcon::Error);
@@ -576,4 +581,65 @@ TEST_F(AutoSetupTest, TypedCorrectionIsStoredOrRefusedWithNothingWritten) {
             }
         }
     }
+}
+
+// ---- what a run leaves behind ---------------------------------------------------------------
+
+namespace {
+
+// The store of the delay to put back, in memory.
+struct SDelayMemory : ICalibDelayMemory {
+    std::map<std::string, double> kept;
+    std::optional<double> recall(const std::string& serial) override {
+        auto it = kept.find(serial);
+        return it == kept.end() ? std::nullopt : std::optional<double>(it->second);
+    }
+    void remember(const std::string& serial, double delay) override { kept[serial] = delay; }
+    void forget(const std::string& serial) override { kept.erase(serial); }
+};
+
+}  // namespace
+
+TEST_F(AutoSetupTest, ARunAfterOneThatLeftTheDelayAtZeroPutsBackTheDelayBeforeIt) {
+    SDelayMemory memory;
+    setup.setDelayMemory(&memory);
+    doc.settings().m_devInfo.m_serial = "ABC1234";
+    // The first run is cut after the delay was zeroed and cannot put it back.
+    script.failCommand = ECalibCommand::SwitchToLPG;
+    script.failAt = 1;
+    script.failRestore = true;
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(setup.report().delayRestoreFailed);
+    ASSERT_TRUE(memory.kept.count("ABC1234"));
+    EXPECT_DOUBLE_EQ(memory.kept["ABC1234"], 0.70);
+
+    // The controller now holds 0: the next run puts back 0.70, not 0.
+    script = SScript{&doc, &setup};
+    script.install();
+    script.emulatorDelay = 0.0;
+    EXPECT_TRUE(run());
+    EXPECT_DOUBLE_EQ(setup.report().savedEmulatorDelay, 0.70);
+    ASSERT_FALSE(script.baseWriteDelays.empty());
+    EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);
+    EXPECT_FALSE(memory.kept.count("ABC1234")) << "put back: nothing left to remember";
+
+    // Another controller's kept value is not taken.
+    memory.kept["XYZ9"] = 0.9;
+    script = SScript{&doc, &setup};
+    script.install();
+    script.emulatorDelay = 0.0;
+    EXPECT_TRUE(run());
+    EXPECT_DOUBLE_EQ(setup.report().savedEmulatorDelay, 0.0);
+}
+
+TEST_F(AutoSetupTest, AStopAfterTheFirstPassSaysItsCorrectionStays) {
+    // Samples 287-327 are the gas measurement of the first pass; 400 is in the second.
+    script.stopAt = 400;
+    EXPECT_FALSE(run());
+    ASSERT_TRUE(setup.report().firstPass);
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts()[1], tr(msg::kCalibStoppedFirstPass) + correctionText(*setup.report().firstPass) +
+                              tr(msg::kMsSuffix) + "\n");
+    EXPECT_EQ(host.messages[1].icon, EMsgIcon::Warning);
+    EXPECT_DOUBLE_EQ(script.corrWrites.back(), *setup.report().firstPass);
 }

@@ -181,11 +181,12 @@ TEST_F(DiagFirmwareUpdate, FilesTheControllerCannotTakeAreRefusedBeforeProgrammi
     struct SCase {
         const char* what;
         std::string file;
+        const char* family = nullptr;  // an image of another family: named, with the controller's
     };
     const SCase cases[] = {
         {"wrong format mark", imageFile(image, 0x300, "ORBINA", 258)},
-        {"another family", imageFile(image, 0x300, "ORBINA2")},
-        {"family differing in case", imageFile(image, 0x300, "orbina")},
+        {"another family", imageFile(image, 0x300, "ORBINA2"), "ORBINA2"},
+        {"family differing in case", imageFile(image, 0x300, "orbina"), "orbina"},
         {"damaged payload", damaged},
         {"missing file", m_dir.file("none.img")},
         {"not a firmware file", m_dir.path()},
@@ -195,7 +196,13 @@ TEST_F(DiagFirmwareUpdate, FilesTheControllerCannotTakeAreRefusedBeforeProgrammi
         m_host.messages.clear();
         sim.clearRequests();
         EXPECT_EQ(m_doc.updateFirmware(c.file), EResult::FileRefused);
-        EXPECT_EQ(messages(), only(msg::kProgrammingFailed));
+        if (c.family)
+            EXPECT_EQ(messages(), std::vector<std::string>{translateMessage(msg::kProgrammingFailed) + "\n" +
+                                                           translateMessage(msg::kFirmwareWrongFamily) + c.family +
+                                                           "\n" + translateMessage(msg::kFirmwareControllerFamily) +
+                                                           "ORBINA"});
+        else
+            EXPECT_EQ(messages(), only(msg::kProgrammingFailed));
         ASSERT_FALSE(m_host.messages.empty());
         EXPECT_EQ(m_host.messages[0].icon, EMsgIcon::Error);
         EXPECT_EQ(count(kEnter), 0u);

@@ -30,7 +30,8 @@ public:
         std::fflush(m_file);
         std::vector<std::string> out;
         std::istringstream in(std::string(m_data, m_size));
-        static const std::regex kStamp(R"(^ *\d+\.\d{3} )");
+        // Whole milliseconds since the trace began.
+        static const std::regex kStamp(R"(^ *\d+ )");
         for (std::string line; std::getline(in, line);) {
             EXPECT_TRUE(std::regex_search(line, kStamp)) << line;
             out.push_back(std::regex_replace(line, kStamp, ""));

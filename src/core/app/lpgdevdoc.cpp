@@ -11,6 +11,7 @@
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "link/portprobe.h"
 #include "msglib/threadlib.h"
 #include "platform/directories.h"
@@ -266,12 +267,23 @@ bool CLPGDevDoc::readAllSettings() {
         {EGroup::Adv, &CLPGDevice::readAdv},               {EGroup::MainCorr, &CLPGDevice::readMainCorr},
         {EGroup::SetupTimes, &CLPGDevice::readSetupTimes}, {EGroup::InjMap, &CLPGDevice::readInjMapTable},
     };
+    // A group that is not given after every attempt: a controller that no
+    // longer answers at all is a lost link (the face says so once), not a
+    // list of groups that could not be read after a minute of retries.
+    auto controllerGone = [this] {
+        if (answersNow())
+            return false;
+        setConnected(false);
+        return true;
+    };
     for (const SRead& r : reads) {
         const bool ok = r.group == EGroup::InjMap ? readMapGroup() : (this->*r.read)();
         // Temperatures converted with columns that were not read are not the
         // controller's values.
         const bool needsSensors = r.group == EGroup::Base || r.group == EGroup::Adv;
         markGroup(r.group, ok && (!needsSensors || isGroupRead(EGroup::Sensors)));
+        if (!ok && controllerGone())
+            return false;
         // A map that fails its check value was read; it is told below.
         if (!ok && !(r.group == EGroup::InjMap && m_mapDamaged))
             showError(host, msg::kSettingsReadFailed);
@@ -279,6 +291,8 @@ bool CLPGDevDoc::readAllSettings() {
     if (extendedExists()) {
         const bool ok = readAdvancedSetup();
         markGroup(EGroup::Extended, ok && versionRead);
+        if (!ok && controllerGone())
+            return false;
         if (!ok)
             showError(host, msg::kSettingsReadFailed);
     }
@@ -724,8 +738,8 @@ bool CLPGDevDoc::ensureBackup() {
                             EMsgIcon::Error);
         return false;
     }
-    std::string path;
-    switch (writeBackup(m_backupSource, path, m_backupMapDamaged)) {
+    std::string path, problem;
+    switch (writeBackup(m_backupSource, path, m_backupMapDamaged, &problem)) {
     case EBackupResult::Written:
         m_backupDone = true;
         m_backupPath = path;
@@ -737,7 +751,8 @@ bool CLPGDevDoc::ensureBackup() {
         uiHost().messageBox(translateMessage(msg::kBackupNoDirectory) + path, EMsgIcon::Warning);
         return true;
     case EBackupResult::WriteFailed:
-        uiHost().messageBox(translateMessage(msg::kBackupWriteFailed) + path, EMsgIcon::Error);
+        uiHost().messageBox(translateMessage(msg::kBackupWriteFailed) + (problem.empty() ? path : problem),
+                            EMsgIcon::Error);
         return false;
     }
     return false;
@@ -903,8 +918,16 @@ std::optional<CLPGDevDoc::EFirmwareResult> CLPGDevDoc::takeImage(const std::opti
     uint16_t formatMark = 0;
     std::string imageFamily;
     if (!firmware.read(file, imageVersion, imageFamily, formatMark) ||
-        formatMark != CFirmwareFile::kFormatMark || imageFamily != family) {
+        formatMark != CFirmwareFile::kFormatMark) {
         showError(host, msg::kProgrammingFailed);
+        return EFirmwareResult::FileRefused;
+    }
+    if (imageFamily != family) {
+        // Both families named, so the fitter sees which file the controller needs.
+        host.messageBox(translateMessage(msg::kProgrammingFailed) + "\n" +
+                            translateMessage(msg::kFirmwareWrongFamily) + textFrom8bit(imageFamily) + "\n" +
+                            translateMessage(msg::kFirmwareControllerFamily) + textFrom8bit(family),
+                        EMsgIcon::Error);
         return EFirmwareResult::FileRefused;
     }
     return std::nullopt;

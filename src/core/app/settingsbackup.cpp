@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -114,6 +115,28 @@ std::optional<double> finiteNumber(const std::string& text) {
 // The order a backup was made in (0 for one without it), read from its file.
 uint64_t backupOrder(const std::string& path) { return readBackupExtras(path).order; }
 
+// The temporary files of backup writes that never finished (a killed
+// program): "<backup>.ssf.tmp<digits>" older than ten minutes. A write under way
+// keeps its file for milliseconds, so a file that old has no writer left.
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(".ssf.tmp");
+        if (mark == std::string::npos || backupStem(name.substr(0, mark + 4)).empty() ||
+            !isDigits(name, mark + 8, name.size() - mark - 8) || name.size() == mark + 8 ||
+            !it->is_regular_file(ec))
+            continue;
+        const auto written = fs::last_write_time(it->path(), ec);
+        if (!ec && now - written > std::chrono::minutes(10))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSettings& settings,
@@ -219,7 +242,8 @@ std::vector<SBackupEntry> listAllBackups() {
     return out;
 }
 
-EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged) {
+EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged,
+                          std::string* problem) {
     const fs::path folder = fs::path(backupsDirectory()) / backupFolderName(settings.m_devInfo.m_serial);
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -241,6 +265,7 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool 
         const std::string counter = (n < 10 ? "-0" : "-") + std::to_string(n);
         name = std::string(stem) + counter + ".ssf";
     }
+    removeStaleTemporaries(folder);
     path = (folder / name).string();
 
     // The order of making: after every backup there is, whatever their dates say
@@ -260,8 +285,12 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool 
 
     CLPGSettings copy = settings;
     copy.m_timeStamp = stamp;
-    if (fs::exists(path, ec) ||
-        !writeSettingsFile(path, copy, nullptr, backupExtraLines(copy, mapDamaged, last + 1)))
+    if (fs::exists(path, ec)) {
+        if (problem)
+            *problem = path + ": " + std::make_error_code(std::errc::file_exists).message();
+        return EBackupResult::WriteFailed;
+    }
+    if (!writeSettingsFile(path, copy, problem, backupExtraLines(copy, mapDamaged, last + 1)))
         return EBackupResult::WriteFailed;
 
     // The new one is kept; of the others, those made last.

@@ -80,8 +80,10 @@ enum class EBackupResult {
 // stamped with the current local time and numbered after every backup of the
 // controller, then removes all but the kBackupsKept made last (never the new
 // one). `mapDamaged`: the map is kept as the controller held it after a cut
-// write, and the backup says so. `path` receives the file written (or attempted).
-EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged = false);
+// write, and the backup says so. `path` receives the file written (or attempted);
+// `problem`, when given, says why a write failed ("path: reason").
+EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged = false,
+                          std::string* problem = nullptr);
 
 // One key whose values differ, with the value texts as a settings file holds them.
 struct SSettingsDifference {

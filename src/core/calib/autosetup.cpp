@@ -13,6 +13,7 @@
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -274,17 +275,53 @@ bool CAutoSetup::measureAverages(double& petrolTime, double& pressure) {
     return true;
 }
 
+namespace {
+
+constexpr const char* kDelayMemoryName = "Calibration Emulator Delay";
+
+}  // namespace
+
+std::optional<double> CRegistryCalibDelayMemory::recall(const std::string& serial) {
+    const std::optional<std::string> kept = CRegistryStore().getString(kDelayMemoryName);
+    if (!kept)
+        return std::nullopt;
+    const size_t tab = kept->rfind('\t');
+    if (tab == std::string::npos || kept->substr(0, tab) != serial)
+        return std::nullopt;
+    char* end = nullptr;
+    const std::string number = kept->substr(tab + 1);
+    const double v = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end != '\0' || !(v > 0.0) || v > 10.0)
+        return std::nullopt;
+    return v;
+}
+
+void CRegistryCalibDelayMemory::remember(const std::string& serial, double delay) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", delay);
+    CRegistryStore().setString(kDelayMemoryName, serial + "\t" + buf);
+}
+
+void CRegistryCalibDelayMemory::forget(const std::string& serial) {
+    if (recall(serial))
+        CRegistryStore().setString(kDelayMemoryName, "");
+}
+
 bool CAutoSetup::restoreEmulatorDelay() {
     m_doc.settings().m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
     m_delayZeroed = false;
     if (!m_doc.isConnected() && !m_doc.isDemo())
         return false;
     try {
-        return command(ECalibCommand::WriteBase);
+        if (!command(ECalibCommand::WriteBase))
+            return false;
     } catch (IError* e) {
         delete e;
         return false;
     }
+    if (m_delayMemory)
+        m_delayMemory->forget(m_doc.settings().m_devInfo.m_serial);
+    return true;
 }
 
 bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
@@ -294,10 +331,23 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
     if (m_engineStopped)
         icon = EMsgIcon::Error;
     if (m_delayZeroed && !restoreEmulatorDelay()) {
+        // Each text on its own line.
+        if (!shown.empty() && shown.back() != '\n')
+            shown += '\n';
         m_report.delayRestoreFailed = true;
         shown += tr(msg::kCalibDelayRestoreFailed) + "\n";
         if (icon == EMsgIcon::None && text.empty())
             icon = EMsgIcon::Error;
+    }
+    // The first pass's correction was written: a run that ends before the
+    // result leaves it in the controller, and says so.
+    if (m_firstPassWritten && !m_resultWritten && m_report.firstPass) {
+        if (!shown.empty() && shown.back() != '\n')
+            shown += '\n';
+        shown += tr(msg::kCalibStoppedFirstPass) + correctionText(*m_report.firstPass) + tr(msg::kMsSuffix) + "\n";
+        // A stop that left nothing worse behind is a warning, not an error.
+        if (text.empty() && !m_report.delayRestoreFailed)
+            icon = EMsgIcon::Warning;
     }
     if (!shown.empty())
         host().messageBox(shown, icon);
@@ -311,6 +361,8 @@ bool CAutoSetup::doWork() {
     m_report = SAutoSetupReport{};
     m_delayZeroed = false;
     m_engineStopped = false;
+    m_firstPassWritten = false;
+    m_resultWritten = false;
     try {
         return run();
     } catch (IError* e) {
@@ -348,7 +400,17 @@ bool CAutoSetup::run() {
     if (!command(ECalibCommand::WriteMainCorr))
         return abort(writeFailed);
     notify(m_showCorrections);
-    m_report.savedEmulatorDelay = s.m_base.m_emulatorDelay;
+    // The value to put back: the controller's own, or, when it holds the 0 of
+    // a run that could not put its value back, the value that run kept.
+    double delay = s.m_base.m_emulatorDelay;
+    if (m_delayMemory) {
+        if (delay == 0.0)
+            if (const std::optional<double> kept = m_delayMemory->recall(s.m_devInfo.m_serial))
+                delay = *kept;
+        if (delay != 0.0)
+            m_delayMemory->remember(s.m_devInfo.m_serial, delay);
+    }
+    m_report.savedEmulatorDelay = delay;
     s.m_base.m_emulatorDelay = 0.0;
     // From here on every exit puts the delay back: with 0 the car would switch
     // every cylinder at once.
@@ -421,6 +483,7 @@ bool CAutoSetup::run() {
         m_report.firstPass = corr;
         if (!command(ECalibCommand::WriteMainCorr))
             return abort(writeFailed);
+        m_firstPassWritten = true;
         notify(m_showCorrections);
     }
 
@@ -434,11 +497,14 @@ bool CAutoSetup::run() {
     setProgress(99);
     if (!command(ECalibCommand::WriteMainCorr))
         return abort(writeFailed);
+    m_resultWritten = true;
     notify(m_showCorrections);
     s.m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
     if (!command(ECalibCommand::WriteBase))
         return abort(writeFailed);
     m_delayZeroed = false;
+    if (m_delayMemory)
+        m_delayMemory->forget(s.m_devInfo.m_serial);
     setProgress(100);
     command(ECalibCommand::SwitchToAuto);
     host().messageBox(tr(msg::kAutoCalibrationDone), EMsgIcon::Information);

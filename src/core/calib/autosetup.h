@@ -124,6 +124,26 @@ struct SAutoSetupReport {
     bool engineStopped = false;         // ended because the engine was not running
 };
 
+// Where the emulator delay to put back is kept while a run holds the
+// controller's delay at 0: a run after one that could not put it back (a cut
+// line, a killed program) then still knows the controller's own value instead
+// of taking the 0 it reads for it.
+class ICalibDelayMemory {
+public:
+    virtual ~ICalibDelayMemory() = default;
+    virtual std::optional<double> recall(const std::string& serial) = 0;
+    virtual void remember(const std::string& serial, double delay) = 0;
+    virtual void forget(const std::string& serial) = 0;
+};
+
+// In the per-user store: the serial and the delay, one controller at a time.
+class CRegistryCalibDelayMemory : public ICalibDelayMemory {
+public:
+    std::optional<double> recall(const std::string& serial) override;
+    void remember(const std::string& serial, double delay) override;
+    void forget(const std::string& serial) override;
+};
+
 class CAutoSetup {
 public:
     using CommandRunner = std::function<bool(ECalibCommand)>;
@@ -137,6 +157,8 @@ public:
     void setCommandRunner(CommandRunner runner) { m_runCommand = std::move(runner); }
     // How a poll pause is spent; by default the thread sleeps.
     void setPause(Pause pause) { m_pause = std::move(pause); }
+    // Where the delay to put back is kept across runs; none by default.
+    void setDelayMemory(ICalibDelayMemory* memory) { m_delayMemory = memory; }
     // The progress bar (0..100).
     void setProgressSink(ProgressSink sink) { m_progress = std::move(sink); }
     // showCorrections: the fields show the record's corrections again.
@@ -207,5 +229,8 @@ private:
     double m_samplesDone = 0.0;
     bool m_delayZeroed = false;
     bool m_engineStopped = false;  // a sample showed no injection: the engine stands
+    bool m_firstPassWritten = false;  // the controller holds the first pass's correction
+    bool m_resultWritten = false;     // ... and then the result
+    ICalibDelayMemory* m_delayMemory = nullptr;
     SAutoSetupReport m_report;
 };

@@ -130,6 +130,10 @@ void CSettingsFile::openText(std::string_view bytes, const std::string& name) {
     // as one of them. Only the first occurrence of a key is kept, which is what
     // a search from the start of the file finds.
     size_t pos = 0;
+    // A UTF-8 byte-order mark, as some editors put at the start of a file, is
+    // no part of the first key.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        pos = 3;
     long line = 1;
     std::string piece;
     while (pos < bytes.size()) {

@@ -61,6 +61,35 @@ std::string CLangFile::fileName() const {
     return m_name;
 }
 
+bool CLangFile::hasEntries() const {
+    std::lock_guard lock(m_mutex);
+    if (!m_file)
+        return false;
+    std::clearerr(m_file);
+    if (std::fseek(m_file, 0, SEEK_SET) != 0)
+        return false;
+    std::string bytes;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, m_file)) > 0 && bytes.size() <= kMaxLangFileBytes;)
+        bytes.append(buf, n);
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE)
+        bytes.erase(0, 2);
+    const std::u16string units = utf16leBytesToUnits(bytes);
+    size_t start = 0;
+    while (start < units.size()) {
+        size_t end = units.find(u'\n', start);
+        if (end == std::u16string::npos)
+            end = units.size();
+        const std::u16string_view line(units.data() + start, end - start);
+        const size_t tab = line.find(u'\t');
+        if (tab != std::u16string_view::npos && tab > 0 && line.find(u'\t', tab + 1) != std::u16string_view::npos)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::string CLangFile::translate(std::string_view polish) const {
     if (auto t = find(polish))
         return *t;

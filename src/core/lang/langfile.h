@@ -38,6 +38,10 @@ public:
     std::string translate(std::string_view polish) const;
     // The translation, or nothing when no line matches.
     std::optional<std::string> find(std::string_view polish) const;
+    // Whether the open file holds at least one entry (a Polish text and a
+    // translation column): false for a file that is missing, empty, cut before
+    // its first entry or not UTF-16 text, whose every lookup shows Polish.
+    bool hasEntries() const;
 
 private:
     mutable std::mutex m_mutex;

@@ -877,6 +877,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Polecenia i opcje opisuje: q385ctl --help
     // en: The commands and options are described by: q385ctl --help
     {kCliSeeHelp, "Befehle und Optionen beschreibt: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "Die Leitungsaufzeichnung kann nicht in die Datei geschrieben werden: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "Das kann jetzt nicht abgebrochen werden; wird abgeschlossen."},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "Die Firmware-Datei ist für eine andere Steuergerätefamilie bestimmt. Familie der Datei: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "Familie des Steuergeräts: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "Die Sprachdatei ist beschädigt oder nicht lesbar; die Texte werden auf Polnisch angezeigt: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "Kalibrierung abgebrochen: Das Steuergerät behält die Korrektur des ersten Durchgangs: "},
 };
 
 constexpr SControlText kControls[] = {

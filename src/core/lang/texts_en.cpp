@@ -617,6 +617,24 @@ constexpr SMessageText kMessages[] = {
     {kCliNoCommand, "No command given."},
     // pl: Polecenia i opcje opisuje: q385ctl --help
     {kCliSeeHelp, "The commands and options are described by: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "Cannot write the line trace to the file: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "This cannot be stopped now; finishing."},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "The firmware file is meant for another controller family. The file's family: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "The controller's family: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "The language file is damaged or cannot be read; texts are shown in Polish: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "Calibration stopped: the controller keeps the correction of the first pass: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -880,6 +880,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Polecenia i opcje opisuje: q385ctl --help
     // en: The commands and options are described by: q385ctl --help
     {kCliSeeHelp, "Las órdenes y opciones se describen con: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "No se puede escribir la traza de la línea en el archivo: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "Ahora no se puede detener; terminando."},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "El archivo de firmware es para otra familia de centralitas. Familia del archivo: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "Familia de la centralita: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "El archivo de idioma está dañado o no se puede leer; los textos se muestran en polaco: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "Calibración detenida: la centralita conserva la corrección de la primera pasada: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -877,6 +877,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Polecenia i opcje opisuje: q385ctl --help
     // en: The commands and options are described by: q385ctl --help
     {kCliSeeHelp, "Comandi e opzioni sono descritti da: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "Impossibile scrivere la traccia della linea nel file: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "Non è possibile interrompere ora; completamento in corso."},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "Il file firmware è destinato a un'altra famiglia di centraline. Famiglia del file: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "Famiglia della centralina: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "Il file della lingua è danneggiato o illeggibile; i testi sono mostrati in polacco: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "Calibrazione interrotta: la centralina mantiene la correzione del primo passaggio: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -877,6 +877,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Polecenia i opcje opisuje: q385ctl --help
     // en: The commands and options are described by: q385ctl --help
     {kCliSeeHelp, "Команды и параметры описаны в: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "Не удаётся записать трассировку линии в файл: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "Сейчас это нельзя прервать; завершаю."},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "Файл прошивки предназначен для другого семейства контроллеров. Семейство файла: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "Семейство контроллера: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "Языковой файл повреждён или не читается; тексты показываются на польском: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "Калибровка прервана: в контроллере осталась поправка первого прохода: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -878,6 +878,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Polecenia i opcje opisuje: q385ctl --help
     // en: The commands and options are described by: q385ctl --help
     {kCliSeeHelp, "ดูคำสั่งและตัวเลือกได้ที่: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "ไม่สามารถเขียนบันทึกการสื่อสารลงไฟล์: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "ไม่สามารถหยุดได้ในขณะนี้ กำลังดำเนินการให้เสร็จ"},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "ไฟล์เฟิร์มแวร์นี้สำหรับตระกูลกล่องควบคุมอื่น ตระกูลของไฟล์: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "ตระกูลของกล่องควบคุม: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "ไฟล์ภาษาเสียหายหรืออ่านไม่ได้ ข้อความจะแสดงเป็นภาษาโปแลนด์: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "การปรับเทียบถูกหยุด: กล่องควบคุมยังคงค่าแก้ไขจากรอบแรก: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -879,6 +879,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Polecenia i opcje opisuje: q385ctl --help
     // en: The commands and options are described by: q385ctl --help
     {kCliSeeHelp, "Komutlar ve seçenekler için: q385ctl --help"},
+    // pl: Nie można zapisać śladu łącza do pliku: 
+    // en: Cannot write the line trace to the file: 
+    {kTraceFileFailed, "Hat izi dosyaya yazılamıyor: "},
+    // pl: Tego nie można teraz przerwać; kończę.
+    // en: This cannot be stopped now; finishing.
+    {kCannotStopNow, "Bu işlem şimdi durdurulamaz; tamamlanıyor."},
+    // pl: Plik firmware jest przeznaczony dla innej rodziny sterowników. Rodzina pliku: 
+    // en: The firmware file is meant for another controller family. The file's family: 
+    {kFirmwareWrongFamily, "Yazılım dosyası başka bir beyin ailesi içindir. Dosyanın ailesi: "},
+    // pl: Rodzina sterownika: 
+    // en: The controller's family: 
+    {kFirmwareControllerFamily, "Beynin ailesi: "},
+    // pl: Plik języka jest uszkodzony lub nie można go odczytać; teksty są wyświetlane po polsku: 
+    // en: The language file is damaged or cannot be read; texts are shown in Polish: 
+    {kLangFileDamaged, "Dil dosyası bozuk veya okunamıyor; metinler Lehçe gösteriliyor: "},
+    // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
+    // en: Calibration stopped: the controller keeps the correction of the first pass: 
+    {kCalibStoppedFirstPass, "Kalibrasyon durduruldu: beyin ilk geçişin düzeltmesini koruyor: "},
 };
 
 constexpr SControlText kControls[] = {

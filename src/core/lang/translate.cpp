@@ -18,3 +18,14 @@ std::string translateMessage(std::string_view polish) {
     }
     return applyFuelName(std::move(text));
 }
+
+std::optional<std::string> damagedLanguageFile() {
+    const int language = currentLanguage();
+    CLangFile* file = languageFile(language);
+    if (!file || file->hasEntries())
+        return std::nullopt;
+    const std::string name = file->fileName();
+    if (!name.empty())
+        return name;
+    return languageDirectory() + "/" + (language == kPortuguese ? "PORTUGAL.csv" : "CHINESSE.csv");
+}

@@ -7,7 +7,13 @@
 // as written; the other languages show "CNG" for "LPG"/"GPL" on a CNG
 // installation (setCngSwitch, lang/language.h).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 std::string translateMessage(std::string_view polish);
+
+// The current language's file when that language is read from a file that
+// holds no entry (missing, damaged): its texts then show in Polish. Nothing
+// for the built-in languages and for a usable file.
+std::optional<std::string> damagedLanguageFile();

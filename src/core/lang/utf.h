@@ -19,3 +19,20 @@ std::u16string utf16leBytesToUnits(std::string_view bytes);
 
 // Code units to UTF-16LE bytes.
 std::string unitsToUtf16leBytes(std::u16string_view units);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool isUtf8(std::string_view bytes);
+
+// Bytes that should be UTF-8 but need not be (file names, port paths): well-formed
+// sequences are kept, every other byte becomes the four characters "\xNN", so the
+// result is UTF-8 and still names the byte that was there.
+std::string utf8Escaped(std::string_view bytes);
+
+// The controller's and the files' 8-bit texts (settings-file texts, the serial
+// number, the installer name, a firmware image's free text) as UTF-8 by one rule:
+// a text that is already well-formed UTF-8 stays as it is (files written or edited
+// here); otherwise every byte is a character of Windows code page 1250, the code
+// page of the Polish program that writes these files and controllers. Control
+// bytes (0x00-0x1F, 0x7F) and the five bytes code page 1250 leaves undefined
+// (0x81 0x83 0x88 0x90 0x98) become "\xNN".
+std::string textFrom8bit(std::string_view bytes);

@@ -1,6 +1,11 @@
 #include "link/linktrace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -63,7 +68,44 @@ void CLinkTrace::write(const std::string& text) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
                         .count();
     std::lock_guard lock(m_lock);
-    std::fprintf(m_out, "%7lld.%03lld %s\n", static_cast<long long>(ms / 1000), static_cast<long long>(ms % 1000),
-                 text.c_str());
-    std::fflush(m_out);
+    errno = 0;
+    // Milliseconds since the trace began, as the user manual names them.
+    const int n = std::fprintf(m_out, "%8lld %s\n", static_cast<long long>(ms), text.c_str());
+    if ((n < 0 || std::fflush(m_out) != 0) && m_error == 0)
+        m_error = errno ? errno : EIO;
+}
+
+int CLinkTrace::writeError() const {
+    std::lock_guard lock(m_lock);
+    return m_error;
+}
+
+std::FILE* openTraceFile(const std::string& path, SFileResult& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = {EFileCheck::NotRegular, 0, 0};
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = {EFileCheck::CannotOpen, errno, 0};
+        return nullptr;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = {EFileCheck::NotRegular, 0, 0};
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        why = {EFileCheck::WriteFailed, errno, 0};
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "w");
+    if (!f) {
+        why = {EFileCheck::CannotOpen, errno, 0};
+        ::close(fd);
+    }
+    return f;
 }

@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 
+#include "platform/regularfile.h"
+
 enum class ELinkOutcome {
     Ok,
     NoReply,       // nothing arrived in time
@@ -35,6 +37,8 @@ public:
     void outcome(ELinkOutcome outcome, size_t discarded = 0);
     void retry(int attempt, int attempts, uint8_t command);
     void note(const std::string& text);
+    // errno of the first line that did not reach the sink; 0 while every one did.
+    int writeError() const;
 
     // The line of one frame, as written (without the time stamp): exposed for tests.
     static std::string frameText(bool sent, std::span<const uint8_t> bytes);
@@ -43,9 +47,16 @@ private:
     void write(const std::string& text);
 
     std::FILE* m_out;
-    std::mutex m_lock;  // ports probed at once trace from several threads
+    mutable std::mutex m_lock;  // ports probed at once trace from several threads
     std::chrono::steady_clock::time_point m_start;
+    int m_error = 0;
 };
+
+// Opens the file of --trace-file: a regular file, or a name not used yet; a
+// FIFO, a device or a directory is refused at once (a FIFO is never waited on),
+// and a regular file is emptied only once it is known to be one. Null on
+// refusal, the reason in `why`.
+std::FILE* openTraceFile(const std::string& path, SFileResult& why);
 
 // The program's trace; null when tracing is off.
 CLinkTrace* linkTrace();

@@ -158,6 +158,12 @@ bool CLPGDevice::identifyDevice() {
     return true;
 }
 
+bool CLPGDevice::answersNow() {
+    if (isDemo())
+        return true;
+    return query(kQueryIdentify, 0, kCmdQuery, kAck, 1, 0);
+}
+
 void CLPGDevice::foreignFamilyFound() {
     if (!m_familyMessageShown) {
         m_familyMessageShown = true;

@@ -139,6 +139,9 @@ public:
     // Query 0xCC, 3 attempts. A controller of another family fails, and the first
     // time in the device's life "BRAK POŁĄCZENIA" is shown (error icon).
     bool identifyDevice();
+    // Whether the controller answers one identification query now (a single
+    // attempt): tells a controller that went away from a block it will not give.
+    bool answersNow();
     // The identification alone, for probing a port: what answered, without a
     // message and without changing the device's state.
     enum class EIdentity { NoAnswer, OtherFamily, Ours };

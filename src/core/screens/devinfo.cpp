@@ -8,6 +8,7 @@
 #include "lang/messages.h"
 #include "lang/texttables.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "link/lpgdevice.h"
 #include "screens/extendedblock.h"
 
@@ -239,8 +240,9 @@ SMountDisplay mountDisplay(const CAdvancedSetup& a) {
     SMountDisplay d;
     d.present = a.m_mountFlags & 0x01;
     if (d.present) {
-        d.name = a.m_mountService;
-        d.date = a.m_mountDate;
+        // The controller's 8-bit texts, decoded by the one rule for them.
+        d.name = textFrom8bit(a.m_mountService);
+        d.date = textFrom8bit(a.m_mountDate);
         d.injectorSize = format("%.1f", a.m_injectorSize);
         d.engineCapacity = format("%.0f", a.m_engineCapacity);
     }

@@ -5,6 +5,7 @@
 #include "data/firmwarefile.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "screens/devinfo.h"
 
 SFirmwareDescription describeFirmware(const std::string& path) {
@@ -23,10 +24,10 @@ SFirmwareDescription describeFirmware(const std::string& path) {
     d.version = header ? h.version : 0;
     const std::string none = "-";
     d.rows = {
-        {translateMessage(msg::kCliFirmwareFile), path},
+        {translateMessage(msg::kCliFirmwareFile), utf8Escaped(path)},
         {translateMessage(msg::kCliImageVersion), header ? firmwareVersionText(h.version) : none},
-        {translateMessage(msg::kCliDeviceFamily), header ? h.familyName : none},
-        {translateMessage(msg::kCliFreeText), header ? h.freeText : none},
+        {translateMessage(msg::kCliDeviceFamily), header ? textFrom8bit(h.familyName) : none},
+        {translateMessage(msg::kCliFreeText), header ? textFrom8bit(h.freeText) : none},
         {translateMessage(msg::kCliImageSize), read ? std::to_string(fw.getSize()) : none},
         {translateMessage(msg::kCliPageCount), read ? std::to_string(fw.getPages()) : none},
         {translateMessage(msg::kCliFileState), d.statusText},
