@@ -32,19 +32,6 @@ using json = nlohmann::ordered_json;
 
 std::string tr(std::string_view polish) { return translateMessage(polish); }
 
-// A window control's text in the current language; the Polish one where the
-// language lacks it.
-template <class TTexts>
-std::string controlText(int32_t id, std::string_view polish) {
-    try {
-        TTexts texts;
-        return texts.text(id);
-    } catch (IError* e) {
-        delete e;
-        return std::string(polish);
-    }
-}
-
 // Comma-separated whole numbers; nothing when one is not a number.
 std::optional<std::vector<int>> numberList(const std::string& text) {
     std::vector<int> out;

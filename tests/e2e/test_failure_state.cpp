@@ -310,7 +310,10 @@ TEST_F(FailureStateTest, NoControllerPointsToRecoverOnlyAfterAFlashWasCut) {
     ASSERT_EQ(sim.command("silent off"), "OK");
     r = runCtl(m_home, at(sim, {"flash", img}), 60s);
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(r.err.find(kRunToComplete + img + " --recover"), std::string::npos) << r.err;
+    // ... on the port the flash was cut on, named by its path.
+    EXPECT_NE(r.err.find(kRunToComplete + "--port " + sim.port() + " flash " + img + " --recover"),
+              std::string::npos)
+        << r.err;
     r = runCtl(m_home, at(sim, {"flash", img, "--recover"}), 60s);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(sim.command("silent on"), "OK");

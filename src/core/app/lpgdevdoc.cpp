@@ -390,7 +390,7 @@ bool CLPGDevDoc::readGroup(ESettingsGroup group) {
     return ok;
 }
 
-bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
+bool CLPGDevDoc::readGroupsOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message) {
     if (isDemo())
         return true;
     std::vector<ESettingsGroup> missing;
@@ -400,24 +400,16 @@ bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
     }
     if (missing.empty())
         return true;
-    uiHost().messageBox(translateMessage(msg::kKeptGroupsNotRead) + joinGroupNames(missing),
-                        EMsgIcon::Error);
+    uiHost().messageBox(translateMessage(message) + joinGroupNames(missing), EMsgIcon::Error);
     return false;
 }
 
+bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
+    return readGroupsOrSay(groups, msg::kKeptGroupsNotRead);
+}
+
 bool CLPGDevDoc::requireGroups(std::initializer_list<ESettingsGroup> groups) {
-    if (isDemo())
-        return true;
-    std::vector<ESettingsGroup> missing;
-    for (ESettingsGroup g : groups) {
-        if (!isGroupRead(g) && !readGroup(g))
-            missing.push_back(g);
-    }
-    if (missing.empty())
-        return true;
-    uiHost().messageBox(translateMessage(msg::kSettingsGroupsNotRead) + joinGroupNames(missing),
-                        EMsgIcon::Error);
-    return false;
+    return readGroupsOrSay(groups, msg::kSettingsGroupsNotRead);
 }
 
 void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) { markGroup(group, done); }

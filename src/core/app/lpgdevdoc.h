@@ -23,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/failurestate.h"
@@ -307,6 +308,8 @@ protected:
     bool aboutToWrite() override;
 
 private:
+    // Reads the groups not read yet; names those it cannot read after `message`.
+    bool readGroupsOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message);
     // Reads the groups missing from the backup snapshot into it; true when it
     // is then complete.
     bool completeBackupSource();

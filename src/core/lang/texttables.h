@@ -30,3 +30,16 @@
 #undef Q385_KIND_BASE_Menu
 #undef Q385_KIND_BASE_Wnd
 #undef Q385_KIND_BASE_DlgWnd
+
+// A window control's text in the current language; the Polish one where the
+// language lacks it.
+template <class TTexts>
+std::string controlText(int32_t id, std::string_view polish) {
+    try {
+        TTexts texts;
+        return texts.text(id);
+    } catch (IError* e) {
+        delete e;
+        return std::string(polish);
+    }
+}

@@ -46,19 +46,6 @@ EDeviceWrite writeAdvanced(CLPGDevice& device) {
     return EDeviceWrite::Failed;
 }
 
-// A window control's text in the current language; the Polish one where the
-// language lacks it.
-template <class TTexts>
-std::string controlText(int32_t id, std::string_view polish) {
-    try {
-        TTexts texts;
-        return texts.text(id);
-    } catch (IError* e) {
-        delete e;
-        return std::string(polish);
-    }
-}
-
 }  // namespace
 
 std::string deviceWriteMessage(EDeviceWrite r, EDevInfoChange what, const CLPGSettings& s) {
