@@ -66,6 +66,7 @@ bool CLPGDevApp::initInstance() {
         setCurrentLanguage(m_options.language);
     else
         defaultLanguage(userLanguageId());
+    applyQtTranslations(currentLanguage());
 
     if (!m_options.screenshotDir.isEmpty())
         return renderPictures();

@@ -829,6 +829,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Ta wartość nie jest dostępna dla czujnika temperatury ustawionego w sterowniku; nic nie zostało zapisane: 
     // en: This value is not available for the temperature sensor set in the controller; nothing was written: 
     {kSetNotOfferedForSensor, "Este valor no está disponible para el sensor de temperatura ajustado en la centralita; no se escribió nada: "},
+    // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
+    // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
+    {kNoDisplay, "No hay pantalla: la ventana q385 necesita una (DISPLAY o WAYLAND_DISPLAY). Sin ella, q385ctl hace el mismo trabajo en la línea de comandos y q385 --screenshots DIRECTORIO guarda imágenes de las pantallas."},
 };
 
 constexpr SControlText kControls[] = {
