@@ -168,7 +168,7 @@ void CBottomView::refreshFromSample() {
     std::optional<SLiveValues> v = m_device.newestValues();
     if (!v)
         return;
-    auto texts = stripValueTexts(*v);
+    auto texts = stripFieldTexts(*v);
     for (int i = 0; i < kStripValueCount; ++i)
         m_values[i]->setText(QString::fromStdString(texts[i]));
     applyFuel(fuelShownFromState(v->fuelState));

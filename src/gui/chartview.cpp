@@ -58,6 +58,7 @@ QColor chartTraceColor(EChartTrace trace, int cylinder) {
 
 CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::Chart, ctx, 2.8, 2.5, parent),
+      m_histories(ctx.chartHistories ? ctx.chartHistories : &m_ownHistories),
       m_plot(new CChartPlot(*this, this)),
       m_pause(new QPushButton(this)),
       m_spanGroup(new QButtonGroup(this)) {
@@ -88,7 +89,7 @@ CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
 
 void CChartView::initialUpdate() {
     CMainMenuView::initialUpdate();
-    takeSamples();
+    onTimerTick();
     refreshView();
 }
 
@@ -146,31 +147,27 @@ int CChartView::cylinderCount() const {
     return barCellCount(m_ctx.device ? m_ctx.device->injectorCount() : 0);
 }
 
-void CChartView::takeSamples() {
-    if (!m_ctx.device || !m_ctx.device->isConnected())
+const CChartHistory& CChartView::history() const { return m_histories->current(); }
+
+void CChartView::onTimerTick() {
+    // The window feeds the history on every tick; a chart of its own takes the newest value.
+    if (m_histories == &m_ownHistories && m_ctx.device && m_ctx.device->isConnected())
+        if (auto v = m_ctx.device->newestValues())
+            m_ownHistories.current().add(*v);
+    const CChartHistory& h = history();
+    if (m_paused || (h.points().size() == m_drawnPoints && h.latestSeconds() == m_drawnEnd))
         return;
-    bool added = false;
-    if (CLPGDevice* dev = m_ctx.device->mapDevice()) {
-        // Only the newest few: the history keeps what came before.
-        CDiagData& store = dev->diagData();
-        const size_t n = store.sampleCount();
-        std::vector<CDiag> samples;
-        store.copySamples(n > 64 ? n - 64 : 0, n, samples);
-        const SDiagSettings settings = dev->diagSettings();
-        // A store that started again (new polling, a replay that jumped) starts the history again.
-        if (!samples.empty() && samples.back().sequence() < m_history.lastSequence())
-            m_history.clear();
-        for (const CDiag& s : samples)
-            if (m_history.empty() || s.sequence() > m_history.lastSequence())
-                added |= m_history.add(liveValuesOf(s, settings));
-    } else if (auto v = m_ctx.device->newestValues()) {
-        added = m_history.add(*v);
-    }
-    if (added && !m_paused)
-        m_plot->update();
+    m_drawnPoints = h.points().size();
+    m_drawnEnd = h.latestSeconds();
+    m_plot->update();
 }
 
-void CChartView::onTimerTick() { takeSamples(); }
+bool CChartView::isTraceDrawn(EChartTrace trace) const {
+    if (!isTraceShown(trace))
+        return false;
+    const double end = viewEnd();
+    return history().holds(trace, end - m_span, end);
+}
 
 void CChartView::setSpanSeconds(int seconds) {
     m_span = seconds;
@@ -181,7 +178,7 @@ void CChartView::setSpanSeconds(int seconds) {
 
 void CChartView::setPaused(bool paused) {
     if (paused && !m_paused)
-        m_pausedEnd = m_history.latestSeconds();
+        m_pausedEnd = history().latestSeconds();
     m_paused = paused;
     m_pause->setText(uiText(m_paused ? msg::kChartResume : msg::kChartPause));
     m_plot->update();
@@ -200,8 +197,9 @@ void CChartView::setCursorSeconds(double seconds) {
     m_plot->update();
 }
 
-void CChartView::clearHistory() {
-    m_history.clear();
+void CChartView::historyReplaced() {
+    m_drawnPoints = 0;
+    m_drawnEnd = -1.0;
     m_hasCursor = false;
     m_pausedEnd = 0.0;
     // A picture held still of what is gone would show nothing: the new samples run on.
@@ -209,12 +207,12 @@ void CChartView::clearHistory() {
 }
 
 double CChartView::viewEnd() const {
-    return m_paused ? m_pausedEnd : m_history.latestSeconds();
+    return m_paused ? m_pausedEnd : history().latestSeconds();
 }
 
 QStringList CChartView::cursorReadout() const {
     QStringList lines;
-    const SChartPoint* p = m_hasCursor ? m_history.nearest(m_cursor) : nullptr;
+    const SChartPoint* p = m_hasCursor ? history().nearest(m_cursor) : nullptr;
     if (!p)
         return lines;
     lines << QStringLiteral("%1 s  %2")
@@ -232,7 +230,9 @@ QStringList CChartView::cursorReadout() const {
         for (int c = 0; c < n; ++c) {
             if (c > 0)
                 line += QStringLiteral(" ");
-            line += QString::fromStdString(formatStripValue(spec.caption, chartTraceValue(trace, p->values, c)));
+            line += QString::fromStdString(chartTraceHeld(trace, p->values)
+                                               ? formatStripValue(spec.caption, chartTraceValue(trace, p->values, c))
+                                               : std::string(kNotHeldText));
         }
         if (field.unit && *field.unit)
             line += QStringLiteral(" ") + QString::fromUtf8(field.unit);
@@ -284,7 +284,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
     std::vector<EChartAxis> axes;
     for (int ax = 0; ax < kChartAxisCount; ++ax)
         for (int i = 0; i < kChartTraceCount; ++i)
-            if (m_view.isTraceShown(static_cast<EChartTrace>(i)) &&
+            if (m_view.isTraceDrawn(static_cast<EChartTrace>(i)) &&
                 chartTraceSpec(static_cast<EChartTrace>(i)).axis == static_cast<EChartAxis>(ax)) {
                 axes.push_back(static_cast<EChartAxis>(ax));
                 break;
@@ -316,7 +316,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         double lo = INFINITY, hi = -INFINITY;
         for (int i = 0; i < kChartTraceCount; ++i) {
             const auto t = static_cast<EChartTrace>(i);
-            if (!m_view.isTraceShown(t) || chartTraceSpec(t).axis != axis)
+            if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
                 continue;
             if (auto r = h.range(t, cylinders, start, end)) {
                 lo = std::min(lo, r->first);
@@ -359,13 +359,21 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing, false);
         for (int i = 0; i < kChartTraceCount; ++i) {
             const auto t = static_cast<EChartTrace>(i);
-            if (!m_view.isTraceShown(t) || chartTraceSpec(t).axis != axis)
+            if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
                 continue;
             const int n = chartTraceSpec(t).perCylinder ? cylinders : 1;
             for (int c = n - 1; c >= 0; --c) {
                 QPolygonF line;
                 double lastX = -1e9;
+                p.setPen(QPen(chartTraceColor(t, c), c == 0 ? 2 : 1));
                 for (auto it = first; it != pts.end(); ++it) {
+                    // A point that does not hold the value breaks the line.
+                    if (!chartTraceHeld(t, it->values)) {
+                        p.drawPolyline(line);
+                        line.clear();
+                        lastX = -1e9;
+                        continue;
+                    }
                     const double x = xOf(it->seconds);
                     const bool last = std::next(it) == pts.end() || it->seconds > end;
                     if (x - lastX < minDx && !last)
@@ -375,7 +383,6 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                     if (it->seconds > end)
                         break;
                 }
-                p.setPen(QPen(chartTraceColor(t, c), c == 0 ? 2 : 1));
                 p.drawPolyline(line);
             }
         }

@@ -39,10 +39,15 @@ public:
     double cursorSeconds() const { return m_cursor; }
     // The lines of the cursor's read-out: time, then every shown value.
     QStringList cursorReadout() const;
-    // Forgets the history (a replay that jumped).
-    void clearHistory();
+    // The history drawn was replaced (a replay began, jumped or ended): the
+    // cursor and a held picture belong to the old one.
+    void historyReplaced();
+    // Whether a trace is drawn: switched on, and held by the points shown (a
+    // replay holds no supply voltage).
+    bool isTraceDrawn(EChartTrace trace) const;
 
-    const CChartHistory& history() const { return m_history; }
+    // The window's history; a chart without a window keeps its own.
+    const CChartHistory& history() const;
     // The time span drawn: [end - span, end]; the end stays where it was while paused.
     double viewEnd() const;
     CChartPlot* plot() const { return m_plot; }
@@ -55,9 +60,10 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
-    void takeSamples();
-
-    CChartHistory m_history;
+    CChartHistories m_ownHistories;
+    CChartHistories* m_histories;
+    size_t m_drawnPoints = 0;
+    double m_drawnEnd = -1.0;
     CChartPlot* m_plot;
     QPushButton* m_pause;
     std::array<QPushButton*, 4> m_spanButtons{};

@@ -56,6 +56,7 @@ bool CLPGDevApp::initInstance() {
         setCurrentLanguage(m_options.language);
     else
         defaultLanguage(userLanguageId());
+    applyQtTranslations(currentLanguage());
     if (!m_options.traceFile.isEmpty()) {
         // A regular file only: a FIFO or a device named by mistake must not
         // hold the window before it opens.

@@ -1,4 +1,5 @@
 #include "mainframe.h"
+#include "screens/docdevice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,8 +220,9 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     m_replayBar = new CReplayBar(this);
     addToolBar(Qt::BottomToolBarArea, m_replayBar);
     m_replayBar->onJump = [this] {
+        m_chartHistories.replayJumped();
         if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
-            chart->clearHistory();
+            chart->historyReplaced();
     };
     m_replayBar->onEnd = [this] {
         const CDiagRecording* r = m_replayBar->recording();
@@ -354,6 +356,7 @@ SViewContext CMainFrame::viewContext() {
     c.host = &m_host;
     c.strip = m_bottomView;
     c.errScreenCountdown = &m_errScreenCountdown;
+    c.chartHistories = &m_chartHistories;
     return c;
 }
 
@@ -624,6 +627,7 @@ void CMainFrame::onRefreshTick() {
         refreshTexts();
     writeRecording();
     m_bottomView->refreshFromSample();
+    feedChartHistory();
     if (m_view)
         m_view->onTimerTick();
     if (m_errPoll.tick())
@@ -631,6 +635,22 @@ void CMainFrame::onRefreshTick() {
     m_bottomView->setConnectionState(m_device.isConnected());
     updatePressedStates();
     updateTitle();
+}
+
+void CMainFrame::feedChartHistory() {
+    if (!m_device.isConnected())
+        return;
+    // The newest few of the store: at eight samples a second a tick finds far fewer.
+    SDiagSettings settings;
+    const std::vector<CDiag> samples = m_device.newestSamples(64, settings);
+    std::vector<SLiveValues> run;
+    run.reserve(samples.size());
+    for (const CDiag& s : samples)
+        run.push_back(liveValuesOf(s, settings));
+    if (run.empty())
+        if (auto v = m_device.newestValues())
+            run.push_back(*v);
+    m_chartHistories.current().addNewer(run);
 }
 
 void CMainFrame::pollErrorWord() {
@@ -896,8 +916,10 @@ bool CMainFrame::openReplay(const std::string& path) {
             return false;
     }
     m_replayBar->start(std::move(recording), dev->diagData(), dev->diagSettings());
+    // The replay draws into a history of its own: the live one waits for the return.
+    m_chartHistories.setReplaying(true);
     if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
-        chart->clearHistory();
+        chart->historyReplaced();
     m_bottomView->setConnectionState(m_device.isConnected());
     updateRecordingActions();
     startRefreshTimer();
@@ -911,8 +933,9 @@ void CMainFrame::leaveReplay() {
     m_device.endReplay();
     m_bottomView->resetDisplay();
     m_bottomView->setConnectionState(m_device.isConnected());
+    m_chartHistories.setReplaying(false);
     if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
-        chart->clearHistory();
+        chart->historyReplaced();
     if (m_view)
         m_view->refreshView();
     updateRecordingActions();

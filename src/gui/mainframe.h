@@ -13,6 +13,7 @@
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
+#include "screens/livechart.h"
 #include "screens/toolbarcaptions.h"
 
 class QAction;
@@ -94,6 +95,8 @@ public:
     void startConnection();
     // One tick of the refresh timer (the timer calls it every 300 ms).
     void onRefreshTick();
+    // The chart's histories (the live one is fed on every tick).
+    const CChartHistories& chartHistories() const { return m_chartHistories; }
     void onReconnectTimer();
     void startRefreshTimer();
     void startReconnectTimer(int ms);
@@ -176,6 +179,9 @@ private:
     QTimer* m_reconnectTimer;
     CTickCountdown m_errPoll{20};
     CTickCountdown m_errScreenCountdown{40};
+    // Fed on every tick whatever screen is shown (the chart draws from it).
+    CChartHistories m_chartHistories;
+    void feedChartHistory();
     int m_viewSerial = 0;
     bool m_started = false;
     bool m_closePending = false;

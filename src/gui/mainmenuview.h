@@ -9,6 +9,7 @@ class CCommandRunner;
 class CQtUiHost;
 class CBottomView;
 class CTickCountdown;
+class CChartHistories;
 
 enum class EViewKind {
     Main,
@@ -33,6 +34,8 @@ struct SViewContext {
     CBottomView* strip = nullptr;
     // The error screen's countdown lives as long as the program, not as the screen.
     CTickCountdown* errScreenCountdown = nullptr;
+    // The live chart's history lives as long as the window, not as the screen.
+    CChartHistories* chartHistories = nullptr;
 };
 
 // Design height of the upper pane (the window's 1024 x 746 less menu, tool bar and strip).

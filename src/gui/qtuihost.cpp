@@ -33,6 +33,21 @@ QString qtFileFilter(const std::string& filter) {
 
 CQtUiHost::CQtUiHost(QObject* parent) : QObject(parent) {}
 
+// A question is answered before the wait window returns: the wait window stays
+// on top of everything (it must not hide behind the main window), so over a
+// question it would cover its text and buttons.
+struct CQtUiHost::SQuestionGuard {
+    explicit SQuestionGuard(CQtUiHost& h) : host(h) {
+        if (host.m_questionDepth++ == 0 && host.m_wait)
+            host.m_wait->hide();
+    }
+    ~SQuestionGuard() {
+        if (--host.m_questionDepth == 0)
+            host.showWaitTop();
+    }
+    CQtUiHost& host;
+};
+
 CQtUiHost::~CQtUiHost() {
     delete m_wait;
     delete m_progress;
@@ -127,7 +142,7 @@ QMessageBox* CQtUiHost::buildMessageBox(QWidget* owner, const QString& text, EMs
 EMsgResult CQtUiHost::showMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons,
                                      bool forwarded) {
     m_shown.append({text, icon, buttons, forwarded});
-    // A box over the wait window: the user must see the question.
+    SQuestionGuard question(*this);
     QWidget* owner = m_mainWindow;
     if (QWidget* modal = QApplication::activeModalWidget())
         owner = modal;
@@ -168,7 +183,7 @@ EMsgResult CQtUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgBut
 QString CQtUiHost::waitText() const { return m_waitTexts.empty() ? QString() : m_waitTexts.back(); }
 
 void CQtUiHost::showWaitTop() {
-    if (m_waitTexts.empty()) {
+    if (m_waitTexts.empty() || m_questionDepth > 0) {
         if (m_wait)
             m_wait->hide();
         return;
@@ -240,6 +255,7 @@ void CQtUiHost::pumpEvents() {
 }
 
 std::optional<std::string> CQtUiHost::showFileDialog(const SFileChoice& choice) {
+    SQuestionGuard question(*this);
     QFileDialog dlg(m_mainWindow, QString::fromStdString(choice.title),
                     QString::fromStdString(choice.directory), qtFileFilter(choice.filter));
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -58,6 +58,9 @@ public:
     CWaitDialog* waitDialog() const { return m_wait; }
     QString waitText() const;
     int waitDepth() const { return static_cast<int>(m_waitTexts.size()); }
+    // Whether a question (a message box or a file dialog) is open: the wait
+    // window stays away meanwhile and comes back once it is answered.
+    bool questionOpen() const { return m_questionDepth > 0; }
     QProgressDialog* progressDialog() const { return m_progress; }
 
     // A message box as this host shows it (also used to take pictures of it).
@@ -86,11 +89,15 @@ private:
     EMsgResult showMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons, bool forwarded);
     std::optional<std::string> showFileDialog(const SFileChoice& choice);
     void showWaitTop();
+    // Hides the wait window for as long as the returned guard lives.
+    struct SQuestionGuard;
+    friend struct SQuestionGuard;
 
     QPointer<QWidget> m_mainWindow;
     QPointer<CWaitDialog> m_wait;  // children of the main window
     std::vector<QString> m_waitTexts;
     int m_busyDepth = 0;
+    int m_questionDepth = 0;
     QPointer<QProgressDialog> m_progress;
     QList<SShownMessage> m_shown;
 };

@@ -18,8 +18,13 @@ inline QString uiText(const std::string& polish) { return uiText(std::string_vie
 // The current language number 0..9 (Polish, English, Russian, Italian, German,
 // Thai, Turkish, Spanish, Portuguese, Chinese): the language system's.
 inline int uiLanguage() { return currentLanguage(); }
-// Numbers outside 0..9 are ignored.
+// Numbers outside 0..9 are ignored. Qt's own texts (the buttons and labels of
+// the standard dialogs) follow.
 void setUiLanguage(int language);
+// Loads Qt's translation of its own dialogs for a language, in place of the one
+// loaded before; Qt's English stays where the system has no translation for it
+// (Thai). Returns whether one was loaded.
+bool applyQtTranslations(int language);
 
 // Short codes used on the command line and in file names ("pl", "en", ...).
 QString uiLanguageCode(int language);

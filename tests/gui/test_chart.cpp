@@ -148,6 +148,62 @@ TEST_F(GuiChart, ReplayShowsTheRecordedValuesRefusesCommandsAndReconnectsAfterwa
     EXPECT_TRUE(waitFor([&] { return doc->diagData().sampleCount() > 2; }, 5000));
 }
 
+// A replay draws its own history: the live one is there again, whole, when the
+// replay ends. A recording holds no supply voltage: the strip shows "—" for it
+// and the chart hides its trace.
+TEST_F(GuiChart, AReplayKeepsTheLiveHistoryAndShowsNoSupplyVoltage) {
+    const std::string path = record(1500);
+    frame->toolButton(kChartToolButton)->click();
+    auto* chart = dynamic_cast<CChartView*>(frame->activeView());
+    ASSERT_NE(chart, nullptr);
+    frame->onRefreshTick();
+    const CChartHistory& live = frame->chartHistories().live();
+    ASSERT_GE(live.points().size(), 8u);
+    const std::deque<SChartPoint> before = live.points();
+    EXPECT_TRUE(before.back().values.supplyHeld);
+    EXPECT_TRUE(chart->isTraceDrawn(EChartTrace::SupplyVoltage));
+
+    ASSERT_TRUE(frame->openReplay(path));
+    CReplayBar* bar = frame->replayBar();
+    bar->setPlaying(false);
+    bar->seek(3);
+    frame->onRefreshTick();
+    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8(kNotHeldText));
+    EXPECT_NE(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8(kNotHeldText));
+    ASSERT_FALSE(chart->history().empty());
+    EXPECT_NE(&chart->history(), &live) << "the replay draws into a history of its own";
+    EXPECT_FALSE(chart->history().points().back().values.supplyHeld);
+    EXPECT_FALSE(chart->isTraceDrawn(EChartTrace::SupplyVoltage));
+    EXPECT_TRUE(chart->isTraceDrawn(EChartTrace::EngineSpeed));
+    chart->setCursorSeconds(chart->viewEnd());
+    const QStringList readout = chart->cursorReadout();
+    const QString voltageLine = readout.filter(chart->traceCaption(EChartTrace::SupplyVoltage)).value(0);
+    EXPECT_TRUE(voltageLine.contains(QString::fromUtf8(kNotHeldText))) << voltageLine.toStdString();
+    chart->plot()->grab();  // paints without the missing trace
+
+    // Played to its end, then left: the live history is there as it was, and goes on.
+    CBoxAnswerer answerer;
+    bar->setSpeedIndex(2);
+    bar->setPlaying(true);
+    ASSERT_TRUE(waitFor([&] { return bar->replay()->atEnd(); }, 5000));
+    frame->onRefreshTick();
+    frame->leaveReplay();
+    EXPECT_EQ(&chart->history(), &live);
+    ASSERT_GE(live.points().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(live.points()[i].values.sequence, before[i].values.sequence) << i;
+        EXPECT_EQ(live.points()[i].seconds, before[i].seconds) << i;
+    }
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && doc->isDiagRunning(); }, 10000));
+    ASSERT_TRUE(waitFor([&] {
+        frame->onRefreshTick();
+        return live.points().size() > before.size() + 2;
+    }, 5000));
+    EXPECT_GT(live.latestSeconds(), before.back().seconds);
+    EXPECT_TRUE(live.points().back().values.supplyHeld);
+    EXPECT_NE(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8(kNotHeldText));
+}
+
 TEST_F(GuiChart, TheChartDrawsLivePausesAndReadsEveryValueAtTheCursor) {
     frame->toolButton(kChartToolButton)->click();
     auto* chart = dynamic_cast<CChartView*>(frame->activeView());

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "bottomview.h"
+#include "chartview.h"
 #include "commandrunner.h"
 #include "controls/colorstatic.h"
 #include "controls/fittext.h"
@@ -150,6 +151,44 @@ TEST_F(GuiFrame, PressingAToolBarButtonTwiceGivesAFreshView) {
         if (i != 1)
             EXPECT_FALSE(frame->toolButton(i)->isChecked()) << i;
     }
+}
+
+// 25 s of trace on the chart, then three seconds (24 ticks of samples) on the
+// dashboard: the chart comes back with all 28 s, none of it lost.
+TEST_F(GuiFrame, TheChartKeepsItsHistoryWhileAnotherScreenIsShown) {
+    uint32_t sequence = 0;
+    auto tick = [&] {
+        SLiveValues v;
+        v.sequence = ++sequence;
+        v.rpm = 800 + sequence;
+        v.supplyVolts = 13.8;
+        device.setValues(v);
+        frame->onRefreshTick();
+    };
+    frame->switchView(EViewKind::Chart);
+    ASSERT_NE(dynamic_cast<CChartView*>(frame->activeView()), nullptr);
+    const int live = static_cast<int>(25 / CChartHistory::kSampleSeconds);
+    for (int i = 0; i < live; ++i)
+        tick();
+    ASSERT_EQ(dynamic_cast<CChartView*>(frame->activeView())->history().points().size(), size_t(live));
+
+    frame->switchView(EViewKind::Display);
+    const int away = static_cast<int>(3 / CChartHistory::kSampleSeconds);
+    for (int i = 0; i < away; ++i)
+        tick();
+
+    frame->switchView(EViewKind::Chart);
+    auto* chart = dynamic_cast<CChartView*>(frame->activeView());
+    ASSERT_NE(chart, nullptr);
+    const auto& pts = chart->history().points();
+    ASSERT_EQ(pts.size(), size_t(live + away));
+    EXPECT_EQ(pts.front().values.sequence, 1u);
+    EXPECT_EQ(pts.back().values.sequence, sequence);
+    EXPECT_DOUBLE_EQ(chart->history().latestSeconds(), (live + away - 1) * CChartHistory::kSampleSeconds);
+    // Every span up to the longest is full: 60 s shows all 28 s held.
+    chart->setSpanSeconds(60);
+    EXPECT_TRUE(chart->history().range(EChartTrace::EngineSpeed, 1, chart->viewEnd() - 28, chart->viewEnd()));
+    EXPECT_DOUBLE_EQ(chart->history().range(EChartTrace::EngineSpeed, 1, 0, chart->viewEnd())->first, 801.0);
 }
 
 TEST_F(GuiFrame, EveryToolBarButtonShowsItsScreen) {
@@ -360,6 +399,24 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     EXPECT_EQ(device.languageChanges.load(), changes + 1);
     EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromUtf8("Kody błędów"));
     EXPECT_EQ(frame->topMenu(2)->title(), QStringLiteral("Dokumentacja"));
+}
+
+// Qt's own dialogs follow the chosen language: the standard buttons of a file
+// dialog or a message box are Qt's texts, from its translations.
+TEST_F(GuiFrame, QtsOwnDialogTextsFollowTheLanguage) {
+    struct Case {
+        int language;
+        const char* cancel;
+    } cases[] = {
+        {kGerman, "Abbrechen"}, {kPolish, "Anuluj"}, {kRussian, "Отмена"},
+        {kThai, "Cancel"},  // no Qt translation: Qt's English
+        {kSpanish, "Cancelar"}, {kEnglish, "Cancel"},
+    };
+    for (const Case& c : cases) {
+        frame->onLanguage(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancel))
+            << c.language;
+    }
 }
 
 TEST_F(GuiFrame, LanguageItemsCarryTheirOwnCommandIds) {

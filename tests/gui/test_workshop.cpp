@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -21,6 +22,8 @@
 #include <memory>
 
 #include "app/lpgdevdoc.h"
+#include "commandrunner.h"
+#include "waitdialog.h"
 #include "controls/colorstatic.h"
 #include "data/firmwarefile.h"
 #include "devinfoview.h"
@@ -334,6 +337,112 @@ TEST_F(GuiWorkshop, FirmwareFromTheWindowRefusesADamagedFileAndAsksAgainForAnOld
     EXPECT_EQ(answerer.seen[2].text, uiText(msg::kCliFirmwareUpdated));
     EXPECT_FALSE(sim->pages().empty());
     EXPECT_TRUE(doc->isConnected());
+}
+
+namespace {
+
+// A click as the mouse gives it: press and release at the button's centre.
+void clickWithMouse(QAbstractButton* b) {
+    const QPointF at = QRectF(b->rect()).center();
+    const QPointF global = b->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    QApplication::sendEvent(b, &release);
+}
+
+// Answers the older-image question with a mouse click once it has waited longer
+// than the runner waits before it shows the wait window, noting how it looked;
+// every other box is answered with its first button (Yes where there is one).
+class COlderImageClicker {
+public:
+    COlderImageClicker(QMessageBox::StandardButton answer, CQtUiHost& host, CCommandRunner& runner)
+        : m_answer(answer), m_host(host), m_runner(runner) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start();
+    }
+
+    bool asked = false;
+    bool topModal = false;  // QApplication::activeModalWidget()
+    bool visible = false;
+    bool covered = true;    // a window kept on top over it (the wait window)
+    bool waitBackAfter = false;
+
+private:
+    void look() {
+        // Yes: the work goes on under its wait window again once the box is gone.
+        if (m_clicked && m_host.waitDialog() && m_host.waitDialog()->isVisible() && m_runner.isRunning())
+            waitBackAfter = true;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box->text() != uiText(msg::kOlderFirmwareQuestion)) {
+            QAbstractButton* b = box->button(QMessageBox::Yes);
+            if (!b)
+                b = box->buttons().value(0);
+            if (b)
+                b->click();
+            return;
+        }
+        if (!m_waited.isValid()) {
+            m_waited.start();
+            return;
+        }
+        if (m_waited.elapsed() < 600)
+            return;
+        asked = true;
+        topModal = QApplication::activeModalWidget() == box;
+        visible = box->isVisible() && !box->isMinimized();
+        covered = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != box && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint) &&
+                w->frameGeometry().intersects(box->frameGeometry()))
+                covered = true;
+        m_waited.invalidate();
+        m_clicked = true;
+        clickWithMouse(box->button(m_answer));
+    }
+
+    QMessageBox::StandardButton m_answer;
+    CQtUiHost& m_host;
+    CCommandRunner& m_runner;
+    QTimer m_timer;
+    QElapsedTimer m_waited;
+    bool m_clicked = false;
+};
+
+}  // namespace
+
+TEST_F(GuiWorkshop, TheOlderImageQuestionIsTheTopWindowAndAClickAnswersIt) {
+    start();
+    auto* v = show<CDevInfoView>(EViewKind::DevInfo);
+    ASSERT_NE(v, nullptr);
+    const std::string older = m_home.filePath(QStringLiteral("older.img")).toStdString();
+    ASSERT_TRUE(CFirmwareFile::write(older, simPseudoRandomImage(9000, 4), 0x2FF, "ORBINA"));
+    v->setFirmwareFileChooser([older] { return std::optional<std::string>(older); });
+    // The wait window is up before the question comes.
+    frame->runner().setWaitDelay(0);
+
+    struct SCase {
+        QMessageBox::StandardButton answer;
+        bool programmed;
+    };
+    for (const SCase& c : {SCase{QMessageBox::No, false}, SCase{QMessageBox::Yes, true}}) {
+        SCOPED_TRACE(c.answer == QMessageBox::Yes ? "Yes" : "No");
+        sim->clearRequests();
+        COlderImageClicker seen(c.answer, host, frame->runner());
+        v->updateButton()->click();
+        ASSERT_TRUE(seen.asked);
+        EXPECT_TRUE(seen.topModal);
+        EXPECT_TRUE(seen.visible);
+        EXPECT_FALSE(seen.covered) << "the wait window stood over the question";
+        if (c.programmed)
+            EXPECT_TRUE(seen.waitBackAfter) << "the wait window came back once the question was answered";
+        EXPECT_EQ(!sim->pages().empty(), c.programmed);
+        EXPECT_TRUE(waitFor([&] { return doc->isConnected(); }, 10000));
+        EXPECT_FALSE(host.waitDialog() && host.waitDialog()->isVisible());
+    }
 }
 
 TEST_F(GuiWorkshop, FlashCutMidwaySaysWhatItLeftAndTheUpdateButtonRecoversTheController) {

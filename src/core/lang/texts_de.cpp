@@ -895,6 +895,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
     // en: Calibration stopped: the controller keeps the correction of the first pass: 
     {kCalibStoppedFirstPass, "Kalibrierung abgebrochen: Das Steuergerät behält die Korrektur des ersten Durchgangs: "},
+    // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
+    // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
+    {kNoDisplay, "Kein Bildschirm: Das Fenster q385 braucht eine Anzeige (DISPLAY oder WAYLAND_DISPLAY). Ohne sie erledigt q385ctl dieselbe Arbeit auf der Befehlszeile, und q385 --screenshots VERZEICHNIS speichert Bilder der Bildschirme."},
 };
 
 constexpr SControlText kControls[] = {

@@ -895,6 +895,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
     // en: Calibration stopped: the controller keeps the correction of the first pass: 
     {kCalibStoppedFirstPass, "Calibrazione interrotta: la centralina mantiene la correzione del primo passaggio: "},
+    // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
+    // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
+    {kNoDisplay, "Nessuno schermo: la finestra q385 ne ha bisogno (DISPLAY o WAYLAND_DISPLAY). Senza, q385ctl svolge lo stesso lavoro dalla riga di comando e q385 --screenshots CARTELLA salva le immagini delle schermate."},
 };
 
 constexpr SControlText kControls[] = {

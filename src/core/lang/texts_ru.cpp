@@ -895,6 +895,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
     // en: Calibration stopped: the controller keeps the correction of the first pass: 
     {kCalibStoppedFirstPass, "Калибровка прервана: в контроллере осталась поправка первого прохода: "},
+    // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
+    // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
+    {kNoDisplay, "Нет экрана: окну q385 нужен дисплей (DISPLAY или WAYLAND_DISPLAY). Без него ту же работу выполняет q385ctl в командной строке, а q385 --screenshots КАТАЛОГ сохраняет снимки экранов."},
 };
 
 constexpr SControlText kControls[] = {

@@ -896,6 +896,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: 
     // en: Calibration stopped: the controller keeps the correction of the first pass: 
     {kCalibStoppedFirstPass, "การปรับเทียบถูกหยุด: กล่องควบคุมยังคงค่าแก้ไขจากรอบแรก: "},
+    // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
+    // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
+    {kNoDisplay, "ไม่มีจอแสดงผล: หน้าต่าง q385 ต้องใช้จอแสดงผล (DISPLAY หรือ WAYLAND_DISPLAY) หากไม่มี q385ctl ทำงานเดียวกันได้จากบรรทัดคำสั่ง และ q385 --screenshots ไดเรกทอรี จะบันทึกภาพหน้าจอทั้งหมด"},
 };
 
 constexpr SControlText kControls[] = {

@@ -4,7 +4,8 @@
 //
 // A sample is the 82-byte payload of reply command 1, already in host order
 // (the frame layer has swapped its big-endian words). The entry adds the
-// sequence number the polling thread counts.
+// sequence number the polling thread counts, and marks of what the sample does
+// not hold (a sample rebuilt from a recording has no supply voltage).
 
 #include <array>
 #include <cstddef>
@@ -33,6 +34,9 @@ public:
     static constexpr size_t kSampleSize = 82;
     static constexpr size_t kEntrySize = 88;
     static constexpr size_t kSequenceOffset = 84;
+    // Byte of the entry, beside the sample, that marks values the sample does not hold.
+    static constexpr size_t kMarksOffset = 83;
+    static constexpr uint8_t kMarkNoSupply = 0x01;
     static constexpr int kReadings = 16;    // petrol time / LPG difference pairs
     static constexpr int kCylinders = 8;   // two readings each
     // An LPG difference above this stands for a negative one: -(65535 - value).
@@ -46,8 +50,11 @@ public:
 
     uint8_t* data() { return m_bytes.data(); }
     const uint8_t* data() const { return m_bytes.data(); }
-    // Clears the 82 sample bytes (the sequence number stays).
-    void clearSample() { std::memset(m_bytes.data(), 0, kSampleSize); }
+    // Clears the 82 sample bytes and the marks (the sequence number stays).
+    void clearSample() {
+        std::memset(m_bytes.data(), 0, kSampleSize);
+        m_bytes[kMarksOffset] = 0;
+    }
     // Clears the whole entry.
     void clear() { m_bytes.fill(0); }
     // Takes a reply payload; a longer one is cut to 82 bytes.
@@ -78,6 +85,11 @@ public:
 
     uint32_t sequence() const;
     void setSequence(uint32_t n);
+
+    // Whether byte 5 is a measured supply voltage: a sample from the line holds
+    // it, one rebuilt from a recording does not.
+    bool holdsSupplyVoltage() const { return (m_bytes[kMarksOffset] & kMarkNoSupply) == 0; }
+    void markNoSupplyVoltage() { m_bytes[kMarksOffset] |= kMarkNoSupply; }
 
     // Conversions (unrounded unless said otherwise).
     double engineSpeed() const;                        // rpm, 0 for a period of 0

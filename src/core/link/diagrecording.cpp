@@ -206,6 +206,7 @@ CDiag diagSampleOf(const SDiagRecord& r, const SDiagSettings& settings) {
               }));
     s.setByte(6, nearestByte(r.lambda1V, [](uint8_t b) { return sensorVoltage(b); }));
     s.setByte(7, nearestByte(r.lambda2V, [](uint8_t b) { return sensorVoltage(b); }));
+    s.markNoSupplyVoltage();
     return s;
 }
 

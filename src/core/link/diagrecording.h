@@ -7,7 +7,8 @@
 //
 // A recording line holds what the screens show, not the raw sample: the
 // supply voltage and the bytes no screen reads are not recorded and come back
-// as 0.
+// as 0; a rebuilt sample is marked as holding no supply voltage, so that the
+// screens show it as missing rather than as 0 V.
 
 #include <cstdint>
 #include <string>

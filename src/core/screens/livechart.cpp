@@ -41,16 +41,44 @@ double chartTraceValue(EChartTrace trace, const SLiveValues& v, int cylinder) {
     return 0.0;
 }
 
+bool chartTraceHeld(EChartTrace trace, const SLiveValues& v) {
+    return trace != EChartTrace::SupplyVoltage || v.supplyHeld;
+}
+
 bool CChartHistory::add(const SLiveValues& v) {
     if (!m_points.empty() && v.sequence == m_lastSequence)
         return false;
-    if (!m_points.empty() && v.sequence < m_lastSequence)
-        clear();
+    push(v);
+    return true;
+}
+
+void CChartHistory::push(const SLiveValues& v) {
     m_lastSequence = v.sequence;
     m_points.push_back({static_cast<double>(m_count++) * kSampleSeconds, v});
     const double oldest = m_points.back().seconds - kKeepSeconds - 1.0;
     while (!m_points.empty() && m_points.front().seconds < oldest)
         m_points.pop_front();
+}
+
+bool CChartHistory::addNewer(const std::vector<SLiveValues>& run) {
+    if (run.empty())
+        return false;
+    if (m_points.empty() || run.back().sequence >= m_lastSequence) {
+        bool added = false;
+        for (const SLiveValues& v : run)
+            if (m_points.empty() || v.sequence > m_lastSequence) {
+                push(v);
+                added = true;
+            }
+        return added;
+    }
+    // The newest of the run lies below the last one taken: the samples were
+    // counted afresh. Only the newest rising stretch belongs to the new count.
+    size_t first = run.size() - 1;
+    while (first > 0 && run[first - 1].sequence < run[first].sequence)
+        --first;
+    for (size_t i = first; i < run.size(); ++i)
+        push(run[i]);
     return true;
 }
 
@@ -58,6 +86,12 @@ void CChartHistory::clear() {
     m_points.clear();
     m_lastSequence = 0;
     m_count = 0;
+}
+
+void CChartHistories::setReplaying(bool replaying) {
+    if (replaying && !m_replaying)
+        m_replay.clear();
+    m_replaying = replaying;
 }
 
 const SChartPoint* CChartHistory::nearest(double seconds) const {
@@ -79,7 +113,7 @@ std::optional<std::pair<double, double>> CChartHistory::range(EChartTrace trace,
     auto it = std::lower_bound(m_points.begin(), m_points.end(), from,
                                [](const SChartPoint& p, double s) { return p.seconds < s; });
     for (; it != m_points.end() && it->seconds <= to; ++it)
-        for (int c = 0; c < n; ++c) {
+        for (int c = 0; c < n && chartTraceHeld(trace, it->values); ++c) {
             const double x = chartTraceValue(trace, it->values, c);
             if (!r)
                 r = {x, x};
@@ -87,4 +121,15 @@ std::optional<std::pair<double, double>> CChartHistory::range(EChartTrace trace,
             r->second = std::max(r->second, x);
         }
     return r;
+}
+
+bool CChartHistory::holds(EChartTrace trace, double from, double to) const {
+    auto it = std::lower_bound(m_points.begin(), m_points.end(), from,
+                               [](const SChartPoint& p, double s) { return p.seconds < s; });
+    if (it == m_points.end() || it->seconds > to)
+        return true;
+    for (; it != m_points.end() && it->seconds <= to; ++it)
+        if (chartTraceHeld(trace, it->values))
+            return true;
+    return false;
 }

@@ -28,6 +28,9 @@ const SChartTraceSpec& chartTraceSpec(EChartTrace trace);
 const char* chartAxisUnit(EChartAxis axis);
 // The value of a trace at a point; cylinder counts for per-cylinder traces.
 double chartTraceValue(EChartTrace trace, const SLiveValues& v, int cylinder = 0);
+// Whether a point holds the value of a trace (a replayed one holds no supply
+// voltage): a trace is drawn, read at the cursor and scaled only where held.
+bool chartTraceHeld(EChartTrace trace, const SLiveValues& v);
 
 struct SChartPoint {
     double seconds = 0.0;  // from the start of the history
@@ -40,9 +43,15 @@ public:
     static constexpr double kKeepSeconds = 300.0;    // the longest span shown
 
     // Adds a sample newer than the last one (by its sequence number); an older
-    // number means a new run of samples (another polling thread, a replay that
-    // jumped), which starts the history afresh. Returns whether it was taken.
+    // number means a new run of samples (the polling thread started again after
+    // a reconnection or a replay), which goes on after what is held: the history
+    // is only ever forgotten by clear(). Returns whether it was taken.
     bool add(const SLiveValues& v);
+    // Adds the samples of a run (the store's newest, oldest first) that are newer
+    // than the last one taken; a run whose newest lies below the last number
+    // taken was counted afresh, and its newest rising stretch is added. Returns
+    // whether any was taken.
+    bool addNewer(const std::vector<SLiveValues>& run);
     void clear();
     const std::deque<SChartPoint>& points() const { return m_points; }
     bool empty() const { return m_points.empty(); }
@@ -53,9 +62,37 @@ public:
     // Lowest and highest value of a trace over [from, to], every cylinder
     // counted; none when no point lies there.
     std::optional<std::pair<double, double>> range(EChartTrace trace, int cylinders, double from, double to) const;
+    // Whether a trace is drawn over [from, to]: some point there holds its
+    // value, or no point lies there yet.
+    bool holds(EChartTrace trace, double from, double to) const;
 
 private:
+    void push(const SLiveValues& v);
+
     std::deque<SChartPoint> m_points;
     uint32_t m_lastSequence = 0;
     size_t m_count = 0;
+};
+
+// The chart's two histories. The live one is fed on every tick of the window
+// whatever screen is shown, so it holds its longest span when the chart is
+// opened again; a replay fills a history of its own, so the live one keeps
+// what it held before the replay and goes on after it.
+class CChartHistories {
+public:
+    // Entering a replay starts the replay history afresh; leaving it shows the
+    // live one again.
+    void setReplaying(bool replaying);
+    bool replaying() const { return m_replaying; }
+    // The history the chart shows and the samples go to.
+    CChartHistory& current() { return m_replaying ? m_replay : m_live; }
+    const CChartHistory& current() const { return m_replaying ? m_replay : m_live; }
+    const CChartHistory& live() const { return m_live; }
+    // A replay that jumped: its history starts again (the live one stays).
+    void replayJumped() { m_replay.clear(); }
+
+private:
+    CChartHistory m_live;
+    CChartHistory m_replay;
+    bool m_replaying = false;
 };

@@ -41,7 +41,8 @@ SLiveValues liveValuesFromSample(const CDiag& d, const SDiagSettings& s) {
     v.gasPressureKPa = d.gasPressureKpa();
     v.gasTemprC = d.gasTemperature(s);
     v.reducerTemprC = d.engineTemperature(s);
-    v.supplyVolts = d.supplyVoltage();
+    v.supplyHeld = d.holdsSupplyVoltage();
+    v.supplyVolts = v.supplyHeld ? d.supplyVoltage() : 0.0;
     v.intakeVacuumKPa = d.manifoldKpa(s);
     for (int i = 0; i < kMaxCylinders; ++i)
         v.cylinders[i] = cylinderTimes(d.petrolTicks(2 * i), d.lpgDifference(2 * i), d.petrolTicks(2 * i + 1),
@@ -73,6 +74,7 @@ SLiveValues liveValuesFromRecord(const SDiagRecord& r, uint32_t sequence) {
     v.gasTemprC = r.gasTemprC;
     v.reducerTemprC = r.engineTemprC;
     v.intakeVacuumKPa = r.manifoldKpa;
+    v.supplyHeld = false;
     for (int i = 0; i < kMaxCylinders; ++i)
         v.cylinders[i] = {r.petrolMs[i], r.lpgMs[i]};
     v.sequence = sequence;

@@ -25,7 +25,8 @@ struct SLiveValues {
     double gasPressureKPa = 0.0;
     double gasTemprC = 0.0;
     double reducerTemprC = 0.0;
-    double supplyVolts = 0.0;
+    double supplyVolts = 0.0;     // 0 when not held
+    bool supplyHeld = true;       // false: the sample holds no supply voltage (a replay)
     double intakeVacuumKPa = 0.0;
     // One pair per cylinder: the reading with the larger petrol time.
     std::array<SCylinderTimes, kMaxCylinders> cylinders{};
@@ -39,7 +40,7 @@ SLiveValues liveValuesFromSample(const CDiag& sample, const SDiagSettings& setti
 
 // The same values of a recording line (a replay on the command line): each
 // cylinder's recorded pair stands for its readings; the supply voltage, which
-// a recording does not hold, is 0.
+// a recording does not hold, is 0 and marked as not held.
 SLiveValues liveValuesFromRecord(const SDiagRecord& record, uint32_t sequence);
 
 // Raw-value rules used to fill SLiveValues (times in units of 25 us).

@@ -40,6 +40,18 @@ std::array<std::string, kStripValueCount> stripValueTexts(const SLiveValues& v) 
     };
 }
 
+bool stripValueHeld(EStripValue field, const SLiveValues& v) {
+    return field != EStripValue::SupplyVoltage || v.supplyHeld;
+}
+
+std::array<std::string, kStripValueCount> stripFieldTexts(const SLiveValues& v) {
+    auto texts = stripValueTexts(v);
+    for (int i = 0; i < kStripValueCount; ++i)
+        if (!stripValueHeld(static_cast<EStripValue>(i), v))
+            texts[i] = kNotHeldText;
+    return texts;
+}
+
 SFieldLook linkStatusLook(bool linkUp) {
     using namespace stripcolors;
     if (linkUp)

@@ -38,6 +38,13 @@ const SStripValueSpec& stripValueSpec(EStripValue field);
 std::string formatStripValue(EStripValue field, double value);
 // The eight texts of a sample, in EStripValue order.
 std::array<std::string, kStripValueCount> stripValueTexts(const SLiveValues& v);
+// What a field shows for a value the sample does not hold (a replay's supply voltage).
+inline constexpr const char* kNotHeldText = "—";
+// Whether the sample holds the value of a field.
+bool stripValueHeld(EStripValue field, const SLiveValues& v);
+// The strip's texts of a sample: stripValueTexts, with kNotHeldText where the
+// sample does not hold the value.
+std::array<std::string, kStripValueCount> stripFieldTexts(const SLiveValues& v);
 
 // Look of one coloured field: text (Polish key, empty for none) and colours.
 struct SFieldLook {
