@@ -33,12 +33,14 @@ void CDiagInputThread::run() {
             }
         }
     } catch (IError* e) {
+        logCaughtError("live samples", e);
         delete e;
         // A raise while polling was still wanted ends the live samples for good:
         // report the link as lost so that the window reconnects, rather than
         // staying "connected" with nothing coming in.
         endAfterFailure(true);
     } catch (...) {
+        logCaughtUnknown("live samples");
         endAfterFailure(false);
     }
     ended();
@@ -56,8 +58,10 @@ void CDiagInputThread::endAfterFailure(bool raisedError) {
             connectionLost();
         }
     } catch (IError* e) {
+        logCaughtError("live samples: ending", e);
         delete e;
     } catch (...) {
+        logCaughtUnknown("live samples: ending");
     }
 }
 
@@ -106,6 +110,7 @@ void CDiagRSThread::clearLineErrors() {
     try {
         m_device.clearLineErrors();
     } catch (...) {
+        logCaughtUnknown("live samples: clearing line errors");
     }
 }
 

@@ -54,6 +54,7 @@ std::string controlText(int32_t id, std::string_view polish) {
         TTexts texts;
         return texts.text(id);
     } catch (IError* e) {
+        logCaughtError("installation data text", e);
         delete e;
         return std::string(polish);
     }
