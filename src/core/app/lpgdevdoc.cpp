@@ -309,7 +309,7 @@ bool CLPGDevDoc::readAllSettings() {
         // controller's values.
         const bool needsSensors = r.group == EGroup::Base || r.group == EGroup::Adv;
         markGroup(r.group, ok && (!needsSensors || isGroupRead(EGroup::Sensors)));
-        q385log::debug("connect: settings group {} {}", static_cast<int>(r.group), ok ? "read" : "not read");
+        q385log::debug("connect: {} {}", groupName(r.group), ok ? "read" : "not read");
         if (!ok && controllerGone())
             return false;
         // A map that fails its check value was read; it is told below.

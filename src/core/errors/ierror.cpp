@@ -71,8 +71,8 @@ void logCaughtError(const char* where, const IError* e) {
     try {
         std::string text;
         for (const IError* x = e; x != nullptr; x = x->cause()) {
-        if (x != e)
-            text += " <- ";
+            if (x != e)
+                text += " <- ";
             text += fmt::format("{} {}: {}", x->className(), x->code(), x->describe());
             if (!x->message().empty())
                 text += fmt::format(" ({})", x->message());
