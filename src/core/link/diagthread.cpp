@@ -1,6 +1,7 @@
 #include "link/diagthread.h"
 
 #include "errors/ierror.h"
+#include "log/log.h"
 
 // ---- CDiagInputThread ---------------------------------------------------------------------
 
@@ -102,7 +103,10 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
 
 bool CDiagRSThread::runWanted() const { return m_device.diagWanted(m_generation); }
 
-void CDiagRSThread::connectionLost() { m_device.diagLinkLost(); }
+void CDiagRSThread::connectionLost() {
+    q385log::debug("live samples: the link is lost");
+    m_device.diagLinkLost();
+}
 
 uint32_t CDiagRSThread::pollPauseMs() const { return m_device.diagPollPauseMs(); }
 

@@ -63,24 +63,25 @@ bool parseLevel(std::string_view text, Level& level) {
     return false;
 }
 
-const char* levelNames() { return "off|error|warn|info|debug"; }
-
 void setLevel(Level level) { g_level.store(level); }
 Level level() { return g_level.load(); }
 
 void setStream(std::FILE* stream) { theLogger().sink->setStream(stream); }
 
-void write(Level level, std::string_view text) {
+void write(Level level, std::string_view text) noexcept {
     if (!enabled(level))
         return;
-    spdlog::level::level_enum l = spdlog::level::debug;
-    switch (level) {
-    case Level::Error: l = spdlog::level::err; break;
-    case Level::Warn: l = spdlog::level::warn; break;
-    case Level::Info: l = spdlog::level::info; break;
-    default: break;
+    try {
+        spdlog::level::level_enum l = spdlog::level::debug;
+        switch (level) {
+        case Level::Error: l = spdlog::level::err; break;
+        case Level::Warn: l = spdlog::level::warn; break;
+        case Level::Info: l = spdlog::level::info; break;
+        default: break;
+        }
+        theLogger().logger.log(l, text);
+    } catch (...) {
     }
-    theLogger().logger.log(l, text);
 }
 
 }  // namespace q385log

@@ -21,8 +21,6 @@ enum class Level { Off = 0, Error, Warn, Info, Debug };
 const char* levelName(Level level);
 // False when `text` names no level; `level` is then left alone.
 bool parseLevel(std::string_view text, Level& level);
-// The names joined by '|', for help texts.
-const char* levelNames();
 
 void setLevel(Level level);
 Level level();
@@ -31,28 +29,41 @@ inline bool enabled(Level l) { return l != Level::Off && l <= level(); }
 // Lines go to `stream` from now on (not owned; nullptr: stderr again).
 void setStream(std::FILE* stream);
 
-// Writes one line at `level` when that level is enabled.
-void write(Level level, std::string_view text);
+// Writes one line at `level` when that level is enabled. Never throws: a line
+// that cannot be made or written is lost, and the caller goes on as before.
+void write(Level level, std::string_view text) noexcept;
+
+// The lines below are written from wherever an error is being handled, so
+// they never add a failure of their own.
+namespace detail {
+template <class TMake>
+void write(Level level, TMake&& make) noexcept {
+    try {
+        q385log::write(level, make());
+    } catch (...) {
+    }
+}
+}  // namespace detail
 
 template <class... Args>
-void error(fmt::format_string<Args...> f, Args&&... args) {
+void error(fmt::format_string<Args...> f, Args&&... args) noexcept {
     if (enabled(Level::Error))
-        write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
+        detail::write(Level::Error, [&] { return fmt::format(f, std::forward<Args>(args)...); });
 }
 template <class... Args>
-void warn(fmt::format_string<Args...> f, Args&&... args) {
+void warn(fmt::format_string<Args...> f, Args&&... args) noexcept {
     if (enabled(Level::Warn))
-        write(Level::Warn, fmt::format(f, std::forward<Args>(args)...));
+        detail::write(Level::Warn, [&] { return fmt::format(f, std::forward<Args>(args)...); });
 }
 template <class... Args>
-void info(fmt::format_string<Args...> f, Args&&... args) {
+void info(fmt::format_string<Args...> f, Args&&... args) noexcept {
     if (enabled(Level::Info))
-        write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
+        detail::write(Level::Info, [&] { return fmt::format(f, std::forward<Args>(args)...); });
 }
 template <class... Args>
-void debug(fmt::format_string<Args...> f, Args&&... args) {
+void debug(fmt::format_string<Args...> f, Args&&... args) noexcept {
     if (enabled(Level::Debug))
-        write(Level::Debug, fmt::format(f, std::forward<Args>(args)...));
+        detail::write(Level::Debug, [&] { return fmt::format(f, std::forward<Args>(args)...); });
 }
 
 }  // namespace q385log
