@@ -19,6 +19,7 @@
 #include "lang/language.h"
 #include "lang/utf.h"
 #include "link/lpgdevice.h"
+#include "log/log.h"
 
 #include "simcontroller.h"
 #include "simimage.h"
@@ -249,6 +250,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed for the engine noise and the faults, to repeat a run exactly")
         ->type_name("N");
     app.add_flag("--quit-on-eof", quitOnEof, "End when the standard input ends (normally it keeps running)");
+    std::string logLevel = "warn";
+    app.add_option("--log-level", logLevel,
+                   "How much the simulator logs on stderr: off, error, warn (default), info, "
+                   "debug (frames it drops, damages or cannot read)")
+        ->type_name("off|error|warn|info|debug")
+        ->check(CLI::IsMember({"off", "error", "warn", "info", "debug"}));
 
     SMkimgOptions mk;
     CLI::App* mkimg = app.add_subcommand("mkimg", "Write a valid firmware image file (.img) and end");
@@ -286,6 +293,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // --help ends with 0; every usage error with 2, as the checks below do.
         return app.exit(e) == 0 ? 0 : 2;
+    }
+    {
+        q385log::Level level = q385log::Level::Warn;
+        q385log::parseLevel(logLevel, level);
+        q385log::setLevel(level);
     }
     if (*mkimg)
         return runMkimg(mk);

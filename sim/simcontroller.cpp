@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "link/frame.h"
+#include "log/log.h"
 #include "simframeparser.h"
 #include "simpty.h"
 #include "simraw.h"
@@ -264,13 +265,18 @@ void CSimController::serve(const SSimFrame& frame) {
         }
         if (m_dropNext > 0) {
             --m_dropNext;
+            q385log::debug("sim: reply 0x{:02X} dropped as asked", reply->command);
             return;
         }
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         double dropRoll = chance(m_faultRng), corruptRoll = chance(m_faultRng);
-        if (dropRoll < m_options.dropRate)
+        if (dropRoll < m_options.dropRate) {
+            q385log::debug("sim: reply 0x{:02X} dropped (drop rate)", reply->command);
             return;
+        }
         corrupt = corruptRoll < m_options.corruptRate;
+        if (corrupt)
+            q385log::debug("sim: reply 0x{:02X} damaged (corrupt rate)", reply->command);
 
         uint8_t out[kFrameBufferSize] = {};
         size_t length = std::min(reply->payload.size(), size_t(255));

@@ -132,7 +132,7 @@ bool parseMapValue(const std::string& text, EMapRegionOp op, bool cell, SCliOpti
 
 // Global options that take a value: their value is no command name.
 bool takesValue(std::string_view arg) {
-    return arg == "--port" || arg == "--trace-file" || arg == "--lang";
+    return arg == "--port" || arg == "--trace-file" || arg == "--lang" || arg == "--log-level";
 }
 
 // The messages of a usage error are in the language asked for: --lang when it
@@ -257,6 +257,11 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                  "Write every frame sent and received, and each transaction's outcome, to stderr");
     app.add_option("--trace-file", o.traceFile, "Write the line trace to FILE instead of stderr")
         ->type_name("FILE");
+    app.add_option("--log-level", o.logLevel,
+                   "How much the program logs on stderr: off, error, warn (default), info "
+                   "(errors it recovered from), debug (connection steps, retries, reconnections)")
+        ->type_name("off|error|warn|info|debug")
+        ->check(CLI::IsMember({"off", "error", "warn", "info", "debug"}));
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());

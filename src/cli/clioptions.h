@@ -26,6 +26,7 @@ struct SCliOptions {
     bool sim = false;
     bool trace = false;                // --trace: the line trace on stderr
     std::string traceFile;             // --trace-file FILE: the line trace there
+    std::string logLevel = "warn";     // --log-level: off, error, warn, info, debug (log on stderr)
     int language = -1;  // --lang; -1: from the user's locale
     bool json = false;
 

@@ -35,6 +35,7 @@
 #include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
 #include "link/linktrace.h"
+#include "log/log.h"
 #include "data/rawrules.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
@@ -151,6 +152,7 @@ std::array<std::string, kStripValueCount> stripCaptions() {
         try {
             out[i] = texts.text(ids[i]);
         } catch (IError* e) {
+            logCaughtError("live strip caption", e);
             delete e;
             out[i] = stripValueSpec(static_cast<EStripValue>(i)).caption;
         }
@@ -683,6 +685,7 @@ int CCliSession::cmdSetList() {
         try {
             return labels.text(row.labelId);
         } catch (IError* e) {
+            logCaughtError("settings label", e);
             delete e;
             return std::string();
         }
@@ -1521,6 +1524,9 @@ int runCli(int argc, char** argv) {
     if (!parsed.run)
         return finishStandardOutput(parsed.exitCode, false);
     const SCliOptions& o = parsed.options;
+    q385log::Level logLevel = q385log::Level::Warn;
+    q385log::parseLevel(o.logLevel, logLevel);
+    q385log::setLevel(logLevel);
     // The line trace lives as long as the session.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
     std::unique_ptr<CLinkTrace> trace;

@@ -20,6 +20,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     try {
         title = QString::fromStdString(CMainMenuTexts().text(MainMenuId::kAboutMenu));
     } catch (IError* e) {
+        logCaughtError("about box title", e);
         delete e;
     }
     setWindowTitle(title);

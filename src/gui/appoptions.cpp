@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "log/log.h"
 #include "mainframe.h"
 #include "uitext.h"
 
@@ -65,7 +66,12 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     QCommandLineOption traceFile(QStringLiteral("trace-file"),
                                  QStringLiteral("Write the line trace to FILE instead of stderr."),
                                  QStringLiteral("FILE"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, trace, traceFile});
+    QCommandLineOption logLevel(QStringLiteral("log-level"),
+                                QStringLiteral("How much the program logs on stderr: off, error, warn (default), "
+                                               "info (errors it recovered from), debug (connection steps, "
+                                               "retries, reconnections)."),
+                                QStringLiteral("LEVEL"));
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, trace, traceFile, logLevel});
     parser.process(arguments);
 
     SAppOptions o;
@@ -74,6 +80,14 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     o.demo = parser.isSet(demo);
     o.trace = parser.isSet(trace);
     o.traceFile = parser.value(traceFile);
+    if (parser.isSet(logLevel)) {
+        o.logLevel = parser.value(logLevel);
+        q385log::Level level;
+        if (!q385log::parseLevel(o.logLevel.toStdString(), level)) {
+            o.ok = false;
+            o.error = QStringLiteral("Unknown log level: %1 (use off, error, warn, info or debug)").arg(o.logLevel);
+        }
+    }
     for (const QString& code : parser.values(lang)) {
         o.language = uiLanguageFromCode(code);
         if (o.language < 0) {

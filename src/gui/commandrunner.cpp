@@ -139,8 +139,10 @@ bool CBackgroundTask::start(std::function<bool()> work, std::function<void(bool)
             ok = work();
         } catch (IError* e) {
             // Nobody to tell: the work was not started by the user.
+            logCaughtError("background work", e);
             delete e;
         } catch (...) {
+            logCaughtUnknown("background work");
         }
         QMetaObject::invokeMethod(
             this,

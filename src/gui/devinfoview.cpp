@@ -134,6 +134,7 @@ void CDevInfoView::showDeviceInfo() {
         try {
             return QString::fromStdString(t.text(id));
         } catch (IError* e) {
+            logCaughtError("installation data label", e);
             delete e;
             return QString();
         }

@@ -20,6 +20,7 @@
 #include "link/linktrace.h"
 #include "platform/portcatalogue.h"
 #include "screens/docdevice.h"
+#include "log/log.h"
 #include "screenshots.h"
 #include "simcontroller.h"
 #include "uitext.h"
@@ -50,6 +51,9 @@ bool CLPGDevApp::initInstance() {
         m_exitCode = 2;
         return false;
     }
+    q385log::Level logLevel = q385log::Level::Warn;
+    q385log::parseLevel(m_options.logLevel.toStdString(), logLevel);
+    q385log::setLevel(logLevel);
     // Portuguese and Chinese come from the language files shipped with the program.
     setLanguageDirectory(resourceDirectory("OB_Lang"));
     if (m_options.language >= 0)

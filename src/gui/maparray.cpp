@@ -28,6 +28,7 @@ QString tableText(const CMultiLangText& t, int32_t id) {
     try {
         return QString::fromStdString(t.text(id));
     } catch (IError* e) {
+        logCaughtError("map table text", e);
         delete e;
         return QString();
     }

@@ -12,6 +12,7 @@
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "lang/utf.h"
+#include "log/log.h"
 #include "link/portprobe.h"
 #include "msglib/threadlib.h"
 #include "platform/directories.h"
@@ -20,6 +21,17 @@
 #include "platform/registry.h"
 
 namespace {
+
+// A probe's outcome, for the log.
+std::string probeResultName(const SPortProbe& p) {
+    switch (p.result) {
+    case EPortProbe::OpenFailed: return p.busy ? "busy" : "cannot be opened";
+    case EPortProbe::NoAnswer: return "no answer";
+    case EPortProbe::OtherFamily: return "a controller of another family";
+    case EPortProbe::Answered: return "our controller answered";
+    }
+    return "?";
+}
 
 void showError(IUiHost& host, std::string_view polish, EMsgIcon icon = EMsgIcon::Error) {
     host.messageBox(translateMessage(polish), icon);
@@ -129,8 +141,10 @@ bool CLPGDevDoc::scanPorts(int limit) {
     try {
         m_port.close();
     } catch (IError* e) {
+        logCaughtError("scan: closing our port", e);
         delete e;
     }
+    q385log::debug("scan: asking {} port(s)", order.size());
     // Every port is asked at once; the scan hands them back in the order, each
     // as soon as its place is certain, so the port chosen is the one the
     // port-by-port scan chooses, without waiting for the silent ones.
@@ -142,6 +156,7 @@ bool CLPGDevDoc::scanPorts(int limit) {
         CPortScan scan(order);
         while (std::optional<SPortProbe> p = scan.next()) {
             tried.push_back(p->path.empty() ? portCatalogue().label(p->number) : p->path);
+            q385log::debug("scan: {}: {}", tried.back(), probeResultName(*p));
             if (p->result == EPortProbe::OpenFailed) {
                 if (p->busy)
                     busy.push_back(p->path);
@@ -170,10 +185,12 @@ bool CLPGDevDoc::scanPorts(int limit) {
         m_triedPorts = tried;
     }
     if (found) {
+        q385log::debug("scan: connected on {}", portCatalogue().label(m_portNumber));
         m_busyShown.clear();
         uiHost().setConnectionIndicator(true);
         return true;
     }
+    q385log::debug("scan: no controller answered on {} port(s)", tried.size());
     showBusyPorts(busy);
     if (!hint.empty() && !m_accessHintShown) {
         m_accessHintShown = true;
@@ -203,18 +220,22 @@ std::vector<std::string> CLPGDevDoc::triedPorts() const {
 }
 
 bool CLPGDevDoc::tryPort(int n) {
+    q385log::debug("connect: opening {}", portCatalogue().label(n));
     try {
         m_port.close();
         m_port.open(n);
     } catch (IError* e) {
+        logCaughtError("connect: opening the port", e);
         delete e;
         return false;
     }
     bool ok = false;
+    q385log::debug("connect: reading the settings");
     try {
         ok = readAllSettings();
     } catch (IError* e) {
         // A port that fails while we talk to it is not the controller's either.
+        logCaughtError("connect: reading the settings", e);
         delete e;
         ok = false;
         setConnected(false);
@@ -223,8 +244,10 @@ bool CLPGDevDoc::tryPort(int n) {
         try {
             m_port.close();
         } catch (IError* e) {
+            logCaughtError("connect: closing the port", e);
             delete e;
         }
+        q385log::debug("connect: {} gave up", portCatalogue().label(n));
         return false;
     }
     m_portNumber = n;
@@ -246,9 +269,13 @@ bool CLPGDevDoc::readAllSettings() {
     m_mapDamaged = false;
     m_backupMapDamaged = false;
     IUiHost& host = uiHost();
-    if (!identifyDevice())
+    q385log::debug("connect: identifying the controller");
+    if (!identifyDevice()) {
+        q385log::debug("connect: the controller did not identify itself");
         return false;
+    }
     const bool versionRead = readVersion();
+    q385log::debug("connect: version {}", versionRead ? "read" : "not read");
     markGroup(EGroup::DevInfo, versionRead);
     if (!versionRead)
         showError(host, msg::kVersionReadFailed);
@@ -282,6 +309,7 @@ bool CLPGDevDoc::readAllSettings() {
         // controller's values.
         const bool needsSensors = r.group == EGroup::Base || r.group == EGroup::Adv;
         markGroup(r.group, ok && (!needsSensors || isGroupRead(EGroup::Sensors)));
+        q385log::debug("connect: {} {}", groupName(r.group), ok ? "read" : "not read");
         if (!ok && controllerGone())
             return false;
         // A map that fails its check value was read; it is told below.
@@ -467,8 +495,12 @@ bool CLPGDevDoc::reconnect() {
     // port is closed under it.
     stopDiagnostics();
     m_portNumber = 0;
-    if (!scanPorts(kReconnectPortLimit))
+    q385log::debug("reconnect: scanning");
+    if (!scanPorts(kReconnectPortLimit)) {
+        q385log::debug("reconnect: no controller yet");
         return false;
+    }
+    q385log::debug("reconnect: connected again");
     host.setConnectionIndicator(true);
     startLiveView();
     return true;
@@ -1137,6 +1169,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         try {
             m_port.close();
         } catch (IError* e) {
+            logCaughtError("firmware recovery: closing the port", e);
             delete e;
         }
         // A controller that identifies itself is in no loader: recovering it

@@ -316,6 +316,7 @@ bool CAutoSetup::restoreEmulatorDelay() {
         if (!command(ECalibCommand::WriteBase))
             return false;
     } catch (IError* e) {
+        logCaughtError("auto-calibration: writing the base settings", e);
         delete e;
         return false;
     }

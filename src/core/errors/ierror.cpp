@@ -1,5 +1,7 @@
 #include "errors/ierror.h"
 
+#include "log/log.h"
+
 #include <new>
 
 IError::IError(uint32_t code, std::string message, uint32_t line, std::string module)
@@ -62,3 +64,30 @@ Q385_DEFINE_ERROR(CRunTime, "Przekroczyłeś dozwolony zakres.",
                   "Nie udało się dynamicznie przydzielić pamięci.",
                   "Operacja nie zaimplementowana.", "Operacja zaimplementowana częściowo.",
                   "Błąd, errLast nie jest błędem.")
+
+void logCaughtError(const char* where, const IError* e) {
+    if (!q385log::enabled(q385log::Level::Info) || e == nullptr)
+        return;
+    try {
+        std::string text;
+        for (const IError* x = e; x != nullptr; x = x->cause()) {
+            if (x != e)
+                text += " <- ";
+            text += fmt::format("{} {}: {}", x->className(), x->code(), x->describe());
+            if (!x->message().empty())
+                text += fmt::format(" ({})", x->message());
+            if (!x->module().empty())
+                text += fmt::format(" [{}:{}]", x->module(), x->line());
+        }
+        q385log::info("{}: caught and dropped: {}", where, text);
+    } catch (...) {
+        // Logging never adds a failure of its own to the one being handled.
+    }
+}
+
+void logCaughtUnknown(const char* where) {
+    try {
+        q385log::info("{}: caught and dropped: an exception of unknown type", where);
+    } catch (...) {
+    }
+}

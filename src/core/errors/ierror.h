@@ -90,3 +90,10 @@ template <class T>
     T* e = new (std::nothrow) T(code, message, line, module);
     throw static_cast<IError*>(e);
 }
+
+// The log line of an error that is caught and not shown to the user (level
+// info): where it was caught, class, code, code text, message, module and line,
+// and the causes. The object is not touched; the caller still deletes it.
+void logCaughtError(const char* where, const IError* e);
+// The same for an exception of no known type (`catch (...)`).
+void logCaughtUnknown(const char* where);

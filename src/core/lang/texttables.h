@@ -39,6 +39,7 @@ std::string controlText(int32_t id, std::string_view polish) {
         TTexts texts;
         return texts.text(id);
     } catch (IError* e) {
+        logCaughtError("control text", e);
         delete e;
         return std::string(polish);
     }

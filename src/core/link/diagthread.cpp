@@ -1,6 +1,7 @@
 #include "link/diagthread.h"
 
 #include "errors/ierror.h"
+#include "log/log.h"
 
 // ---- CDiagInputThread ---------------------------------------------------------------------
 
@@ -33,12 +34,14 @@ void CDiagInputThread::run() {
             }
         }
     } catch (IError* e) {
+        logCaughtError("live samples", e);
         delete e;
         // A raise while polling was still wanted ends the live samples for good:
         // report the link as lost so that the window reconnects, rather than
         // staying "connected" with nothing coming in.
         endAfterFailure(true);
     } catch (...) {
+        logCaughtUnknown("live samples");
         endAfterFailure(false);
     }
     ended();
@@ -56,8 +59,10 @@ void CDiagInputThread::endAfterFailure(bool raisedError) {
             connectionLost();
         }
     } catch (IError* e) {
+        logCaughtError("live samples: ending", e);
         delete e;
     } catch (...) {
+        logCaughtUnknown("live samples: ending");
     }
 }
 
@@ -98,7 +103,10 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
 
 bool CDiagRSThread::runWanted() const { return m_device.diagWanted(m_generation); }
 
-void CDiagRSThread::connectionLost() { m_device.diagLinkLost(); }
+void CDiagRSThread::connectionLost() {
+    q385log::debug("live samples: the link is lost");
+    m_device.diagLinkLost();
+}
 
 uint32_t CDiagRSThread::pollPauseMs() const { return m_device.diagPollPauseMs(); }
 
@@ -106,6 +114,7 @@ void CDiagRSThread::clearLineErrors() {
     try {
         m_device.clearLineErrors();
     } catch (...) {
+        logCaughtUnknown("live samples: clearing line errors");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "lang/translate.h"
 #include "link/diagfile.h"
 #include "link/diagthread.h"
+#include "log/log.h"
 #include "platform/machinestamp.h"
 
 namespace {
@@ -109,9 +110,11 @@ bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t lengt
     Buffer buf;
     // A port told to stop (a scan that has found its port) makes no more attempts.
     for (int attempt = 0; attempt < attempts && !m_port.stopRequested(); ++attempt) {
-        if (attempt > 0)
+        if (attempt > 0) {
+            q385log::debug("retry {} of {} (command 0x{:02X})", attempt, attempts - 1, command);
             if (CLinkTrace* trace = linkTrace())
                 trace->retry(attempt, attempts, command);
+        }
         if (pauseMs)
             threadlib::sleep(pauseMs);
         buf.fill(0);

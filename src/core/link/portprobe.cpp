@@ -25,6 +25,7 @@ SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::func
     try {
         port.open(number);
     } catch (IError* e) {
+        logCaughtError("port probe: open", e);
         delete e;
         r.result = EPortProbe::OpenFailed;
         r.hint = port.lastOpenHint();
@@ -52,6 +53,7 @@ SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::func
         }
     } catch (IError* e) {
         // The port failed while we talked to it: not the controller's.
+        logCaughtError("port probe: identify", e);
         delete e;
         r.result = EPortProbe::NoAnswer;
     }
@@ -60,6 +62,7 @@ SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::func
         port.purgeOut();
         port.close();
     } catch (IError* e) {
+        logCaughtError("port probe: close", e);
         delete e;
     }
     return r;

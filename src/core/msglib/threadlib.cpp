@@ -152,8 +152,10 @@ void CThread::runEntry(void* thread) {
     try {
         static_cast<CThread*>(thread)->run();
     } catch (IError* e) {
+        logCaughtError("thread", e);
         delete e;
     } catch (...) {
+        logCaughtUnknown("thread");
     }
 }
 
@@ -179,8 +181,10 @@ void CRecycleThread::recycleEntry(void* thread) {
     try {
         self->run();
     } catch (IError* e) {
+        logCaughtError("recycled thread", e);
         delete e;
     } catch (...) {
+        logCaughtUnknown("recycled thread");
     }
     // Stays set: a stop that starts waiting after this point still sees it.
     self->m_owner->m_recyclerEnd.set();
@@ -365,8 +369,10 @@ CLPGThreadManager::~CLPGThreadManager() {
         try {
             hook();
         } catch (IError* e) {
+            logCaughtError("thread end hook", e);
             delete e;
         } catch (...) {
+            logCaughtUnknown("thread end hook");
         }
     }
     if (stopThreads(m_endBound))

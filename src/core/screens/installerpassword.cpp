@@ -74,6 +74,7 @@ std::optional<SParsed> parse(std::string_view rec) {
     try {
         p.iterations = std::stoi(std::string(parts[1]));
     } catch (...) {
+        logCaughtUnknown("installer password record");
         return std::nullopt;
     }
     if (p.iterations < 1000 || p.iterations > 10000000 || !unhex(parts[2]) ||

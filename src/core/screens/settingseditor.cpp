@@ -97,6 +97,7 @@ std::string rowLabel(const SSettingsRow& spec) {
             text.pop_back();
         return text;
     } catch (IError* e) {
+        logCaughtError("settings label", e);
         delete e;
         return std::string(spec.key);
     }
