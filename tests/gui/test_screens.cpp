@@ -223,6 +223,8 @@ TEST(GuiScreenshots, EveryScreenIsRenderedAtBothSizes) {
     resetGuiState();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    // Only the screens looked at here are rendered; every screen is rendered by the
+    // installed window's --screenshots run.
     const char* const screens[] = {"main", "main-connected", "display", "errcodes", "settings",
                                    "settings-advanced", "about", "message-error", "message-question", "wait",
                                    "menu-language"};
