@@ -70,6 +70,18 @@ struct SShooter {
     QString dir;
     QString suffix;
     QStringList written;
+    QStringList only;  // empty: every screen
+
+    bool wants(const QString& screen) const { return only.isEmpty() || only.contains(screen); }
+    // Whether any screen whose name begins so is wanted.
+    bool wantsAny(const QString& prefix) const {
+        if (only.isEmpty())
+            return true;
+        for (const QString& o : only)
+            if (o.startsWith(prefix))
+                return true;
+        return false;
+    }
 
     void save(const QPixmap& pm, const QString& screen) {
         QString path = QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(screen, suffix));
@@ -77,6 +89,8 @@ struct SShooter {
             written << path;
     }
     void shoot(QWidget* w, const QString& screen) {
+        if (!wants(screen))
+            return;
         settle();
         save(w->grab(), screen);
     }
@@ -212,18 +226,22 @@ void shootLanguage(SShooter& s, const QSize& client) {
         settleUntil([&] { return strip->faultShown(); }, 4000);
         s.shoot(&frame, QStringLiteral("main-connected"));
 
-        frame.onCommand(kCmdDisplay);
-        settle(1000);  // a few refresh ticks move the dials
-        s.shoot(&frame, QStringLiteral("display"));
+        if (s.wants(QStringLiteral("display"))) {
+            frame.onCommand(kCmdDisplay);
+            settle(1000);  // a few refresh ticks move the dials
+            s.shoot(&frame, QStringLiteral("display"));
+        }
 
-        frame.onCommand(kCmdErrCodes);
-        if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
-            v->onReadErrors();
-        s.shoot(&frame, QStringLiteral("errcodes"));
+        if (s.wants(QStringLiteral("errcodes"))) {
+            frame.onCommand(kCmdErrCodes);
+            if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
+                v->onReadErrors();
+            s.shoot(&frame, QStringLiteral("errcodes"));
+        }
 
         // The map correction screen: a map with some corrections, an L-shaped
         // selection and the engine held at 2600 rpm / 5.5 ms.
-        {
+        if (s.wantsAny(QStringLiteral("mapcorrection"))) {
             CInjMapGrid edit;
             edit.loadFromSettings(doc.settings());
             const struct {
@@ -239,29 +257,31 @@ void shootLanguage(SShooter& s, const QSize& client) {
                 mapRegionOperation(edit, doc, e.op, e.amount);
             }
         }
-        sim.holdOperatingPoint(2600, 5.5);
-        frame.onCommand(kCmdMapCorr);
-        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
-            CInjMapGrid& g = v->mapArray()->grid();
-            g.selectSpan(6, 3, 9, 3);
-            g.selectSpan(9, 3, 9, 7);
-            settleUntil([&] {
-                frame.onRefreshTick();
-                return g.markedSpeedBand() == mapSpeedBand(2600) && g.markedPetrolBand() == mapPetrolBand(5.5);
-            }, 4000);
-            v->mapArray()->update();
-        }
-        s.shoot(&frame, QStringLiteral("mapcorrection"));
-        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
-            CMapArray* a = v->mapArray();
-            std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
-            menu->popup(a->mapToGlobal(a->cellRect(9, 5).center()));
-            s.shoot(menu.get(), QStringLiteral("mapcorrection-menu"));
-            menu->hide();
-            CMapValueDlg dlg(EMapRegionOp::Add, &host, &frame);
-            dlg.show();
-            s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
-            dlg.hide();
+        if (s.wantsAny(QStringLiteral("mapcorrection"))) {
+            sim.holdOperatingPoint(2600, 5.5);
+            frame.onCommand(kCmdMapCorr);
+            if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
+                CInjMapGrid& g = v->mapArray()->grid();
+                g.selectSpan(6, 3, 9, 3);
+                g.selectSpan(9, 3, 9, 7);
+                settleUntil([&] {
+                    frame.onRefreshTick();
+                    return g.markedSpeedBand() == mapSpeedBand(2600) && g.markedPetrolBand() == mapPetrolBand(5.5);
+                }, 4000);
+                v->mapArray()->update();
+            }
+            s.shoot(&frame, QStringLiteral("mapcorrection"));
+            if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
+                CMapArray* a = v->mapArray();
+                std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
+                menu->popup(a->mapToGlobal(a->cellRect(9, 5).center()));
+                s.shoot(menu.get(), QStringLiteral("mapcorrection-menu"));
+                menu->hide();
+                CMapValueDlg dlg(EMapRegionOp::Add, &host, &frame);
+                dlg.show();
+                s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
+                dlg.hide();
+            }
         }
         sim.setEngine(ESimEngine::Idle);
         // The settings screen with the advanced column disabled, then enabled.
@@ -273,10 +293,11 @@ void shootLanguage(SShooter& s, const QSize& client) {
             v->advancedBox()->click();
         s.shoot(&frame, QStringLiteral("settings-advanced"));
         CSettingsView::setAdvancedEnabled(advanced);
-        shootAutoSetup(s, frame, doc);
+        if (s.wantsAny(QStringLiteral("autosetup")))
+            shootAutoSetup(s, frame, doc);
         // The live chart: a few seconds of the engine, then paused with the cursor,
         // then a recording of them replayed with the replay bar.
-        {
+        if (s.wantsAny(QStringLiteral("chart"))) {
             sim.setEngine(ESimEngine::Idle);
             const std::string recording = QDir(s.dir).filePath(QStringLiteral("chart-%1.tsv").arg(s.suffix)).toStdString();
             frame.startRecording(recording);
@@ -308,29 +329,33 @@ void shootLanguage(SShooter& s, const QSize& client) {
         }
 
         for (auto& p : kPlaceholders) {
+            if (!s.wants(QString::fromLatin1(p.name)))
+                continue;
             frame.switchView(p.kind);
             s.shoot(&frame, QString::fromLatin1(p.name));
         }
 
         // Map creation with a drive's points, then the curve it computes.
-        sim.setEngine(ESimEngine::Drive);
-        frame.switchView(EViewKind::MapCreate);
-        if (auto* v = dynamic_cast<CMapCreateView*>(frame.activeView())) {
-            fillDrive(CMapCreateView::session());
-            v->refreshView();
-            v->onStop();
-            for (int i = 0; i < 3; ++i) {
-                settle(150);
-                frame.onRefreshTick();
+        if (s.wants(QStringLiteral("mapcreate-data")) || s.wants(QStringLiteral("corrections-data"))) {
+            sim.setEngine(ESimEngine::Drive);
+            frame.switchView(EViewKind::MapCreate);
+            if (auto* v = dynamic_cast<CMapCreateView*>(frame.activeView())) {
+                fillDrive(CMapCreateView::session());
+                v->refreshView();
+                v->onStop();
+                for (int i = 0; i < 3; ++i) {
+                    settle(150);
+                    frame.onRefreshTick();
+                }
+                s.shoot(&frame, QStringLiteral("mapcreate-data"));
+                v->onComputeCorrections();
+                settleUntil([&] { return frame.activeView() && frame.activeView()->kind() == EViewKind::Corr; }, 4000);
+                if (auto* c = dynamic_cast<CCorrView*>(frame.activeView())) {
+                    c->chart()->selectPoint(4);
+                    frame.onRefreshTick();
+                }
+                s.shoot(&frame, QStringLiteral("corrections-data"));
             }
-            s.shoot(&frame, QStringLiteral("mapcreate-data"));
-            v->onComputeCorrections();
-            settleUntil([&] { return frame.activeView() && frame.activeView()->kind() == EViewKind::Corr; }, 4000);
-            if (auto* c = dynamic_cast<CCorrView*>(frame.activeView())) {
-                c->chart()->selectPoint(4);
-                frame.onRefreshTick();
-            }
-            s.shoot(&frame, QStringLiteral("corrections-data"));
         }
         // The workshop screens with data in them: the installation data and an
         // inspection due, the engine on gas with cylinder 2 switched to petrol.
@@ -341,17 +366,24 @@ void shootLanguage(SShooter& s, const QSize& client) {
         doc.settings().m_advancedSetup.m_engineCapacity = 1600;
         doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
         doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
-        frame.switchView(EViewKind::DevInfo);
-        s.shoot(&frame, QStringLiteral("devinfo-data"));
-        frame.switchView(EViewKind::FuelSensor);
-        for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
-            frame.activeView()->onTimerTick();
-        s.shoot(&frame, QStringLiteral("fuelsensor-level"));
+        if (s.wants(QStringLiteral("devinfo-data"))) {
+            frame.switchView(EViewKind::DevInfo);
+            s.shoot(&frame, QStringLiteral("devinfo-data"));
+        }
+        if (s.wants(QStringLiteral("fuelsensor-level"))) {
+            frame.switchView(EViewKind::FuelSensor);
+            for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
+                frame.activeView()->onTimerTick();
+            s.shoot(&frame, QStringLiteral("fuelsensor-level"));
+        }
         doc.setServiceMask(0xFD);
-        frame.switchView(EViewKind::ServiceTools);
-        settle(300);
-        s.shoot(&frame, QStringLiteral("service-gas"));
-        shootWorkshopDialogs(s, &frame, doc);
+        if (s.wants(QStringLiteral("service-gas"))) {
+            frame.switchView(EViewKind::ServiceTools);
+            settle(300);
+            s.shoot(&frame, QStringLiteral("service-gas"));
+        }
+        if (s.wantsAny(QStringLiteral("dialog-")))
+            shootWorkshopDialogs(s, &frame, doc);
 
         // The language menu with its flags and tick.
         QMenu* langMenu = frame.topMenu(1);
@@ -382,7 +414,7 @@ void shootLanguage(SShooter& s, const QSize& client) {
         host.popWait();
 
         // Restoring a settings backup: the list, and its question.
-        {
+        if (s.wantsAny(QStringLiteral("restore-backup"))) {
             std::vector<CLPGDevDoc::SRestoreEntry> backups;
             const char* dates[] = {"2026-12-13 09:41:07", "2026-12-12 16:05:33", "2026-11-28 11:20:00"};
             const int counts[] = {3, 0, 41};
@@ -410,7 +442,8 @@ void shootLanguage(SShooter& s, const QSize& client) {
 
 }  // namespace
 
-QStringList renderScreenshots(const QString& directory, const QList<int>& languages, const QSize& screen) {
+QStringList renderScreenshots(const QString& directory, const QList<int>& languages, const QSize& screen,
+                              const QStringList& only) {
     if (!QDir().mkpath(directory))
         return {};
     // The remembered port of these runs stays out of the user's own.
@@ -423,6 +456,7 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
     }
     SShooter s;
     s.dir = directory;
+    s.only = only;
     int before = uiLanguage();
     struct SShot {
         QSize screen;  // the work area CScreenInfo measures

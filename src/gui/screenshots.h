@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// Returns the files written; empty when the directory cannot be made.
+// Returns the files written; empty when the directory cannot be made. `only`,
+// when not empty, names the screens to render (as in the file names); the others
+// are skipped, and so is the work of bringing them up.
 QStringList renderScreenshots(const QString& directory, const QList<int>& languages,
-                              const QSize& screen = QSize());
+                              const QSize& screen = QSize(), const QStringList& only = {});

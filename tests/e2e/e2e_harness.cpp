@@ -67,6 +67,8 @@ std::vector<std::string> CE2EHome::environment(const std::string& lang) const {
         "LANG=" + lang,
         "PATH=/usr/bin:/bin",
     };
+    if (m_readTimeoutMs > 0)
+        env.push_back("Q385_READ_TIMEOUT_MS=" + std::to_string(m_readTimeoutMs));
     for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char* v = std::getenv(keep))
             env.push_back(std::string(keep) + "=" + v);

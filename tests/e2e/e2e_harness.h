@@ -28,9 +28,14 @@ public:
     std::string file(const std::string& name) const { return m_path + "/" + name; }
     // Environment of a program run in this home (language: Polish unless given).
     std::vector<std::string> environment(const std::string& lang = "pl_PL.UTF-8") const;
+    // The line's read time-out of the programs run in this home from now on
+    // (Q385_READ_TIMEOUT_MS); 0: their own default.
+    void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
+    int readTimeoutMs() const { return m_readTimeoutMs; }
 
 private:
     std::string m_path;
+    int m_readTimeoutMs = 0;
 };
 
 struct SRunResult {

@@ -395,11 +395,16 @@ TEST_F(CtlTest, PortsAndDemoNeedNoController) {
 TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
     CSimProcess sim;
     ASSERT_FALSE(sim.port().empty());
-    // The cable is pulled two seconds in and put back after fifteen.
+    // The link is lost after eleven failed samples, each a whole read time-out:
+    // a short one, and a silence that outlasts those failures (fifteen seconds
+    // at the real time-out of one second).
+    m_home.setReadTimeoutMs(250);
+    const auto silence = std::chrono::milliseconds(3000 + 12 * m_home.readTimeoutMs());
+    // The cable is pulled two seconds in and put back after the silence.
     std::thread cable([&] {
         std::this_thread::sleep_for(2s);
         sim.command("silent on");
-        std::this_thread::sleep_for(15s);
+        std::this_thread::sleep_for(silence);
         sim.command("silent off");
     });
     SRunResult r = runCtl(m_home, at(sim, {"--lang", "pl", "monitor", "-n", "40"}), 120s);
@@ -413,7 +418,7 @@ TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
     EXPECT_EQ(got.front().rfind("1  ", 0), 0u) << got.front();
     EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("1  ", 0) == 0; }),
               2);
-    EXPECT_GE(r.seconds, 15.0);
+    EXPECT_GE(r.seconds, std::chrono::duration<double>(silence).count());
 
     // With --exit-on-loss the first lost link ends the command.
     std::thread pull([&] {
@@ -511,7 +516,9 @@ TEST_F(CtlTest, ReadAndGetFailNamingAGroupThatCouldNotBeRead) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("ORB1000001"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("Settings groups not read from the controller: m_adv\n"), std::string::npos) << r.err;
-    // A lost reply counts the same; a clean line reads everything again.
+    // A lost reply counts the same (each costs a whole read time-out: a short one);
+    // a clean line reads everything again.
+    m_home.setReadTimeoutMs(250);
     ASSERT_EQ(sim.command("drop 10 advanced"), "OK");
     r = runCtl(m_home, at(sim, {"read", "-o", file}));
     EXPECT_EQ(r.status, 1) << r.err;

@@ -49,12 +49,13 @@ struct SCell {
 
 // ---- what the protocol allows ------------------------------------------------------
 
-// A read waits at most 1000 ms plus 1 ms per byte asked for; a reply that is still
-// short gets one more read after a 50 ms pause. The longest reply is 261 bytes.
-constexpr double kReadTimeoutS = 1.0 + 0.261;
+// A read waits at most the line's read time-out plus 1 ms per byte asked for; a
+// reply that is still short gets one more read after a 50 ms pause. The longest
+// reply is 261 bytes.
+double readTimeoutS(int timeoutMs) { return timeoutMs / 1000.0 + 0.261; }
 // The worst one request can cost: both reads of a damaged reply run out, and the
 // fuel switch pauses 500 ms before each attempt.
-constexpr double kWorstPerRequestS = 2 * kReadTimeoutS + 0.05 + 0.5;
+double worstPerRequestS(int timeoutMs) { return 2 * readTimeoutS(timeoutMs) + 0.05 + 0.5; }
 // Start-up, the controller's restart after a write or a flash, the end of a monitor.
 constexpr double kFixedS = 10.0;
 // A command's attempts (ten; three for identification and programming).
@@ -62,12 +63,29 @@ constexpr int kAttempts = 10;
 // The harness kills a cell that is still running after this: a hang.
 constexpr auto kHardLimit = 240s;
 
-// The split values: a short pause, one just past the first read's time-out (the
-// second read still catches the rest) and one past both reads (no reply ever
-// arrives whole).
-constexpr int kSplitShortMs = 20;
-constexpr int kSplitOverTimeoutMs = 1100;
-constexpr int kSplitLostMs = 2500;
+// The line's read time-out of a cell. Lost, damaged and late replies each cost a
+// whole time-out, many times over in a cell: those cells run with a short one (set
+// through Q385_READ_TIMEOUT_MS, still far above what the simulator needs to answer
+// on a loaded machine); the others keep the real one, so that its timing stays
+// covered.
+constexpr int kRealTimeoutMs = 1000;
+constexpr int kShortTimeoutMs = 250;
+int cellTimeoutMs(EFault f) {
+    return f == EFault::Drop || f == EFault::Corrupt || f == EFault::SplitOverTimeout ? kShortTimeoutMs
+                                                                                       : kRealTimeoutMs;
+}
+
+// The split values, against the cell's time-out: a short pause, one just past the
+// first read's time-out (the second read still catches the rest) and one past both
+// reads (no reply ever arrives whole).
+int splitMs(EFault f) {
+    switch (f) {
+    case EFault::SplitShort: return 20;
+    case EFault::SplitOverTimeout: return cellTimeoutMs(f) + 100;
+    case EFault::SplitLost: return cellTimeoutMs(f) * 5 / 2;
+    default: return 0;
+    }
+}
 
 // Samples a monitor cell asks for.
 constexpr int kMonitorSamples = 20;
@@ -86,9 +104,9 @@ std::string faultName(EFault f) {
     switch (f) {
     case EFault::Drop: return "--drop-rate 0.3";
     case EFault::Corrupt: return "--corrupt-rate 0.1";
-    case EFault::SplitShort: return "--split-reply " + std::to_string(kSplitShortMs);
-    case EFault::SplitOverTimeout: return "--split-reply " + std::to_string(kSplitOverTimeoutMs);
-    case EFault::SplitLost: return "--split-reply " + std::to_string(kSplitLostMs);
+    case EFault::SplitShort:
+    case EFault::SplitOverTimeout:
+    case EFault::SplitLost: return "--split-reply " + std::to_string(splitMs(f));
     case EFault::Killed: return "killed midway";
     }
     return "?";
@@ -99,11 +117,9 @@ std::vector<std::string> simArgs(EFault f, int seed) {
     switch (f) {
     case EFault::Drop: a.insert(a.end(), {"--drop-rate", "0.3"}); break;
     case EFault::Corrupt: a.insert(a.end(), {"--corrupt-rate", "0.1"}); break;
-    case EFault::SplitShort: a.insert(a.end(), {"--split-reply", std::to_string(kSplitShortMs)}); break;
+    case EFault::SplitShort:
     case EFault::SplitOverTimeout:
-        a.insert(a.end(), {"--split-reply", std::to_string(kSplitOverTimeoutMs)});
-        break;
-    case EFault::SplitLost: a.insert(a.end(), {"--split-reply", std::to_string(kSplitLostMs)}); break;
+    case EFault::SplitLost: a.insert(a.end(), {"--split-reply", std::to_string(splitMs(f))}); break;
     // At the line's real speed, so that the command is still running when the
     // controller goes.
     case EFault::Killed: a.push_back("--baud-pacing"); break;
@@ -126,18 +142,9 @@ int killAfterRequests(EOp op) {
     return 10;
 }
 
-int splitMs(EFault f) {
-    switch (f) {
-    case EFault::SplitShort: return kSplitShortMs;
-    case EFault::SplitOverTimeout: return kSplitOverTimeoutMs;
-    case EFault::SplitLost: return kSplitLostMs;
-    default: return 0;
-    }
-}
-
-// The cells. A write with every reply 1.1 s late takes about 100 s (every
-// request of it waits for its late reply) and proves nothing a read and a flash
-// at that delay do not: it is left out.
+// The cells. A write with every reply past the first read's time-out waits for
+// each of its late replies (about 100 s at the real time-out) and proves nothing a
+// read and a flash at that delay do not: it is left out.
 const std::vector<SCell> kCells = {
     {EOp::Read, EFault::Drop, 11},          {EOp::Write, EFault::Drop, 12},
     {EOp::Monitor, EFault::Drop, 13},       {EOp::Flash, EFault::Drop, 14},
@@ -228,12 +235,13 @@ protected:
         // file written and what the controller then holds; the image flashed and
         // what the controller then holds.
         const EOp op = GetParam().op;
+        m_home.setReadTimeoutMs(cellTimeoutMs(GetParam().fault));
         if (op == EOp::Monitor)
             return;
         CSimProcess clean({"--seed", "1"});
         ASSERT_FALSE(clean.port().empty());
         if (op == EOp::Flash) {
-            // About 235 pages; with every reply 1.1 s late, the smallest image (its
+            // About 235 pages; with every reply late, the smallest image (its
             // few pages), or the transfer alone would take minutes.
             const char* size = GetParam().fault == EFault::SplitOverTimeout ? "8321" : "30000";
             m_img = m_home.file("fw.img");
@@ -334,14 +342,15 @@ TEST_P(FaultMatrix, EndsRightOrSaysWhatItLeft) {
 
     // Within what the time-outs and retries allow: each request costs at most its
     // worst, and after the controller went, one command's attempts run out.
+    const int timeoutMs = m_home.readTimeoutMs();
     double boundS;
     long requests = 0;
     if (cell.fault == EFault::Killed) {
         ASSERT_TRUE(killed.load()) << "the command ended before the controller went: " << r.err;
-        boundS = killedAtS + kAttempts * kWorstPerRequestS + kFixedS;
+        boundS = killedAtS + kAttempts * worstPerRequestS(timeoutMs) + kFixedS;
     } else {
         requests = requestsSeen(sim);
-        boundS = kFixedS + static_cast<double>(requests) * (kWorstPerRequestS + splitMs(cell.fault) / 1000.0);
+        boundS = kFixedS + static_cast<double>(requests) * (worstPerRequestS(timeoutMs) + splitMs(cell.fault) / 1000.0);
     }
     EXPECT_LE(r.seconds, boundS) << requests << " requests";
 
@@ -412,8 +421,9 @@ TEST_P(FaultMatrix, EndsRightOrSaysWhatItLeft) {
         left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"settings.ssf"});
 
-    std::printf("MATRIX %-10s | %-20s | seed %2d | exit %d | %6.1f s (bound %5.1f s) | %s\n", opName(cell.op),
-                faultName(cell.fault).c_str(), cell.seed, r.status, r.seconds, boundS, outcome.c_str());
+    std::printf("MATRIX %-10s | %-20s | seed %2d | exit %d | %6.1f s (bound %5.1f s, time-out %4d ms) | %s\n",
+                opName(cell.op), faultName(cell.fault).c_str(), cell.seed, r.status, r.seconds, boundS, timeoutMs,
+                outcome.c_str());
     std::fflush(stdout);
 }
 
@@ -508,6 +518,8 @@ void printCell(const char* op, const char* fault, int seed, int exit, double sec
 
 TEST(FaultMatrixEdges, WriteCutInsideTheMapIsBackedUpAsItIsAndWritingAgainCompletesIt) {
     CE2EHome home;
+    // The silenced line costs a command's attempts, each a whole time-out: a short one.
+    home.setReadTimeoutMs(kShortTimeoutMs);
     CSimProcess sim({"--seed", "71", "--baud-pacing"}), reference({"--seed", "1"});
     ASSERT_FALSE(sim.port().empty());
     ASSERT_FALSE(reference.port().empty());
@@ -561,6 +573,8 @@ TEST(FaultMatrixEdges, WriteCutInsideTheMapIsBackedUpAsItIsAndWritingAgainComple
 
 TEST(FaultMatrixEdges, RestoreCutMidwayNamesWhatItLeftAndRestoringAgainIsExact) {
     CE2EHome home;
+    // The silenced line costs a command's attempts, each a whole time-out: a short one.
+    home.setReadTimeoutMs(kShortTimeoutMs);
     CSimProcess sim({"--seed", "72", "--baud-pacing"});
     ASSERT_FALSE(sim.port().empty());
     // One write from here first (the base block's computer stamp), then the

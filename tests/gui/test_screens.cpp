@@ -223,12 +223,19 @@ TEST(GuiScreenshots, EveryScreenIsRenderedAtBothSizes) {
     resetGuiState();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QStringList files = renderScreenshots(dir.path(), {0, 5});
+    // Only the screens looked at here are rendered; every screen is rendered by the
+    // installed window's --screenshots run.
+    const char* const screens[] = {"main", "main-connected", "display", "errcodes", "settings",
+                                   "settings-advanced", "about", "message-error", "message-question", "wait",
+                                   "menu-language"};
+    QStringList only;
+    for (const char* screen : screens)
+        only << QString::fromLatin1(screen);
+    QStringList files = renderScreenshots(dir.path(), {0, 5}, QSize(), only);
+    EXPECT_EQ(files.size(), 2 * 2 * only.size()) << "the screens asked for, and only those";
     for (const char* lang : {"pl", "th"})
         for (const char* size : {"1024x746", "800x580"})
-            for (const char* screen : {"main", "main-connected", "display", "errcodes", "settings",
-                                       "settings-advanced", "about", "message-error", "message-question", "wait",
-                                       "menu-language"}) {
+            for (const char* screen : screens) {
                 QString name = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(screen), QLatin1String(lang),
                                                                   QLatin1String(size));
                 QImage img(QDir(dir.path()).filePath(name));
@@ -247,8 +254,10 @@ TEST(GuiScreenshots, AGivenScreenIsRenderedAtTheStartUpSizeAndMaximised) {
     resetGuiState();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QStringList files = renderScreenshots(dir.path(), {0}, QSize(1366, 768));
-    EXPECT_FALSE(files.isEmpty());
+    QStringList files = renderScreenshots(dir.path(), {0}, QSize(1366, 768),
+                                          {QStringLiteral("main"), QStringLiteral("display"),
+                                           QStringLiteral("settings")});
+    EXPECT_EQ(files.size(), 2 * 3);
     // The start-up window: the design width, the height less the title bar; maximised: the work area.
     for (const char* screen : {"main", "display", "settings"}) {
         QImage startUp(QDir(dir.path()).filePath(QStringLiteral("%1_pl_1366x768.png").arg(QLatin1String(screen))));

@@ -30,6 +30,7 @@
 #include "errcodesview.h"
 #include "guitestsupport.h"
 #include "lang/messages.h"
+#include "link/serialport.h"
 #include "mainframe.h"
 #include "mapcreateview.h"
 #include "timecorrview.h"
@@ -73,7 +74,14 @@ protected:
         doc.reset();
         sim->stop();
         setPortCatalogue(m_previous);
+        CSerialPort::setReadTimeoutMs(0);
     }
+
+    // The line's read time-out of the ports opened from now on in this test. A
+    // test that waits out many time-outs of a silent controller uses a short one
+    // (still far above what the simulator needs to answer on a loaded machine).
+    static constexpr uint32_t kShortReadTimeoutMs = 250;
+    void useReadTimeoutMs(uint32_t ms) { CSerialPort::setReadTimeoutMs(ms); }
 
     // Starts as the program does and waits for the first values on the strip.
     void startAndWaitForValues() {
@@ -117,6 +125,7 @@ TEST_F(GuiSim, StartShowsTheStripValuesAndTheGreenLink) {
 }
 
 TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
+    useReadTimeoutMs(kShortReadTimeoutMs);
     startAndWaitForValues();
     sim->setSilent(true);
     // The polling thread gives up after a run of failed samples (more than ten,
@@ -275,6 +284,7 @@ TEST_F(GuiSim, ErrorBitsLightTheStripAndAppearDecoded) {
 }
 
 TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
+    useReadTimeoutMs(kShortReadTimeoutMs);
     startAndWaitForValues();
     sim->setSilent(true);
     CBoxAnswerer answerer;
@@ -291,11 +301,12 @@ TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
     });
     clock.start();
     probe.start();
-    // Ten attempts, each after half a second and waiting for a reply that never comes.
+    // Ten attempts, each after half a second and waiting for a reply that never
+    // comes: at least two thirds of that (ten seconds with the real time-out).
     strip->fuelButton(EFuel::Lpg)->click();
     probe.stop();
     qint64 took = clock.elapsed();
-    EXPECT_GT(took, 10000);
+    EXPECT_GT(took, 10 * (500 + static_cast<qint64>(CSerialPort::readTimeoutMs())) * 2 / 3);
     EXPECT_LT(longest, kMaxEventLoopStallMs) << "longest stall of the event loop, ms";
     EXPECT_GT(beats, took / 20);
     ASSERT_EQ(answerer.seen.size(), 1u);
