@@ -103,6 +103,35 @@ std::string rowLabel(const SSettingsRow& spec) {
     }
 }
 
+// Reads the written groups back while the link is up, so the record holds what
+// the controller holds; true when every one came back. A group that does not
+// is marked unknown (the next write reads it first) and handed to `unread`.
+// One group that does not come back is enough: the link is poor, and every
+// further read would wait through its attempts too.
+template <class F>
+bool readBack(CLPGDevice& device, const std::vector<ESettingsGroup>& groups, F&& unread) {
+    bool readable = device.isConnected();
+    bool allRead = true;
+    for (ESettingsGroup g : groups) {
+        bool read = false;
+        if (readable) {
+            read = guarded([&] { return readGroup(device, g); }, nullptr, nullptr);
+            readable = read && device.isConnected();
+        }
+        if (!read) {
+            allRead = false;
+            if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device))
+                doc->noteGroupWritten(documentGroup(g), false);
+            unread(g);
+        }
+    }
+    device.settingsChanged();
+    for (ESettingsGroup g : groups)
+        if (g == ESettingsGroup::AdvancedSetup)
+            setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
+    return allRead && !groups.empty();
+}
+
 }  // namespace
 
 SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value) {
@@ -180,57 +209,17 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
         r.outcome = SSettingChange::EOutcome::Written;
         // What the controller took: the written groups read back, so the record
         // (and every face made from it) shows what the controller holds, not
-        // what was asked. A group that does not come back keeps the written
-        // value and is marked unknown, so the next write reads it first.
-        bool readable = device.isConnected();
-        bool allRead = true;
-        for (ESettingsGroup g : writtenGroups(spec)) {
-            bool read = false;
-            if (readable) {
-                read = guarded([&] { return readGroup(device, g); }, nullptr, nullptr);
-                readable = read && device.isConnected();
-            }
-            if (!read) {
-                allRead = false;
-                if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device))
-                    doc->noteGroupWritten(documentGroup(g), false);
-            }
-        }
-        r.readBack = allRead && !writtenGroups(spec).empty();
-        device.settingsChanged();
-        for (ESettingsGroup g : writtenGroups(spec))
-            if (g == ESettingsGroup::AdvancedSetup)
-                setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
+        // what was asked. A group that does not come back keeps the written value.
+        r.readBack = readBack(device, writtenGroups(spec), [](ESettingsGroup) {});
         return r;
     }
     r.outcome = SSettingChange::EOutcome::Failed;
 
     // What the controller holds now: read back while the link is up; a group
     // that cannot be read and was never written keeps its earlier value.
-    bool readable = device.isConnected();
-    bool allRead = true;
-    const std::vector<ESettingsGroup> groups = writtenGroups(spec);
-    for (ESettingsGroup g : groups) {
-        bool read = false;
-        if (readable) {
-            read = guarded([&] { return readGroup(device, g); }, nullptr, nullptr);
-            // One group that does not come back is enough: the link is poor, and
-            // every further read would wait through its attempts too.
-            readable = read && device.isConnected();
-        }
-        if (!read) {
-            allRead = false;
-            // Unknown now: the next write reads it first.
-            if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device))
-                doc->noteGroupWritten(documentGroup(g), false);
-            if (!written.count(g))
-                restoreGroup(device.settings(), before, g);
-        }
-    }
-    r.readBack = allRead && !groups.empty();
-    device.settingsChanged();
-    for (ESettingsGroup g : groups)
-        if (g == ESettingsGroup::AdvancedSetup)
-            setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
+    r.readBack = readBack(device, writtenGroups(spec), [&](ESettingsGroup g) {
+        if (!written.count(g))
+            restoreGroup(device.settings(), before, g);
+    });
     return r;
 }
