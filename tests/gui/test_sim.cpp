@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QMenu>
@@ -183,7 +184,11 @@ TEST_F(GuiSim, LoadingASettingsFileWhileDisconnectedOffersTheFileThenReportsTheW
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dlg = qobject_cast<QFileDialog*>(modal)) {
             dialogSeen = true;
-            dlg->selectFile(QString::fromStdString(file));
+            // Typed as a user types it: the dialog is on top with its name
+            // field focused, where selectFile() leaves a focused field alone.
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file));
             QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
