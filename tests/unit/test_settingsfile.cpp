@@ -719,7 +719,10 @@ TEST(SettingsFileRawBytes, EveryHeldByteIsSavedLoadedAndWrittenBackAsTheSameByte
     CLangStateGuard lang;
     setCurrentLanguage(kPolish);
     for (const SFileBlock& b : fileBlocks()) {
-        TBlock start(b.size, 0);
+        // An encoder fills the request, which may be a byte longer than the
+        // reply (the setup times' closing zero).
+        const size_t room = b.size + 1;
+        TBlock start(room, 0);
         b.encode(CLPGSettings(), start.data());
         // Every byte of the file's fields at once holds the raw value (all 0xFF
         // is an erased controller); each field thus takes every byte value.
@@ -729,12 +732,12 @@ TEST(SettingsFileRawBytes, EveryHeldByteIsSavedLoadedAndWrittenBackAsTheSameByte
                 held[pos] = static_cast<uint8_t>(raw);
             CLPGSettings read;
             b.decode(held.data(), read);
-            TBlock direct(b.size, 0);
+            TBlock direct(room, 0);
             b.encode(read, direct.data());
             std::string why;
             const std::optional<CLPGSettings> loaded = throughFile(read, &why);
             ASSERT_TRUE(loaded) << b.name << " raw " << raw << ": refused " << why;
-            TBlock again(b.size, 0);
+            TBlock again(room, 0);
             b.encode(*loaded, again.data());
             // The file changes nothing the program would write ...
             ASSERT_EQ(again, direct) << b.name << " raw " << raw;
