@@ -69,6 +69,8 @@ const char* kFooter =
     "    refuse-query CODE on|off   refuse every query CODE that wants an acknowledgement\n"
     "                             (1 LPG, 2 petrol, 3 auto, 10 restart ...) until off\n"
     "    silent-at-page N         fall silent at the N-th firmware page request from now\n"
+    "    silent-after COMMAND N   fall silent once the N-th request with that command code\n"
+    "                             from now has been answered (a write cut after a block)\n"
     "                             (not answered; 'silent off' brings it back; 0 cancels)\n"
     "\n"
     "The controller switches fuel about half a second after the program asks, as\n"

@@ -244,7 +244,12 @@ void CSimController::serve(const SSimFrame& frame) {
             m_silent = true;
         if (m_silent)
             return;
+        // This request is still served and answered; the line goes after it.
+        const bool lastBeforeSilence =
+            frame.command == m_silentAfterCommand && m_silentAfterCount > 0 && --m_silentAfterCount == 0;
         auto reply = m_device->handle(frame.command, payload, frame.payload.size(), TClock::now());
+        if (lastBeforeSilence)
+            m_silent = true;
         if (!reply)
             return;
         auto takeOne = [&](std::map<uint8_t, int>& counts) {
@@ -401,6 +406,12 @@ void CSimController::silentAtPage(int page) {
     m_silentAtPage = std::max(page, 0);
 }
 
+void CSimController::silentAfter(int command, int count) {
+    std::lock_guard lock(m_mutex);
+    m_silentAfterCommand = command;
+    m_silentAfterCount = std::max(count, 0);
+}
+
 void CSimController::dropNext(int count) {
     std::lock_guard lock(m_mutex);
     m_dropNext = std::max(count, 0);
@@ -527,6 +538,14 @@ std::string CSimController::command(const std::string& line, bool* quit) {
         silentAtPage(static_cast<int>(*page));
         return "OK";
     }
+    if (verb == "silent-after" && words.size() == 3) {
+        auto command = parseNumber(words[1], 255);
+        auto count = parseNumber(words[2], 1000000);
+        if (!command || !count)
+            return "ERROR: silent-after COMMAND N (N 0 cancels)";
+        silentAfter(static_cast<int>(*command), static_cast<int>(*count));
+        return "OK";
+    }
     if (verb == "block" && words.size() >= 3) {
         auto which = simBlockByName(words[1]);
         if (!which || !simBlockInfo(*which).writable)
@@ -563,7 +582,7 @@ std::string CSimController::command(const std::string& line, bool* quit) {
     if (verb == "help")
         return "OK commands: silent on|off, errors B0 B1 B2 B3, engine off|idle|drive, fuel petrol|lpg, "
                 "refuse N [BLOCK], drop N [BLOCK], block NAME HEX, poke ADDRESS HEX, point RPM MS, "
-               "refuse-write BLOCK on|off, refuse-query CODE on|off, silent-at-page N, state, quit";
+               "refuse-write BLOCK on|off, refuse-query CODE on|off, silent-at-page N, silent-after COMMAND N, state, quit";
     return "ERROR: unknown command \"" + line + "\" (try help)";
 }
 

@@ -108,6 +108,9 @@ public:
     // answered and the controller falls silent, as if the cable were pulled in
     // the middle of a flash; 'silent off' brings it back. 0 cancels.
     void silentAtPage(int page);
+    // Falls silent once the count-th request with this command code from now
+    // has been served and answered (0 cancels).
+    void silentAfter(int command, int count);
     bool setBlock(ESimBlock block, const std::vector<uint8_t>& bytes);
     bool setMemory(uint16_t address, const std::vector<uint8_t>& bytes);
     // Runs one control line; returns "OK", "ERROR: ..." or a JSON dump.
@@ -164,6 +167,8 @@ private:
     size_t m_skipped = 0;
     int m_dropNext = 0;
     int m_silentAtPage = 0;                   // page requests until the silence; 0: none
+    int m_silentAfterCommand = -1;            // command whose requests count down to the silence
+    int m_silentAfterCount = 0;               // its requests until the silence; 0: none
     std::map<uint8_t, int> m_refuseReads;     // by the block's read query code
     std::map<uint8_t, int> m_dropReads;
     std::mt19937_64 m_faultRng;               // fault decisions, drawn from the seed

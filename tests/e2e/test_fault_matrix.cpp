@@ -471,34 +471,6 @@ bool mapCheckFits(const json& memory) {
     return static_cast<unsigned>(b[286] * 256 + b[287]) == (sum & 0xFFFF);
 }
 
-// Silences the controller once it has seen `count` requests of `command`: the
-// cable pulled at that point of a command.
-class CCutter {
-public:
-    CCutter(CSimProcess& sim, std::string command, long count)
-        : m_thread([this, &sim, command, count] {
-              while (m_running.load()) {
-                  if (requestsOf(sim, command) >= count) {
-                      sim.command("silent on");
-                      m_cut = true;
-                      return;
-                  }
-                  std::this_thread::sleep_for(2ms);
-              }
-          }) {}
-    ~CCutter() { stop(); }
-    bool stop() {
-        m_running = false;
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_cut.load();
-    }
-
-private:
-    std::atomic<bool> m_running{true}, m_cut{false};
-    std::thread m_thread;
-};
-
 // Lines of a settings file with some values replaced (key -> value text).
 std::string editedSettings(const std::string& text, const std::map<std::string, std::string>& changes) {
     std::string out;
@@ -534,9 +506,10 @@ TEST(FaultMatrixEdges, WriteCutInsideTheMapIsBackedUpAsItIsAndWritingAgainComple
     const json want = heldByController(reference);
 
     // The line goes after the third of the nine map chunks (memory writes, command 5).
-    CCutter cutter(sim, "5", 3);
+    ASSERT_EQ(sim.command("silent-after 5 3"), "OK");
     SRunResult r = runCtl(home, at(sim, {"write", file}), kHardLimit);
-    ASSERT_TRUE(cutter.stop()) << "the write ended before the map: " << r.err;
+    // The fourth chunk was asked for and met the silence.
+    ASSERT_GT(requestsOf(sim, "5"), 3) << "the write ended before the map: " << r.err;
     ASSERT_EQ(sim.command("silent off"), "OK");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find(kSetupFailed + "\nZapisane grupy ustawień: m_base, m_adv, m_mainCorr, m_setupTimes\n"
@@ -593,9 +566,8 @@ TEST(FaultMatrixEdges, RestoreCutMidwayNamesWhatItLeftAndRestoringAgainIsExact) 
     const std::string backup = list[0]["path"];
 
     // The line goes once the base block is written (command 3).
-    CCutter cutter(sim, "3", requestsOf(sim, "3") + 1);
+    ASSERT_EQ(sim.command("silent-after 3 1"), "OK");
     r = runCtl(home, at(sim, {"write", backup}), kHardLimit);
-    ASSERT_TRUE(cutter.stop()) << r.err;
     ASSERT_EQ(sim.command("silent off"), "OK");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("Zapisane grupy ustawień: m_base\nNiezapisane grupy ustawień: m_adv"), std::string::npos)
