@@ -1,5 +1,8 @@
 #include "app/settingsbackup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -259,14 +262,7 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool 
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%d-%m-%Y-%H:%M:%S", &tm);
 
-    // Two connections within one second get a counter rather than one file.
-    std::string name = std::string(stem) + ".ssf";
-    for (int n = 1; fs::exists(folder / name, ec) && n < 100; ++n) {
-        const std::string counter = (n < 10 ? "-0" : "-") + std::to_string(n);
-        name = std::string(stem) + counter + ".ssf";
-    }
     removeStaleTemporaries(folder);
-    path = (folder / name).string();
 
     // The order of making: after every backup there is, whatever their dates say
     // (a clock that ran ahead and was put right names older files later).
@@ -283,15 +279,30 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool 
         made.push_back({order, orderKey(backupStem(fs::path(b.path).filename().string())), b.path});
     }
 
-    CLPGSettings copy = settings;
-    copy.m_timeStamp = stamp;
-    if (fs::exists(path, ec)) {
+    // The name is taken by creating the file, after the listing above: two
+    // programs backing up one controller within a second get a counter each,
+    // never one file between them.
+    int fd = -1;
+    for (int n = 0; n < 100 && fd < 0; ++n) {
+        const std::string counter = n == 0 ? "" : (n < 10 ? "-0" : "-") + std::to_string(n);
+        path = (folder / (std::string(stem) + counter + ".ssf")).string();
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
         if (problem)
-            *problem = path + ": " + std::make_error_code(std::errc::file_exists).message();
+            *problem = path + ": " + std::generic_category().message(errno);
         return EBackupResult::WriteFailed;
     }
-    if (!writeSettingsFile(path, copy, problem, backupExtraLines(copy, mapDamaged, last + 1)))
+    ::close(fd);
+
+    CLPGSettings copy = settings;
+    copy.m_timeStamp = stamp;
+    if (!writeSettingsFile(path, copy, problem, backupExtraLines(copy, mapDamaged, last + 1))) {
+        fs::remove(path, ec);
         return EBackupResult::WriteFailed;
+    }
 
     // The new one is kept; of the others, those made last.
     std::sort(made.begin(), made.end(), [](const SMade& a, const SMade& b) {
