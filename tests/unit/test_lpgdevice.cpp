@@ -437,15 +437,19 @@ TEST_F(DeviceCommandTest, PetrolWaitLastsTheChangeoverByTheClock) {
         EXPECT_EQ(dev.switchToPetrolAndWait(), c.petrol) << c.what;
         const long long took = msSince(t);
         EXPECT_GE(took, c.minMs) << c.what;
-        EXPECT_LT(took, c.maxMs) << c.what;
+        // Time inside the requests does not count towards the changeover (up to
+        // kPetrolWaitLinkMs), so a slow machine may stretch the wall clock by that.
+        EXPECT_LT(took, c.maxMs + CLPGDevice::kPetrolWaitLinkMs) << c.what;
         auto codes = queryCodes();
         ASSERT_FALSE(codes.empty()) << c.what;
         EXPECT_EQ(codes.front(), 2) << c.what;
         const long polls = std::count(codes.begin(), codes.end(), c.sampleQuery);
         if (c.petrol)
             EXPECT_EQ(polls, c.petrolAtPoll) << c.what;
-        else  // one poll every 56 ms through the whole wait
+        else {  // one poll every 56 ms through the whole wait, and no pause past it
             EXPECT_GE(polls, c.minMs / 56 * 3 / 4) << c.what;
+            EXPECT_LE(polls, c.minMs / CLPGDevice::kPetrolPollMs + 2) << c.what;
+        }
         EXPECT_EQ(codes.size(), size_t(polls) + 1) << c.what;
         EXPECT_EQ(host.pumps, polls - 1) << c.what << ": events are pumped between the polls";
         EXPECT_EQ(host.waits, std::vector<std::string>{translateMessage(msg::kSwitchingToPetrol)})
