@@ -75,6 +75,9 @@ struct SCliOptions {
     int distance = 0;                  // inspection set KM (0: off)
     std::vector<std::string> diffFiles;    // diff FILE [FILE2]
     bool recover = false;                  // flash --recover: a controller left in programming mode
+    // The installation report: report [QUERY] -o FILE [--workshop NAME] [--installer NAME].
+    std::string reportQuery;
+    std::optional<std::string> reportWorkshop, reportInstaller;
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

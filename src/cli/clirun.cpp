@@ -32,6 +32,7 @@
 #include "cli/cliuihost.h"
 #include "cli/clijson.h"
 #include "cli/clioptions.h"
+#include "cli/clireport.h"
 #include "cli/cliworkshop.h"
 #include "data/firmwarefile.h"
 #include "link/linktrace.h"
@@ -281,6 +282,10 @@ int CCliSession::runSession() {
     // Nor does printing a recording.
     if (m_o.command == "replay")
         return cmdReplay();
+    // A report's file and format are checked before any port is opened.
+    if (m_o.command == "report")
+        if (int s = reportBeforeConnect(m_o, m_host))
+            return s;
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -430,6 +435,11 @@ int CCliSession::runCommand() {
         if ((s = connect(false)))
             return s;
         return runWorkshopCommand(*m_doc, m_o, m_host, [this](const std::string& t) { return print(t); });
+    }
+    if (c == "report") {
+        if (int s = connect(false))
+            return s;
+        return runReportCommand(*m_doc, m_o, m_host);
     }
     if (c == "backups")
         return cmdBackups();
