@@ -248,11 +248,11 @@ double drawCurve(CPdfPainter& p, const SReportData& d, int language, double x, d
     for (int band = 1; band <= kReportCurveBands; ++band) {
         p.line(px(band), y + top + plotH, px(band), y + top + plotH + 2.5, kGrey, 0.6);
         if (band % 2 == 1 || band == kReportCurveBands)
-            p.cellText(std::to_string(band), px(band) - 8, y + top + plotH + 2.5, 16, 9, tick);
+            p.cellText(std::to_string(band), px(band) - 8, y + top + plotH + 4, 16, 9, tick);
     }
     STextStyle axisTitle = tick;
     axisTitle.align = PANGO_ALIGN_CENTER;
-    p.text(reportText(language, msg::kReportAxisPetrol), x + left, y + top + plotH + 12, plotW, axisTitle);
+    p.text(reportText(language, msg::kReportAxisPetrol), x + left, y + top + plotH + 14, plotW, axisTitle);
 
     cairo_t* cr = p.cr();
     cairo_set_source_rgb(cr, 0.75, 0.22, 0.17);
@@ -317,7 +317,11 @@ std::string renderReportPdf(const SReportData& d, int language, std::string& why
     const std::string title = reportText(language, msg::kReportTitle);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, validUtf8(title).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "ORBINA Q385");
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    // Drawn first onto a recording (vectors and text kept as they are), so
+    // that a page with unusually long texts can be shrunk to fit the sheet.
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> recording(
+        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(recording.get()), cairo_destroy);
     CPdfPainter p(cr.get());
 
     // Header: the title, then workshop, installer and date side by side.
@@ -370,21 +374,35 @@ std::string renderReportPdf(const SReportData& d, int language, std::string& why
     const double bottomTop = y;
     const double curveHeight = drawCurve(p, d, language, kMargin, y, kColumnWidth);
     double at = y + p.heading(reportText(language, msg::kReportErrors), right, y, kColumnWidth);
-    std::string errors;
-    for (const std::string& line : reportErrorLines(d, language))
-        errors += (errors.empty() ? "" : "\n") + std::string("\u2022 ") + line;
+    // The errors take what the page leaves above the next inspection and the
+    // signature; those that do not fit are counted on the last line.
+    const double inspectionHeight = 44, signatureHeight = 34;
+    // Three at least: a page taller than the sheet is shrunk to fit below.
+    const std::vector<std::string> errors = reportErrorLines(d, language);
     STextStyle errorStyle;
-    errorStyle.maxLines = std::max(2, static_cast<int>((kPageHeight - kMargin - at - 90) / (kBodySize * 1.25)));
-    at += p.text(errors, right, at, kColumnWidth, errorStyle) + 8;
+    errorStyle.maxLines = 2;
+    const double lineHeight = p.text("\u2022 Ag", right, at, kColumnWidth, errorStyle, false);
+    const double errorsEnd =
+        std::max(kPageHeight - kMargin - signatureHeight - inspectionHeight, at + 6 * lineHeight + 3);
+    for (size_t i = 0; i < errors.size(); ++i) {
+        const std::string item = "\u2022 " + errors[i];
+        const double h = p.text(item, right, at, kColumnWidth, errorStyle, false);
+        const bool last = i + 1 == errors.size();
+        if (at + h + (last ? 0 : lineHeight) > errorsEnd) {
+            at += p.text("\u2026 (+" + std::to_string(errors.size() - i) + ")", right, at, kColumnWidth, errorStyle) + 1;
+            break;
+        }
+        at += p.text(item, right, at, kColumnWidth, errorStyle) + 1;
+    }
+    at += 7;
     at += p.heading(reportText(language, msg::kReportNextInspection), right, at, kColumnWidth);
     STextStyle inspection;
     inspection.bold = true;
     inspection.maxLines = 2;
     at += p.text(d.nextInspection.empty() ? "\u2014" : d.nextInspection, right, at, kColumnWidth, inspection);
 
-    // The signature line under whichever column ends lower, within the page.
-    double signY = std::max(bottomTop + curveHeight, at) + 30;
-    signY = std::min(signY, kPageHeight - kMargin - 12);
+    // The signature line under whichever column ends lower.
+    const double signY = std::max(bottomTop + curveHeight, at) + 24;
     const double signX = kMargin + kContentWidth - 190;
     p.line(signX, signY, kMargin + kContentWidth, signY, kInk, 0.7);
     STextStyle sign;
@@ -394,8 +412,18 @@ std::string renderReportPdf(const SReportData& d, int language, std::string& why
     sign.maxLines = 1;
     p.text(reportText(language, msg::kReportSignature), signX, signY + 2, 190, sign);
 
-    cairo_show_page(cr.get());
     cr.reset();
+
+    const double bottom = signY + 14;
+    const double scale = std::min(1.0, (kPageHeight - 2 * kMargin) / (bottom - kMargin));
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> page(cairo_create(surface.get()), cairo_destroy);
+    cairo_translate(page.get(), kMargin + kContentWidth * (1 - scale) / 2, kMargin);
+    cairo_scale(page.get(), scale, scale);
+    cairo_translate(page.get(), -kMargin, -kMargin);
+    cairo_set_source_surface(page.get(), recording.get(), 0, 0);
+    cairo_paint(page.get());
+    cairo_show_page(page.get());
+    page.reset();
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS) {
