@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -173,6 +174,39 @@ TEST_F(ReportTest, PdfIsOnePageWithEmbeddedFontsAndItsTextsInEachLanguage) {
             EXPECT_NE(found.find(withoutSpaces(shown)), std::string::npos) << shown;
         if (language != kPolish)
             EXPECT_NE(translateMessageIn(language, msg::kReportTitle), std::string(msg::kReportTitle));
+    }
+}
+
+TEST_F(ReportTest, LongTextsAndManyErrorsStayOnOnePageWithItsEndShown) {
+    SReportData d = sampleData();
+    d.workshopName = std::string(300, 'W');
+    d.vehicle.owner = "Zofia Wiśniewska-Kowalczyk (firma Transport i Spedycja ZWK) " + std::string(200, 'o');
+    d.vehicle.model = "Passat Variant 1.8 T 20V Highline 4Motion Passat Variant 1.8 T 20V Highline 4Motion";
+    d.mainSettings.assign(12, {"Ciśnienie przełączania na benzynę [kPa] (długa etykieta)", std::string(120, 'x')});
+    std::vector<std::string> errors;
+    for (int i = 1; i <= 40; ++i)
+        errors.push_back("Injector " + std::to_string(i) + " circuit open or shorted to ground; check the wiring");
+    d.errors = errors;
+    d.nextInspection = "9999 h";
+    for (int language : {kPolish, kThai}) {
+        SCOPED_TRACE(std::string(languageCode(language)));
+        const std::string path = file("long.pdf");
+        ASSERT_TRUE(writeReportPdf(d, path, language).ok);
+        EXPECT_NE(run("pdfinfo " + quoted(path)).out.find("Pages:           1\n"), std::string::npos);
+        const std::string text = withoutSpaces(run("pdftotext -enc UTF-8 " + quoted(path) + " -").out);
+        // The first error, the count of those left out, and what follows them.
+        EXPECT_NE(text.find(withoutSpaces(errors.front())), std::string::npos);
+        EXPECT_EQ(text.find(withoutSpaces(errors.back())), std::string::npos);
+        EXPECT_NE(text.find("\u2026(+"), std::string::npos);
+        EXPECT_NE(text.find("9999h"), std::string::npos);
+        EXPECT_NE(text.find(withoutSpaces(translateMessageIn(language, msg::kReportSignature))), std::string::npos);
+        // Every part stays inside the sheet: the last text is above its bottom edge.
+        const SCommand box = run("pdftotext -bbox " + quoted(path) + " -");
+        double lowest = 0;
+        for (size_t at = box.out.find("yMax=\""); at != std::string::npos; at = box.out.find("yMax=\"", at + 1))
+            lowest = std::max(lowest, std::stod(box.out.substr(at + 6)));
+        EXPECT_GT(lowest, 700.0);
+        EXPECT_LT(lowest, 841.89 - 20);
     }
 }
 
