@@ -898,6 +898,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Kein Bildschirm: Das Fenster q385 braucht eine Anzeige (DISPLAY oder WAYLAND_DISPLAY). Ohne sie erledigt q385ctl dieselbe Arbeit auf der Befehlszeile, und q385 --screenshots VERZEICHNIS speichert Bilder der Bildschirme."},
+    {kEditMenu, "Bearbeiten"},
+    {kUndo, "Rückgängig"},
+    {kRedo, "Wiederholen"},
+    {kUndoNeedsLink, "Rückgängig und Wiederholen brauchen die Verbindung zum Steuergerät. Es wurde nichts geändert; verbinden und erneut versuchen."},
+    {kUndoMapFailed, "Das Steuergerät hat die wiederhergestellten Werte des Einspritzkennfelds nicht übernommen. Die Anzeige zeigt, was das Steuergerät enthält; erneut versuchen."},
+    {kUndoCurveFailed, "Das Steuergerät hat die wiederhergestellten Korrekturen nach Einspritzzeit nicht übernommen. Die Anzeige zeigt, was das Steuergerät enthält; erneut versuchen."},
 };
 
 constexpr SControlText kControls[] = {

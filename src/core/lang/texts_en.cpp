@@ -638,6 +638,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens."},
+    {kEditMenu, "Edit"},
+    {kUndo, "Undo"},
+    {kRedo, "Redo"},
+    {kUndoNeedsLink, "Undo and redo need the connection to the controller. Nothing was changed; connect and try again."},
+    {kUndoMapFailed, "The controller did not take the restored injection map values. The screen shows what the controller holds; try again."},
+    {kUndoCurveFailed, "The controller did not take the restored corrections by injection time. The screen shows what the controller holds; try again."},
 };
 
 constexpr SControlText kControls[] = {

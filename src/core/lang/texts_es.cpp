@@ -901,6 +901,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "No hay pantalla: la ventana q385 necesita una (DISPLAY o WAYLAND_DISPLAY). Sin ella, q385ctl hace el mismo trabajo en la línea de comandos y q385 --screenshots DIRECTORIO guarda imágenes de las pantallas."},
+    {kEditMenu, "Edición"},
+    {kUndo, "Deshacer"},
+    {kRedo, "Rehacer"},
+    {kUndoNeedsLink, "Deshacer y rehacer necesitan conexión con la centralita. No se ha cambiado nada; conecte e inténtelo de nuevo."},
+    {kUndoMapFailed, "La centralita no aceptó los valores restaurados del mapa de inyección. La pantalla muestra lo que guarda la centralita; inténtelo de nuevo."},
+    {kUndoCurveFailed, "La centralita no aceptó las correcciones restauradas según el tiempo de inyección. La pantalla muestra lo que guarda la centralita; inténtelo de nuevo."},
 };
 
 constexpr SControlText kControls[] = {

@@ -898,6 +898,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Nessuno schermo: la finestra q385 ne ha bisogno (DISPLAY o WAYLAND_DISPLAY). Senza, q385ctl svolge lo stesso lavoro dalla riga di comando e q385 --screenshots CARTELLA salva le immagini delle schermate."},
+    {kEditMenu, "Modifica"},
+    {kUndo, "Annulla"},
+    {kRedo, "Ripeti"},
+    {kUndoNeedsLink, "Annullare e ripetere le modifiche richiede il collegamento alla centralina. Non è stato cambiato nulla; collegarsi e riprovare."},
+    {kUndoMapFailed, "La centralina non ha accettato i valori ripristinati della mappa di iniezione. La schermata mostra ciò che la centralina contiene; riprovare."},
+    {kUndoCurveFailed, "La centralina non ha accettato le correzioni ripristinate per tempi di iniezione. La schermata mostra ciò che la centralina contiene; riprovare."},
 };
 
 constexpr SControlText kControls[] = {

@@ -898,6 +898,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Нет экрана: окну q385 нужен дисплей (DISPLAY или WAYLAND_DISPLAY). Без него ту же работу выполняет q385ctl в командной строке, а q385 --screenshots КАТАЛОГ сохраняет снимки экранов."},
+    {kEditMenu, "Правка"},
+    {kUndo, "Отменить"},
+    {kRedo, "Повторить"},
+    {kUndoNeedsLink, "Для отмены и повтора изменений нужно подключение к контроллеру. Ничего не изменено; подключитесь и попробуйте снова."},
+    {kUndoMapFailed, "Контроллер не принял восстанавливаемые значения карты впрыска. На экране показано то, что хранит контроллер; попробуйте снова."},
+    {kUndoCurveFailed, "Контроллер не принял восстанавливаемые коррекции по времени впрыска. На экране показано то, что хранит контроллер; попробуйте снова."},
 };
 
 constexpr SControlText kControls[] = {

@@ -899,6 +899,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "ไม่มีจอแสดงผล: หน้าต่าง q385 ต้องใช้จอแสดงผล (DISPLAY หรือ WAYLAND_DISPLAY) หากไม่มี q385ctl ทำงานเดียวกันได้จากบรรทัดคำสั่ง และ q385 --screenshots ไดเรกทอรี จะบันทึกภาพหน้าจอทั้งหมด"},
+    {kEditMenu, "แก้ไข"},
+    {kUndo, "เลิกทำ"},
+    {kRedo, "ทำซ้ำ"},
+    {kUndoNeedsLink, "การเลิกทำและทำซ้ำต้องเชื่อมต่อกับกล่อง ECU ยังไม่มีการเปลี่ยนแปลงใด ๆ เชื่อมต่อแล้วลองอีกครั้ง"},
+    {kUndoMapFailed, "กล่อง ECU ไม่รับค่าแมพการฉีดที่นำกลับมา หน้าจอแสดงค่าที่กล่อง ECU เก็บไว้ ลองอีกครั้ง"},
+    {kUndoCurveFailed, "กล่อง ECU ไม่รับค่าปรับแก้ตามเวลาฉีดที่นำกลับมา หน้าจอแสดงค่าที่กล่อง ECU เก็บไว้ ลองอีกครั้ง"},
 };
 
 constexpr SControlText kControls[] = {

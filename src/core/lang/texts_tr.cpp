@@ -900,6 +900,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Ekran yok: q385 penceresi bir ekran gerektirir (DISPLAY veya WAYLAND_DISPLAY). Ekran olmadan aynı işi komut satırında q385ctl yapar, q385 --screenshots DİZİN ise ekranların resimlerini kaydeder."},
+    {kEditMenu, "Düzen"},
+    {kUndo, "Geri al"},
+    {kRedo, "Yinele"},
+    {kUndoNeedsLink, "Geri alma ve yineleme için beyne bağlantı gerekir. Hiçbir şey değiştirilmedi; bağlanıp yeniden deneyin."},
+    {kUndoMapFailed, "Beyin geri yüklenen enjeksiyon haritası değerlerini kabul etmedi. Ekran beyindeki değerleri gösteriyor; yeniden deneyin."},
+    {kUndoCurveFailed, "Beyin geri yüklenen enjeksiyon süresi düzeltmelerini kabul etmedi. Ekran beyindeki değerleri gösteriyor; yeniden deneyin."},
 };
 
 constexpr SControlText kControls[] = {
