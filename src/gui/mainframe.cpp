@@ -561,12 +561,10 @@ void CMainFrame::refreshTexts() {
     updateEditActions();
     int set = toolBarSetForLanguage(uiLanguage());
     for (int i = 0; i < kToolBarButtons; ++i) {
-        const QString caption = QString::fromStdString(toolBarCaption(set, i));
-        m_toolButtons[i]->setCaption(caption);
         const QKeySequence key = kToolButtons[i].command == kCmdFactorySettings ? QKeySequence()
                                                                                 : screenKey(kToolButtons[i].kind);
-        m_toolButtons[i]->setToolTip(
-            key.isEmpty() ? caption : caption + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        m_toolButtons[i]->setKeyHint(key.toString(QKeySequence::NativeText));
+        m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
     }
     fitToolBarCaptions();
     if (m_view)
