@@ -260,8 +260,6 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     QObject::connect(&host, &CQtUiHost::diagnosticsStartedEvent, this, [this] { startRefreshTimer(); });
     QObject::connect(&host, &CQtUiHost::connectionEvent, this, [this](bool up) {
         m_bottomView->setConnectionState(up);
-        if (up)
-            noteController();
         if (m_view)
             m_view->refreshView();
         updateTitle();
@@ -633,7 +631,9 @@ void CMainFrame::moveInHistory(EHistoryMove move) {
     if (!dev || m_runner->isRunning())
         return;
     // A replay stands in for the controller: nothing can be sent to it.
-    const bool linkUp = m_device.isConnected() && !m_device.isReplaying();
+    // A reconnection still reading the controller's settings counts as down:
+    // the serial number the history is checked against is not settled yet.
+    const bool linkUp = m_device.isConnected() && !m_device.isReplaying() && !reconnecting();
     SHistoryResult r;
     bool ran = false;
     runUiWork(m_host, [&] {
@@ -659,7 +659,7 @@ void CMainFrame::moveInHistory(EHistoryMove move) {
 
 void CMainFrame::noteController() {
     CLPGDevice* dev = m_device.mapDevice();
-    if (dev && m_device.isConnected() && !m_device.isReplaying())
+    if (dev && m_device.isConnected() && !m_device.isReplaying() && !reconnecting())
         m_editHistory.belongsTo(dev->settings().m_devInfo.m_serial);
     updateEditActions();
 }

@@ -349,8 +349,10 @@ TEST_F(GuiUndoSim, UndoWithTheLinkDownIsRefusedAndChangesNothing) {
 
     // Back on the line, the same controller: the undo goes through.
     sim->setSilent(false);
-    ASSERT_TRUE(waitFor([&] { return doc->isConnected(); }, 45000));
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && !frame->reconnecting(); }, 45000));
+    const size_t boxes = answerer.seen.size();
     frame->undoEdit();
+    EXPECT_EQ(answerer.seen.size(), boxes);
     EXPECT_EQ(simMap()[4][4], 0);
 }
 
