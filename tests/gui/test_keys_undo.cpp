@@ -356,4 +356,32 @@ TEST_F(GuiUndoSim, UndoWithTheLinkDownIsRefusedAndChangesNothing) {
     EXPECT_EQ(simMap()[4][4], 0);
 }
 
+TEST_F(GuiUndoSim, AnotherControllerOnTheLineEmptiesTheHistory) {
+    CMapCorrView* view = mapView();
+    ASSERT_NE(view, nullptr);
+    CMapArray* a = view->mapArray();
+    click(a, a->cellRect(6, 6).center());
+    a->applyRegion(EMapRegionOp::Set, -12);
+    ASSERT_TRUE(frame->editHistory().canUndo());
+
+    // The controller is swapped for one with another serial number.
+    CSerialPort::setReadTimeoutMs(250);
+    sim->stop();
+    ASSERT_TRUE(waitFor([&] { return !doc->isConnected(); }, 45000));
+    SSimOptions o;
+    o.seed = 10;
+    o.serial = "ORB2000002";
+    auto other = std::make_unique<CSimController>(o);
+    m_catalogue.setSimulatorPath(other->start());
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && !frame->reconnecting(); }, 45000));
+    EXPECT_FALSE(frame->editHistory().canUndo());
+    EXPECT_FALSE(frame->commandAction(kCmdUndo)->isEnabled());
+    other->clearRequests();
+    press(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(other->requestCount(13), 0u) << "nothing of the first controller's edit is sent";
+    EXPECT_EQ(other->queryCount(19), 0u);
+    frame.reset();  // lets go of the port before the simulator ends
+    other->stop();
+}
+
 }  // namespace
