@@ -63,7 +63,8 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
     const F order[3] = {F::Petrol, F::Auto, F::Lpg};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reachable by Tab; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         placeDlu(b, 57, 10 * i, 37, 10);
         F which = order[i];
         QObject::connect(b, &QPushButton::clicked, this, [this, which] { onFuelButton(which); });

@@ -65,17 +65,18 @@ CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
     for (size_t i = 0; i < m_spanButtons.size(); ++i) {
         auto* b = new QPushButton(QStringLiteral("%1 s").arg(kSpans[i]), this);
         b->setCheckable(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reachable by Tab; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         m_spanGroup->addButton(b, kSpans[i]);
         m_spanButtons[i] = b;
     }
     QObject::connect(m_spanGroup, &QButtonGroup::idClicked, this, [this](int s) { setSpanSeconds(s); });
-    m_pause->setFocusPolicy(Qt::NoFocus);
+    m_pause->setFocusPolicy(Qt::TabFocus);
     QObject::connect(m_pause, &QPushButton::clicked, this, [this] { setPaused(!m_paused); });
     for (int i = 0; i < kChartTraceCount; ++i) {
         auto* box = new QCheckBox(this);
         box->setChecked(true);
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::TabFocus);
         QPalette pal = box->palette();
         pal.setColor(QPalette::WindowText, kTraceColors[i]);
         box->setPalette(pal);

@@ -52,6 +52,7 @@ public:
     double viewEnd() const;
     CChartPlot* plot() const { return m_plot; }
     QPushButton* pauseButton() const { return m_pause; }
+    QPushButton* spanButton(int i) const { return m_spanButtons[static_cast<size_t>(i)]; }
     QCheckBox* traceBox(EChartTrace trace) const { return m_boxes[static_cast<int>(trace)]; }
     int cylinderCount() const;
     QString traceCaption(EChartTrace trace) const;

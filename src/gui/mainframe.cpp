@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -53,6 +54,9 @@
 #include "uitext.h"
 #include "lang/language.h"
 #include "lang/texttables.h"
+#include "lang/catalogue.h"
+#include "lang/translate.h"
+#include "screens/menumnemonics.h"
 
 namespace {
 
@@ -163,6 +167,18 @@ QString documentationDirectory() {
 }
 
 }  // namespace
+
+QKeySequence screenKey(EViewKind kind) {
+    int key = Qt::Key_F2;
+    for (const SToolButtonDef& d : kToolButtons) {
+        if (d.command == kCmdFactorySettings)
+            continue;
+        if (d.kind == kind)
+            return QKeySequence(key);
+        ++key;
+    }
+    return QKeySequence();
+}
 
 int languageCommandId(int language) {
     for (int i = 0; i < kLanguageCount; ++i)
@@ -287,13 +303,31 @@ void CMainFrame::buildMenu() {
     // is a message, set by refreshTexts.
     m_restoreAction = add(m_menus[0], kCmdRestoreBackup);
     m_restoreAction->setData(-kCmdRestoreBackup);
+    m_restoreAction->setProperty("message", QByteArray(msg::kRestoreBackupMenu.data(), msg::kRestoreBackupMenu.size()));
+    // Recording and replay set their own texts (from the messages).
+    m_menus[0]->addSeparator();
+    const std::pair<int, std::string_view> own[] = {{kCmdRecordStart, msg::kRecordStart},
+                                                    {kCmdRecordStop, msg::kRecordStop},
+                                                    {kCmdReplayOpen, msg::kReplayOpen},
+                                                    {kCmdReplayLeave, msg::kReplayLeave}};
+    for (const auto& [id, text] : own) {
+        QAction* a = add(m_menus[0], id);
+        a->setProperty("ownText", true);
+        a->setProperty("message", QByteArray(text.data(), text.size()));
+    }
+    // The way out last, as in every program's file menu.
     m_menus[0]->addSeparator();
     add(m_menus[0], kCmdExit);
-    // Recording and replay: after the items of the menu's text table, whose
-    // texts go by position.
-    m_menus[0]->addSeparator();
-    for (int id : {kCmdRecordStart, kCmdRecordStop, kCmdReplayOpen, kCmdReplayLeave})
-        add(m_menus[0], id)->setProperty("ownText", true);
+
+    // Undo and redo: a menu of their own after the file menu, outside the text
+    // table's four (their texts are messages).
+    m_editMenu = new QMenu(this);
+    bar->insertMenu(m_menus[1]->menuAction(), m_editMenu);
+    for (const auto& [id, text] : {std::pair<int, std::string_view>{kCmdUndo, msg::kUndo}, {kCmdRedo, msg::kRedo}}) {
+        QAction* a = add(m_editMenu, id);
+        a->setProperty("ownText", true);
+        a->setProperty("message", QByteArray(text.data(), text.size()));
+    }
 
     for (int i = 0; i < kLanguageCount; ++i) {
         const SLanguageItem& item = kLanguageItems[i];
@@ -309,6 +343,32 @@ void CMainFrame::buildMenu() {
     }
     add(m_menus[2], kCmdDocumentation);
     add(m_menus[3], kCmdAbout);
+    bindKeys();
+}
+
+void CMainFrame::bindKeys() {
+    commandAction(kCmdLoadSettings)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    commandAction(kCmdSaveSettings)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    commandAction(kCmdExit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    commandAction(kCmdDocumentation)->setShortcut(QKeySequence(Qt::Key_F1));
+    commandAction(kCmdUndo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    commandAction(kCmdRedo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The screens' keys work wherever the focus is in the window; they are not
+    // menu items, so they live on the window itself.
+    for (const SToolButtonDef& d : kToolButtons) {
+        const QKeySequence key = d.command == kCmdFactorySettings ? QKeySequence() : screenKey(d.kind);
+        if (key.isEmpty())
+            continue;
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int id = d.command;
+        QObject::connect(a, &QAction::triggered, this, [this, id] {
+            onCommand(id);
+            updatePressedStates();
+        });
+        addAction(a);
+    }
 }
 
 void CMainFrame::buildToolBar() {
@@ -357,6 +417,8 @@ SViewContext CMainFrame::viewContext() {
     c.strip = m_bottomView;
     c.errScreenCountdown = &m_errScreenCountdown;
     c.chartHistories = &m_chartHistories;
+    c.editHistory = &m_editHistory;
+    c.editsChanged = [this] { updateEditActions(); };
     return c;
 }
 
@@ -452,6 +514,8 @@ void CMainFrame::onCommand(int id) {
     case kCmdRecordStop: stopRecording(); break;
     case kCmdReplayOpen: chooseReplay(); break;
     case kCmdReplayLeave: leaveReplay(); break;
+    case kCmdUndo: undoEdit(); break;
+    case kCmdRedo: redoEdit(); break;
     default:
         for (int i = 0; i < kLanguageCount; ++i)
             if (kLanguageItems[i].command == id)
@@ -486,17 +550,125 @@ void CMainFrame::refreshTexts() {
     commandAction(kCmdRecordStop)->setText(uiText(msg::kRecordStop));
     commandAction(kCmdReplayOpen)->setText(uiText(msg::kReplayOpen));
     commandAction(kCmdReplayLeave)->setText(uiText(msg::kReplayLeave));
+    m_editMenu->setTitle(uiText(msg::kEditMenu));
+    commandAction(kCmdUndo)->setText(uiText(msg::kUndo));
+    commandAction(kCmdRedo)->setText(uiText(msg::kRedo));
+    applyMnemonics();
     m_replayBar->retranslate();
     updateRecordingActions();
+    updateEditActions();
     int set = toolBarSetForLanguage(uiLanguage());
-    for (int i = 0; i < kToolBarButtons; ++i)
+    for (int i = 0; i < kToolBarButtons; ++i) {
+        const QKeySequence key = kToolButtons[i].command == kCmdFactorySettings ? QKeySequence()
+                                                                                : screenKey(kToolButtons[i].kind);
+        m_toolButtons[i]->setKeyHint(key.toString(QKeySequence::NativeText));
         m_toolButtons[i]->setCaption(QString::fromStdString(toolBarCaption(set, i)));
+    }
     fitToolBarCaptions();
     if (m_view)
         m_view->refreshView();
     m_bottomView->resetDisplay();
     m_bottomView->setConnectionState(m_device.isConnected());
     updateTitle();
+}
+
+void CMainFrame::applyMnemonics() {
+    // The English text of an item is the hint for a script without letters of
+    // its own keys (Thai, Chinese).
+    auto hintOf = [](QAction* a) -> std::string {
+        const QByteArray message = a->property("message").toByteArray();
+        if (!message.isEmpty()) {
+            auto t = messageTranslation(kEnglish, std::string_view(message.constData(), size_t(message.size())));
+            return t ? std::string(*t) : std::string();
+        }
+        auto t = controlTranslation(kEnglish, ETextTable::MainMenu, a->data().toInt());
+        return t ? std::string(*t) : std::string();
+    };
+    auto apply = [](const QList<QAction*>& actions, const std::vector<std::string>& hints) {
+        std::vector<std::string> texts;
+        for (QAction* a : actions)
+            texts.push_back(a->text().toStdString());
+        const std::vector<std::string> keyed = withMnemonics(texts, hints);
+        for (qsizetype i = 0; i < actions.size(); ++i)
+            actions[i]->setText(QString::fromStdString(keyed[size_t(i)]));
+    };
+    // The menu bar: its menus' titles.
+    QList<QAction*> titles;
+    std::vector<std::string> titleHints;
+    for (QAction* a : menuBar()->actions()) {
+        titles.push_back(a);
+        std::optional<std::string_view> hint;
+        if (a == m_editMenu->menuAction())
+            hint = messageTranslation(kEnglish, msg::kEditMenu);
+        for (int i = 0; i < int(m_menus.size()); ++i)
+            if (a == m_menus[i]->menuAction())
+                hint = controlTranslation(kEnglish, ETextTable::MainMenu, i);
+        titleHints.push_back(hint ? std::string(*hint) : std::string());
+    }
+    apply(titles, titleHints);
+    std::vector<QMenu*> menus(m_menus.begin(), m_menus.end());
+    menus.push_back(m_editMenu);
+    for (QMenu* menu : menus) {
+        QList<QAction*> items;
+        std::vector<std::string> hints;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->menu())
+                continue;
+            items.push_back(a);
+            hints.push_back(hintOf(a));
+        }
+        apply(items, hints);
+    }
+}
+
+void CMainFrame::updateEditActions() {
+    commandAction(kCmdUndo)->setEnabled(m_editHistory.canUndo());
+    commandAction(kCmdRedo)->setEnabled(m_editHistory.canRedo());
+}
+
+void CMainFrame::moveInHistory(EHistoryMove move) {
+    CLPGDevice* dev = m_device.mapDevice();
+    if (!dev || m_runner->isRunning())
+        return;
+    // A replay stands in for the controller: nothing can be sent to it.
+    // A reconnection still reading the controller's settings counts as down:
+    // the serial number the history is checked against is not settled yet.
+    const bool linkUp = m_device.isConnected() && !m_device.isReplaying() && !reconnecting();
+    SHistoryResult r;
+    bool ran = false;
+    runUiWork(m_host, [&] {
+        r = ::moveInHistory(m_editHistory, *dev, linkUp, move, [this](const std::function<bool()>& work) {
+            return m_runner->run(QString(), [&] { return work(); });
+        });
+        ran = true;
+    });
+    using O = SHistoryResult::EOutcome;
+    if (!r.message.empty())
+        m_host.messageBox(translateMessage(r.message), r.outcome == O::NotConnected ? EMsgIcon::Warning : EMsgIcon::Error,
+                          EMsgButtons::Ok);
+    // What the controller holds now, on the screen of the edit.
+    if (!ran || r.outcome == O::Done || r.outcome == O::Failed) {
+        const EViewKind kind = r.kind == EEditKind::Map ? EViewKind::MapCorr : EViewKind::Corr;
+        if (m_view && m_view->kind() == kind)
+            m_view->refreshView();
+        else if (ran && canLeaveView())
+            switchView(kind);
+    }
+    updateEditActions();
+}
+
+void CMainFrame::noteController() {
+    CLPGDevice* dev = m_device.mapDevice();
+    if (dev && m_device.isConnected() && !m_device.isReplaying() && !reconnecting())
+        m_editHistory.belongsTo(dev->settings().m_devInfo.m_serial);
+    updateEditActions();
+}
+
+void CMainFrame::forgetEdits() {
+    // A whole settings image was written (or tried): the steps before it would
+    // undo parts of it, so they go.
+    m_editHistory.clear();
+    updateEditActions();
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* e) {
@@ -597,6 +769,7 @@ void CMainFrame::startConnection() {
         up = r.value_or(false);
     });
     m_bottomView->setConnectionState(m_device.isConnected());
+    noteController();
     if (m_view)
         m_view->refreshView();
     updateTitle();
@@ -688,6 +861,7 @@ void CMainFrame::onReconnectTimer() {
                                bool up = ok && m_device.isConnected();
                                m_bottomView->setConnectionState(up);
                                if (up) {
+                                   noteController();
                                    if (m_view)
                                        m_view->refreshView();
                                } else {
@@ -707,6 +881,7 @@ void CMainFrame::factorySettings() {
     runUiWork(m_host, [this] {
         m_runner->run(QString(), [this] { return m_device.writeFactorySettings(); });
     });
+    forgetEdits();
     if (m_view)
         m_view->refreshView();
 }
@@ -716,6 +891,8 @@ void CMainFrame::loadSettings() {
     runUiWork(m_host, [&] {
         ok = m_runner->run(QString(), [this] { return m_device.loadAndWriteSettings(); }).value_or(false);
     });
+    if (ok)
+        forgetEdits();
     if (ok && m_view)
         m_view->refreshView();
 }
@@ -749,6 +926,7 @@ void CMainFrame::restoreBackup() {
     runUiWork(m_host, [&] {
         m_runner->run(QString(), [&] { return m_device.restoreBackup(chosen); });
     });
+    forgetEdits();
     // Written or not (in part), the screen shows what the record holds now.
     if (m_view)
         m_view->refreshView();

@@ -14,9 +14,11 @@
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
 #include "screens/livechart.h"
+#include "screens/edithistory.h"
 #include "screens/toolbarcaptions.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QTimer;
 class QVBoxLayout;
@@ -56,12 +58,20 @@ enum EFrameCommand : int {
     kCmdRecordStop = 32902,
     kCmdReplayOpen = 32903,
     kCmdReplayLeave = 32904,
+    // Undo and redo of map and curve edits.
+    kCmdUndo = 32910,
+    kCmdRedo = 32911,
     kCmdAbout = 57664,
     kCmdExit = 57665,
 };
 
 // Menu command id of each language number.
 int languageCommandId(int language);
+
+// The key that shows a screen of the tool bar: F2 .. F12 in the tool bar's
+// order (F1 opens the manual); nothing for the factory settings, which ask
+// before they overwrite the controller and get no single key.
+QKeySequence screenKey(EViewKind kind);
 
 class CMainFrame : public QMainWindow {
 public:
@@ -110,6 +120,7 @@ public:
     CPictureButton* toolButton(int position) const { return m_toolButtons[position]; }
     QAction* languageAction(int language) const { return m_langActions[language]; }
     QMenu* topMenu(int position) const { return m_menus[position]; }
+    QMenu* editMenu() const { return m_editMenu; }
     QAction* commandAction(int id) const;
     int upperPaneHeight() const;
     int lowerPaneHeight() const;
@@ -127,6 +138,13 @@ public:
     void leaveReplay();
     bool isReplaying() const;
     CReplayBar* replayBar() const { return m_replayBar; }
+
+    // Undo and redo of the map and curve edits; the history outlives the screens.
+    CEditHistory& editHistory() { return m_editHistory; }
+    void undoEdit() { moveInHistory(EHistoryMove::Undo); }
+    void redoEdit() { moveInHistory(EHistoryMove::Redo); }
+    // The menu items follow the history (enabled when there is a step).
+    void updateEditActions();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -153,6 +171,13 @@ private:
     void pollErrorWord();
     void onLinkLost();
     void updateTitle();
+    void moveInHistory(EHistoryMove move);
+    // The connected controller owns the history: another one empties it.
+    void noteController();
+    void forgetEdits();
+    // Every menu text with its access key, unique within its menu.
+    void applyMnemonics();
+    void bindKeys();
     SViewContext viewContext();
 
     IDeviceActions& m_device;
@@ -172,6 +197,8 @@ private:
     uint32_t m_recordedSequence = 0;
     QElapsedTimer m_recordingClock;
     std::array<QMenu*, 4> m_menus{};
+    QMenu* m_editMenu = nullptr;
+    CEditHistory m_editHistory;
     std::array<QAction*, 10> m_langActions{};
     std::map<int, QAction*> m_commandActions;
     std::map<EViewKind, TViewCreator> m_creators;

@@ -2,6 +2,8 @@
 // Base of every screen of the upper pane. The frame creates a fresh view on every
 // switch and calls these operations; all run on the UI thread.
 
+#include <functional>
+
 #include "scaledform.h"
 
 class IDeviceActions;
@@ -10,6 +12,7 @@ class CQtUiHost;
 class CBottomView;
 class CTickCountdown;
 class CChartHistories;
+class CEditHistory;
 
 enum class EViewKind {
     Main,
@@ -36,6 +39,10 @@ struct SViewContext {
     CTickCountdown* errScreenCountdown = nullptr;
     // The live chart's history lives as long as the window, not as the screen.
     CChartHistories* chartHistories = nullptr;
+    // Undo and redo of the map and curve edits live as long as the window.
+    CEditHistory* editHistory = nullptr;
+    // The frame's edit menu follows the history after an edit.
+    std::function<void()> editsChanged;
 };
 
 // Design height of the upper pane (the window's 1024 x 746 less menu, tool bar and strip).

@@ -284,15 +284,29 @@ void CMapArray::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Left: dc = -1; break;
     case Qt::Key_Right: dc = 1; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_F2: editCell(m_curRow, m_curCol); return;
+    case Qt::Key_Enter: editCell(m_curRow, m_curCol); return;
+    // A step of 1 on the selection, sent as the menu's add and subtract are.
+    case Qt::Key_Plus: applyRegion(EMapRegionOp::Add, 1); return;
+    case Qt::Key_Minus: applyRegion(EMapRegionOp::Subtract, 1); return;
+    case Qt::Key_Escape:
+        m_grid.clearSelection();
+        update();
+        return;
     case Qt::Key_Menu: {
         QMenu* menu = buildContextMenu(this);
         menu->exec(mapToGlobal(cellRect(m_curRow, m_curCol).center()));
         menu->deleteLater();
         return;
     }
-    default: QWidget::keyPressEvent(e); return;
+    default:
+        // A number typed on the cell opens its editor with what was typed.
+        if (e->text().size() == 1 && e->text()[0].isDigit() &&
+            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            typeIntoCell(e->text());
+            return;
+        }
+        QWidget::keyPressEvent(e);
+        return;
     }
     m_curRow = std::clamp(m_curRow + dr, 0, kMapGridRows - 1);
     m_curCol = std::clamp(m_curCol + dc, 0, kMapGridCols - 1);
@@ -369,6 +383,19 @@ void CMapArray::editCell(int speedBand, int petrolBand) {
     m_editor->selectAll();
     m_editor->show();
     m_editor->setFocus();
+}
+
+void CMapArray::typeIntoCell(const QString& typed) {
+    if (!m_grid.isSelected(m_curRow, m_curCol)) {
+        m_grid.clearSelection();
+        m_grid.setSelected(m_curRow, m_curCol, true);
+        m_anchorRow = m_curRow;
+        m_anchorCol = m_curCol;
+    }
+    editCell(m_curRow, m_curCol);
+    m_editor->setText(typed);
+    m_editor->deselect();
+    m_editor->end(false);
 }
 
 void CMapArray::closeEditor(bool commit) {

@@ -4,6 +4,9 @@
 // operating-point cell, the context menu "Poprawki" with its value dialogs and
 // an in-place editor. The cells live in a CInjMapGrid; the hosting view sends
 // the edits to the controller (regionHandler, cellHandler).
+// Keys: the arrows move the cell (with Shift they span), Enter or a typed
+// number opens the editor, + and - step the selection by 1, Esc clears the
+// selection, the menu key opens "Poprawki".
 
 #include <QDialog>
 #include <QLineEdit>
@@ -72,6 +75,9 @@ public:
     QMenu* buildContextMenu(QWidget* parent);
     // Opens the in-place editor on a cell.
     void editCell(int speedBand, int petrolBand);
+    // The keyboard's cell (arrows, clicks).
+    int currentRow() const { return m_curRow; }
+    int currentCol() const { return m_curCol; }
     CMapEdit* editor() const { return m_editor; }
 
     // Cell geometry, for drawing and for the tests.
@@ -97,6 +103,8 @@ private:
     double cellW() const;
     double cellH() const;
     void closeEditor(bool commit);
+    // Opens the editor on the keyboard's cell with the typed text in it.
+    void typeIntoCell(const QString& typed);
 
     CInjMapGrid m_grid;
     IUiHost* m_host = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "screens/edithistory.h"
 #include "uitext.h"
 
 CMapCorrView::CMapCorrView(const SViewContext& ctx, QWidget* parent)
@@ -119,6 +120,8 @@ void CMapCorrView::finishEdit(const std::function<bool(CLPGDevice&)>& work) {
     if (!dev || !m_ctx.device->isConnected() || !m_ctx.runner || !m_ctx.host)
         return;
     bool settled = false;
+    // The settings still hold the cells as the controller had them before the edit.
+    const TMapValues before = mapValuesOf(dev->settings());
     runUiWork(*m_ctx.host, [&] {
         std::optional<bool> ok = m_ctx.runner->run(QString(), [&] { return work(*dev); });
         if (!ok) {
@@ -131,6 +134,11 @@ void CMapCorrView::finishEdit(const std::function<bool(CLPGDevice&)>& work) {
             m_ctx.host->messageBox(uiText(msg::kMapWriteFailed).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
         settleMapEdit(m_array->grid(), dev->settings(), *ok);
         settled = true;
+        if (*ok && m_ctx.editHistory) {
+            m_ctx.editHistory->recordMap(dev->settings().m_devInfo.m_serial, before, mapValuesOf(dev->settings()));
+            if (m_ctx.editsChanged)
+                m_ctx.editsChanged();
+        }
     });
     // An error raised on the way was shown; the grid shows the settings again.
     if (!settled)

@@ -1,5 +1,7 @@
 #include "mapcreateview.h"
 
+#include "screens/edithistory.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -238,6 +240,14 @@ void CMapCreateView::onComputeCorrections() {
     if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
         return;
     const TBandValues added = correctionsToAdd(session().recording());
+    // The curve as the window knew it: an undo of this write goes back to it.
+    auto wholePoints = [this] {
+        TTimeCorrPoints p = m_ctx.device->setupTimes1();
+        for (double& v : p)
+            v = std::trunc(v);
+        return p;
+    };
+    const TTimeCorrPoints before = wholePoints();
     std::optional<ECorrectionsResult> r;
     try {
         r = m_ctx.runner->run(QString(), [&] { return m_ctx.device->writeCorrections(added); });
@@ -255,6 +265,12 @@ void CMapCreateView::onComputeCorrections() {
     if (*r != ECorrectionsResult::Written) {
         showError(uiText(correctionsMessage(*r)), EMsgIcon::Error);
         return;
+    }
+    if (m_ctx.editHistory) {
+        CLPGDevice* dev = m_ctx.device->mapDevice();
+        m_ctx.editHistory->recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before, wholePoints());
+        if (m_ctx.editsChanged)
+            m_ctx.editsChanged();
     }
     // Computing again would add the same corrections twice: wait for the next drive.
     session().onComputed();

@@ -15,6 +15,7 @@
 #include "lang/translate.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "screens/edithistory.h"
 #include "uitext.h"
 
 // ---- chart ------------------------------------------------------------------------------------
@@ -235,13 +236,19 @@ void CCorrView::layoutControls() {
     m_chart->setGeometry(m, m, std::max(40, width() - 2 * m), std::max(40, height() - 2 * m));
 }
 
-void CCorrView::loadPoints() {
+TTimeCorrPoints CCorrView::heldPoints() const {
     if (!m_ctx.device)
-        return;
+        return {};
     TTimeCorrPoints p = m_ctx.device->setupTimes1();
     for (double& v : p)
         v = std::trunc(v);
-    m_chart->setPoints(p);
+    return p;
+}
+
+void CCorrView::loadPoints() {
+    if (!m_ctx.device)
+        return;
+    m_chart->setPoints(heldPoints());
 }
 
 void CCorrView::refreshView() {
@@ -265,6 +272,8 @@ void CCorrView::storePoint(int index, double value, bool keyPause) {
     const bool up = m_ctx.device->isConnected();
     if (!up && !keyPause)
         return;
+    // The points as the controller held them before this change.
+    const TTimeCorrPoints before = heldPoints();
     std::optional<EStoreResult> r;
     try {
         r = m_ctx.runner->run(QString(), [&] {
@@ -283,6 +292,12 @@ void CCorrView::storePoint(int index, double value, bool keyPause) {
         m_ctx.host->messageBox(uiText(msg::kCriticalError).toStdString(), EMsgIcon::None, EMsgButtons::Ok);
         loadPoints();
         return;
+    }
+    if (r && *r == EStoreResult::Written && m_ctx.editHistory) {
+        CLPGDevice* dev = m_ctx.device->mapDevice();
+        m_ctx.editHistory->recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before, heldPoints());
+        if (m_ctx.editsChanged)
+            m_ctx.editsChanged();
     }
     if (r && *r == EStoreResult::WriteFailed) {
         m_ctx.host->messageBox(uiText(msg::kSettingsWriteFailed).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);

@@ -79,6 +79,8 @@ protected:
 
 private:
     void loadPoints();
+    // The points as the settings image holds them (whole percent).
+    TTimeCorrPoints heldPoints() const;
 
     CTimeCorrChart* m_chart;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -176,4 +177,17 @@ inline void resetGuiState() {
     screenInfo().init(1024, 746, 1024, 746);
     setUiLanguage(0);
     setCngSwitch(false);
+}
+
+// A menu text as it reads on the screen: without its access key ("&Plik",
+// "文件(&F)" read "Plik", "文件"); "&&" is one "&".
+inline QString plainMenuText(QString t) {
+    t.remove(QRegularExpression(QStringLiteral("\\(&[^&]\\)")));
+    QString out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&') && i + 1 < t.size())
+            ++i;
+        out += t[i];
+    }
+    return out;
 }

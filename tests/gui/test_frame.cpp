@@ -343,18 +343,18 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     device.connected = false;
     frame->onCommand(kCmdSettings);
     frame->refreshTexts();
-    EXPECT_EQ(frame->topMenu(0)->title(), QStringLiteral("Plik"));
+    EXPECT_EQ(plainMenuText(frame->topMenu(0)->title()), QStringLiteral("Plik"));
 
     // English from the menu: menu, tool bar, strip and the screen follow.
     frame->languageAction(kEnglish)->trigger();
     EXPECT_EQ(uiLanguage(), kEnglish);
     EXPECT_EQ(currentLanguage(), kEnglish);  // one language for the window and the core
     EXPECT_EQ(device.languageChanges.load(), 1);
-    EXPECT_EQ(frame->topMenu(0)->title(), QStringLiteral("File"));
-    EXPECT_EQ(frame->topMenu(1)->title(), QStringLiteral("Language"));
-    EXPECT_EQ(frame->commandAction(kCmdExit)->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(frame->languageAction(kGerman)->text(), QStringLiteral("German"));
-    EXPECT_EQ(frame->languageAction(kRussian)->text(), QStringLiteral("Russian"));
+    EXPECT_EQ(plainMenuText(frame->topMenu(0)->title()), QStringLiteral("File"));
+    EXPECT_EQ(plainMenuText(frame->topMenu(1)->title()), QStringLiteral("Language"));
+    EXPECT_EQ(plainMenuText(frame->commandAction(kCmdExit)->text()), QStringLiteral("Exit"));
+    EXPECT_EQ(plainMenuText(frame->languageAction(kGerman)->text()), QStringLiteral("German"));
+    EXPECT_EQ(plainMenuText(frame->languageAction(kRussian)->text()), QStringLiteral("Russian"));
     EXPECT_TRUE(frame->languageAction(kEnglish)->isChecked());
     EXPECT_FALSE(frame->languageAction(kPolish)->isChecked());
     EXPECT_EQ(frame->toolButton(0)->caption(), QStringLiteral("Settings"));
@@ -379,7 +379,7 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
 
     // Thai: every menu text changes script.
     frame->languageAction(kThai)->trigger();
-    EXPECT_EQ(frame->topMenu(0)->title(), QString::fromStdString(std::string(
+    EXPECT_EQ(plainMenuText(frame->topMenu(0)->title()), QString::fromStdString(std::string(
         *controlTranslation(kThai, ETextTable::MainMenu, MainMenuId::kFileMenu))));
     EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromStdString(std::string(
         *controlTranslation(kThai, ETextTable::MainMenu, MainMenuId::kToolErrorCodes))));
@@ -388,7 +388,7 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     frame->onCommand(languageCommandId(kChinese));
     EXPECT_EQ(uiLanguage(), kChinese);
     EXPECT_EQ(frame->toolButton(7)->caption(), QStringLiteral("Error codes"));
-    EXPECT_EQ(frame->topMenu(3)->title(), QString::fromUtf8("关于"));
+    EXPECT_EQ(plainMenuText(frame->topMenu(3)->title()), QString::fromUtf8("关于"));
     EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
     EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
 
@@ -398,7 +398,7 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     frame->onLanguage(kPolish);
     EXPECT_EQ(device.languageChanges.load(), changes + 1);
     EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromUtf8("Kody błędów"));
-    EXPECT_EQ(frame->topMenu(2)->title(), QStringLiteral("Dokumentacja"));
+    EXPECT_EQ(plainMenuText(frame->topMenu(2)->title()), QStringLiteral("Dokumentacja"));
 }
 
 // Qt's own dialogs follow the chosen language: the standard buttons of a file
@@ -434,7 +434,7 @@ TEST_F(GuiFrame, LanguageItemsCarryTheirOwnCommandIds) {
     for (auto c : cases) {
         EXPECT_EQ(languageCommandId(c.language), c.id) << c.polish;
         EXPECT_EQ(frame->languageAction(c.language)->data().toInt(), c.id) << c.polish;
-        EXPECT_EQ(frame->languageAction(c.language)->text(), QString::fromUtf8(c.polish));
+        EXPECT_EQ(plainMenuText(frame->languageAction(c.language)->text()), QString::fromUtf8(c.polish));
         EXPECT_EQ(frame->commandAction(c.id), frame->languageAction(c.language)) << c.polish;
     }
     // Choosing by command id picks that language.

@@ -89,7 +89,7 @@ TEST_F(GuiRestore, TheChosenBackupIsWrittenAfterTheQuestion) {
     ASSERT_TRUE(doc->isConnected());
     QAction* item = frame->commandAction(kCmdRestoreBackup);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), QString::fromUtf8("Przywróć kopię ustawień..."));
+    EXPECT_EQ(plainMenuText(item->text()), QString::fromUtf8("Przywróć kopię ustawień..."));
 
     // Without backups the fitter is told so.
     {

@@ -67,6 +67,74 @@ std::array<uint8_t, 4> mapCellBytes(int speedBand, int petrolBand, int v) {
                                       clampMapValue(v));
 }
 
+std::vector<SMapRect> mapRectanglesOf(const TMapMask& mask) {
+    std::vector<SMapRect> done;
+    std::vector<SMapRect> open;  // rectangles that reach the previous row
+    for (int r = 0; r <= kMapGridRows; ++r) {
+        std::vector<SMapRect> runs;
+        if (r < kMapGridRows) {
+            for (int c = 0; c < kMapGridCols;) {
+                if (!mask[r][c]) {
+                    ++c;
+                    continue;
+                }
+                int start = c;
+                while (c < kMapGridCols && mask[r][c])
+                    ++c;
+                runs.push_back({r, start, 1, c - start});
+            }
+        }
+        std::vector<SMapRect> next;
+        for (auto& run : runs) {
+            auto same = std::find_if(open.begin(), open.end(), [&](const SMapRect& o) {
+                return o.petrolBand == run.petrolBand && o.petrolBands == run.petrolBands;
+            });
+            if (same != open.end()) {
+                SMapRect grown = *same;
+                ++grown.speedBands;
+                open.erase(same);
+                next.push_back(grown);
+            } else {
+                next.push_back(run);
+            }
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    std::sort(done.begin(), done.end(), [](const SMapRect& a, const SMapRect& b) {
+        return a.speedBand != b.speedBand ? a.speedBand < b.speedBand : a.petrolBand < b.petrolBand;
+    });
+    return done;
+}
+
+TMapValues mapValuesOf(const CLPGSettings& s) {
+    TMapValues out{};
+    for (int r = 0; r < kMapGridRows; ++r)
+        for (int p = 0; p < kMapGridCols; ++p)
+            out[r][p] = static_cast<int>(std::clamp(s.m_injMapTable[p][r], double(kMapHeldLow), double(kMapHeldHigh)));
+    return out;
+}
+
+std::vector<SMapSetRegion> mapRestoreRegions(const TMapValues& from, const TMapValues& to) {
+    std::vector<int> values;
+    for (int r = 0; r < kMapGridRows; ++r)
+        for (int p = 0; p < kMapGridCols; ++p)
+            if (from[r][p] != to[r][p])
+                values.push_back(clampMapValue(to[r][p]));
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<SMapSetRegion> out;
+    for (int v : values) {
+        TMapMask mask{};
+        for (int r = 0; r < kMapGridRows; ++r)
+            for (int p = 0; p < kMapGridCols; ++p)
+                mask[r][p] = from[r][p] != to[r][p] && clampMapValue(to[r][p]) == v;
+        for (const SMapRect& rect : mapRectanglesOf(mask))
+            out.push_back({rect, v});
+    }
+    return out;
+}
+
 // ---- the grid ---------------------------------------------------------------------------------
 
 namespace {
@@ -138,45 +206,7 @@ bool CInjMapGrid::hasSelection() const {
     return false;
 }
 
-std::vector<SMapRect> CInjMapGrid::selectionRectangles() const {
-    std::vector<SMapRect> done;
-    std::vector<SMapRect> open;  // rectangles that reach the previous row
-    for (int r = 0; r <= kMapGridRows; ++r) {
-        std::vector<SMapRect> runs;
-        if (r < kMapGridRows) {
-            for (int c = 0; c < kMapGridCols;) {
-                if (!m_selected[r][c]) {
-                    ++c;
-                    continue;
-                }
-                int start = c;
-                while (c < kMapGridCols && m_selected[r][c])
-                    ++c;
-                runs.push_back({r, start, 1, c - start});
-            }
-        }
-        std::vector<SMapRect> next;
-        for (auto& run : runs) {
-            auto same = std::find_if(open.begin(), open.end(), [&](const SMapRect& o) {
-                return o.petrolBand == run.petrolBand && o.petrolBands == run.petrolBands;
-            });
-            if (same != open.end()) {
-                SMapRect grown = *same;
-                ++grown.speedBands;
-                open.erase(same);
-                next.push_back(grown);
-            } else {
-                next.push_back(run);
-            }
-        }
-        done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
-    }
-    std::sort(done.begin(), done.end(), [](const SMapRect& a, const SMapRect& b) {
-        return a.speedBand != b.speedBand ? a.speedBand < b.speedBand : a.petrolBand < b.petrolBand;
-    });
-    return done;
-}
+std::vector<SMapRect> CInjMapGrid::selectionRectangles() const { return mapRectanglesOf(m_selected); }
 
 void CInjMapGrid::markOperatingPoint(double rpm, double petrolMs) {
     m_markedSpeedBand = mapSpeedBand(rpm);
@@ -222,6 +252,17 @@ bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMap
 bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
     auto bytes = mapCellBytes(speedBand, petrolBand, value);
     return (device.setMapCell(bytes.data()) && device.commitInjMap()) || readBackAfterRefusal(device);
+}
+
+bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions) {
+    if (regions.empty())
+        return true;
+    for (const auto& region : regions) {
+        auto bytes = mapRegionBytes(region.rect, EMapRegionOp::Set, region.value);
+        if (!device.changeMapRegion(bytes.data()))
+            return readBackAfterRefusal(device);
+    }
+    return device.commitInjMap() || readBackAfterRefusal(device);
 }
 
 void settleMapEdit(CInjMapGrid& grid, CLPGSettings& settings, bool written) {

@@ -64,6 +64,28 @@ std::array<uint8_t, 6> mapRegionBytes(const SMapRect& rect, EMapRegionOp op, int
 // The four request bytes that set one cell to v: [petrol band][speed band][v + 100][0].
 std::array<uint8_t, 4> mapCellBytes(int speedBand, int petrolBand, int v);
 
+// Whole cells by grid position: [speed band][petrol band].
+using TMapValues = std::array<std::array<int, kMapGridCols>, kMapGridRows>;
+using TMapMask = std::array<std::array<bool, kMapGridCols>, kMapGridRows>;
+// The map the settings hold, each cell within what its byte holds.
+TMapValues mapValuesOf(const CLPGSettings& s);
+// The marked cells as maximal rectangles: each row's runs, with runs of equal
+// extent in consecutive rows merged. Every marked cell lies in exactly one of
+// them; top to bottom, left to right.
+std::vector<SMapRect> mapRectanglesOf(const TMapMask& mask);
+
+// One region command that sets a rectangle to a value.
+struct SMapSetRegion {
+    SMapRect rect;
+    int value = 0;
+    bool operator==(const SMapSetRegion&) const = default;
+};
+// The set commands that take the cells where `from` and `to` differ to their
+// `to` values (brought into -50..+50, as the controller keeps them): for each
+// value, the rectangles of the cells that get it. Cells equal in both are not
+// named, so a change made elsewhere in the map meanwhile stays.
+std::vector<SMapSetRegion> mapRestoreRegions(const TMapValues& from, const TMapValues& to);
+
 class CInjMapGrid {
 public:
     CInjMapGrid();
@@ -128,6 +150,9 @@ bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMap
                     int amount);
 // One cell command, then commitInjMap; the same read-back after a refusal.
 bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value);
+// The set commands, then one commitInjMap; the same read-back after a refusal.
+// Nothing to send is no write (true).
+bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions);
 
 // A whole region operation on one thread (q385ctl): the local change to the
 // selection, and when the link is up the commands and the settle below.

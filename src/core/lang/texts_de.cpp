@@ -1003,6 +1003,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
     {kReportNeedsDatabase, "Ein Bericht zu einem gespeicherten Fahrzeug braucht die Werkstattdatenbank, die diese Programmversion nicht hat; es wurde nichts geschrieben. Ohne QUERY wird der Bericht für das angeschlossene Steuergerät erstellt."},
+    {kEditMenu, "Bearbeiten"},
+    {kUndo, "Rückgängig"},
+    {kRedo, "Wiederholen"},
+    {kUndoNeedsLink, "Rückgängig und Wiederholen brauchen die Verbindung zum Steuergerät. Es wurde nichts geändert; verbinden und erneut versuchen."},
+    {kUndoMapFailed, "Das Steuergerät hat die wiederhergestellten Werte des Einspritzkennfelds nicht übernommen. Die Anzeige zeigt, was das Steuergerät enthält; erneut versuchen."},
+    {kUndoCurveFailed, "Das Steuergerät hat die wiederhergestellten Korrekturen nach Einspritzzeit nicht übernommen. Die Anzeige zeigt, was das Steuergerät enthält; erneut versuchen."},
 };
 
 constexpr SControlText kControls[] = {

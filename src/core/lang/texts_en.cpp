@@ -708,6 +708,12 @@ constexpr SMessageText kMessages[] = {
     {kReportBadExtension, "The report is written to a .pdf or .html file: "},
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     {kReportNeedsDatabase, "A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller."},
+    {kEditMenu, "Edit"},
+    {kUndo, "Undo"},
+    {kRedo, "Redo"},
+    {kUndoNeedsLink, "Undo and redo need the connection to the controller. Nothing was changed; connect and try again."},
+    {kUndoMapFailed, "The controller did not take the restored injection map values. The screen shows what the controller holds; try again."},
+    {kUndoCurveFailed, "The controller did not take the restored corrections by injection time. The screen shows what the controller holds; try again."},
 };
 
 constexpr SControlText kControls[] = {

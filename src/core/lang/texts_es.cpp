@@ -1006,6 +1006,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
     {kReportNeedsDatabase, "El informe de un vehículo guardado necesita la base de datos del taller, que esta versión del programa no tiene; no se ha escrito nada. Sin QUERY el informe se crea para la centralita conectada."},
+    {kEditMenu, "Edición"},
+    {kUndo, "Deshacer"},
+    {kRedo, "Rehacer"},
+    {kUndoNeedsLink, "Deshacer y rehacer necesitan conexión con la centralita. No se ha cambiado nada; conecte e inténtelo de nuevo."},
+    {kUndoMapFailed, "La centralita no aceptó los valores restaurados del mapa de inyección. La pantalla muestra lo que guarda la centralita; inténtelo de nuevo."},
+    {kUndoCurveFailed, "La centralita no aceptó las correcciones restauradas según el tiempo de inyección. La pantalla muestra lo que guarda la centralita; inténtelo de nuevo."},
 };
 
 constexpr SControlText kControls[] = {

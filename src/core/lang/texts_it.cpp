@@ -1003,6 +1003,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
     {kReportNeedsDatabase, "Il rapporto di un veicolo memorizzato richiede il database dell'officina, che questa versione del programma non ha; non è stato scritto nulla. Senza QUERY il rapporto viene creato per la centralina collegata."},
+    {kEditMenu, "Modifica"},
+    {kUndo, "Annulla"},
+    {kRedo, "Ripeti"},
+    {kUndoNeedsLink, "Annullare e ripetere le modifiche richiede il collegamento alla centralina. Non è stato cambiato nulla; collegarsi e riprovare."},
+    {kUndoMapFailed, "La centralina non ha accettato i valori ripristinati della mappa di iniezione. La schermata mostra ciò che la centralina contiene; riprovare."},
+    {kUndoCurveFailed, "La centralina non ha accettato le correzioni ripristinate per tempi di iniezione. La schermata mostra ciò che la centralina contiene; riprovare."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1003,6 +1003,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
     {kReportNeedsDatabase, "Для отчёта по сохранённому автомобилю нужна база данных мастерской, которой нет в этой версии программы; ничего не записано. Без QUERY отчёт создаётся для подключённого контроллера."},
+    {kEditMenu, "Правка"},
+    {kUndo, "Отменить"},
+    {kRedo, "Повторить"},
+    {kUndoNeedsLink, "Для отмены и повтора изменений нужно подключение к контроллеру. Ничего не изменено; подключитесь и попробуйте снова."},
+    {kUndoMapFailed, "Контроллер не принял восстанавливаемые значения карты впрыска. На экране показано то, что хранит контроллер; попробуйте снова."},
+    {kUndoCurveFailed, "Контроллер не принял восстанавливаемые коррекции по времени впрыска. На экране показано то, что хранит контроллер; попробуйте снова."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1004,6 +1004,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
     {kReportNeedsDatabase, "รายงานของรถที่บันทึกไว้ต้องใช้ฐานข้อมูลของอู่ ซึ่งโปรแกรมรุ่นนี้ไม่มี ไม่มีการบันทึกไฟล์ใด ๆ หากไม่ระบุ QUERY รายงานจะสร้างจากกล่อง ECU ที่เชื่อมต่ออยู่"},
+    {kEditMenu, "แก้ไข"},
+    {kUndo, "เลิกทำ"},
+    {kRedo, "ทำซ้ำ"},
+    {kUndoNeedsLink, "การเลิกทำและทำซ้ำต้องเชื่อมต่อกับกล่อง ECU ยังไม่มีการเปลี่ยนแปลงใด ๆ เชื่อมต่อแล้วลองอีกครั้ง"},
+    {kUndoMapFailed, "กล่อง ECU ไม่รับค่าแมพการฉีดที่นำกลับมา หน้าจอแสดงค่าที่กล่อง ECU เก็บไว้ ลองอีกครั้ง"},
+    {kUndoCurveFailed, "กล่อง ECU ไม่รับค่าปรับแก้ตามเวลาฉีดที่นำกลับมา หน้าจอแสดงค่าที่กล่อง ECU เก็บไว้ ลองอีกครั้ง"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1005,6 +1005,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
     // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
     {kReportNeedsDatabase, "Kayıtlı bir aracın raporu için servis veritabanı gerekir, bu program sürümünde yoktur; hiçbir şey yazılmadı. QUERY olmadan rapor bağlı beyin için oluşturulur."},
+    {kEditMenu, "Düzen"},
+    {kUndo, "Geri al"},
+    {kRedo, "Yinele"},
+    {kUndoNeedsLink, "Geri alma ve yineleme için beyne bağlantı gerekir. Hiçbir şey değiştirilmedi; bağlanıp yeniden deneyin."},
+    {kUndoMapFailed, "Beyin geri yüklenen enjeksiyon haritası değerlerini kabul etmedi. Ekran beyindeki değerleri gösteriyor; yeniden deneyin."},
+    {kUndoCurveFailed, "Beyin geri yüklenen enjeksiyon süresi düzeltmelerini kabul etmedi. Ekran beyindeki değerleri gösteriyor; yeniden deneyin."},
 };
 
 constexpr SControlText kControls[] = {

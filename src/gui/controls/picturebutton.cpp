@@ -15,8 +15,13 @@ CPictureButton::CPictureButton(const QString& svgResource, QWidget* parent)
 void CPictureButton::setCaption(const QString& caption) {
     m_caption = caption;
     setText(m_breakHints ? withBreakHints(caption) : caption);
-    setToolTip(caption);
+    setToolTip(m_keyHint.isEmpty() ? caption : caption + QStringLiteral(" (") + m_keyHint + QLatin1Char(')'));
     update();
+}
+
+void CPictureButton::setKeyHint(const QString& key) {
+    m_keyHint = key;
+    setCaption(m_caption);
 }
 
 void CPictureButton::setBreakHints(bool on) {

@@ -12,6 +12,8 @@ class CPictureButton : public QAbstractButton {
 public:
     CPictureButton(const QString& svgResource, QWidget* parent = nullptr);
     void setCaption(const QString& caption);
+    // The key that presses the button, named in its tooltip after the caption.
+    void setKeyHint(const QString& key);
     QString caption() const { return m_caption; }
     // Lets long words of the caption break between syllables (the text drawn,
     // text(), then carries soft hyphens).
@@ -36,5 +38,6 @@ private:
     bool m_hover = false;
     bool m_breakHints = false;
     QString m_caption;
+    QString m_keyHint;
     int m_pictureShare = 50;
 };
