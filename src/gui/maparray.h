@@ -78,6 +78,10 @@ public:
     QRect cellRect(int speedBand, int petrolBand) const;
     QRect rowLabelRect(int row) const;
     QRect colLabelRect(int col) const;
+    // The colour legend under the grid.
+    QRect legendRect() const;
+    // What a cell shows: one format for every cell (mapCellText).
+    QString cellText(int speedBand, int petrolBand) const;
     // The colour of a value: a diverging scale, white at 0.
     static QColor valueColor(double v);
 
@@ -96,6 +100,9 @@ private:
     bool hit(const QPoint& p, int& row, int& col) const;
     double cellW() const;
     double cellH() const;
+    int titleHeight() const;   // the petrol-time axis title above the column labels
+    int titleWidth() const;    // the engine-speed axis title left of the row labels
+    int legendHeight() const;  // the colour legend under the grid
     void closeEditor(bool commit);
 
     CInjMapGrid m_grid;

@@ -135,12 +135,11 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     EXPECT_EQ(strip->linkField()->background(), kRed);
     EXPECT_FALSE(doc->isConnected());
 
-    // A language change while the link is down puts the placeholders back.
-    QString frozen = strip->valueText(EStripValue::SupplyVoltage);
-    EXPECT_NE(frozen, QStringLiteral("0.0"));
+    // With the link down nothing is measured: every field says "—", also after a language change.
+    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8("—"));
     frame->languageAction(kEnglish)->trigger();
-    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QStringLiteral("0.0"));
-    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
+    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8("—"));
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));
     EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
     frame->languageAction(kPolish)->trigger();
 

@@ -898,6 +898,36 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Kein Bildschirm: Das Fenster q385 braucht eine Anzeige (DISPLAY oder WAYLAND_DISPLAY). Ohne sie erledigt q385ctl dieselbe Arbeit auf der Befehlszeile, und q385 --screenshots VERZEICHNIS speichert Bilder der Bildschirme."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "LPG-Temp. [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "Betrieb mit LPG"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Balkenskala:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "angepasst"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Drehzahl [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Benzin-Einspritzzeit [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "weniger Gas"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "mehr Gas"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Punkte je Lastbereich (Benzin / LPG); grün: genug für die Berechnung"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Klicken, um die Fehlercodes des Steuergeräts zu sehen"},
 };
 
 constexpr SControlText kControls[] = {

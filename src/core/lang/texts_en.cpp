@@ -638,6 +638,26 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens."},
+    // pl: T. LPG [°C]
+    {kGasTempDialCelsius, "LPG temp. [°C]"},
+    // pl: Praca na LPG
+    {kChartGasBand, "Running on LPG"},
+    // pl: Skala słupków:
+    {kBarScaleLabel, "Bar scale:"},
+    // pl: dopasowana
+    {kBarScaleFitted, "fitted"},
+    // pl: Obroty [rpm]
+    {kMapSpeedAxis, "Engine speed [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    {kMapTimeAxis, "Petrol injection time [ms]"},
+    // pl: mniej gazu
+    {kMapLessGas, "less gas"},
+    // pl: więcej gazu
+    {kMapMoreGas, "more gas"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    {kMapCreateBandPoints, "Points per load band (petrol / LPG); green: enough to compute"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    {kOpenErrorCodesTip, "Click to see the controller's error codes"},
 };
 
 constexpr SControlText kControls[] = {

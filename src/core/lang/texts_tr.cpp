@@ -900,6 +900,36 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Ekran yok: q385 penceresi bir ekran gerektirir (DISPLAY veya WAYLAND_DISPLAY). Ekran olmadan aynı işi komut satırında q385ctl yapar, q385 --screenshots DİZİN ise ekranların resimlerini kaydeder."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "LPG sıc. [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "LPG ile çalışma"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Çubuk ölçeği:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "uyarlanmış"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Devir [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Benzin enjeksiyon süresi [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "daha az gaz"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "daha fazla gaz"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Yük aralığı başına nokta (benzin / LPG); yeşil: hesap için yeterli"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Kontrol ünitesinin hata kodlarını görmek için tıklayın"},
 };
 
 constexpr SControlText kControls[] = {
