@@ -332,6 +332,8 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             lo = mid - minSpan / 2;
             hi = mid + minSpan / 2;
         }
+        // Ticks over the values, not in the margin where they would meet the next lane's.
+        const double tickLo = lo, tickHi = hi;
         const double pad = (hi - lo) * 0.08;
         lo -= pad;
         hi += pad;
@@ -339,7 +341,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         // Several labelled ticks per lane, with their grid lines; the unit beside them.
         const int room = std::max(3, panel.height() / std::max(1, fm.height() * 3 / 2));
         SLaneTicks lane{axis, {}};
-        for (const SAxisTick& t : axisTicks(lo, hi, room, 3)) {
+        for (const SAxisTick& t : axisTicks(tickLo, tickHi, room, 3)) {
             const double y = yOf(t.value);
             p.setPen(palette().color(QPalette::Midlight));
             p.drawLine(QPointF(panel.left(), y), QPointF(panel.right(), y));

@@ -71,7 +71,9 @@ QRectF CTimeCorrChart::valueRect(int i) const {
     const int lh = QFontMetrics(font()).height();
     const double step = p.width() / 19.0;
     const double x = p.left() + i * step;
-    return QRectF(x - step / 2, p.top() - lh - 6, step, lh + 2);
+    // The end boxes stay inside the chart.
+    const double left = std::max(0.0, x - step / 2), right = std::min(double(width()), x + step / 2);
+    return QRectF(left, p.top() - lh - 6, right - left, lh + 2);
 }
 
 QString CTimeCorrChart::valueText(int i) const {
@@ -132,8 +134,7 @@ void CTimeCorrChart::paintEvent(QPaintEvent*) {
                    QString::asprintf("%.0f", double(ms)));
     p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh + lh / 2), Qt::AlignHCenter,
                QStringLiteral("[ms]"));
-    p.drawText(QRectF(0, plot.top() - lh - 6, plot.left() - 2, lh + 2), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("[%]"));
+    p.drawText(QRectF(0, lh + 2, plot.left() + 40, lh), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[%]"));
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);

@@ -1,5 +1,6 @@
 #include "controls/bardisplay.h"
 
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,7 +40,8 @@ void CBarDisplayBase::setRange(double minimum, double maximum) {
 
 void CBarDisplayBase::setScaleChoice(std::optional<double> choice) {
     m_scaleChoice = choice;
-    m_fitted = m_max;
+    // Fitting starts from the finest scale and grows to what is held.
+    m_fitted = kBarScales.front();
     refitScale();
     update();
 }
@@ -70,7 +72,8 @@ void CBarDisplayBase::setDecorated(bool on) {
     update();
 }
 
-int CBarDisplayBase::legendHeight() const { return m_decorated ? fontMetrics().height() + 6 : 0; }
+// The legend's row, and room for half a tick label above the top of the scale.
+int CBarDisplayBase::legendHeight() const { return m_decorated ? fontMetrics().height() * 3 / 2 + 6 : 0; }
 
 int CBarDisplayBase::axisWidth() const {
     return m_decorated ? fontMetrics().horizontalAdvance(QStringLiteral("00.0")) + 12 : 0;
@@ -84,7 +87,8 @@ QRect CBarDisplayBase::axisArea() const {
 }
 
 QRect CBarDisplayBase::legendArea() const {
-    return QRect(axisWidth(), screenInfo().scaleY(m_top), std::max(0, width() - axisWidth()), legendHeight());
+    return QRect(axisWidth(), screenInfo().scaleY(m_top), std::max(0, width() - axisWidth()),
+                 m_decorated ? fontMetrics().height() + 6 : 0);
 }
 
 QRect CBarDisplayBase::numberArea() const {
@@ -190,16 +194,22 @@ void CBarDisplayBase::paintDecorations(QPainter& p) {
     const QRect axis = axisArea();
     const int right = m_cells.empty() ? width() - 2 : m_cells.back().left + m_cells.back().width;
     // Ticks of the full scale with light lines across, so that a bar reads as a number.
-    const int room = std::max(2, b.height() / std::max(1, fm.height() * 3 / 2));
-    for (const SAxisTick& t : axisTicks(m_min, fullScale(), room, 2)) {
+    // The tick labels a size smaller than the values, so that several fit.
+    QFont tickFont = font();
+    tickFont.setPixelSize(std::max(9, QFontInfo(font()).pixelSize() * 3 / 4));
+    const QFontMetrics tfm(tickFont);
+    p.setFont(tickFont);
+    const int room = std::max(3, b.height() / std::max(1, tfm.height() * 3 / 2));
+    for (const SAxisTick& t : axisTicks(m_min, fullScale(), room, 3)) {
         const int y = barTopFor(t.value);
         p.setPen(palette().color(QPalette::Midlight));
         p.drawLine(axis.right() + 1, y, right, y);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawLine(axis.right() - 4, y, axis.right(), y);
-        p.drawText(QRect(2, y - fm.height() / 2, axis.width() - 8, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRect(2, y - tfm.height() / 2, axis.width() - 8, tfm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    QString::fromStdString(t.label));
     }
+    p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawLine(axis.right(), b.top(), axis.right(), b.bottom());
     // The unit above the axis, the legend beside it.
