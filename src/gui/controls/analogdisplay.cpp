@@ -71,7 +71,7 @@ void CAnalogDisplay::layoutDisplay(int cellCount) {
     const int right = m_bars->width() - gap;
     m_scaleBox->setGeometry(right - boxW, row.top() + (row.height() - boxH) / 2, boxW, boxH);
     const int labelW = m_scaleLabel->fontMetrics().horizontalAdvance(m_scaleLabel->text()) + 8;
-    m_scaleLabel->setGeometry(right - boxW - labelW, row.top(), labelW, row.height());
+    m_scaleLabel->setGeometry(right - boxW - 6 - labelW, row.top(), labelW, row.height());
     update();
 }
 
