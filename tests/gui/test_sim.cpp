@@ -91,8 +91,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
     }
     bool valuesShown() const {
-        return strip->valueText(EStripValue::SupplyVoltage) != QStringLiteral("0.0") &&
-               strip->valueText(EStripValue::EngineSpeed) != QStringLiteral("0000");
+        // Neither the placeholders of a link without samples nor the dash of a link down.
+        const QString volts = strip->valueText(EStripValue::SupplyVoltage);
+        const QString rpm = strip->valueText(EStripValue::EngineSpeed);
+        return volts != QStringLiteral("0.0") && rpm != QStringLiteral("0000") && volts != QString::fromUtf8("—") &&
+               rpm != QString::fromUtf8("—");
     }
     QString linkLabel() const { return QString::fromStdString(portCatalogue().label(1)); }
 
