@@ -128,8 +128,7 @@ void CBottomView::setChosenFuel(std::optional<CLPGDevDoc::EFuelSwitch> chosen) {
         m_buttons[i]->setChecked(chosen && static_cast<int>(*chosen) == i);
 }
 
-void CBottomView::showEmptyValues() {
-    const bool up = m_device.isConnected();
+void CBottomView::showEmptyValues(bool up) {
     for (int i = 0; i < kStripValueCount; ++i) {
         const char* t = stripEmptyText(static_cast<EStripValue>(i), up);
         m_values[i]->setText(up ? uiText(t) : QString::fromUtf8(t));
@@ -190,7 +189,7 @@ void CBottomView::resetDisplay() {
         applyLook(m_link, linkStatusLook(false), m_linkDownText);
     }
     applyFuel(EFuelShown::Petrol);
-    showEmptyValues();
+    showEmptyValues(m_device.isConnected());
     if (m_faultPresent)
         applyLook(m_fault, deviceFaultLook(true), m_faultText);
 }
@@ -211,7 +210,7 @@ void CBottomView::setConnectionState(bool linkUp) {
     // With the link down nothing is measured: the fields say so rather than
     // keep numbers that look live, and the chosen mode is no longer known.
     if (!linkUp && (m_linkUp || m_chosen)) {
-        showEmptyValues();
+        showEmptyValues(false);
         setChosenFuel(std::nullopt);
     }
     m_linkUp = linkUp;

@@ -68,7 +68,7 @@ private:
     void applyFuel(EFuelShown fuel);
     void setChosenFuel(std::optional<CLPGDevDoc::EFuelSwitch> chosen);
     // Every value field empty: "—" while the link is down, else the placeholders.
-    void showEmptyValues();
+    void showEmptyValues(bool linkUp);
     void retranslate();
     // The strip's text table sets its texts through these (ids of CLPGBarTexts).
     bool hasChild(int32_t id) const override;

@@ -100,6 +100,7 @@ void CBarDisplayBase::setCellCount(int count) {
     if (count < 0)
         count = 0;
     m_values.assign(count, std::vector<double>(m_perCell, 0.0));
+    refitScale();
     layoutCells();
     update();
 }
