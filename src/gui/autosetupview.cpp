@@ -26,6 +26,9 @@
 CAutoSetupDisplay::CAutoSetupDisplay(QWidget* parent)
     : QWidget(parent), m_rpm(new CRPMClock(this)), m_bars(new CInjTimesBarDisplay(this)) {
     m_bars->setRange(0, 30);
+    // Axis, cylinder numbers and legend; the scale fitted to the times shown.
+    m_bars->setDecorated(true);
+    m_bars->setScaleChoice(0.0);
     m_bars->setCellCount(m_cells);
 }
 

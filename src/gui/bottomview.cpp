@@ -1,5 +1,6 @@
 #include "bottomview.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -9,7 +10,9 @@
 #include "mainmenuview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
+#include "lang/messages.h"
 #include "screens/deviceactions.h"
+#include "screens/scales.h"
 #include "qtscale.h"
 #include "uitext.h"
 
@@ -65,6 +68,8 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
         auto* b = new QPushButton(this);
         // Reachable by Tab; a click leaves the focus where it was.
         b->setFocusPolicy(Qt::TabFocus);
+        // The chosen mode stays pressed, so the fitter sees which one was asked for.
+        b->setCheckable(true);
         placeDlu(b, 57, 10 * i, 37, 10);
         F which = order[i];
         QObject::connect(b, &QPushButton::clicked, this, [this, which] { onFuelButton(which); });
@@ -99,9 +104,36 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
         v->setFont(valueFont);
     m_fuel->setFont(bold);
     m_fault->setFont(bold);
+    // A click on the fault field opens the error codes.
+    m_fault->installEventFilter(this);
+    m_fault->setCursor(Qt::PointingHandCursor);
     retranslate();
     applyLook(m_link, linkStatusLook(false), m_linkDownText);
     applyLook(m_fault, deviceFaultLook(false), QString());
+}
+
+bool CBottomView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_fault && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        m_fault->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        if (onFaultClicked)
+            onFaultClicked();
+        return true;
+    }
+    return CScaledForm::eventFilter(watched, event);
+}
+
+void CBottomView::setChosenFuel(std::optional<CLPGDevDoc::EFuelSwitch> chosen) {
+    m_chosen = chosen;
+    for (int i = 0; i < 3; ++i)
+        m_buttons[i]->setChecked(chosen && static_cast<int>(*chosen) == i);
+}
+
+void CBottomView::showEmptyValues(bool up) {
+    for (int i = 0; i < kStripValueCount; ++i) {
+        const char* t = stripEmptyText(static_cast<EStripValue>(i), up);
+        m_values[i]->setText(up ? uiText(t) : QString::fromUtf8(t));
+    }
 }
 
 void CBottomView::paintEvent(QPaintEvent*) {
@@ -148,6 +180,7 @@ void CBottomView::retranslate() {
     runUiWork(m_host, [this] { m_texts.applyTexts(*this); });
     for (int i = 0; i < kStripValueCount; ++i)
         m_units[i]->setText(QString::fromUtf8(stripValueSpec(static_cast<EStripValue>(i)).unit));
+    m_fault->setToolTip(uiText(msg::kOpenErrorCodesTip));
 }
 
 void CBottomView::resetDisplay() {
@@ -157,8 +190,7 @@ void CBottomView::resetDisplay() {
         applyLook(m_link, linkStatusLook(false), m_linkDownText);
     }
     applyFuel(EFuelShown::Petrol);
-    for (int i = 0; i < kStripValueCount; ++i)
-        m_values[i]->setText(uiText(stripValueSpec(static_cast<EStripValue>(i)).placeholder));
+    showEmptyValues(m_device.isConnected());
     if (m_faultPresent)
         applyLook(m_fault, deviceFaultLook(true), m_faultText);
 }
@@ -176,6 +208,12 @@ void CBottomView::refreshFromSample() {
 }
 
 void CBottomView::setConnectionState(bool linkUp) {
+    // With the link down nothing is measured: the fields say so rather than
+    // keep numbers that look live, and the chosen mode is no longer known.
+    if (!linkUp && (m_linkUp || m_chosen)) {
+        showEmptyValues(false);
+        setChosenFuel(std::nullopt);
+    }
     m_linkUp = linkUp;
     SFieldLook look = linkStatusLook(linkUp);
     // Up: the port in use, so the fitter knows which one answered.
@@ -198,6 +236,9 @@ void CBottomView::showPetrol() { applyFuel(EFuelShown::Petrol); }
 void CBottomView::showLPG() { applyFuel(EFuelShown::LPG); }
 
 void CBottomView::onFuelButton(CLPGDevDoc::EFuelSwitch button) {
+    // A checkable button toggles itself on the click: it shows the chosen mode
+    // again whatever the outcome, and the new one only once the switch is done.
+    setChosenFuel(m_chosen);
     if (!m_device.isConnected())
         return;
     runUiWork(m_host, [&] {
@@ -205,6 +246,8 @@ void CBottomView::onFuelButton(CLPGDevDoc::EFuelSwitch button) {
             m_runner.run(QString(), [&] { return m_device.switchFuel(button); });
         if (!r)
             return;
+        if (r->done)
+            setChosenFuel(button);
         if (!r->done) {
             if (!r->message.empty())
                 m_host.messageBox(r->message, r->icon, EMsgButtons::Ok);

@@ -3,6 +3,8 @@
 // eight live values. It has no timer of its own; the frame drives it.
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "lang/texttables.h"
 #include "scaledform.h"
@@ -50,14 +52,23 @@ public:
     bool linkUp() const { return m_linkUp; }
     const QString& recordingText() const { return m_recordingText; }
     bool faultShown() const { return m_faultPresent; }
+    // The fuel mode the fitter chose with the buttons (shown checked); none
+    // until a switch succeeds, and again none while the link is down.
+    std::optional<CLPGDevDoc::EFuelSwitch> chosenFuel() const { return m_chosen; }
+    // Called when the fitter clicks the fault field (the frame opens the error codes).
+    std::function<void()> onFaultClicked;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onFuelButton(CLPGDevDoc::EFuelSwitch button);
     void applyLook(CColorStatic* field, const SFieldLook& look, const QString& text);
     void applyFuel(EFuelShown fuel);
+    void setChosenFuel(std::optional<CLPGDevDoc::EFuelSwitch> chosen);
+    // Every value field empty: "—" while the link is down, else the placeholders.
+    void showEmptyValues(bool linkUp);
     void retranslate();
     // The strip's text table sets its texts through these (ids of CLPGBarTexts).
     bool hasChild(int32_t id) const override;
@@ -80,4 +91,5 @@ private:
     bool m_linkUp = false;
     QString m_recordingText;
     bool m_faultPresent = false;
+    std::optional<CLPGDevDoc::EFuelSwitch> m_chosen;
 };

@@ -17,6 +17,7 @@
 #include "link/lpgdevice.h"
 #include "screens/deviceactions.h"
 #include "screens/docdevice.h"
+#include "screens/scales.h"
 #include "uitext.h"
 
 namespace {
@@ -34,19 +35,9 @@ const QColor kTraceColors[kChartTraceCount] = {
 
 const QColor kGasBand(246, 231, 168);
 
-// A tidy step for about `lines` grid lines over a span.
-double gridStep(double span, int lines) {
-    const double raw = span / std::max(1, lines);
-    const double p = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (raw <= m * p)
-            return m * p;
-    return 10 * p;
-}
-
-QString number(double x, double step) {
-    const int decimals = step >= 1.0 ? 0 : step >= 0.1 ? 1 : 2;
-    return QString::number(x, 'f', decimals);
+// The unit of an axis as its label says it.
+QString axisUnit(EChartAxis axis) {
+    return axis == EChartAxis::Speed ? QStringLiteral("rpm") : QString::fromUtf8(chartAxisUnit(axis));
 }
 
 }  // namespace
@@ -218,7 +209,7 @@ QStringList CChartView::cursorReadout() const {
         return lines;
     lines << QStringLiteral("%1 s  %2")
                  .arg(QString::number(p->seconds - viewEnd(), 'f', 1),
-                      uiText(p->values.fuelState == CDiag::kFuelPetrol ? msg::kPetrolCaps : msg::kLpg));
+                      uiText(fuelStateIsPetrol(p->values.fuelState) ? msg::kPetrolCaps : msg::kLpg));
     const int cylinders = cylinderCount();
     for (int i = 0; i < kChartTraceCount; ++i) {
         const auto trace = static_cast<EChartTrace>(i);
@@ -252,8 +243,15 @@ CChartPlot::CChartPlot(CChartView& view, QWidget* parent) : QWidget(parent), m_v
 
 QRect CChartPlot::plotArea() const {
     const QFontMetrics fm(font());
-    const int left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
-    return QRect(left, 2, std::max(10, width() - left - 6), std::max(10, height() - fm.height() - 8));
+    // The tick labels, and the unit standing beside them turned along the axis.
+    const int left = fm.horizontalAdvance(QStringLiteral("-0000")) + fm.height() + 12;
+    // A row at the top for the legend of the background.
+    const int top = fm.height() + 4;
+    return QRect(left, top, std::max(10, width() - left - 6), std::max(10, height() - top - fm.height() - 8));
+}
+
+std::vector<CChartPlot::SLaneTicks> CChartPlot::laneTicks() const {
+    return m_lastTicks;
 }
 
 double CChartPlot::secondsAt(int x) const {
@@ -271,7 +269,8 @@ void CChartPlot::mouseMoveEvent(QMouseEvent* e) {
 
 void CChartPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    m_lastTicks.clear();
     const QRect a = plotArea();
     const QFontMetrics fm(font());
     const CChartHistory& h = m_view.history();
@@ -296,7 +295,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
     auto first = std::lower_bound(pts.begin(), pts.end(), start - CChartHistory::kSampleSeconds,
                                   [](const SChartPoint& q, double s) { return q.seconds < s; });
     for (auto it = first; it != pts.end() && it->seconds <= end; ++it) {
-        if (it->values.fuelState == CDiag::kFuelPetrol)
+        if (fuelStateIsPetrol(it->values.fuelState))
             continue;
         const double x0 = std::max<double>(a.left(), xOf(it->seconds));
         const double x1 = std::min<double>(a.right(), xOf(it->seconds + CChartHistory::kSampleSeconds));
@@ -334,30 +333,40 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             lo = mid - minSpan / 2;
             hi = mid + minSpan / 2;
         }
+        // Ticks over the values, not in the margin where they would meet the next lane's.
+        const double tickLo = lo, tickHi = hi;
         const double pad = (hi - lo) * 0.08;
         lo -= pad;
         hi += pad;
         auto yOf = [&](double v) { return panel.bottom() - (v - lo) * panel.height() / (hi - lo); };
-        // Grid and labels.
-        const double step = gridStep(hi - lo, std::max(2, panel.height() / (fm.height() * 2)));
-        p.setPen(QColor(220, 220, 220));
-        for (double g = std::ceil(lo / step) * step; g <= hi; g += step) {
-            const double y = yOf(g);
-            p.setPen(QColor(220, 220, 220));
+        // Several labelled ticks per lane, with their grid lines; the unit beside them.
+        const int room = std::max(3, panel.height() / std::max(1, fm.height() * 3 / 2));
+        SLaneTicks lane{axis, {}};
+        for (const SAxisTick& t : axisTicks(tickLo, tickHi, room, 3)) {
+            const double y = yOf(t.value);
+            p.setPen(palette().color(QPalette::Midlight));
             p.drawLine(QPointF(panel.left(), y), QPointF(panel.right(), y));
-            p.setPen(Qt::darkGray);
-            p.drawText(QRectF(0, y - fm.height() / 2.0, a.left() - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       number(g, step));
+            p.setPen(palette().color(QPalette::Text));
+            p.drawLine(QPointF(panel.left() - 4, y), QPointF(panel.left(), y));
+            const QString label = QString::fromStdString(t.label);
+            p.drawText(QRectF(fm.height() + 4, y - fm.height() / 2.0, a.left() - fm.height() - 10, fm.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, label);
+            lane.labels << label;
         }
-        p.setPen(Qt::black);
-        const QString unit = axis == EChartAxis::Speed ? QStringLiteral("rpm") : QString::fromUtf8(chartAxisUnit(axis));
-        p.drawText(panel.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop, unit);
-        p.setPen(QColor(150, 150, 150));
+        m_lastTicks.push_back(lane);
+        p.save();
+        p.translate(2, panel.center().y());
+        p.rotate(-90);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRectF(-panel.height() / 2.0, 0, panel.height(), fm.height()), Qt::AlignCenter, axisUnit(axis));
+        p.restore();
+        p.setPen(palette().color(QPalette::Mid));
         p.drawRect(panel);
         // The traces.
         p.save();
         p.setClipRect(panel);
-        p.setRenderHint(QPainter::Antialiasing, false);
+        // Smooth lines: the points are thinned to one a pixel, so this costs little.
+        p.setRenderHint(QPainter::Antialiasing, true);
         for (int i = 0; i < kChartTraceCount; ++i) {
             const auto t = static_cast<EChartTrace>(i);
             if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
@@ -390,9 +399,22 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         p.restore();
     }
 
+    // The legend of the background: the time the engine ran on gas.
+    {
+        const QString text = uiText(msg::kChartGasBand);
+        const int sw = fm.height() * 2 / 3;
+        const int tw = fm.horizontalAdvance(text);
+        const int x = a.right() - tw - sw - 6;
+        p.fillRect(QRect(x, (a.top() - sw) / 2, sw, sw), kGasBand);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(QRect(x, (a.top() - sw) / 2, sw, sw));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(x + sw + 6, 0, tw + 2, a.top()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
     // The time axis: seconds before the newest sample.
-    p.setPen(Qt::darkGray);
-    const double tStep = gridStep(span, 6);
+    p.setPen(palette().color(QPalette::Text));
+    const double tStep = tidyStep(span, 6);
     for (double s = 0; s <= span + 1e-9; s += tStep) {
         const double x = xOf(end - s);
         p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + 3));

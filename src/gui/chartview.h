@@ -5,7 +5,10 @@
 // reads every value at a point in time. Painted by hand: a repaint per new
 // sample and nothing else keeps the window's processor use low.
 
+#include <QStringList>
+
 #include <array>
+#include <vector>
 
 #include "mainmenuview.h"
 #include "screens/livechart.h"
@@ -84,6 +87,12 @@ public:
     explicit CChartPlot(CChartView& view, QWidget* parent);
     // The time under a horizontal position of the plot.
     double secondsAt(int x) const;
+    // The labels of the ticks of each lane as last painted, top to bottom.
+    struct SLaneTicks {
+        EChartAxis axis;
+        QStringList labels;
+    };
+    std::vector<SLaneTicks> laneTicks() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -93,6 +102,7 @@ protected:
 private:
     QRect plotArea() const;
     CChartView& m_view;
+    std::vector<SLaneTicks> m_lastTicks;
 };
 
 // The colour of a trace (lighter for the higher cylinders).

@@ -23,6 +23,7 @@ void CDisplayView::relayout() {
 void CDisplayView::refreshView() {
     // The dials and bars keep what they show (a lost link or a new language
     // only stops them moving).
+    m_display->retranslate();
     relayout();
     m_display->update();
 }

@@ -231,6 +231,7 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     m_paneLayout->setSpacing(0);
     m_bottomView = new CBottomView(device, *m_runner, host, central);
     m_bottomView->setFixedHeight(s.scaleY(kLowerPaneDesignHeight));
+    m_bottomView->onFaultClicked = [this] { onCommand(kCmdErrCodes); };
     layout->addWidget(m_upperPane, 1);
     layout->addWidget(m_bottomView, 0);
     m_replayBar = new CReplayBar(this);

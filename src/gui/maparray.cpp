@@ -20,6 +20,7 @@
 #include "lang/texttables.h"
 #include "platform/uihost.h"
 #include "qtuihost.h"
+#include "screens/scales.h"
 #include "uitext.h"
 
 namespace {
@@ -132,24 +133,38 @@ CMapArray::CMapArray(QWidget* parent) : QWidget(parent) {
     setMouseTracking(false);
 }
 
-double CMapArray::cellW() const { return width() / (kMapGridCols + kLabelShare); }
-double CMapArray::cellH() const { return height() / double(kMapGridRows + 1); }
+int CMapArray::titleHeight() const { return fontMetrics().height() + 4; }
+int CMapArray::titleWidth() const { return fontMetrics().height() + 4; }
+int CMapArray::legendHeight() const { return fontMetrics().height() * 2 + 6; }
+
+double CMapArray::cellW() const { return (width() - titleWidth()) / (kMapGridCols + kLabelShare); }
+double CMapArray::cellH() const { return (height() - titleHeight() - legendHeight()) / double(kMapGridRows + 1); }
 
 QRect CMapArray::cellRect(int speedBand, int petrolBand) const {
-    // Speed bands run down the grid, petrol bands across it.
-    double x0 = cellW() * (kLabelShare + petrolBand), y0 = cellH() * (speedBand + 1);
+    // Speed bands run down the grid, petrol bands across it, under and beside the axis titles.
+    double x0 = titleWidth() + cellW() * (kLabelShare + petrolBand), y0 = titleHeight() + cellH() * (speedBand + 1);
     return QRect(QPoint(int(std::round(x0)), int(std::round(y0))),
                  QPoint(int(std::round(x0 + cellW())) - 1, int(std::round(y0 + cellH())) - 1));
 }
 
 QRect CMapArray::rowLabelRect(int row) const {
     QRect c = cellRect(row, 0);
-    return QRect(0, c.top(), c.left(), c.height());
+    return QRect(titleWidth(), c.top(), c.left() - titleWidth(), c.height());
 }
 
 QRect CMapArray::colLabelRect(int col) const {
     QRect c = cellRect(0, col);
-    return QRect(c.left(), 0, c.width(), c.top());
+    return QRect(c.left(), titleHeight(), c.width(), c.top() - titleHeight());
+}
+
+QRect CMapArray::legendRect() const {
+    const QRect last = cellRect(kMapGridRows - 1, kMapGridCols - 1);
+    const QRect first = cellRect(kMapGridRows - 1, 0);
+    return QRect(first.left(), last.bottom() + 4, last.right() - first.left() + 1, legendHeight() - 4);
+}
+
+QString CMapArray::cellText(int speedBand, int petrolBand) const {
+    return QString::fromStdString(mapCellText(m_grid.cellValue(speedBand, petrolBand)));
 }
 
 QColor CMapArray::valueColor(double v) {
@@ -165,25 +180,44 @@ void CMapArray::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().window());
     QFont f = font();
     p.setFont(f);
-    QColor labelBg(225, 225, 218);
-    auto drawLabel = [&](const QRect& r, const std::string& text) {
+    const QFontMetrics fm(f);
+    const QColor labelBg = palette().color(QPalette::Button);
+    const QColor lines = palette().color(QPalette::Mid);
+    const QColor text = palette().color(QPalette::ButtonText);
+    auto drawLabel = [&](const QRect& r, const std::string& label) {
         p.fillRect(r, labelBg);
-        p.setPen(QColor(150, 150, 150));
+        p.setPen(lines);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter, QString::fromStdString(text));
+        p.setPen(text);
+        p.drawText(r, Qt::AlignCenter, QString::fromStdString(label));
     };
     for (int c = 0; c < kMapGridCols; ++c)
         drawLabel(colLabelRect(c), mapPetrolLabel(c));
     for (int r = 0; r < kMapGridRows; ++r)
         drawLabel(rowLabelRect(r), mapSpeedLabel(r));
-    p.fillRect(QRect(0, 0, rowLabelRect(0).width(), colLabelRect(0).height()), labelBg);
+    p.fillRect(QRect(titleWidth(), titleHeight(), rowLabelRect(0).width(), colLabelRect(0).height()), labelBg);
+
+    // Axis titles with their units: petrol time across, engine speed down.
+    const QRect firstCol = colLabelRect(0), lastCol = colLabelRect(kMapGridCols - 1);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(firstCol.left(), 0, lastCol.right() - firstCol.left(), titleHeight()), Qt::AlignCenter,
+               uiText(msg::kMapTimeAxis));
+    const QRect firstRow = rowLabelRect(0), lastRow = rowLabelRect(kMapGridRows - 1);
+    p.save();
+    p.translate(0, (firstRow.top() + lastRow.bottom()) / 2.0);
+    p.rotate(-90);
+    const double rowsH = lastRow.bottom() - firstRow.top();
+    p.drawText(QRectF(-rowsH / 2, 0, rowsH, titleWidth()), Qt::AlignCenter, uiText(msg::kMapSpeedAxis));
+    p.restore();
+
+    // Zeros faintly, so that the cells that correct stand out.
+    QColor faint = palette().color(QPalette::PlaceholderText);
     for (int r = 0; r < kMapGridRows; ++r) {
         for (int c = 0; c < kMapGridCols; ++c) {
             QRect cr = cellRect(r, c);
-            QColor bg = m_grid.isOutOfRange(r, c) ? kOutOfRangeFill : valueColor(m_grid.cellValue(r, c));
-            if (m_grid.isSelected(r, c))
-                bg = QColor((bg.red() + 60) / 2, (bg.green() + 110) / 2, (bg.blue() + 60) / 2);  // green tint
+            const double v = m_grid.cellValue(r, c);
+            // The heat colour stays under a selection; the selection is outlined below.
+            QColor bg = m_grid.isOutOfRange(r, c) ? kOutOfRangeFill : valueColor(v);
             p.fillRect(cr, bg);
             p.setPen(QColor(170, 170, 170));
             p.drawRect(cr.adjusted(0, 0, -1, -1));
@@ -192,11 +226,30 @@ void CMapArray::paintEvent(QPaintEvent*) {
                 p.drawRect(cr.adjusted(1, 1, -2, -2));
                 p.setPen(kOutOfRangeColor);
             } else {
-                p.setPen(Qt::black);
+                p.setPen(mapCellIsZero(v) ? faint : QColor(Qt::black));
             }
-            p.drawText(cr, Qt::AlignCenter, QString::fromStdString(m_grid.text(r, c)));
+            p.drawText(cr, Qt::AlignCenter, cellText(r, c));
         }
     }
+    // The selection: its outline, drawn where a selected cell meets one that is not.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap));
+    for (int r = 0; r < kMapGridRows; ++r)
+        for (int c = 0; c < kMapGridCols; ++c) {
+            if (!m_grid.isSelected(r, c))
+                continue;
+            const QRect cr = cellRect(r, c).adjusted(1, 1, -1, -1);
+            auto selected = [&](int rr, int cc) {
+                return rr >= 0 && cc >= 0 && rr < kMapGridRows && cc < kMapGridCols && m_grid.isSelected(rr, cc);
+            };
+            if (!selected(r - 1, c))
+                p.drawLine(cr.topLeft(), cr.topRight());
+            if (!selected(r + 1, c))
+                p.drawLine(cr.bottomLeft(), cr.bottomRight());
+            if (!selected(r, c - 1))
+                p.drawLine(cr.topLeft(), cr.bottomLeft());
+            if (!selected(r, c + 1))
+                p.drawLine(cr.topRight(), cr.bottomRight());
+        }
     // The operating point: a thick black frame over everything else.
     QRect m = cellRect(m_grid.markedSpeedBand(), m_grid.markedPetrolBand());
     p.setPen(QPen(Qt::black, 3));
@@ -206,15 +259,41 @@ void CMapArray::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
         p.drawRect(cellRect(m_curRow, m_curCol).adjusted(3, 3, -4, -4));
     }
+
+    // The colour legend: -50 % .. +50 %, what each side does.
+    const QRect lg = legendRect();
+    if (lg.width() > 40 && lg.height() > 4) {
+        const QString less = QStringLiteral("-50 %  ") + uiText(msg::kMapLessGas);
+        const QString more = uiText(msg::kMapMoreGas) + QStringLiteral("  +50 %");
+        const int barW = std::min(lg.width() / 2, std::max(60, lg.width() - fm.horizontalAdvance(less) -
+                                                                 fm.horizontalAdvance(more) - 24));
+        const QRect bar(lg.center().x() - barW / 2, lg.top() + 2, barW, std::max(4, fm.height() - 2));
+        for (int x = 0; x < bar.width(); ++x) {
+            const double v = -kMapValueLimit + 2 * kMapValueLimit * x / std::max(1, bar.width() - 1);
+            p.fillRect(QRect(bar.left() + x, bar.top(), 1, bar.height()), valueColor(v));
+        }
+        p.setPen(lines);
+        p.drawRect(bar.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(lg.left(), bar.top(), bar.left() - lg.left() - 8, bar.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, less);
+        p.drawText(QRect(bar.right() + 8, bar.top(), lg.right() - bar.right() - 8, bar.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, more);
+        p.drawText(QRect(bar.center().x() - 20, bar.bottom() + 1, 40, fm.height()), Qt::AlignCenter,
+                   QStringLiteral("0"));
+    }
 }
 
 bool CMapArray::hit(const QPoint& pt, int& row, int& col) const {
     if (pt.x() < 0 || pt.y() < 0 || pt.x() >= width() || pt.y() >= height())
         return false;
-    row = int(std::floor(pt.y() / cellH())) - 1;
-    double cx = pt.x() / cellW() - kLabelShare;
+    if (pt.x() < titleWidth() || pt.y() < titleHeight())
+        return false;
+    row = int(std::floor((pt.y() - titleHeight()) / cellH())) - 1;
+    if (row >= kMapGridRows)
+        return false;  // the legend
+    double cx = (pt.x() - titleWidth()) / cellW() - kLabelShare;
     col = cx < 0 ? -1 : int(std::floor(cx));
-    row = std::min(row, kMapGridRows - 1);
     col = std::min(col, kMapGridCols - 1);
     return !(row < 0 && col < 0);
 }

@@ -84,6 +84,10 @@ public:
     QRect cellRect(int speedBand, int petrolBand) const;
     QRect rowLabelRect(int row) const;
     QRect colLabelRect(int col) const;
+    // The colour legend under the grid.
+    QRect legendRect() const;
+    // What a cell shows: one format for every cell (mapCellText).
+    QString cellText(int speedBand, int petrolBand) const;
     // The colour of a value: a diverging scale, white at 0.
     static QColor valueColor(double v);
 
@@ -102,6 +106,9 @@ private:
     bool hit(const QPoint& p, int& row, int& col) const;
     double cellW() const;
     double cellH() const;
+    int titleHeight() const;   // the petrol-time axis title above the column labels
+    int titleWidth() const;    // the engine-speed axis title left of the row labels
+    int legendHeight() const;  // the colour legend under the grid
     void closeEditor(bool commit);
     // Opens the editor on the keyboard's cell with the typed text in it.
     void typeIntoCell(const QString& typed);

@@ -54,14 +54,41 @@ void CMapChart::setTexts(const QString& title, const QString& xCaption, const QS
     update();
 }
 
+void CMapChart::setBandPoints(const std::array<SLoadBandPoints, kLoadBandCount>& bands) {
+    m_bands = bands;
+    update();
+}
+
+void CMapChart::setBandCaption(const QString& caption) {
+    m_bandCaption = caption;
+    update();
+}
+
+QRect CMapChart::plotRect() const {
+    const QFontMetrics fm(font());
+    const int lh = fm.height();
+    // Under the axis: its labels, its caption, then the two rows of points per band and their caption.
+    const int petrolW = fm.horizontalAdvance(m_petrol), gasW = fm.horizontalAdvance(m_gas);
+    const int left = std::max(fm.horizontalAdvance(QStringLiteral("20")) + lh + 6, std::max(petrolW, gasW) + 8);
+    return rect().adjusted(left, 2 * lh + lh / 2 + 4, -lh, -(5 * lh + lh / 2 + 14));
+}
+
+QRect CMapChart::bandCountRect(int band) const {
+    const QRect plot = plotRect();
+    const int lh = QFontMetrics(font()).height();
+    const double w = plot.width() * double(kLoadBandKpa) / kChartKpa;
+    const int x0 = int(std::round(plot.left() + band * w)), x1 = int(std::round(plot.left() + (band + 1) * w));
+    const int top = plot.bottom() + 2 * lh + lh / 2 + 8;
+    return QRect(x0, top, x1 - x0, 2 * lh + 2);
+}
+
 void CMapChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetrics fm(font());
     const int lh = fm.height();
-    const QRect plot = rect().adjusted(fm.horizontalAdvance(QStringLiteral("20")) + lh + 6, 2 * lh + lh / 2 + 4,
-                                       -lh, -(2 * lh + lh / 2 + 8));
+    const QRect plot = plotRect();
     if (plot.width() < 20 || plot.height() < 20)
         return;
     auto px = [&](double kpa) { return plot.left() + kpa / kChartKpa * plot.width(); };
@@ -77,7 +104,7 @@ void CMapChart::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(px(k), plot.top()), QPointF(px(k), plot.bottom()));
     for (int m = 0; m <= 20; ++m)
         p.drawLine(QPointF(plot.left(), py(m)), QPointF(plot.right(), py(m)));
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Text));
     p.drawRect(plot);
     const int labelStep = plot.height() / 20 >= lh ? 1 : plot.height() / 10 >= lh ? 2 : 5;
     for (int m = 0; m <= 20; m += labelStep)
@@ -88,6 +115,38 @@ void CMapChart::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(px(k) - 30, plot.bottom() + 2, 60, lh), Qt::AlignHCenter | Qt::AlignTop,
                    QString::asprintf("%.0f", double(k)));
     p.drawText(QRectF(plot.left(), plot.bottom() + lh + 4, plot.width(), lh + lh / 2), Qt::AlignHCenter, m_xCaption);
+
+    // Points per load band and fuel: green where a bin of the band counts on both
+    // fuels, so the fitter sees where the drive has been long enough.
+    for (int b = 0; b < kLoadBandCount; ++b) {
+        const SLoadBandPoints& t = m_bands[static_cast<size_t>(b)];
+        const QRect r = bandCountRect(b);
+        if (t.enough)
+            p.fillRect(r.adjusted(1, 0, -1, 0), QColor(170, 225, 170));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        const QRect upper(r.left(), r.top() + 1, r.width(), lh), lower(r.left(), r.top() + 1 + lh, r.width(), lh);
+        QFont counts = font();
+        counts.setBold(t.petrolEnough);
+        p.setFont(counts);
+        p.setPen(kPetrolColour);
+        drawFittedText(p, upper, QString::number(t.petrol), Qt::AlignCenter, false);
+        counts.setBold(t.gasEnough);
+        p.setFont(counts);
+        p.setPen(kGasColour);
+        drawFittedText(p, lower, QString::number(t.gas), Qt::AlignCenter, false);
+        p.setFont(font());
+    }
+    {
+        const QRect first = bandCountRect(0);
+        p.setPen(kPetrolColour);
+        p.drawText(QRect(0, first.top() + 1, first.left() - 4, lh), Qt::AlignRight | Qt::AlignVCenter, m_petrol);
+        p.setPen(kGasColour);
+        p.drawText(QRect(0, first.top() + 1 + lh, first.left() - 4, lh), Qt::AlignRight | Qt::AlignVCenter, m_gas);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(plot.left(), first.bottom() + 2, plot.width(), lh + 2), Qt::AlignLeft | Qt::AlignVCenter,
+                   m_bandCaption);
+    }
     p.drawText(QRectF(0, lh + 2, plot.left() + 40, lh), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[ms]"));
     QFont bold = font();
     bold.setBold(true);
@@ -101,7 +160,7 @@ void CMapChart::paintEvent(QPaintEvent*) {
     const QColor colours[2] = {kPetrolColour, kGasColour};
     for (int s = 0; s < 2; ++s) {
         p.fillRect(QRectF(lx, lh + 2 + lh / 4.0, lh / 2.0, lh / 2.0), colours[s]);
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::Text));
         p.drawText(QRectF(lx + lh * 0.75, lh + 2, fm.horizontalAdvance(names[s]) + 4, lh), Qt::AlignVCenter,
                    names[s]);
         lx += fm.horizontalAdvance(names[s]) + 2 * lh;
@@ -186,7 +245,10 @@ void CMapCreateView::applyButtons() {
     m_compute->setEnabled(b.compute);
 }
 
-void CMapCreateView::redrawChart() { m_chart->setPoints(session().recording().chartPoints()); }
+void CMapCreateView::redrawChart() {
+    m_chart->setPoints(session().recording().chartPoints());
+    m_chart->setBandPoints(loadBandPoints(session().recording()));
+}
 
 void CMapCreateView::refreshView() {
     session().onRefresh(linkUp());
@@ -194,6 +256,7 @@ void CMapCreateView::refreshView() {
         runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
     m_chart->setTexts(uiText(msg::kInjectionMapTitle), uiText(msg::kVacuumAxis), uiText(msg::kPetrol),
                       uiText(msg::kLpg));
+    m_chart->setBandCaption(uiText(msg::kMapCreateBandPoints));
     redrawChart();
     applyButtons();
 }
@@ -211,6 +274,8 @@ void CMapCreateView::onTimerTick() {
     m_chart->setLoadBand(t.loadBandStart);
     if (t.redraw)
         redrawChart();
+    else if (t.filed > 0)
+        m_chart->setBandPoints(loadBandPoints(session().recording()));
 }
 
 void CMapCreateView::onDrive() {

@@ -6,10 +6,12 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "calib/mapcreate.h"
+#include "screens/scales.h"
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "platform/uihost.h"
@@ -28,12 +30,21 @@ public:
     void setLoadBand(std::optional<double> start);
     std::optional<double> loadBand() const { return m_loadBand; }
     void setTexts(const QString& title, const QString& xCaption, const QString& petrol, const QString& gas);
+    // How many points each 10 kPa load band holds on each fuel, under the axis.
+    void setBandPoints(const std::array<SLoadBandPoints, kLoadBandCount>& bands);
+    const std::array<SLoadBandPoints, kLoadBandCount>& bandPoints() const { return m_bands; }
+    void setBandCaption(const QString& caption);
+    // Where the counts of a band are written (exposed for the tests).
+    QRect bandCountRect(int band) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect plotRect() const;
     std::vector<SMapChartPoint> m_points;
+    std::array<SLoadBandPoints, kLoadBandCount> m_bands{};
+    QString m_bandCaption;
     std::optional<double> m_loadBand;
     QString m_title, m_xCaption, m_petrol, m_gas;
 };

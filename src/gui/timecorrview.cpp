@@ -10,12 +10,14 @@
 #include <thread>
 
 #include "commandrunner.h"
+#include "controls/fittext.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/edithistory.h"
+#include "screens/scales.h"
 #include "uitext.h"
 
 // ---- chart ------------------------------------------------------------------------------------
@@ -60,8 +62,23 @@ void CTimeCorrChart::setPoints(const TTimeCorrPoints& points) {
 QRectF CTimeCorrChart::plotRect() const {
     const QFontMetrics fm(font());
     const int lh = fm.height();
-    return QRectF(rect()).adjusted(fm.horizontalAdvance(QStringLiteral("-50")) + 12, 2 * lh + lh / 2 + 4, -lh,
+    // Above the plot: the title, then the row of the twenty values.
+    return QRectF(rect()).adjusted(fm.horizontalAdvance(QStringLiteral("-50")) + 12, 3 * lh + lh / 2 + 10, -lh,
                                    -(2 * lh + lh / 2 + 8));
+}
+
+QRectF CTimeCorrChart::valueRect(int i) const {
+    const QRectF p = plotRect();
+    const int lh = QFontMetrics(font()).height();
+    const double step = p.width() / 19.0;
+    const double x = p.left() + i * step;
+    // The end boxes stay inside the chart.
+    const double left = std::max(0.0, x - step / 2), right = std::min(double(width()), x + step / 2);
+    return QRectF(left, p.top() - lh - 6, right - left, lh + 2);
+}
+
+QString CTimeCorrChart::valueText(int i) const {
+    return QString::fromStdString(mapCellText(m_points[static_cast<size_t>(i)]));
 }
 
 QPointF CTimeCorrChart::pointCentre(int i) const {
@@ -124,6 +141,22 @@ void CTimeCorrChart::paintEvent(QPaintEvent*) {
     p.setFont(bold);
     p.drawText(QRectF(0, 0, width(), lh + 2), Qt::AlignHCenter | Qt::AlignVCenter, m_title);
     p.setFont(font());
+
+    // The twenty values in a row above their points, so that the curve can be
+    // read without selecting each point; the selected one stands out.
+    for (int i = 0; i < kTimeCorrPoints; ++i) {
+        const QRectF box = valueRect(i);
+        const double v = m_points[static_cast<size_t>(i)];
+        const bool sel = i == m_selected;
+        p.fillRect(box.adjusted(1, 0, -1, 0), sel ? QColor(255, 226, 226) : palette().color(QPalette::AlternateBase));
+        QFont vf = font();
+        vf.setBold(sel);
+        p.setFont(vf);
+        p.setPen(v > 0 ? QColor(180, 40, 20) : v < 0 ? QColor(30, 80, 190) : palette().color(QPalette::PlaceholderText));
+        drawFittedText(p, box.toRect(), valueText(i), Qt::AlignCenter, false);
+    }
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Text));
 
     // The current petrol time: a line and a triangle on the time axis.
     if (m_marker) {

@@ -35,6 +35,10 @@ public:
     // Geometry (for the tests): the centre of point i, the percent at a y.
     QPointF pointCentre(int i) const;
     double percentAt(double y) const;
+    // Where the value of point i is written, in the row above the plot.
+    QRectF valueRect(int i) const;
+    // The text of that value.
+    QString valueText(int i) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -224,6 +224,17 @@ TEST_F(GuiChart, TheChartDrawsLivePausesAndReadsEveryValueAtTheCursor) {
     EXPECT_EQ(chart->viewEnd(), end);  // the picture stands still
     EXPECT_EQ(chart->pauseButton()->text(), uiText(msg::kChartResume));
 
+    // Every lane drawn carries several labelled ticks, distinct and in order.
+    chart->plot()->grab();
+    const auto lanes = chart->plot()->laneTicks();
+    ASSERT_FALSE(lanes.empty());
+    for (const CChartPlot::SLaneTicks& lane : lanes) {
+        EXPECT_GE(lane.labels.size(), 3) << static_cast<int>(lane.axis);
+        for (int i = 1; i < lane.labels.size(); ++i) {
+            EXPECT_FALSE(lane.labels[i].isEmpty());
+            EXPECT_LT(lane.labels[i - 1].toDouble(), lane.labels[i].toDouble()) << lane.labels.join(' ').toStdString();
+        }
+    }
     chart->setCursorSeconds(end - 0.5);
     QStringList lines = chart->cursorReadout();
     ASSERT_EQ(lines.size(), 1 + kChartTraceCount);

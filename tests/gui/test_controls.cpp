@@ -66,7 +66,7 @@ TEST(GuiClock, RangesMarksAndCaptions) {
         const char* caption;
     } cases[] = {
         {&rpm, 8000, {{0, "0"}, {1000, "1"}, {4000, "4"}, {8000, "8"}}, "RPM x 1000"},
-        {&tempr, 80, {{0, "0"}, {10, "10"}, {50, "50"}, {80, "80"}}, "T. LPG [C]"},
+        {&tempr, 80, {{0, "0"}, {10, "10"}, {50, "50"}, {80, "80"}}, "T. LPG [°C]"},
         {&press, 240, {{0, "0"}, {40, "40"}, {120, "120"}, {240, "240"}}, "Ciśnienie [kPa]"},
     };
     for (auto& c : cases) {
@@ -83,6 +83,35 @@ TEST(GuiClock, RangesMarksAndCaptions) {
     EXPECT_EQ(rpm.marks().size(), 9u);
     EXPECT_EQ(tempr.marks().size(), 9u);
     EXPECT_EQ(press.marks().size(), 7u);
+}
+
+TEST(GuiClock, DigitalReadOutOfTheValueInsideTheFace) {
+    resetGuiState();
+    CRPMClock rpm;
+    CTemprLPGClock tempr;
+    CPressClock press;
+    struct Case {
+        CClock* clock;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {&rpm, 2449.6, "2450 rpm"}, {&rpm, 9500, "9500 rpm"},  // beyond the scale the figures still tell
+        {&tempr, 45.2, "45 °C"},    {&tempr, -3, "-3 °C"},
+        {&press, 110.4, "110 kPa"},
+    };
+    for (const Case& c : cases) {
+        c.clock->resize(280, 280);
+        c.clock->setValue(c.value);
+        EXPECT_EQ(c.clock->readoutText(), QString::fromUtf8(c.shown));
+        // Below the hub, above the caption's gap, inside the rim.
+        const QRectF r = c.clock->readoutRect();
+        const QPointF centre = c.clock->centre();
+        const double R = c.clock->radius();
+        EXPECT_GT(r.top(), centre.y() + 12.5);
+        for (QPointF corner : {r.bottomLeft(), r.bottomRight()})
+            EXPECT_LT(std::hypot(corner.x() - centre.x(), corner.y() - centre.y()), R - 10) << c.shown;
+        EXPECT_LT(r.bottom(), centre.y() + R * std::cos(c.clock->startAngle()));
+    }
 }
 
 TEST(GuiClock, NeedleRunsClockwiseFromTheBottomGap) {

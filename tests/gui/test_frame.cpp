@@ -365,7 +365,7 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
     EXPECT_EQ(strip->fuelText(), uiText(msg::kPetrolCaps));
     EXPECT_NE(strip->fuelText(), QStringLiteral("BENZYNA"));
-    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));  // the link is down
     EXPECT_EQ(strip->fuelButton(EFuel::Auto)->text(), QString::fromStdString(std::string(
         *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kAutoButton))));
     auto* view = dynamic_cast<CSettingsView*>(frame->activeView());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -88,6 +90,48 @@ TEST_F(GuiScreens, DashboardFollowsTheNewestSample) {
         EXPECT_DOUBLE_EQ(d->bars()->lpgValue(i), 5.0 + i) << i;
     }
     EXPECT_DOUBLE_EQ(d->rpmClock()->value(), 2400);
+}
+
+TEST_F(GuiScreens, DashboardBarsFitTheirScaleToTheValuesOrTakeTheFittersChoice) {
+    SLiveValues idle = dashboardSample();
+    for (int i = 0; i < kMaxCylinders; ++i)
+        idle.cylinders[i] = {2.8, 3.1};
+    device.setValues(idle);
+    frame->onCommand(kCmdDisplay);
+    CAnalogDisplay* d = displayView()->display();
+    CInjTimesBarDisplay* bars = d->bars();
+    ASSERT_TRUE(bars->decorated());
+    frame->onRefreshTick();
+    // An idle of about 3 ms on a 5 ms scale: the bars stand over half the height, not a sliver of 30 ms.
+    EXPECT_DOUBLE_EQ(bars->fullScale(), 5.0);
+    const QRect area = bars->barArea();
+    EXPECT_LT(bars->barTopFor(3.1), area.top() + area.height() / 2);
+    // More throttle: the scale grows to hold the values (4 .. 8 ms: 10 ms).
+    device.setValues(dashboardSample());
+    frame->onRefreshTick();
+    EXPECT_DOUBLE_EQ(bars->fullScale(), 10.0);
+    EXPECT_DOUBLE_EQ(bars->lpgValue(3), 8.0);
+    // Cylinder numbers under the cells, the axis left of the first one.
+    EXPECT_GT(bars->numberArea().height(), 0);
+    EXPECT_GE(bars->cells().front().left, bars->axisArea().right());
+
+    // The fitter chooses 5 ms: the larger values stand at the top, and the choice
+    // holds on the next visit of the screen.
+    const int fiveMs = d->scaleBox()->findData(5.0);
+    ASSERT_GE(fiveMs, 0);
+    d->scaleBox()->setCurrentIndex(fiveMs);
+    emit d->scaleBox()->activated(fiveMs);
+    EXPECT_DOUBLE_EQ(bars->fullScale(), 5.0);
+    EXPECT_EQ(bars->barTopFor(8.0), area.top());
+    frame->onCommand(kCmdSettings);
+    frame->onCommand(kCmdDisplay);
+    d = displayView()->display();
+    EXPECT_DOUBLE_EQ(d->bars()->fullScale(), 5.0);
+    EXPECT_EQ(d->scaleBox()->currentData().toDouble(), 5.0);
+    // Back to fitted, for the next test too.
+    d->setBarScale(0.0);
+    frame->onRefreshTick();
+    EXPECT_DOUBLE_EQ(d->bars()->fullScale(), 10.0);
 }
 
 TEST_F(GuiScreens, DashboardWithNoInjectorCountShowsEightEmptyCells) {

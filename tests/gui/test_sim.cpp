@@ -91,8 +91,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return valuesShown(); }, 8000));
     }
     bool valuesShown() const {
-        return strip->valueText(EStripValue::SupplyVoltage) != QStringLiteral("0.0") &&
-               strip->valueText(EStripValue::EngineSpeed) != QStringLiteral("0000");
+        // Neither the placeholders of a link without samples nor the dash of a link down.
+        const QString volts = strip->valueText(EStripValue::SupplyVoltage);
+        const QString rpm = strip->valueText(EStripValue::EngineSpeed);
+        return volts != QStringLiteral("0.0") && rpm != QStringLiteral("0000") && volts != QString::fromUtf8("—") &&
+               rpm != QString::fromUtf8("—");
     }
     QString linkLabel() const { return QString::fromStdString(portCatalogue().label(1)); }
 
@@ -135,12 +138,11 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     EXPECT_EQ(strip->linkField()->background(), kRed);
     EXPECT_FALSE(doc->isConnected());
 
-    // A language change while the link is down puts the placeholders back.
-    QString frozen = strip->valueText(EStripValue::SupplyVoltage);
-    EXPECT_NE(frozen, QStringLiteral("0.0"));
+    // With the link down nothing is measured: every field says "—", also after a language change.
+    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8("—"));
     frame->languageAction(kEnglish)->trigger();
-    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QStringLiteral("0.0"));
-    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QStringLiteral("0000"));
+    EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8("—"));
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));
     EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
     frame->languageAction(kPolish)->trigger();
 

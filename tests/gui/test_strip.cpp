@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "bottomview.h"
@@ -12,6 +14,16 @@
 using EFuel = CLPGDevDoc::EFuelSwitch;
 
 namespace {
+
+void clickCentre(QWidget* w) {
+    const QPointF at = QRectF(w->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
 
 class GuiStrip : public ::testing::Test {
 protected:
@@ -56,9 +68,9 @@ TEST_F(GuiStrip, PlaceholdersAndRedLinkWhileDown) {
     strip->resetDisplay();
     strip->setConnectionState(false);
     strip->refreshFromSample();  // the link is down: nothing changes
-    const char* placeholders[] = {"0.00", "0.00", "0000", "00", "00", "00", "0.0", "0.0"};
+    // Nothing is measured while the link is down: a dash, not a zero that reads as a value.
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(strip->valueText(kAll[i]), QString::fromUtf8(placeholders[i])) << i;
+        EXPECT_EQ(strip->valueText(kAll[i]), QString::fromUtf8("—")) << i;
     EXPECT_EQ(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
     EXPECT_EQ(strip->linkField()->background(), QColor(180, 0, 0));
     EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
@@ -130,7 +142,16 @@ TEST_F(GuiStrip, FuelButtonsSwitchAndShowTheFuel) {
         expectedCalls.push_back(c.call);
         EXPECT_EQ(device.calls(), expectedCalls);
         EXPECT_EQ(strip->fuelText(), QString::fromUtf8(c.shown)) << c.call;
+        // The chosen mode stays pressed, the other two not.
+        EXPECT_EQ(strip->chosenFuel(), c.button) << c.call;
+        for (EFuel b : {EFuel::Petrol, EFuel::Auto, EFuel::Lpg})
+            EXPECT_EQ(strip->fuelButton(b)->isChecked(), b == c.button) << c.call;
     }
+    // The link drops: which mode the controller is in is no longer known.
+    strip->setConnectionState(false);
+    EXPECT_FALSE(strip->chosenFuel().has_value());
+    for (EFuel b : {EFuel::Petrol, EFuel::Auto, EFuel::Lpg})
+        EXPECT_FALSE(strip->fuelButton(b)->isChecked());
 }
 
 TEST_F(GuiStrip, FailedSwitchShowsItsMessageAndKeepsTheFuel) {
@@ -142,6 +163,8 @@ TEST_F(GuiStrip, FailedSwitchShowsItsMessageAndKeepsTheFuel) {
         {EFuel::Auto, "Nie powiodło się przełączenie w tryb AUTO!"},
         {EFuel::Lpg, "Nie powiodło się przełączenie na LPG!"},
     };
+    strip->fuelButton(EFuel::Lpg)->click();
+    ASSERT_EQ(strip->chosenFuel(), EFuel::Lpg);
     strip->showLPG();
     device.petrolOk = device.autoOk = device.lpgOk = false;
     for (auto& c : cases) {
@@ -153,6 +176,10 @@ TEST_F(GuiStrip, FailedSwitchShowsItsMessageAndKeepsTheFuel) {
         EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("ORBINA Q385"));
         EXPECT_EQ(strip->fuelText(), QStringLiteral("LPG"));
+        // A refused switch leaves the mode chosen before (LPG) pressed, not the one clicked.
+        EXPECT_EQ(strip->chosenFuel(), EFuel::Lpg) << c.message;
+        EXPECT_EQ(strip->fuelButton(c.button)->isChecked(), c.button == EFuel::Lpg) << c.message;
+        EXPECT_TRUE(strip->fuelButton(EFuel::Lpg)->isChecked()) << c.message;
     }
 }
 
@@ -162,6 +189,23 @@ TEST_F(GuiStrip, ButtonsDoNothingWhileTheLinkIsDown) {
         strip->fuelButton(b)->click();
     EXPECT_TRUE(device.calls().empty());
     EXPECT_EQ(frame->runner().completedCount(), 0);
+    for (EFuel b : {EFuel::Petrol, EFuel::Auto, EFuel::Lpg})
+        EXPECT_FALSE(strip->fuelButton(b)->isChecked());
+}
+
+TEST_F(GuiStrip, ClickingTheFaultFieldOpensTheErrorCodes) {
+    frame->onCommand(kCmdDisplay);
+    ASSERT_NE(frame->activeView(), nullptr);
+    ASSERT_EQ(frame->activeView()->kind(), EViewKind::Display);
+    strip->setDeviceErrorState(true);
+    EXPECT_EQ(strip->faultField()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(strip->faultField()->toolTip().isEmpty());
+    // A click beside the field (on a value) does not open them.
+    clickCentre(strip->valueField(EStripValue::EngineSpeed));
+    EXPECT_EQ(frame->activeView()->kind(), EViewKind::Display);
+    clickCentre(strip->faultField());
+    ASSERT_NE(frame->activeView(), nullptr);
+    EXPECT_EQ(frame->activeView()->kind(), EViewKind::ErrCodes);
 }
 
 TEST_F(GuiStrip, ButtonsKeepTheWindowAliveDuringASlowSwitch) {

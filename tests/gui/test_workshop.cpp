@@ -29,6 +29,7 @@
 #include "devinfoview.h"
 #include "fuelsensorview.h"
 #include "guitestsupport.h"
+#include "lang/utf.h"
 #include "simwindow_fixture.h"
 #include "lang/messages.h"
 #include "mainframe.h"
@@ -128,6 +129,11 @@ TEST_F(GuiWorkshop, DeviceInfoShowsTheControllerAndSetsTheInspection) {
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->infoText().contains(QStringLiteral("Wersja sterownika\t3.0")));
     EXPECT_TRUE(v->infoText().contains(QString::fromUtf8("Ilość wtryskiwaczy\t6")));
+    // The serial number, as q385ctl info gives it.
+    const std::string serial = doc->settings().m_devInfo.m_serial;
+    ASSERT_FALSE(serial.empty());
+    EXPECT_TRUE(v->infoText().contains(QString::fromUtf8("Numer seryjny\t") + QString::fromStdString(textFrom8bit(serial))))
+        << v->infoText().toStdString();
     EXPECT_FALSE(v->hoursUnitShown());
     for (QPushButton* b : {v->setButton(), v->clearButton(), v->changeButton(), v->updateButton()}) {
         EXPECT_TRUE(b->isVisible());

@@ -1009,6 +1009,36 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "Rückgängig und Wiederholen brauchen die Verbindung zum Steuergerät. Es wurde nichts geändert; verbinden und erneut versuchen."},
     {kUndoMapFailed, "Das Steuergerät hat die wiederhergestellten Werte des Einspritzkennfelds nicht übernommen. Die Anzeige zeigt, was das Steuergerät enthält; erneut versuchen."},
     {kUndoCurveFailed, "Das Steuergerät hat die wiederhergestellten Korrekturen nach Einspritzzeit nicht übernommen. Die Anzeige zeigt, was das Steuergerät enthält; erneut versuchen."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "LPG-Temp. [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "Betrieb mit LPG"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Balkenskala:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "angepasst"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Drehzahl [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Benzin-Einspritzzeit [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "weniger Gas"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "mehr Gas"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Punkte je Lastbereich (Benzin / LPG); grün: genug für die Berechnung"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Klicken, um die Fehlercodes des Steuergeräts zu sehen"},
 };
 
 constexpr SControlText kControls[] = {

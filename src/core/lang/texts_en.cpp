@@ -714,6 +714,26 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "Undo and redo need the connection to the controller. Nothing was changed; connect and try again."},
     {kUndoMapFailed, "The controller did not take the restored injection map values. The screen shows what the controller holds; try again."},
     {kUndoCurveFailed, "The controller did not take the restored corrections by injection time. The screen shows what the controller holds; try again."},
+    // pl: T. LPG [°C]
+    {kGasTempDialCelsius, "LPG temp. [°C]"},
+    // pl: Praca na LPG
+    {kChartGasBand, "Running on LPG"},
+    // pl: Skala słupków:
+    {kBarScaleLabel, "Bar scale:"},
+    // pl: dopasowana
+    {kBarScaleFitted, "fitted"},
+    // pl: Obroty [rpm]
+    {kMapSpeedAxis, "Engine speed [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    {kMapTimeAxis, "Petrol injection time [ms]"},
+    // pl: mniej gazu
+    {kMapLessGas, "less gas"},
+    // pl: więcej gazu
+    {kMapMoreGas, "more gas"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    {kMapCreateBandPoints, "Points per load band (petrol / LPG); green: enough to compute"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    {kOpenErrorCodesTip, "Click to see the controller's error codes"},
 };
 
 constexpr SControlText kControls[] = {

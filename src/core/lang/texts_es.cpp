@@ -1012,6 +1012,36 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "Deshacer y rehacer necesitan conexión con la centralita. No se ha cambiado nada; conecte e inténtelo de nuevo."},
     {kUndoMapFailed, "La centralita no aceptó los valores restaurados del mapa de inyección. La pantalla muestra lo que guarda la centralita; inténtelo de nuevo."},
     {kUndoCurveFailed, "La centralita no aceptó las correcciones restauradas según el tiempo de inyección. La pantalla muestra lo que guarda la centralita; inténtelo de nuevo."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "Temp. LPG [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "Funcionamiento con LPG"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Escala de barras:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "ajustada"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Régimen [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Tiempo de inyección de gasolina [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "menos gas"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "más gas"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Puntos por franja de carga (gasolina / LPG); verde: suficientes para calcular"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Haga clic para ver los códigos de error de la centralita"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1009,6 +1009,36 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "Annullare e ripetere le modifiche richiede il collegamento alla centralina. Non è stato cambiato nulla; collegarsi e riprovare."},
     {kUndoMapFailed, "La centralina non ha accettato i valori ripristinati della mappa di iniezione. La schermata mostra ciò che la centralina contiene; riprovare."},
     {kUndoCurveFailed, "La centralina non ha accettato le correzioni ripristinate per tempi di iniezione. La schermata mostra ciò che la centralina contiene; riprovare."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "T. GPL [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "Funzionamento a GPL"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Scala barre:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "adattata"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Giri [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Tempo di iniezione benzina [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "meno gas"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "più gas"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Punti per fascia di carico (benzina / GPL); verde: sufficienti per il calcolo"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Fare clic per vedere i codici di errore della centralina"},
 };
 
 constexpr SControlText kControls[] = {

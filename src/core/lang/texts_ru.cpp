@@ -1009,6 +1009,36 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "Для отмены и повтора изменений нужно подключение к контроллеру. Ничего не изменено; подключитесь и попробуйте снова."},
     {kUndoMapFailed, "Контроллер не принял восстанавливаемые значения карты впрыска. На экране показано то, что хранит контроллер; попробуйте снова."},
     {kUndoCurveFailed, "Контроллер не принял восстанавливаемые коррекции по времени впрыска. На экране показано то, что хранит контроллер; попробуйте снова."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "Темп. LPG [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "Работа на LPG"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Шкала столбцов:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "по значениям"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Обороты [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Время впрыска бензина [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "меньше газа"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "больше газа"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Точки по диапазонам нагрузки (бензин / LPG); зелёные: достаточно для расчёта"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Нажмите, чтобы увидеть коды ошибок контроллера"},
 };
 
 constexpr SControlText kControls[] = {

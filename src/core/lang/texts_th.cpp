@@ -1010,6 +1010,36 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "การเลิกทำและทำซ้ำต้องเชื่อมต่อกับกล่อง ECU ยังไม่มีการเปลี่ยนแปลงใด ๆ เชื่อมต่อแล้วลองอีกครั้ง"},
     {kUndoMapFailed, "กล่อง ECU ไม่รับค่าแมพการฉีดที่นำกลับมา หน้าจอแสดงค่าที่กล่อง ECU เก็บไว้ ลองอีกครั้ง"},
     {kUndoCurveFailed, "กล่อง ECU ไม่รับค่าปรับแก้ตามเวลาฉีดที่นำกลับมา หน้าจอแสดงค่าที่กล่อง ECU เก็บไว้ ลองอีกครั้ง"},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "อุณหภูมิ LPG [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "ทำงานด้วย LPG"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "สเกลแท่ง:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "ปรับตามค่า"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "รอบเครื่อง [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "เวลาฉีดน้ำมันเบนซิน [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "แก๊สน้อยลง"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "แก๊สมากขึ้น"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "จำนวนจุดในแต่ละช่วงภาระ (เบนซิน / LPG); สีเขียว: พอสำหรับคำนวณ"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "คลิกเพื่อดูรหัสข้อผิดพลาดของกล่องควบคุม"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1011,6 +1011,36 @@ constexpr SMessageText kMessages[] = {
     {kUndoNeedsLink, "Geri alma ve yineleme için beyne bağlantı gerekir. Hiçbir şey değiştirilmedi; bağlanıp yeniden deneyin."},
     {kUndoMapFailed, "Beyin geri yüklenen enjeksiyon haritası değerlerini kabul etmedi. Ekran beyindeki değerleri gösteriyor; yeniden deneyin."},
     {kUndoCurveFailed, "Beyin geri yüklenen enjeksiyon süresi düzeltmelerini kabul etmedi. Ekran beyindeki değerleri gösteriyor; yeniden deneyin."},
+    // pl: T. LPG [°C]
+    // en: LPG temp. [°C]
+    {kGasTempDialCelsius, "LPG sıc. [°C]"},
+    // pl: Praca na LPG
+    // en: Running on LPG
+    {kChartGasBand, "LPG ile çalışma"},
+    // pl: Skala słupków:
+    // en: Bar scale:
+    {kBarScaleLabel, "Çubuk ölçeği:"},
+    // pl: dopasowana
+    // en: fitted
+    {kBarScaleFitted, "uyarlanmış"},
+    // pl: Obroty [rpm]
+    // en: Engine speed [rpm]
+    {kMapSpeedAxis, "Devir [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kMapTimeAxis, "Benzin enjeksiyon süresi [ms]"},
+    // pl: mniej gazu
+    // en: less gas
+    {kMapLessGas, "daha az gaz"},
+    // pl: więcej gazu
+    // en: more gas
+    {kMapMoreGas, "daha fazla gaz"},
+    // pl: Punkty w pasmach obciążenia (benzyna / LPG); zielone: dość do obliczenia
+    // en: Points per load band (petrol / LPG); green: enough to compute
+    {kMapCreateBandPoints, "Yük aralığı başına nokta (benzin / LPG); yeşil: hesap için yeterli"},
+    // pl: Kliknij, aby zobaczyć kody błędów sterownika
+    // en: Click to see the controller's error codes
+    {kOpenErrorCodesTip, "Kontrol ünitesinin hata kodlarını görmek için tıklayın"},
 };
 
 constexpr SControlText kControls[] = {

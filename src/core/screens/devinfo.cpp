@@ -84,6 +84,8 @@ std::string deviceInfoText(const CLPGSettings& s) {
     std::string t;
     t += translateMessage(msg::kFirmwareVersion) + "\t" + firmwareVersionText(d.m_version) + "\r\n\r\n";
     t += translateMessage(msg::kInjectorCount) + "\t" + std::to_string(d.m_injCount) + "\r\n\r\n";
+    // The serial number as q385ctl info gives it: the fitter reads it off the screen for the records.
+    t += translateMessage(msg::kCliSerialNumber) + "\t" + textFrom8bit(d.m_serial) + "\r\n\r\n";
     t += translateMessage(msg::kProductionDate) + "\t" + d.m_prodDate + "\r\n";
     t += rule;
     t += translateMessage(msg::kPetrolWorkTime) + "\t" + workingTimeText(d.m_statistic.gas) + "\r\n\r\n";

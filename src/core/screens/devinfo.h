@@ -20,7 +20,7 @@ class CLPGDevice;
 std::string firmwareVersionText(int32_t version);
 // A working time in units of 0.5 s: "%d h : %02d min".
 std::string workingTimeText(uint32_t halfSeconds);
-// The screen's text: version, injectors, production date, the two working
+// The screen's text: version, injectors, serial number, production date, the two working
 // times, with "\t" between label and value and "\r\n" line ends.
 std::string deviceInfoText(const CLPGSettings& s);
 

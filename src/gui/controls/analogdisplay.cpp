@@ -1,13 +1,51 @@
 #include "controls/analogdisplay.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 
+#include "lang/messages.h"
 #include "qtscale.h"
+#include "screens/scales.h"
+#include "uitext.h"
+
+namespace {
+
+// The scale the fitter chose last: fitted to the values until a choice.
+double& chosenBarScale() {
+    static double choice = 0.0;
+    return choice;
+}
+
+}  // namespace
 
 CAnalogDisplay::CAnalogDisplay(QWidget* parent)
     : QWidget(parent), m_rpm(new CRPMClock(this)), m_tempr(new CTemprLPGClock(this)),
-      m_press(new CPressClock(this)), m_bars(new CInjTimesBarDisplay(this)) {
+      m_press(new CPressClock(this)), m_bars(new CInjTimesBarDisplay(this)), m_scaleLabel(new QLabel(m_bars)),
+      m_scaleBox(new QComboBox(m_bars)) {
     m_bars->setRange(0, 30);
+    m_bars->setDecorated(true);
+    m_scaleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_scaleBox->addItem(QString(), 0.0);
+    for (double s : kBarScales)
+        m_scaleBox->addItem(QStringLiteral("%1 ms").arg(s), s);
+    retranslate();
+    setBarScale(chosenBarScale());
+    QObject::connect(m_scaleBox, &QComboBox::activated, this,
+                     [this](int index) { setBarScale(m_scaleBox->itemData(index).toDouble()); });
+}
+
+void CAnalogDisplay::setBarScale(double choice) {
+    chosenBarScale() = choice;
+    m_bars->setScaleChoice(choice);
+    const int index = m_scaleBox->findData(choice);
+    if (index >= 0 && index != m_scaleBox->currentIndex())
+        m_scaleBox->setCurrentIndex(index);
+}
+
+void CAnalogDisplay::retranslate() {
+    m_scaleLabel->setText(uiText(msg::kBarScaleLabel));
+    m_scaleBox->setItemText(0, uiText(msg::kBarScaleFitted));
 }
 
 void CAnalogDisplay::layoutDisplay(int cellCount) {
@@ -23,6 +61,17 @@ void CAnalogDisplay::layoutDisplay(int cellCount) {
     m_bars->setGeometry(gap, side, qMax(0, width() - 2 * gap), qMax(0, height() - side - gap / 2));
     if (m_bars->cellCount() != cellCount)
         m_bars->setCellCount(cellCount);
+    // The scale choice stands at the right end of the bars' legend row.
+    const QRect row = m_bars->legendArea();
+    const QFont f = m_bars->font();
+    m_scaleBox->setFont(f);
+    m_scaleLabel->setFont(f);
+    const int boxW = m_scaleBox->sizeHint().width();
+    const int boxH = std::min(row.height() + 2, m_scaleBox->sizeHint().height());
+    const int right = m_bars->width() - gap;
+    m_scaleBox->setGeometry(right - boxW, row.top() + (row.height() - boxH) / 2, boxW, boxH);
+    const int labelW = m_scaleLabel->fontMetrics().horizontalAdvance(m_scaleLabel->text()) + 8;
+    m_scaleLabel->setGeometry(right - boxW - 6 - labelW, row.top(), labelW, row.height());
     update();
 }
 

@@ -4,8 +4,13 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "controls/bardisplay.h"
 #include "controls/clock.h"
+
+class QComboBox;
+class QLabel;
 
 class CAnalogDisplay : public QWidget {
 public:
@@ -28,6 +33,12 @@ public:
     CTemprLPGClock* temprClock() const { return m_tempr; }
     CPressClock* pressClock() const { return m_press; }
     CInjTimesBarDisplay* bars() const { return m_bars; }
+    // The fitter's choice of the bars' full scale: 0 fitted to the values, or
+    // an entry of kBarScales. Kept for the rest of the run.
+    QComboBox* scaleBox() const { return m_scaleBox; }
+    void setBarScale(double choice);
+    // Texts in the current language.
+    void retranslate();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -37,4 +48,6 @@ private:
     CTemprLPGClock* m_tempr;
     CPressClock* m_press;
     CInjTimesBarDisplay* m_bars;
+    QLabel* m_scaleLabel;
+    QComboBox* m_scaleBox;
 };

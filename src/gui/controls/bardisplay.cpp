@@ -1,11 +1,17 @@
 #include "controls/bardisplay.h"
 
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "controls/fittext.h"
+#include "lang/messages.h"
 #include "qtscale.h"
+#include "screens/scales.h"
 #include "screens/stripformat.h"
+#include "uitext.h"
 
 namespace {
 
@@ -32,10 +38,69 @@ void CBarDisplayBase::setRange(double minimum, double maximum) {
     update();
 }
 
+void CBarDisplayBase::setScaleChoice(std::optional<double> choice) {
+    m_scaleChoice = choice;
+    // Fitting starts from the finest scale and grows to what is held.
+    m_fitted = kBarScales.front();
+    refitScale();
+    update();
+}
+
+double CBarDisplayBase::fullScale() const {
+    if (!m_scaleChoice)
+        return m_max;
+    return *m_scaleChoice > 0.0 ? *m_scaleChoice : m_fitted;
+}
+
+bool CBarDisplayBase::refitScale() {
+    if (!m_scaleChoice || *m_scaleChoice > 0.0)
+        return false;
+    double largest = 0.0;
+    for (const auto& cell : m_values)
+        for (double v : cell)
+            largest = std::max(largest, v);
+    const double next = fittedBarScale(largest, m_fitted);
+    if (next == m_fitted)
+        return false;
+    m_fitted = next;
+    return true;
+}
+
+void CBarDisplayBase::setDecorated(bool on) {
+    m_decorated = on;
+    layoutCells();
+    update();
+}
+
+// The legend's row, and room for half a tick label above the top of the scale.
+int CBarDisplayBase::legendHeight() const { return m_decorated ? fontMetrics().height() * 3 / 2 + 6 : 0; }
+
+int CBarDisplayBase::axisWidth() const {
+    return m_decorated ? fontMetrics().horizontalAdvance(QStringLiteral("00.0")) + 12 : 0;
+}
+
+int CBarDisplayBase::numberHeight() const { return m_decorated ? fontMetrics().height() + 2 : 0; }
+
+QRect CBarDisplayBase::axisArea() const {
+    QRect b = barArea();
+    return QRect(0, b.top(), axisWidth(), b.height());
+}
+
+QRect CBarDisplayBase::legendArea() const {
+    return QRect(axisWidth(), screenInfo().scaleY(m_top), std::max(0, width() - axisWidth()),
+                 m_decorated ? fontMetrics().height() + 6 : 0);
+}
+
+QRect CBarDisplayBase::numberArea() const {
+    QRect b = barArea();
+    return QRect(0, b.bottom() + 1, width(), numberHeight());
+}
+
 void CBarDisplayBase::setCellCount(int count) {
     if (count < 0)
         count = 0;
     m_values.assign(count, std::vector<double>(m_perCell, 0.0));
+    refitScale();
     layoutCells();
     update();
 }
@@ -47,23 +112,27 @@ double CBarDisplayBase::cellValue(int cell, int which) const {
 }
 
 QRect CBarDisplayBase::barArea() const {
-    int top = screenInfo().scaleY(m_top);
-    int bottom = height() - screenInfo().scaleY(m_bottom);
+    int top = screenInfo().scaleY(m_top) + legendHeight();
+    int bottom = height() - screenInfo().scaleY(m_bottom) - numberHeight();
     return QRect(0, top, width(), qMax(0, bottom - top));
 }
 
 QRect CBarDisplayBase::textArea() const {
     QRect b = barArea();
-    return QRect(0, b.bottom() + 1, width(), qMax(0, height() - 2 - (b.bottom() + 1)));
+    const int top = b.bottom() + 1 + numberHeight();
+    return QRect(0, top, width(), qMax(0, height() - 2 - top));
 }
 
 int CBarDisplayBase::barTopFor(double v) const {
     QRect b = barArea();
-    return ::barTop(b.top() + b.height(), b.height(), v, m_min, m_max);
+    const double scale = fullScale();
+    // Above the full scale the bar stands at the top.
+    return ::barTop(b.top() + b.height(), b.height(), std::min(v, scale), m_min, scale);
 }
 
 void CBarDisplayBase::layoutCells() {
-    m_cells = barCells(0, width(), cellCount(), screenInfo().scaleX(m_gap));
+    const int left = axisWidth();
+    m_cells = barCells(left, width() - left, cellCount(), screenInfo().scaleX(m_gap));
 }
 
 void CBarDisplayBase::resizeEvent(QResizeEvent*) { layoutCells(); }
@@ -76,6 +145,14 @@ bool CBarDisplayBase::setCellValues(int cell, const std::vector<double>& values)
             return false;
     if (values == m_values[cell])
         return true;
+    const std::vector<double> before = m_values[cell];
+    m_values[cell] = values;
+    if (refitScale()) {
+        // A new scale moves every bar and the axis.
+        update();
+        return true;
+    }
+    m_values[cell] = before;
     // Repaint only what changed: the band between the old and new bar tops and the texts.
     QRect b = barArea();
     int lo = b.top() + b.height(), hi = lo;
@@ -104,10 +181,56 @@ void CBarDisplayBase::paintEvent(QPaintEvent* e) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, width() - 1, height() - 3));
     p.setFont(font());
+    if (m_decorated)
+        paintDecorations(p);
     // Only the cells the update touches (a new value repaints its own cell).
     for (int i = 0; i < cellCount() && i < static_cast<int>(m_cells.size()); ++i)
         if (e->region().intersects(QRect(m_cells[i].left, 0, m_cells[i].width, height())))
             paintCell(p, i);
+}
+
+void CBarDisplayBase::paintDecorations(QPainter& p) {
+    const QFontMetrics fm = fontMetrics();
+    const QRect b = barArea();
+    const QRect axis = axisArea();
+    const int right = m_cells.empty() ? width() - 2 : m_cells.back().left + m_cells.back().width;
+    // Ticks of the full scale with light lines across, so that a bar reads as a number.
+    // The tick labels a size smaller than the values, so that several fit.
+    QFont tickFont = font();
+    tickFont.setPixelSize(std::max(9, QFontInfo(font()).pixelSize() * 3 / 4));
+    const QFontMetrics tfm(tickFont);
+    p.setFont(tickFont);
+    const int room = std::max(3, b.height() / std::max(1, tfm.height() * 3 / 2));
+    for (const SAxisTick& t : axisTicks(m_min, fullScale(), room, 3)) {
+        const int y = barTopFor(t.value);
+        p.setPen(palette().color(QPalette::Midlight));
+        p.drawLine(axis.right() + 1, y, right, y);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawLine(axis.right() - 4, y, axis.right(), y);
+        p.drawText(QRect(2, y - tfm.height() / 2, axis.width() - 8, tfm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromStdString(t.label));
+    }
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawLine(axis.right(), b.top(), axis.right(), b.bottom());
+    // The unit above the axis, the legend beside it.
+    const QRect legendRow = legendArea();
+    p.drawText(QRect(2, legendRow.top(), axis.width() - 8, legendRow.height()), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("ms"));
+    int x = legendRow.left() + screenInfo().scaleX(m_gap);
+    const int sw = fm.height() * 2 / 3;
+    for (const auto& [colour, text] : legend()) {
+        p.fillRect(QRect(x, legendRow.center().y() - sw / 2, sw, sw), colour);
+        x += sw + 4;
+        p.drawText(QRect(x, legendRow.top(), fm.horizontalAdvance(text) + 2, legendRow.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += fm.horizontalAdvance(text) + fm.height();
+    }
+    // Cylinder numbers under the cells.
+    const QRect numbers = numberArea();
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        p.drawText(QRect(m_cells[i].left, numbers.top(), m_cells[i].width, numbers.height()), Qt::AlignCenter,
+                   QString::number(i + 1));
 }
 
 CInjTimesBarDisplay::CInjTimesBarDisplay(QWidget* parent) : CBarDisplayBase(15, 5, 60, 2, parent) {}
@@ -116,6 +239,28 @@ bool CInjTimesBarDisplay::setValues(int cell, double petrolMs, double lpgMs) {
     return setCellValues(cell, {petrolMs, lpgMs});
 }
 
+std::vector<std::pair<QColor, QString>> CInjTimesBarDisplay::legend() const {
+    return {{toColor(stripcolors::kPetrolRed), uiText(msg::kPetrol)}, {toColor(stripcolors::kLpgBlue), uiText(msg::kLpg)}};
+}
+
+namespace {
+
+// A bar cut at the top of the scale says so with a notch of the background colour.
+void markOverflow(QPainter& p, const QRect& bar, double value, double scale, const QColor& background) {
+    if (!barLevel(value, scale).overflow || bar.width() < 6)
+        return;
+    const int a = std::min(bar.width() / 3, 8);
+    const QPoint top(bar.center().x(), bar.top() + 2);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(background);
+    p.drawPolygon(QPolygon({top, QPoint(top.x() - a, top.y() + a), QPoint(top.x() + a, top.y() + a)}));
+    p.restore();
+}
+
+}  // namespace
+
 void CInjTimesBarDisplay::paintCell(QPainter& p, int i) {
     const SBarCell& c = cells()[i];
     QRect b = barArea();
@@ -123,9 +268,12 @@ void CInjTimesBarDisplay::paintCell(QPainter& p, int i) {
     int half = c.width / 2;
     int petrolTop = barTopFor(m_values[i][0]);
     int lpgTop = barTopFor(m_values[i][1]);
-    p.fillRect(QRect(c.left, petrolTop, half, bottom - petrolTop), toColor(stripcolors::kPetrolRed));
-    p.fillRect(QRect(c.left + half, lpgTop, c.width - half, bottom - lpgTop),
-               toColor(stripcolors::kLpgBlue));
+    const QRect petrolBar(c.left, petrolTop, half, bottom - petrolTop);
+    const QRect lpgBar(c.left + half, lpgTop, c.width - half, bottom - lpgTop);
+    p.fillRect(petrolBar, toColor(stripcolors::kPetrolRed));
+    p.fillRect(lpgBar, toColor(stripcolors::kLpgBlue));
+    markOverflow(p, petrolBar, m_values[i][0], fullScale(), toColor(stripcolors::kFormBackground));
+    markOverflow(p, lpgBar, m_values[i][1], fullScale(), toColor(stripcolors::kFormBackground));
     QRect t = textArea();
     int upperH = t.height() / 2;
     p.setPen(toColor(stripcolors::kPetrolRed));

@@ -10,6 +10,7 @@
 
 #include "controls/fittext.h"
 #include "screens/gaugegeometry.h"
+#include "lang/messages.h"
 #include "uitext.h"
 
 namespace {
@@ -47,6 +48,26 @@ QString CClock::caption() const { return uiText(m_captionKey); }
 void CClock::setGapDepth(double partOfRadius) {
     m_gapDepth = partOfRadius;
     update();
+}
+
+void CClock::setReadout(EDial dial) {
+    m_readout = dial;
+    update();
+}
+
+QString CClock::readoutText() const {
+    return m_readout ? QString::fromStdString(dialReadout(*m_readout, m_value)) : QString();
+}
+
+QRectF CClock::readoutRect() const {
+    // Between the hub and the caption, clear of the needle at both ends of the
+    // scale (which point down-left and down-right outside this box).
+    const double k = scale();
+    const QPointF c = centre();
+    const double R = radius();
+    const double w = std::min(0.7 * R, 150 * k);
+    const double h = 30 * k;
+    return QRectF(c.x() - w / 2, c.y() + 0.24 * R, w, h);
 }
 
 void CClock::setValue(double v) {
@@ -202,6 +223,20 @@ void CClock::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 3 * k));
     p.drawEllipse(c, 12.5 * k, 12.5 * k);
+    if (m_readout) {
+        // The value in figures, as a dark display set into the face.
+        const QRectF box = readoutRect();
+        p.setPen(QPen(QColor(90, 90, 90), 1.5 * k));
+        p.setBrush(QColor(24, 24, 24));
+        p.drawRoundedRect(box, 4 * k, 4 * k);
+        QFont f = font();
+        f.setPixelSize(qMax(8, static_cast<int>(std::lround(22 * k))));
+        f.setBold(true);
+        f.setStyleHint(QFont::Monospace);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255));
+        drawFittedText(p, box.adjusted(3 * k, 1, -3 * k, -1).toRect(), readoutText(), Qt::AlignCenter, false);
+    }
 }
 
 namespace {
@@ -219,16 +254,20 @@ CRPMClock::CRPMClock(QWidget* parent) : CClock(parent) {
     setRange(0, 8000);
     setMarks(marksEvery(1000, 8000, 1000));
     setCaptionKey("RPM x 1000");
+    setReadout(EDial::EngineSpeed);
 }
 
 CTemprLPGClock::CTemprLPGClock(QWidget* parent) : CClock(parent) {
     setRange(0, 80);
     setMarks(marksEvery(10, 80, 1));
-    setCaptionKey("T. LPG [C]");
+    // The unit in its usual sign.
+    setCaptionKey(msg::kGasTempDialCelsius.data());
+    setReadout(EDial::GasTempr);
 }
 
 CPressClock::CPressClock(QWidget* parent) : CClock(parent) {
     setRange(0, 240);
     setMarks(marksEvery(40, 240, 1));
     setCaptionKey("Ciśnienie [kPa]");
+    setReadout(EDial::GasPressure);
 }

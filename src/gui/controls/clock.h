@@ -6,7 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
+
+#include "screens/scales.h"
 
 class CClock : public QWidget {
 public:
@@ -27,6 +30,12 @@ public:
     QString caption() const;
     // Depth of the bottom gap as a part of the scale radius.
     void setGapDepth(double partOfRadius);
+
+    // The digital read-out under the hub (none until set).
+    void setReadout(EDial dial);
+    QString readoutText() const;
+    // Where the read-out is written (exposed for the tests).
+    QRectF readoutRect() const;
 
     // Repaints only when the value changes.
     void setValue(double v);
@@ -59,6 +68,7 @@ private:
     double m_gapDepth = 0.45;
     std::vector<SMark> m_marks;
     const char* m_captionKey = "";
+    std::optional<EDial> m_readout;
     int m_repaints = 0;
     QPixmap m_face;
     QString m_faceKey;
