@@ -18,6 +18,8 @@
 #include "screens/deviceactions.h"
 #include "screens/docdevice.h"
 #include "uitext.h"
+#include "platform/registry.h"
+#include "theme.h"
 
 namespace {
 
@@ -69,7 +71,11 @@ CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
         m_spanGroup->addButton(b, kSpans[i]);
         m_spanButtons[i] = b;
     }
-    QObject::connect(m_spanGroup, &QButtonGroup::idClicked, this, [this](int s) { setSpanSeconds(s); });
+    QObject::connect(m_spanGroup, &QButtonGroup::idClicked, this, [this](int s) {
+        setSpanSeconds(s);
+        // The span chosen last is the one the chart opens with next time.
+        CRegistryStore().setString("Chart span", std::to_string(s));
+    });
     m_pause->setFocusPolicy(Qt::NoFocus);
     QObject::connect(m_pause, &QPushButton::clicked, this, [this] { setPaused(!m_paused); });
     for (int i = 0; i < kChartTraceCount; ++i) {
@@ -77,14 +83,19 @@ CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
         box->setChecked(true);
         box->setFocusPolicy(Qt::NoFocus);
         QPalette pal = box->palette();
-        pal.setColor(QPalette::WindowText, kTraceColors[i]);
+        pal.setColor(QPalette::WindowText, inkOn(kTraceColors[i], palette()));
         box->setPalette(pal);
         const auto trace = static_cast<EChartTrace>(i);
         QObject::connect(box, &QCheckBox::toggled, this, [this, trace](bool on) { setTraceShown(trace, on); });
         m_boxes[i] = box;
         m_shown[i] = true;
     }
-    setSpanSeconds(60);
+    int span = 60;
+    if (const std::optional<std::string> stored = CRegistryStore().getString("Chart span"))
+        for (int offered : kSpans)
+            if (*stored == std::to_string(offered))
+                span = offered;
+    setSpanSeconds(span);
 }
 
 void CChartView::initialUpdate() {
@@ -270,7 +281,7 @@ void CChartPlot::mouseMoveEvent(QMouseEvent* e) {
 
 void CChartPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().color(QPalette::Base));
     const QRect a = plotArea();
     const QFontMetrics fm(font());
     const CChartHistory& h = m_view.history();
@@ -339,19 +350,19 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         auto yOf = [&](double v) { return panel.bottom() - (v - lo) * panel.height() / (hi - lo); };
         // Grid and labels.
         const double step = gridStep(hi - lo, std::max(2, panel.height() / (fm.height() * 2)));
-        p.setPen(QColor(220, 220, 220));
+        p.setPen(gridLineColor(palette()));
         for (double g = std::ceil(lo / step) * step; g <= hi; g += step) {
             const double y = yOf(g);
-            p.setPen(QColor(220, 220, 220));
+            p.setPen(gridLineColor(palette()));
             p.drawLine(QPointF(panel.left(), y), QPointF(panel.right(), y));
-            p.setPen(Qt::darkGray);
+            p.setPen(axisLineColor(palette()));
             p.drawText(QRectF(0, y - fm.height() / 2.0, a.left() - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                        number(g, step));
         }
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::Text));
         const QString unit = axis == EChartAxis::Speed ? QStringLiteral("rpm") : QString::fromUtf8(chartAxisUnit(axis));
         p.drawText(panel.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop, unit);
-        p.setPen(QColor(150, 150, 150));
+        p.setPen(axisLineColor(palette()));
         p.drawRect(panel);
         // The traces.
         p.save();
@@ -365,7 +376,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             for (int c = n - 1; c >= 0; --c) {
                 QPolygonF line;
                 double lastX = -1e9;
-                p.setPen(QPen(chartTraceColor(t, c), c == 0 ? 2 : 1));
+                p.setPen(QPen(inkOn(chartTraceColor(t, c), palette()), c == 0 ? 2 : 1));
                 for (auto it = first; it != pts.end(); ++it) {
                     // A point that does not hold the value breaks the line.
                     if (!chartTraceHeld(t, it->values)) {
@@ -390,7 +401,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
     }
 
     // The time axis: seconds before the newest sample.
-    p.setPen(Qt::darkGray);
+    p.setPen(axisLineColor(palette()));
     const double tStep = gridStep(span, 6);
     for (double s = 0; s <= span + 1e-9; s += tStep) {
         const double x = xOf(end - s);
@@ -409,7 +420,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             // The cursor stands at the point it reads.
             const double x = xOf(at->seconds);
             if (x >= a.left() && x <= a.right()) {
-                p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+                p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
                 p.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
             }
             int boxW = 0;
@@ -422,13 +433,15 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                 bx = int(x) - 10 - boxW;
             bx = std::max(a.left() + 2, bx);
             const QRect box(bx, a.top() + 6, boxW, boxH);
-            p.setPen(QColor(90, 90, 90));
-            p.setBrush(QColor(255, 255, 255, 235));
+            p.setPen(axisLineColor(palette()));
+            QColor ground = palette().color(QPalette::Base);
+            ground.setAlpha(235);
+            p.setBrush(ground);
             p.drawRect(box);
-            std::vector<QColor> colors{QColor(Qt::black)};
+            std::vector<QColor> colors{palette().color(QPalette::Text)};
             for (int i = 0; i < kChartTraceCount; ++i)
                 if (m_view.isTraceShown(static_cast<EChartTrace>(i)))
-                    colors.push_back(chartTraceColor(static_cast<EChartTrace>(i)));
+                    colors.push_back(inkOn(chartTraceColor(static_cast<EChartTrace>(i)), palette()));
             for (int i = 0; i < lines.size(); ++i) {
                 p.setPen(colors[std::min<size_t>(i, colors.size() - 1)]);
                 p.drawText(QRect(box.left() + 6, box.top() + 4 + i * fm.height(), boxW - 12, fm.height()),

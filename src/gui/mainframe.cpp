@@ -48,6 +48,7 @@
 #include "screens/deviceactions.h"
 #include "screens/toolbarcaptions.h"
 #include "settingsview.h"
+#include "thememenu.h"
 #include "qtscale.h"
 #include "lang/messages.h"
 #include "uitext.h"
@@ -307,6 +308,9 @@ void CMainFrame::buildMenu() {
         m_langActions[language] = a;
         m_commandActions[item.command] = a;
     }
+    m_menus[1]->addSeparator();
+    m_themeMenu = new CThemeMenu(this);
+    m_menus[1]->addMenu(m_themeMenu);
     add(m_menus[2], kCmdDocumentation);
     add(m_menus[3], kCmdAbout);
 }
@@ -487,6 +491,7 @@ void CMainFrame::refreshTexts() {
     commandAction(kCmdReplayOpen)->setText(uiText(msg::kReplayOpen));
     commandAction(kCmdReplayLeave)->setText(uiText(msg::kReplayLeave));
     m_replayBar->retranslate();
+    m_themeMenu->retranslate();
     updateRecordingActions();
     int set = toolBarSetForLanguage(uiLanguage());
     for (int i = 0; i < kToolBarButtons; ++i)
@@ -524,7 +529,7 @@ void CMainFrame::fitToolBarCaptions() {
     // its words whole. The picture gives up height before the font gets too small
     // to read (scripts with tall lines); long words in narrow buttons (a small
     // screen) take a narrower cut of the font rather than a smaller one.
-    constexpr int kReadable = 9;
+    constexpr int kReadable = kReadableFontPixels;
     QFont base = font();
     base.setPixelSize(scaledFontPixels(-12));
     QFont best = base;

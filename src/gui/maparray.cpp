@@ -21,6 +21,7 @@
 #include "platform/uihost.h"
 #include "qtuihost.h"
 #include "uitext.h"
+#include "theme.h"
 
 namespace {
 
@@ -165,12 +166,12 @@ void CMapArray::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().window());
     QFont f = font();
     p.setFont(f);
-    QColor labelBg(225, 225, 218);
+    const QColor labelBg = palette().color(QPalette::Button);
     auto drawLabel = [&](const QRect& r, const std::string& text) {
         p.fillRect(r, labelBg);
-        p.setPen(QColor(150, 150, 150));
+        p.setPen(palette().color(QPalette::Mid));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(r, Qt::AlignCenter, QString::fromStdString(text));
     };
     for (int c = 0; c < kMapGridCols; ++c)
@@ -185,7 +186,7 @@ void CMapArray::paintEvent(QPaintEvent*) {
             if (m_grid.isSelected(r, c))
                 bg = QColor((bg.red() + 60) / 2, (bg.green() + 110) / 2, (bg.blue() + 60) / 2);  // green tint
             p.fillRect(cr, bg);
-            p.setPen(QColor(170, 170, 170));
+            p.setPen(blendColor(bg, Qt::black, 0.3));
             p.drawRect(cr.adjusted(0, 0, -1, -1));
             if (m_grid.isOutOfRange(r, c)) {
                 p.setPen(QPen(kOutOfRangeColor, 2));

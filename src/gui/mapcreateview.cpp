@@ -18,6 +18,7 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "uitext.h"
+#include "theme.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void CMapChart::setTexts(const QString& title, const QString& xCaption, const QS
 
 void CMapChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetrics fm(font());
     const int lh = fm.height();
@@ -67,15 +68,15 @@ void CMapChart::paintEvent(QPaintEvent*) {
 
     if (m_loadBand) {
         QRectF band(QPointF(px(*m_loadBand), plot.top()), QPointF(px(*m_loadBand + 10.0), plot.bottom()));
-        p.fillRect(band, QColor(255, 236, 150));
+        p.fillRect(band, blendColor(palette().color(QPalette::Base), QColor(255, 200, 0), 0.4));
     }
     // Grid and axis labels ("%.0f"): every 10 kPa, every 1 ms (labels as room allows).
-    p.setPen(QColor(220, 220, 220));
+    p.setPen(gridLineColor(palette()));
     for (int k = 0; k <= 150; k += 10)
         p.drawLine(QPointF(px(k), plot.top()), QPointF(px(k), plot.bottom()));
     for (int m = 0; m <= 20; ++m)
         p.drawLine(QPointF(plot.left(), py(m)), QPointF(plot.right(), py(m)));
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Text));
     p.drawRect(plot);
     const int labelStep = plot.height() / 20 >= lh ? 1 : plot.height() / 10 >= lh ? 2 : 5;
     for (int m = 0; m <= 20; m += labelStep)
@@ -99,7 +100,7 @@ void CMapChart::paintEvent(QPaintEvent*) {
     const QColor colours[2] = {kPetrolColour, kGasColour};
     for (int s = 0; s < 2; ++s) {
         p.fillRect(QRectF(lx, lh + 2 + lh / 4.0, lh / 2.0, lh / 2.0), colours[s]);
-        p.setPen(Qt::black);
+        p.setPen(palette().color(QPalette::Text));
         p.drawText(QRectF(lx + lh * 0.75, lh + 2, fm.horizontalAdvance(names[s]) + 4, lh), Qt::AlignVCenter,
                    names[s]);
         lx += fm.horizontalAdvance(names[s]) + 2 * lh;

@@ -21,3 +21,7 @@ void initScreenInfo(const QScreen* screen) {
     QRect full = screen->geometry(), work = screen->availableGeometry();
     screenInfo().init(full.width(), full.height(), work.width(), work.height());
 }
+
+int readableFontPixels(int wanted) {
+    return wanted < kReadableFontPixels ? kReadableFontPixels : wanted > kLargestFontPixels ? kLargestFontPixels : wanted;
+}

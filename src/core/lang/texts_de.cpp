@@ -898,6 +898,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Kein Bildschirm: Das Fenster q385 braucht eine Anzeige (DISPLAY oder WAYLAND_DISPLAY). Ohne sie erledigt q385ctl dieselbe Arbeit auf der Befehlszeile, und q385 --screenshots VERZEICHNIS speichert Bilder der Bildschirme."},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Darstellung"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Wie der Desktop"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Hell"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Dunkel"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Einheit: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Bereich: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", Schritt "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Auswahl: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Angehakt: ein, leer: aus"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "U/min"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

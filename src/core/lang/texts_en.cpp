@@ -638,6 +638,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens."},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Appearance"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "As the desktop"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Light"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Dark"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Unit: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Range: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", step "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Choices: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Ticked: on, clear: off"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "rpm"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

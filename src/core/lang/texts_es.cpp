@@ -901,6 +901,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "No hay pantalla: la ventana q385 necesita una (DISPLAY o WAYLAND_DISPLAY). Sin ella, q385ctl hace el mismo trabajo en la línea de comandos y q385 --screenshots DIRECTORIO guarda imágenes de las pantallas."},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Apariencia"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Como el escritorio"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Claro"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Oscuro"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Unidad: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Rango: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", paso "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Opciones: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Marcado: activado, vacío: desactivado"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "rpm"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

@@ -898,6 +898,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Nessuno schermo: la finestra q385 ne ha bisogno (DISPLAY o WAYLAND_DISPLAY). Senza, q385ctl svolge lo stesso lavoro dalla riga di comando e q385 --screenshots CARTELLA salva le immagini delle schermate."},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Aspetto"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Come il desktop"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Chiaro"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Scuro"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Unità: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Intervallo: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", passo "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Scelte: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Spuntato: attivo, vuoto: disattivo"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "giri/min"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

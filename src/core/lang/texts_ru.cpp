@@ -898,6 +898,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Нет экрана: окну q385 нужен дисплей (DISPLAY или WAYLAND_DISPLAY). Без него ту же работу выполняет q385ctl в командной строке, а q385 --screenshots КАТАЛОГ сохраняет снимки экранов."},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Оформление"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Как на рабочем столе"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Светлое"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Тёмное"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Единица: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Диапазон: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", шаг "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Варианты: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Отмечено: включено, пусто: выключено"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "об/мин"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "сек"},
 };
 
 constexpr SControlText kControls[] = {

@@ -899,6 +899,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "ไม่มีจอแสดงผล: หน้าต่าง q385 ต้องใช้จอแสดงผล (DISPLAY หรือ WAYLAND_DISPLAY) หากไม่มี q385ctl ทำงานเดียวกันได้จากบรรทัดคำสั่ง และ q385 --screenshots ไดเรกทอรี จะบันทึกภาพหน้าจอทั้งหมด"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "รูปลักษณ์"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "ตามเดสก์ท็อป"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "สว่าง"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "มืด"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "หน่วย: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "ช่วง: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", ขั้นละ "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "ตัวเลือก: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "ทำเครื่องหมาย: เปิด, ว่าง: ปิด"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "รอบ/นาที"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "วินาที"},
 };
 
 constexpr SControlText kControls[] = {

@@ -900,6 +900,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Ekran yok: q385 penceresi bir ekran gerektirir (DISPLAY veya WAYLAND_DISPLAY). Ekran olmadan aynı işi komut satırında q385ctl yapar, q385 --screenshots DİZİN ise ekranların resimlerini kaydeder."},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Görünüm"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Masaüstü gibi"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Açık"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Koyu"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Birim: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Aralık: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", adım "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Seçenekler: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "İşaretli: açık, boş: kapalı"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "dev/dak"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "sn"},
 };
 
 constexpr SControlText kControls[] = {
