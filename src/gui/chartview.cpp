@@ -301,6 +301,9 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                 break;
             }
 
+    // The gas band: its own tint on a light ground, a warm shade of a dark one.
+    const QColor ground = palette().color(QPalette::Base);
+    const QColor gasBand = ground.lightness() >= 128 ? kGasBand : blendColor(ground, kGasBand, 0.28);
     // The band of gas behind everything.
     const auto& pts = h.points();
     auto first = std::lower_bound(pts.begin(), pts.end(), start - CChartHistory::kSampleSeconds,
@@ -311,7 +314,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         const double x0 = std::max<double>(a.left(), xOf(it->seconds));
         const double x1 = std::min<double>(a.right(), xOf(it->seconds + CChartHistory::kSampleSeconds));
         if (x1 > x0)
-            p.fillRect(QRectF(x0, a.top(), x1 - x0, a.height()), kGasBand);
+            p.fillRect(QRectF(x0, a.top(), x1 - x0, a.height()), gasBand);
     }
 
     const int cylinders = m_view.cylinderCount();
@@ -434,9 +437,9 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             bx = std::max(a.left() + 2, bx);
             const QRect box(bx, a.top() + 6, boxW, boxH);
             p.setPen(axisLineColor(palette()));
-            QColor ground = palette().color(QPalette::Base);
-            ground.setAlpha(235);
-            p.setBrush(ground);
+            QColor boxGround = palette().color(QPalette::Base);
+            boxGround.setAlpha(235);
+            p.setBrush(boxGround);
             p.drawRect(box);
             std::vector<QColor> colors{palette().color(QPalette::Text)};
             for (int i = 0; i < kChartTraceCount; ++i)

@@ -87,6 +87,7 @@ TEST_F(GuiLook, TheMenuChoiceIsAppliedAndRemembered) {
     EXPECT_EQ(menu->themeAction(ETheme::Dark)->text(), QStringLiteral("Dark"));
 
     menu->themeAction(ETheme::Dark)->trigger();
+    spin(20);  // the palette reaches the widgets by events
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 100);
     EXPECT_LT(frame->palette().color(QPalette::Base).lightness(), 100);
     EXPECT_TRUE(menu->themeAction(ETheme::Dark)->isChecked());
@@ -207,16 +208,19 @@ TEST(WindowPlacement, ARememberedPlaceIsFittedToTheScreensThereAreNow) {
 }
 
 TEST_F(GuiLook, TheWindowsPlaceIsRememberedBetweenRuns) {
-    frame->resize(900, 640);
-    frame->move(30, 20);
+    // Within the offscreen platform's screen (800 wide).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(screen.width() - 40, screen.height() - 40);
+    frame->resize(size);
+    frame->move(screen.left() + 30, screen.top() + 20);
     spin(20);
     storePlacement(placementOf(frame.get()));
     frame.reset();
     // The next run.
     frame = std::make_unique<CMainFrame>(device, host);
     ASSERT_TRUE(restorePlacement(frame.get()));
-    EXPECT_EQ(frame->size(), QSize(900, 640));
-    EXPECT_EQ(frame->pos(), QPoint(30, 20));
+    EXPECT_EQ(frame->size(), size);
+    EXPECT_EQ(frame->pos(), QPoint(screen.left() + 30, screen.top() + 20));
     const std::optional<SWindowPlacement> stored = storedPlacement();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->screen, QGuiApplication::primaryScreen()->name());

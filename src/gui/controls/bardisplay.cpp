@@ -101,7 +101,7 @@ void CBarDisplayBase::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     // Inside frame of width 1, its bottom 2 pixels above the client bottom.
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.setPen(QPen(axisLineColor(palette()), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, width() - 1, height() - 3));
     p.setFont(font());
