@@ -26,6 +26,10 @@ int scaledFontPixels(int designHeight);
 inline constexpr int kReadableFontPixels = 11;
 inline constexpr int kLargestFontPixels = 20;
 int readableFontPixels(int wanted);
+// The floor for a window narrower than the smallest one the layouts are made for
+// (1024 px wide): it shrinks in proportion, so that the text still fits.
+int readableFloorPixels(int windowWidth);
+int readableFontPixels(int wanted, int windowWidth);
 // Measures the screen: its available geometry (the desktop less panels) is the
 // work area.
 void initScreenInfo(const QScreen* screen);

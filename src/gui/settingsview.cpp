@@ -343,7 +343,9 @@ void CSettingsView::layoutControls() {
     base.setBold(false);
     // The window's font rule: the text grows with the rows (a bigger window, bigger
     // text) up to a comfortable size, and never goes below the readable minimum.
-    base.setPixelSize(readableFontPixels(controlHeight * 3 / 5));
+    const int windowWidth = window() ? window()->width() : w;
+    const int floor = readableFloorPixels(windowWidth);
+    base.setPixelSize(readableFontPixels(controlHeight * 3 / 5, windowWidth));
 
     // The lists of a column are as wide as their longest item needs, within
     // limits; the labels take the rest of the column.
@@ -382,7 +384,7 @@ void CSettingsView::layoutControls() {
         }
     }
     // Labels wrap rather than shrink below the readable minimum.
-    labelFont.setPixelSize(std::max(labelFont.pixelSize(), kReadableFontPixels));
+    labelFont.setPixelSize(std::max(labelFont.pixelSize(), floor));
     QFont boldFont = labelFont;
     boldFont.setBold(true);
     boldFont.setPixelSize(fitFont(boldFont, QSize(columnWidth - indicator, controlHeight), m_advanced->text(), false)
@@ -412,7 +414,7 @@ void CSettingsView::layoutControls() {
                     QFont listFont = base;
                     for (int i = 0; i < c.list->count(); ++i)
                         listFont = fitFont(listFont, QSize(listW - arrow, controlHeight), c.list->itemText(i), false);
-                    listFont.setPixelSize(std::max(listFont.pixelSize(), kReadableFontPixels));
+                    listFont.setPixelSize(std::max(listFont.pixelSize(), floor));
                     c.list->setFont(listFont);
                     c.list->setGeometry(x + columnWidth - listW, controlTop, listW, controlHeight);
                 }

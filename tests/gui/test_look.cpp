@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "bottomview.h"
+#include "controls/fittext.h"
 #include "guitestsupport.h"
 #include "lang/messages.h"
 #include "mainframe.h"
@@ -159,6 +160,10 @@ TEST_F(GuiLook, SettingsTextStaysReadableAndGrowsWithTheWindow) {
                 smallest[i] = std::min(smallest[i], px);
                 EXPECT_GE(px, kReadableFontPixels) << lang << " " << sizes[i].w << " row " << int(r.row);
                 EXPECT_LE(px, kLargestFontPixels) << lang << " " << sizes[i].w << " row " << int(r.row);
+                // Whole: wrapped where needed, never cut.
+                if (QLabel* l = v->label(r.row))
+                    EXPECT_TRUE(textFits(l->font(), l->size(), l->text(), true))
+                        << lang << " " << sizes[i].w << " " << l->text().toStdString();
                 if (QComboBox* list = v->list(r.row)) {
                     EXPECT_GE(list->font().pixelSize(), kReadableFontPixels) << lang << " row " << int(r.row);
                     largestList[i] = std::max(largestList[i], list->font().pixelSize());
