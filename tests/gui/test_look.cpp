@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "bottomview.h"
+#include "controls/picturebutton.h"
 #include "controls/fittext.h"
 #include "guitestsupport.h"
 #include "lang/messages.h"
@@ -170,6 +171,12 @@ TEST_F(GuiLook, SettingsTextStaysReadableAndGrowsWithTheWindow) {
                 }
             }
         }
+        // The tool bar's captions: one font, readable.
+        screenInfo().init(1024, 600, 1024, 600);
+        frame->resize(1024, 560);
+        spin(20);
+        for (int b = 0; b < kToolBarButtons; ++b)
+            EXPECT_GE(frame->toolButton(b)->font().pixelSize(), kReadableFontPixels) << lang << " button " << b;
         // The big window's lists have bigger text than the small one's.
         EXPECT_GT(largestList[1], largestList[0]) << lang;
     }
