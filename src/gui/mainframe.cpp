@@ -531,7 +531,10 @@ void CMainFrame::fitToolBarCaptions() {
     // screen) take a narrower cut of the font rather than a smaller one.
     constexpr int kReadable = kReadableFontPixels;
     QFont base = font();
-    base.setPixelSize(scaledFontPixels(-12));
+    // The window's font rule: captions grow with the window's width as its
+    // text does, up to a comfortable size.
+    base.setPixelSize(qMin(kLargestFontPixels - 4,
+                           qMax(scaledFontPixels(-12), scaledFontPixels(-12) * width() / CScreenInfo::kDesignWidth)));
     QFont best = base;
     int bestShare = 0, bestSize = 0;
     for (int stretch : {100, 88, 76, 66}) {
