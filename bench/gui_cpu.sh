@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# CPU use of the q385 window over a minute on the dashboard (or the screen VIEW
-# names, e.g. VIEW=chart GOAL=3) while the simulated controller streams live
-# samples (about eight a second).
+# CPU use of the q385 window while the simulated controller streams live
+# samples (about eight a second), on Qt's offscreen platform.
 #
-#   bench/gui_cpu.sh [SECONDS]          q385 on Qt's offscreen platform, q385-sim as
-#                                       its own process on a pseudo-terminal
-#   IN_PROCESS=1 bench/gui_cpu.sh       q385 --sim instead (the figure then
-#                                       includes the simulator's own thread)
+#   bench/gui_cpu.sh [SECONDS]          both figures: the dashboard (goal below 2 %)
+#                                       and the live chart with its 300 s span full
+#                                       (goal below 3 %), each over SECONDS (default 30)
+#   VIEW=display bench/gui_cpu.sh       one screen only (VIEW=chart: the chart, its
+#                                       300 s span filled first; GOAL=... its goal)
+#   IN_PROCESS=1 bench/gui_cpu.sh       q385 --sim instead of q385-sim as its own
+#                                       process (the figure then includes the
+#                                       simulator's own thread)
 #
 # Reads utime + stime of the q385 process from /proc/PID/stat before and after
-# the measured stretch and prints the share of one core. The goal is below 2 %.
+# the measured stretch and prints the share of one core.
 # BUILD points at the build directory (default: build).
 set -euo pipefail
 
-SECONDS_TO_MEASURE="${1:-60}"
-WARMUP="${WARMUP:-8}"
-GOAL="${GOAL:-2.0}"
-VIEW="${VIEW:-display}"
+SECONDS_TO_MEASURE="${1:-30}"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -z "${VIEW:-}" ]; then
+    # Both screens, one after the other; the exit status says whether both met their goals.
+    status=0
+    VIEW=display GOAL=2.0 "$0" "$SECONDS_TO_MEASURE" || status=1
+    VIEW=chart GOAL=3.0 "$0" "$SECONDS_TO_MEASURE" || status=1
+    exit $status
+fi
+if [ "$VIEW" = chart ]; then
+    # The chart opens with the span chosen last: 300 s, and it is filled before
+    # the measurement starts.
+    WARMUP="${WARMUP:-305}"
+    GOAL="${GOAL:-3.0}"
+else
+    WARMUP="${WARMUP:-8}"
+    GOAL="${GOAL:-2.0}"
+fi
 BUILD="${BUILD:-$ROOT/build}"
 Q385="$BUILD/src/gui/q385"
 SIM="$BUILD/sim/q385-sim"
@@ -39,6 +55,8 @@ trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen
 # Settings and the remembered port of this run stay out of the user's own.
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+mkdir -p "$XDG_CONFIG_HOME/orbina-q385"
+printf '[Software\\ORBINA Q385]\nChart span=300\n' >"$XDG_CONFIG_HOME/orbina-q385/registry.ini"
 
 if [ "${IN_PROCESS:-0}" = 1 ]; then
     "$Q385" --sim --view "$VIEW" --lang en >"$WORK/q385.log" 2>&1 &

@@ -71,7 +71,12 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                                                "info (errors it recovered from), debug (connection steps, "
                                                "retries, reconnections)."),
                                 QStringLiteral("LEVEL"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, trace, traceFile, logLevel});
+    QCommandLineOption palette(QStringLiteral("palette"),
+                               QStringLiteral("Colours for this run: desktop (follow the desktop's light or dark "
+                                              "setting), light or dark; with --screenshots, the pictures' palette. "
+                                              "Without it the choice of the menu is used."),
+                               QStringLiteral("NAME"));
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, palette, trace, traceFile, logLevel});
     parser.process(arguments);
 
     SAppOptions o;
@@ -104,6 +109,14 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
             o.ok = false;
             o.error = QStringLiteral("Unknown screen: %1 (use %2)")
                           .arg(parser.value(view), viewNames().join(QStringLiteral(", ")));
+        }
+    }
+    if (parser.isSet(palette)) {
+        o.palette = parser.value(palette).trimmed().toLower();
+        if (o.palette != QLatin1String("desktop") && o.palette != QLatin1String("light") &&
+            o.palette != QLatin1String("dark")) {
+            o.ok = false;
+            o.error = QStringLiteral("Unknown palette: %1 (use desktop, light or dark)").arg(parser.value(palette));
         }
     }
     o.screenshotDir = parser.value(shots);

@@ -18,6 +18,7 @@ struct SAppOptions {
     QSize screen;              // --screen WxH with --screenshots: the work area to render for
     bool trace = false;        // --trace: the line trace on stderr
     QString traceFile;         // --trace-file FILE: the line trace there
+    QString palette;           // --palette: desktop, light or dark for this run (empty: the remembered choice)
     QString logLevel = QStringLiteral("warn");  // --log-level: off, error, warn, info, debug (stderr)
     bool ok = true;
     QString error;             // why the options were refused

@@ -50,7 +50,7 @@ bool CAutoSetupDisplay::setCylinder(int cell, double petrolMs, double lpgMs) {
 
 void CAutoSetupDisplay::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+    p.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void CAutoSetupDisplay::resizeEvent(QResizeEvent*) { layoutDisplay(m_cells); }
@@ -283,7 +283,8 @@ void CAutoSetupView::onCylinderToggle(int i) {
 void CAutoSetupView::paintCylinderButton(int i) {
     const QColor c = m_selected[static_cast<size_t>(i)] ? kSelected : kDeselected;
     m_cylinder[static_cast<size_t>(i)]->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }").arg(c.name()));
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }")
+            .arg(c.name(), palette().color(QPalette::Dark).name()));
 }
 
 void CAutoSetupView::onStep(int direction) {

@@ -138,7 +138,8 @@ void CBottomView::showEmptyValues(bool up) {
 
 void CBottomView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toColor(stripcolors::kFormBackground));
+    // The ground follows the palette; the fields keep their own colours.
+    p.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void CBottomView::applyLook(CColorStatic* field, const SFieldLook& look, const QString& text) {

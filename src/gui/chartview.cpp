@@ -19,6 +19,8 @@
 #include "screens/docdevice.h"
 #include "screens/scales.h"
 #include "uitext.h"
+#include "platform/registry.h"
+#include "theme.h"
 
 namespace {
 
@@ -61,7 +63,11 @@ CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
         m_spanGroup->addButton(b, kSpans[i]);
         m_spanButtons[i] = b;
     }
-    QObject::connect(m_spanGroup, &QButtonGroup::idClicked, this, [this](int s) { setSpanSeconds(s); });
+    QObject::connect(m_spanGroup, &QButtonGroup::idClicked, this, [this](int s) {
+        setSpanSeconds(s);
+        // The span chosen last is the one the chart opens with next time.
+        CRegistryStore().setString("Chart span", std::to_string(s));
+    });
     m_pause->setFocusPolicy(Qt::TabFocus);
     QObject::connect(m_pause, &QPushButton::clicked, this, [this] { setPaused(!m_paused); });
     for (int i = 0; i < kChartTraceCount; ++i) {
@@ -69,14 +75,19 @@ CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
         box->setChecked(true);
         box->setFocusPolicy(Qt::TabFocus);
         QPalette pal = box->palette();
-        pal.setColor(QPalette::WindowText, kTraceColors[i]);
+        pal.setColor(QPalette::WindowText, inkOn(kTraceColors[i], palette()));
         box->setPalette(pal);
         const auto trace = static_cast<EChartTrace>(i);
         QObject::connect(box, &QCheckBox::toggled, this, [this, trace](bool on) { setTraceShown(trace, on); });
         m_boxes[i] = box;
         m_shown[i] = true;
     }
-    setSpanSeconds(60);
+    int span = 60;
+    if (const std::optional<std::string> stored = CRegistryStore().getString("Chart span"))
+        for (int offered : kSpans)
+            if (*stored == std::to_string(offered))
+                span = offered;
+    setSpanSeconds(span);
 }
 
 void CChartView::initialUpdate() {
@@ -290,6 +301,9 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                 break;
             }
 
+    // The gas band: its own tint on a light ground, a warm shade of a dark one.
+    const QColor ground = palette().color(QPalette::Base);
+    const QColor gasBand = ground.lightness() >= 128 ? kGasBand : blendColor(ground, kGasBand, 0.28);
     // The band of gas behind everything.
     const auto& pts = h.points();
     auto first = std::lower_bound(pts.begin(), pts.end(), start - CChartHistory::kSampleSeconds,
@@ -300,7 +314,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
         const double x0 = std::max<double>(a.left(), xOf(it->seconds));
         const double x1 = std::min<double>(a.right(), xOf(it->seconds + CChartHistory::kSampleSeconds));
         if (x1 > x0)
-            p.fillRect(QRectF(x0, a.top(), x1 - x0, a.height()), kGasBand);
+            p.fillRect(QRectF(x0, a.top(), x1 - x0, a.height()), gasBand);
     }
 
     const int cylinders = m_view.cylinderCount();
@@ -375,7 +389,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             for (int c = n - 1; c >= 0; --c) {
                 QPolygonF line;
                 double lastX = -1e9;
-                p.setPen(QPen(chartTraceColor(t, c), c == 0 ? 2 : 1));
+                p.setPen(QPen(inkOn(chartTraceColor(t, c), palette()), c == 0 ? 2 : 1));
                 for (auto it = first; it != pts.end(); ++it) {
                     // A point that does not hold the value breaks the line.
                     if (!chartTraceHeld(t, it->values)) {
@@ -413,7 +427,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
     }
 
     // The time axis: seconds before the newest sample.
-    p.setPen(palette().color(QPalette::Text));
+    p.setPen(axisLineColor(palette()));
     const double tStep = tidyStep(span, 6);
     for (double s = 0; s <= span + 1e-9; s += tStep) {
         const double x = xOf(end - s);
@@ -432,7 +446,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             // The cursor stands at the point it reads.
             const double x = xOf(at->seconds);
             if (x >= a.left() && x <= a.right()) {
-                p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+                p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
                 p.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
             }
             int boxW = 0;
@@ -445,13 +459,15 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                 bx = int(x) - 10 - boxW;
             bx = std::max(a.left() + 2, bx);
             const QRect box(bx, a.top() + 6, boxW, boxH);
-            p.setPen(QColor(90, 90, 90));
-            p.setBrush(QColor(255, 255, 255, 235));
+            p.setPen(axisLineColor(palette()));
+            QColor boxGround = palette().color(QPalette::Base);
+            boxGround.setAlpha(235);
+            p.setBrush(boxGround);
             p.drawRect(box);
-            std::vector<QColor> colors{QColor(Qt::black)};
+            std::vector<QColor> colors{palette().color(QPalette::Text)};
             for (int i = 0; i < kChartTraceCount; ++i)
                 if (m_view.isTraceShown(static_cast<EChartTrace>(i)))
-                    colors.push_back(chartTraceColor(static_cast<EChartTrace>(i)));
+                    colors.push_back(inkOn(chartTraceColor(static_cast<EChartTrace>(i)), palette()));
             for (int i = 0; i < lines.size(); ++i) {
                 p.setPen(colors[std::min<size_t>(i, colors.size() - 1)]);
                 p.drawText(QRect(box.left() + 6, box.top() + 4 + i * fm.height(), boxW - 12, fm.height()),

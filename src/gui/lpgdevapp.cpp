@@ -23,13 +23,16 @@
 #include "log/log.h"
 #include "screenshots.h"
 #include "simcontroller.h"
+#include "theme.h"
 #include "uitext.h"
+#include "windowplacement.h"
 
 CLPGDevApp::CLPGDevApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("q385"));
     setApplicationVersion(QStringLiteral(Q385_VERSION_TEXT));
     setStyle(QStringLiteral("Fusion"));
 }
+
 
 CLPGDevApp::~CLPGDevApp() {
     // The frame goes before the document it shows; the document ends its polling
@@ -61,6 +64,12 @@ bool CLPGDevApp::initInstance() {
     else
         defaultLanguage(userLanguageId());
     applyQtTranslations(currentLanguage());
+    // The palette named on the command line is for this run; else the menu's choice.
+    // Pictures are light unless asked otherwise, whatever this desktop is.
+    ETheme theme = m_options.screenshotDir.isEmpty() ? storedTheme() : ETheme::Light;
+    if (!m_options.palette.isEmpty())
+        theme = themeFromName(m_options.palette).value_or(ETheme::Desktop);
+    applyTheme(theme);
     if (!m_options.traceFile.isEmpty()) {
         // A regular file only: a FIFO or a device named by mistake must not
         // hold the window before it opens.
@@ -87,15 +96,22 @@ bool CLPGDevApp::initInstance() {
     startDevice();
     m_frame = std::make_unique<CMainFrame>(*m_device, *m_host);
     QRect available = primaryScreen() ? primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 746);
-    m_frame->placeOnScreen(available);
+    // Where the window was last time, when that screen still shows it; else
+    // the start-up placement.
+    const bool restored = restorePlacement(m_frame.get());
+    if (!restored)
+        m_frame->placeOnScreen(available);
     m_frame->show();
     // Once the window manager has put its frame round the window, the real title
     // bar replaces the guess.
-    QTimer::singleShot(400, m_frame.get(), [this, available] {
-        if (m_frame->frameGeometry().height() > available.height() ||
-            m_frame->frameGeometry().width() > available.width())
-            m_frame->placeOnScreen(available);
-    });
+    if (!restored)
+        QTimer::singleShot(400, m_frame.get(), [this, available] {
+            if (m_frame->frameGeometry().height() > available.height() ||
+                m_frame->frameGeometry().width() > available.width())
+                m_frame->placeOnScreen(available);
+        });
+    QObject::connect(this, &QCoreApplication::aboutToQuit, m_frame.get(),
+                     [this] { storePlacement(placementOf(m_frame.get())); });
 
     // The connection starts once the window is on the screen.
     QTimer::singleShot(0, m_frame.get(), [this] {

@@ -49,6 +49,7 @@
 #include "screens/deviceactions.h"
 #include "screens/toolbarcaptions.h"
 #include "settingsview.h"
+#include "thememenu.h"
 #include "qtscale.h"
 #include "lang/messages.h"
 #include "uitext.h"
@@ -342,6 +343,9 @@ void CMainFrame::buildMenu() {
         m_langActions[language] = a;
         m_commandActions[item.command] = a;
     }
+    m_menus[1]->addSeparator();
+    m_themeMenu = new CThemeMenu(this);
+    m_menus[1]->addMenu(m_themeMenu);
     add(m_menus[2], kCmdDocumentation);
     add(m_menus[3], kCmdAbout);
     bindKeys();
@@ -556,6 +560,7 @@ void CMainFrame::refreshTexts() {
     commandAction(kCmdRedo)->setText(uiText(msg::kRedo));
     applyMnemonics();
     m_replayBar->retranslate();
+    m_themeMenu->retranslate();
     updateRecordingActions();
     updateEditActions();
     int set = toolBarSetForLanguage(uiLanguage());
@@ -697,9 +702,12 @@ void CMainFrame::fitToolBarCaptions() {
     // its words whole. The picture gives up height before the font gets too small
     // to read (scripts with tall lines); long words in narrow buttons (a small
     // screen) take a narrower cut of the font rather than a smaller one.
-    constexpr int kReadable = 9;
+    constexpr int kReadable = kReadableFontPixels;
     QFont base = font();
-    base.setPixelSize(scaledFontPixels(-12));
+    // The window's font rule: captions grow with the window's width as its
+    // text does, up to a comfortable size.
+    base.setPixelSize(qMin(kLargestFontPixels - 4,
+                           qMax(scaledFontPixels(-12), scaledFontPixels(-12) * width() / CScreenInfo::kDesignWidth)));
     QFont best = base;
     int bestShare = 0, bestSize = 0;
     for (int stretch : {100, 88, 76, 66}) {

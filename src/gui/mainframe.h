@@ -29,6 +29,7 @@ class CCommandRunner;
 class CPictureButton;
 class CQtUiHost;
 class CReplayBar;
+class CThemeMenu;
 class IDeviceActions;
 #include <QElapsedTimer>
 #include <memory>
@@ -138,6 +139,7 @@ public:
     void leaveReplay();
     bool isReplaying() const;
     CReplayBar* replayBar() const { return m_replayBar; }
+    CThemeMenu* themeMenu() const { return m_themeMenu; }
 
     // Undo and redo of the map and curve edits; the history outlives the screens.
     CEditHistory& editHistory() { return m_editHistory; }
@@ -193,6 +195,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     std::array<CPictureButton*, kToolBarButtons> m_toolButtons{};
     CReplayBar* m_replayBar = nullptr;
+    CThemeMenu* m_themeMenu = nullptr;
     CDiagFile m_recorder;
     uint32_t m_recordedSequence = 0;
     QElapsedTimer m_recordingClock;

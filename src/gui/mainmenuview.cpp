@@ -15,5 +15,5 @@ void CMainMenuView::initialUpdate() { scaleForm(); }
 
 void CMainMenuView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(212, 212, 212));
+    p.fillRect(rect(), palette().color(QPalette::Window));
 }

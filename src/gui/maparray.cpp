@@ -22,6 +22,7 @@
 #include "qtuihost.h"
 #include "screens/scales.h"
 #include "uitext.h"
+#include "theme.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ void CMapArray::paintEvent(QPaintEvent*) {
             // The heat colour stays under a selection; the selection is outlined below.
             QColor bg = m_grid.isOutOfRange(r, c) ? kOutOfRangeFill : valueColor(v);
             p.fillRect(cr, bg);
-            p.setPen(QColor(170, 170, 170));
+            p.setPen(blendColor(bg, Qt::black, 0.3));
             p.drawRect(cr.adjusted(0, 0, -1, -1));
             if (m_grid.isOutOfRange(r, c)) {
                 p.setPen(QPen(kOutOfRangeColor, 2));

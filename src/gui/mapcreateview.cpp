@@ -20,6 +20,7 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "uitext.h"
+#include "theme.h"
 
 namespace {
 
@@ -96,10 +97,10 @@ void CMapChart::paintEvent(QPaintEvent*) {
 
     if (m_loadBand) {
         QRectF band(QPointF(px(*m_loadBand), plot.top()), QPointF(px(*m_loadBand + 10.0), plot.bottom()));
-        p.fillRect(band, QColor(255, 236, 150));
+        p.fillRect(band, blendColor(palette().color(QPalette::Base), QColor(255, 200, 0), 0.4));
     }
     // Grid and axis labels ("%.0f"): every 10 kPa, every 1 ms (labels as room allows).
-    p.setPen(QColor(220, 220, 220));
+    p.setPen(gridLineColor(palette()));
     for (int k = 0; k <= 150; k += 10)
         p.drawLine(QPointF(px(k), plot.top()), QPointF(px(k), plot.bottom()));
     for (int m = 0; m <= 20; ++m)

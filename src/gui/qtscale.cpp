@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 SRect toSRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -20,4 +21,19 @@ void initScreenInfo(const QScreen* screen) {
         return;
     QRect full = screen->geometry(), work = screen->availableGeometry();
     screenInfo().init(full.width(), full.height(), work.width(), work.height());
+}
+
+int readableFontPixels(int wanted) {
+    return wanted < kReadableFontPixels ? kReadableFontPixels : wanted > kLargestFontPixels ? kLargestFontPixels : wanted;
+}
+
+int readableFloorPixels(int windowWidth) {
+    if (windowWidth >= CScreenInfo::kDesignWidth)
+        return kReadableFontPixels;
+    return std::max(7, static_cast<int>(kReadableFontPixels * windowWidth / double(CScreenInfo::kDesignWidth)));
+}
+
+int readableFontPixels(int wanted, int windowWidth) {
+    const int floor = readableFloorPixels(windowWidth);
+    return wanted < floor ? floor : wanted > kLargestFontPixels ? kLargestFontPixels : wanted;
 }

@@ -20,6 +20,16 @@ QRect scaledRect(const QRect& designRect);
 // Pixel size of a font designed with character height h (negative, as fonts are
 // given, or positive); never below 6 so that a text stays readable.
 int scaledFontPixels(int designHeight);
+// The window's font rule: text never smaller than kReadableFontPixels, and no
+// larger than kLargestFontPixels however big the window grows. `wanted` is the
+// size a layout would give its text at the window's size.
+inline constexpr int kReadableFontPixels = 11;
+inline constexpr int kLargestFontPixels = 20;
+int readableFontPixels(int wanted);
+// The floor for a window narrower than the smallest one the layouts are made for
+// (1024 px wide): it shrinks in proportion, so that the text still fits.
+int readableFloorPixels(int windowWidth);
+int readableFontPixels(int wanted, int windowWidth);
 // Measures the screen: its available geometry (the desktop less panels) is the
 // work area.
 void initScreenInfo(const QScreen* screen);

@@ -39,6 +39,7 @@
 #include "screens/docdevice.h"
 #include "settingsview.h"
 #include "simcontroller.h"
+#include "theme.h"
 #include "uitext.h"
 #include "waitdialog.h"
 #include "screens/fuelsensor.h"
@@ -481,7 +482,10 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
         screenInfo().init(shot.screen.width(), shot.screen.height(), shot.screen.width(), shot.screen.height());
         for (int lang : languages) {
             setUiLanguage(lang);
-            s.suffix = QStringLiteral("%1_%2").arg(uiLanguageCode(lang), shot.name);
+            // Pictures in the dark palette say so in their names.
+            s.suffix = QStringLiteral("%1_%2%3")
+                           .arg(uiLanguageCode(lang), shot.name,
+                                darkPaletteInUse() ? QStringLiteral("-dark") : QString());
             shootLanguage(s, shot.client);
         }
     }

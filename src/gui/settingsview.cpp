@@ -174,10 +174,18 @@ void CSettingsView::fillLists() {
         // The position stays across a refill (the first item when none was chosen).
         const int index = std::max(c.list->currentIndex(), 0);
         c.list->clear();
-        for (const SOfferedValue& v : record ? offeredValues(*c.spec, *record) : offeredValues(*c.spec))
+        const std::vector<SOfferedValue> offered = record ? offeredValues(*c.spec, *record) : offeredValues(*c.spec);
+        for (const SOfferedValue& v : offered)
             c.list->addItem(QString::fromStdString(v.text), v.value);
         c.list->setCurrentIndex(std::min(index, c.list->count() - 1));
+        // The unit and what the list offers, on the label and on the list.
+        const QString tip = QString::fromStdString(settingsRowTip(*c.spec, offered));
+        c.list->setToolTip(tip);
+        c.label->setToolTip(tip);
     }
+    for (SRowControls& c : m_rows)
+        if (c.check)
+            c.check->setToolTip(QString::fromStdString(settingsRowTip(*c.spec, {})));
 }
 
 void CSettingsView::showHeld(SRowControls& c, const CLPGSettings& record, double value) {
@@ -333,7 +341,11 @@ void CSettingsView::layoutControls() {
 
     QFont base = font();
     base.setBold(false);
-    base.setPixelSize(std::min(scaledFontPixels(-13), std::max(7, controlHeight * 3 / 5)));
+    // The window's font rule: the text grows with the rows (a bigger window, bigger
+    // text) up to a comfortable size, and never goes below the readable minimum.
+    const int windowWidth = window() ? window()->width() : w;
+    const int floor = readableFloorPixels(windowWidth);
+    base.setPixelSize(readableFontPixels(controlHeight * 3 / 5, windowWidth));
 
     // The lists of a column are as wide as their longest item needs, within
     // limits; the labels take the rest of the column.
@@ -371,6 +383,8 @@ void CSettingsView::layoutControls() {
             labelFont.setPixelSize(fitFont(labelFont, box, c.label->text(), true).pixelSize());
         }
     }
+    // Labels wrap rather than shrink below the readable minimum.
+    labelFont.setPixelSize(std::max(labelFont.pixelSize(), floor));
     QFont boldFont = labelFont;
     boldFont.setBold(true);
     boldFont.setPixelSize(fitFont(boldFont, QSize(columnWidth - indicator, controlHeight), m_advanced->text(), false)
@@ -400,6 +414,7 @@ void CSettingsView::layoutControls() {
                     QFont listFont = base;
                     for (int i = 0; i < c.list->count(); ++i)
                         listFont = fitFont(listFont, QSize(listW - arrow, controlHeight), c.list->itemText(i), false);
+                    listFont.setPixelSize(std::max(listFont.pixelSize(), floor));
                     c.list->setFont(listFont);
                     c.list->setGeometry(x + columnWidth - listW, controlTop, listW, controlHeight);
                 }

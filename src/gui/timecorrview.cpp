@@ -19,6 +19,7 @@
 #include "screens/edithistory.h"
 #include "screens/scales.h"
 #include "uitext.h"
+#include "theme.h"
 
 // ---- chart ------------------------------------------------------------------------------------
 
@@ -102,7 +103,7 @@ QRectF CTimeCorrChart::markerRect(int i) const {
 
 void CTimeCorrChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), palette().color(QPalette::Base));
     const QFontMetrics fm(font());
     const int lh = fm.height();
     const QRectF plot = plotRect();
@@ -115,13 +116,13 @@ void CTimeCorrChart::paintEvent(QPaintEvent*) {
     const double span = m_range.high - m_range.low;
     // Grid every 1 ms and every 1 %; the 0 % line darker; labels as room allows.
     for (int pct = static_cast<int>(m_range.low); pct <= m_range.high; ++pct) {
-        p.setPen(pct == 0 ? QColor(120, 120, 120) : QColor(228, 228, 228));
+        p.setPen(pct == 0 ? axisLineColor(palette()) : gridLineColor(palette()));
         p.drawLine(QPointF(plot.left(), py(pct)), QPointF(plot.right(), py(pct)));
     }
-    p.setPen(QColor(228, 228, 228));
+    p.setPen(gridLineColor(palette()));
     for (int ms = 1; ms <= 20; ++ms)
         p.drawLine(QPointF(px(ms), plot.top()), QPointF(px(ms), plot.bottom()));
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Text));
     p.drawRect(plot);
     int step = 1;
     while (plot.height() / (span / step) < lh && step < 25)
@@ -171,17 +172,17 @@ void CTimeCorrChart::paintEvent(QPaintEvent*) {
 
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(plot.adjusted(-8, -8, 8, 8));
-    p.setPen(QPen(QColor(30, 90, 200), 2));
+    p.setPen(QPen(inkOn(QColor(30, 90, 200), palette()), 2));
     for (int i = 0; i + 1 < kTimeCorrPoints; ++i)
         p.drawLine(pointCentre(i), pointCentre(i + 1));
     for (int i = 0; i < kTimeCorrPoints; ++i) {
         const bool sel = i == m_selected;
-        p.setPen(QPen(sel ? QColor(200, 0, 0) : QColor(30, 90, 200), 1.5));
-        p.setBrush(sel ? QColor(230, 40, 40) : Qt::white);
+        p.setPen(QPen(sel ? QColor(200, 0, 0) : inkOn(QColor(30, 90, 200), palette()), 1.5));
+        p.setBrush(sel ? QColor(230, 40, 40) : palette().color(QPalette::Base));
         p.drawRect(markerRect(i));
     }
     // The selected point's value beside it.
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Text));
     const QPointF c = pointCentre(m_selected);
     p.drawText(QRectF(c.x() + 8, c.y() - lh - 4, 60, lh), Qt::AlignLeft | Qt::AlignVCenter,
                QString::asprintf("%+.0f", m_points[static_cast<size_t>(m_selected)]));

@@ -7,6 +7,7 @@
 
 #include "controls/fittext.h"
 #include "qtscale.h"
+#include "theme.h"
 
 CWaitDialog::CWaitDialog(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -48,22 +49,22 @@ void CWaitDialog::hideEvent(QHideEvent*) { m_anim->stop(); }
 void CWaitDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
-    p.fillRect(r, QColor(236, 236, 236));
-    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.fillRect(r, palette().color(QPalette::Window));
+    p.setPen(QPen(axisLineColor(palette()), 2));
     p.drawRect(r.adjusted(1, 1, -1, -1));
     int barH = qMax(6, height() / 9);
     QRect textBox = r.adjusted(12, 8, -12, -(barH + 18));
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
     drawFittedText(p, textBox, m_text, Qt::AlignCenter, true);
     QRect track(14, height() - barH - 12, width() - 28, barH);
-    p.fillRect(track, Qt::white);
-    p.setPen(QColor(128, 128, 128));
+    p.fillRect(track, palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Dark));
     p.drawRect(track.adjusted(0, 0, -1, -1));
     int blockW = track.width() / 4;
     int x = track.left() + (track.width() + blockW) * m_phase / 100 - blockW;
     QRect block(qMax(track.left() + 1, x), track.top() + 1, 0, track.height() - 2);
     block.setRight(qMin(track.right() - 1, x + blockW));
     if (block.width() > 0)
-        p.fillRect(block, QColor(40, 90, 170));
+        p.fillRect(block, palette().color(QPalette::Highlight));
 }

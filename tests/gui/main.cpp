@@ -14,8 +14,11 @@ int main(int argc, char** argv) {
     // Whatever the tests write (backups before writes, settings files) stays out
     // of the user's own data home.
     QTemporaryDir dataHome;
-    if (dataHome.isValid())
+    if (dataHome.isValid()) {
         qputenv("XDG_DATA_HOME", dataHome.filePath(QStringLiteral("data")).toUtf8());
+        // The registry too (the theme, the window's place, the chart's span).
+        qputenv("XDG_CONFIG_HOME", dataHome.filePath(QStringLiteral("config")).toUtf8());
+    }
     QApplication::setStyle(QStringLiteral("Fusion"));
     initGuiResources();
     ::testing::InitGoogleTest(&argc, argv);

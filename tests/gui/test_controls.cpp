@@ -203,7 +203,8 @@ TEST(GuiBars, ValuesOutsideTheRangeOrCellsAreIgnored) {
     EXPECT_EQ(top, 200 - static_cast<int>(std::lround(195 * 4.5 / 30)));
     EXPECT_EQ(QColor(img.pixel(cell.left + 2, 198)), QColor(190, 0, 0));
     EXPECT_EQ(QColor(img.pixel(cell.left + cell.width - 3, 198)), QColor(0, 0, 190));
-    EXPECT_EQ(QColor(img.pixel(cell.left + 2, top - 3)), QColor(192, 192, 192));
+    // Above the bar: the ground, from the palette.
+    EXPECT_EQ(QColor(img.pixel(cell.left + 2, top - 3)), bars.palette().color(QPalette::Window));
 
     CGasTimesBarDisplay gas;
     gas.setRange(0, 20);

@@ -27,6 +27,7 @@
 #include "qtuihost.h"
 #include "screens/toolbarcaptions.h"
 #include "settingsview.h"
+#include "thememenu.h"
 
 using EFuel = CLPGDevDoc::EFuelSwitch;
 
@@ -475,7 +476,10 @@ TEST_F(GuiFrame, LanguageSwitchWhileConnectedKeepsTheLinkShown) {
 
 TEST_F(GuiFrame, FlagsOnTheFirstSevenLanguageItems) {
     QList<QAction*> items = frame->topMenu(1)->actions();
-    ASSERT_EQ(items.size(), kLanguageCount);
+    // The languages, then a separator and the palette's menu.
+    ASSERT_EQ(items.size(), kLanguageCount + 2);
+    EXPECT_TRUE(items[kLanguageCount]->isSeparator());
+    EXPECT_EQ(items[kLanguageCount + 1]->menu(), frame->themeMenu());
     const int order[kLanguageCount] = {0, 2, 1, 4, 3, 5, 6, 7, 8, 9};
     for (int i = 0; i < kLanguageCount; ++i) {
         EXPECT_EQ(items[i], frame->languageAction(order[i])) << i;

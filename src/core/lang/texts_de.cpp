@@ -1039,6 +1039,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     // en: Click to see the controller's error codes
     {kOpenErrorCodesTip, "Klicken, um die Fehlercodes des Steuergeräts zu sehen"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Darstellung"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Wie der Desktop"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Hell"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Dunkel"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Einheit: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Bereich: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", Schritt "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Auswahl: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Angehakt: ein, leer: aus"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "U/min"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

@@ -734,6 +734,39 @@ constexpr SMessageText kMessages[] = {
     {kMapCreateBandPoints, "Points per load band (petrol / LPG); green: enough to compute"},
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     {kOpenErrorCodesTip, "Click to see the controller's error codes"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Appearance"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "As the desktop"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Light"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Dark"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Unit: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Range: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", step "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Choices: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Ticked: on, clear: off"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "rpm"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

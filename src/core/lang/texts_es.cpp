@@ -1042,6 +1042,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     // en: Click to see the controller's error codes
     {kOpenErrorCodesTip, "Haga clic para ver los códigos de error de la centralita"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Apariencia"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Como el escritorio"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Claro"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Oscuro"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Unidad: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Rango: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", paso "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Opciones: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Marcado: activado, vacío: desactivado"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "rpm"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

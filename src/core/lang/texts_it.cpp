@@ -1039,6 +1039,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     // en: Click to see the controller's error codes
     {kOpenErrorCodesTip, "Fare clic per vedere i codici di errore della centralina"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Aspetto"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Come il desktop"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Chiaro"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Scuro"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Unità: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Intervallo: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", passo "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Scelte: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Spuntato: attivo, vuoto: disattivo"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "giri/min"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "s"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1039,6 +1039,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     // en: Click to see the controller's error codes
     {kOpenErrorCodesTip, "Нажмите, чтобы увидеть коды ошибок контроллера"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Оформление"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Как на рабочем столе"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Светлое"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Тёмное"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Единица: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Диапазон: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", шаг "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Варианты: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "Отмечено: включено, пусто: выключено"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "об/мин"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "сек"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1040,6 +1040,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     // en: Click to see the controller's error codes
     {kOpenErrorCodesTip, "คลิกเพื่อดูรหัสข้อผิดพลาดของกล่องควบคุม"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "รูปลักษณ์"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "ตามเดสก์ท็อป"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "สว่าง"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "มืด"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "หน่วย: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "ช่วง: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", ขั้นละ "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "ตัวเลือก: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "ทำเครื่องหมาย: เปิด, ว่าง: ปิด"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "รอบ/นาที"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "วินาที"},
 };
 
 constexpr SControlText kControls[] = {

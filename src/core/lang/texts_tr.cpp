@@ -1041,6 +1041,39 @@ constexpr SMessageText kMessages[] = {
     // pl: Kliknij, aby zobaczyć kody błędów sterownika
     // en: Click to see the controller's error codes
     {kOpenErrorCodesTip, "Kontrol ünitesinin hata kodlarını görmek için tıklayın"},
+    // pl: Wygląd
+    // en: Appearance
+    {kThemeMenu, "Görünüm"},
+    // pl: Jak pulpit
+    // en: As the desktop
+    {kThemeDesktop, "Masaüstü gibi"},
+    // pl: Jasny
+    // en: Light
+    {kThemeLight, "Açık"},
+    // pl: Ciemny
+    // en: Dark
+    {kThemeDark, "Koyu"},
+    // pl: Jednostka: 
+    // en: Unit: 
+    {kTipUnit, "Birim: "},
+    // pl: Zakres: 
+    // en: Range: 
+    {kTipRange, "Aralık: "},
+    // pl: , krok 
+    // en: , step 
+    {kTipStep, ", adım "},
+    // pl: Do wyboru: 
+    // en: Choices: 
+    {kTipChoices, "Seçenekler: "},
+    // pl: Zaznaczone: włączone, puste: wyłączone
+    // en: Ticked: on, clear: off
+    {kTipCheckBox, "İşaretli: açık, boş: kapalı"},
+    // pl: obr/min
+    // en: rpm
+    {kUnitRpm, "dev/dak"},
+    // pl: sek
+    // en: s
+    {kUnitSecond, "sn"},
 };
 
 constexpr SControlText kControls[] = {

@@ -592,3 +592,56 @@ std::string cliValuesSummary(const SSettingsRow& row) {
 std::string cliValuesSummary(const SSettingsRow& row, const CLPGSettings& s) {
     return valuesSummary(row, temperatureColumn(row, s));
 }
+
+// ---- the rows' tooltips ------------------------------------------------------------------
+
+std::string settingsRowUnit(ESettingsRow row) {
+    switch (row) {
+    case R::SwitchRpm:
+    case R::MaxRpm:
+    case R::MinGasRpm: return translateMessage(msg::kUnitRpm);
+    case R::SwitchDelay:
+    case R::EmulatorDelay:
+    case R::WarmingTime:
+    case R::PressAverage:
+    case R::ReturnToGas: return translateMessage(msg::kUnitSecond);
+    case R::SwitchTempr: return "\xC2\xB0" "C";
+    case R::SwitchPressure:
+    case R::PressureRef:
+    case R::CutOffPressure: return "kPa";
+    case R::MinLpgTime:
+    case R::IgnoreLpgTime: return "ms";
+    default: return {};
+    }
+}
+
+std::string settingsRowTip(const SSettingsRow& row, const std::vector<SOfferedValue>& offered) {
+    if (row.control == ESettingsControl::CheckBox)
+        return translateMessage(msg::kTipCheckBox);
+    std::string tip;
+    if (row.control == ESettingsControl::TextList) {
+        tip = translateMessage(msg::kTipChoices);
+        for (size_t i = 0; i < offered.size(); ++i)
+            tip += (i ? ", " : "") + offered[i].text;
+        return tip;
+    }
+    const std::string unit = settingsRowUnit(row.row);
+    if (!unit.empty())
+        tip = translateMessage(msg::kTipUnit) + unit + "\n";
+    tip += translateMessage(msg::kTipRange);
+    if (offered.empty())
+        return tip;
+    tip += offered.front().text + " \xE2\x80\xA6 " + offered.back().text;
+    if (!unit.empty())
+        tip += " " + unit;
+    // The step when the list keeps one (a coarse temperature sensor does not).
+    if (offered.size() >= 2) {
+        const double step = offered[1].value - offered[0].value;
+        bool even = true;
+        for (size_t i = 1; i < offered.size(); ++i)
+            even = even && std::abs(offered[i].value - offered[i - 1].value - step) < 1e-6;
+        if (even)
+            tip += translateMessage(msg::kTipStep) + formatListValue(step, row.values.precision);
+    }
+    return tip;
+}

@@ -185,3 +185,12 @@ std::string cliValueName(const SSettingsRow& row, double value);
 // list with gaps (temperatures of a coarse sensor) in full.
 std::string cliValuesSummary(const SSettingsRow& row);
 std::string cliValuesSummary(const SSettingsRow& row, const CLPGSettings& s);
+
+// ---- the rows' tooltips ------------------------------------------------------------------
+// The unit of a row's value in the current language ("rpm", "s", "kPa", "°C",
+// "ms"); empty for a row without one (text lists, check boxes).
+std::string settingsRowUnit(ESettingsRow row);
+// What a row's tooltip says: the unit and the offered range with its step
+// ("Unit: kPa\nRange: 0 … 100, step 1"), the choices of a text list, or what
+// a tick means; in the current language. `offered` is what the list offers now.
+std::string settingsRowTip(const SSettingsRow& row, const std::vector<SOfferedValue>& offered);

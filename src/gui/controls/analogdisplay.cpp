@@ -77,5 +77,5 @@ void CAnalogDisplay::layoutDisplay(int cellCount) {
 
 void CAnalogDisplay::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
+    p.fillRect(rect(), palette().color(QPalette::Window));
 }

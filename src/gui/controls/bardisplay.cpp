@@ -12,6 +12,7 @@
 #include "screens/scales.h"
 #include "screens/stripformat.h"
 #include "uitext.h"
+#include "theme.h"
 
 namespace {
 
@@ -175,9 +176,9 @@ bool CBarDisplayBase::setCellValues(int cell, const std::vector<double>& values)
 
 void CBarDisplayBase::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), toColor(stripcolors::kFormBackground));
+    p.fillRect(rect(), palette().color(QPalette::Window));
     // Inside frame of width 1, its bottom 2 pixels above the client bottom.
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(axisLineColor(palette()), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, width() - 1, height() - 3));
     p.setFont(font());
@@ -276,10 +277,10 @@ void CInjTimesBarDisplay::paintCell(QPainter& p, int i) {
     markOverflow(p, lpgBar, m_values[i][1], fullScale(), toColor(stripcolors::kFormBackground));
     QRect t = textArea();
     int upperH = t.height() / 2;
-    p.setPen(toColor(stripcolors::kPetrolRed));
+    p.setPen(inkOn(toColor(stripcolors::kPetrolRed), palette()));
     drawFittedText(p, QRect(c.left, t.top(), c.width, upperH), timeText(m_values[i][0]),
                    Qt::AlignCenter, false);
-    p.setPen(toColor(stripcolors::kLpgBlue));
+    p.setPen(inkOn(toColor(stripcolors::kLpgBlue), palette()));
     drawFittedText(p, QRect(c.left, t.top() + upperH, c.width, t.height() - upperH),
                    timeText(m_values[i][1]), Qt::AlignCenter, false);
 }
@@ -295,7 +296,7 @@ void CGasTimesBarDisplay::paintCell(QPainter& p, int i) {
     int top = barTopFor(m_values[i][0]);
     p.fillRect(QRect(c.left, top, c.width, bottom - top), toColor(stripcolors::kPetrolRed));
     QRect t = textArea();
-    p.setPen(toColor(stripcolors::kPetrolRed));
+    p.setPen(inkOn(toColor(stripcolors::kPetrolRed), palette()));
     drawFittedText(p, QRect(c.left, t.top(), c.width, t.height()), timeText(m_values[i][0]),
                    Qt::AlignCenter, false);
 }

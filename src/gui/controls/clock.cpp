@@ -102,7 +102,8 @@ QPointF CClock::needleTip() const {
 
 void CClock::paintFace(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(192, 192, 192));
+    const QColor ink = palette().color(QPalette::Text);
+    p.fillRect(rect(), palette().color(QPalette::Window));
     const double k = scale();
     const double R = radius();
     if (R <= 0)
@@ -111,14 +112,14 @@ void CClock::paintFace(QPainter& p) {
     const SPointF sc = fromQt(c);
 
     // Face and rim.
-    p.setBrush(QColor(250, 250, 250));
-    p.setPen(QPen(Qt::black, 7 * k, Qt::SolidLine));
+    p.setBrush(palette().color(QPalette::Base));
+    p.setPen(QPen(ink, 7 * k, Qt::SolidLine));
     p.drawEllipse(c, R, R);
 
     // Scale: an arc along the rim from start to end, ticks and labels.
     const double a0 = startAngle();
     p.setBrush(Qt::NoBrush);
-    QPen tickPen(Qt::black, 3 * k, Qt::SolidLine, Qt::FlatCap);
+    QPen tickPen(ink, 3 * k, Qt::SolidLine, Qt::FlatCap);
     p.setPen(tickPen);
     const double arcR = R - 12 * k;
     QPainterPath arc;
@@ -141,12 +142,12 @@ void CClock::paintFace(QPainter& p) {
         // Minor tick half-way to the next mark.
         if (i + 1 < m_marks.size()) {
             double am = valueAngle((m_marks[i].value + m_marks[i + 1].value) / 2.0);
-            p.setPen(QPen(Qt::black, 1.5 * k));
+            p.setPen(QPen(ink, 1.5 * k));
             p.drawLine(toQt(dialPoint(sc, arcR, am)), toQt(dialPoint(sc, R - 22 * k, am)));
         }
         QPointF lp = toQt(dialPoint(sc, R - 50 * k, a));
         QRectF box(lp.x() - 24 * k, lp.y() - 13 * k, 48 * k, 26 * k);
-        p.setPen(Qt::black);
+        p.setPen(ink);
         drawFittedText(p, box.toRect(), m_marks[i].label, Qt::AlignCenter, false);
     }
 
@@ -154,7 +155,7 @@ void CClock::paintFace(QPainter& p) {
     QFont capFont = font();
     capFont.setPixelSize(qMax(7, static_cast<int>(std::lround(17 * k))));
     p.setFont(capFont);
-    p.setPen(Qt::black);
+    p.setPen(ink);
     // The box stands in the gap below the scale's ends, its lower corners inside the rim.
     const double inner = R - 6 * k;
     const double capTop = c.y() + R * std::cos(a0) + 1 * k;
@@ -193,7 +194,8 @@ QString CClock::faceKey() const {
         .arg(cngSwitch() ? 1 : 0)
         .arg(m_gapDepth)
         .arg(m_marks.size())
-        .arg(QLatin1String(m_captionKey));
+        .arg(QLatin1String(m_captionKey)) +
+           palette().color(QPalette::Base).name() + palette().color(QPalette::Window).name();
 }
 
 void CClock::paintEvent(QPaintEvent*) {
@@ -202,7 +204,7 @@ void CClock::paintEvent(QPaintEvent*) {
         qreal dpr = devicePixelRatioF();
         m_face = QPixmap(size() * dpr);
         m_face.setDevicePixelRatio(dpr);
-        m_face.fill(QColor(192, 192, 192));
+        m_face.fill(palette().color(QPalette::Window));
         QPainter fp(&m_face);
         paintFace(fp);
         m_faceKey = key;
@@ -221,7 +223,7 @@ void CClock::paintEvent(QPaintEvent*) {
     p.setBrush(kDialRed);
     p.drawEllipse(c, 12.5 * k, 12.5 * k);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 3 * k));
+    p.setPen(QPen(palette().color(QPalette::Text), 3 * k));
     p.drawEllipse(c, 12.5 * k, 12.5 * k);
     if (m_readout) {
         // The value in figures, as a dark display set into the face.

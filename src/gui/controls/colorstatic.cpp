@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/fittext.h"
+#include "theme.h"
 
 CColorStatic::CColorStatic(QWidget* parent) : QWidget(parent) {}
 
@@ -47,10 +48,10 @@ void CColorStatic::paintEvent(QPaintEvent*) {
     if (!m_transparent)
         p.fillRect(r, m_background);
     if (m_framed) {
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(palette().color(QPalette::Dark));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(Qt::white);
+        p.setPen(palette().color(QPalette::Light));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }

@@ -1,6 +1,8 @@
 #include "controls/fittext.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QVariant>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QGlyphRun>
@@ -191,7 +193,35 @@ void drawFittedText(QPainter& p, const QRect& r, const QString& text, int alignm
     l.layout->draw(&p, QPointF(r.left(), top));
 }
 
+namespace {
+
+// Fits the button's text again whenever its size changes: a text set before the
+// form was laid out was fitted to a size the button no longer has.
+class CRefitOnResize : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+                const QVariant base = b->property("fitBaseFont");
+                if (base.isValid())
+                    fitButtonText(b, b->text(), base.value<QFont>());
+            }
+        return false;
+    }
+    static void fitButtonText(QAbstractButton* button, const QString& text, const QFont& base);
+};
+
+}  // namespace
+
 void setFittedButtonText(QAbstractButton* button, const QString& text, const QFont& base) {
+    if (!button->property("fitBaseFont").isValid())
+        button->installEventFilter(new CRefitOnResize(button));
+    button->setProperty("fitBaseFont", base);
+    CRefitOnResize::fitButtonText(button, text, base);
+}
+
+void CRefitOnResize::fitButtonText(QAbstractButton* button, const QString& text, const QFont& base) {
     button->setText(text);
     // Room the style keeps around a button's label.
     QSize box(button->width() - 8, button->height() - 4);

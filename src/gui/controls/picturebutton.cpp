@@ -5,6 +5,7 @@
 
 #include "controls/fittext.h"
 #include "qtscale.h"
+#include "theme.h"
 
 CPictureButton::CPictureButton(const QString& svgResource, QWidget* parent)
     : QAbstractButton(parent), m_svg(new QSvgRenderer(svgResource, this)) {
@@ -60,18 +61,18 @@ void CPictureButton::paintEvent(QPaintEvent*) {
     QRect r = rect().adjusted(1, 1, -1, -1);
     bool down = isDown() || isChecked();
     if (down) {
-        p.fillRect(r, QColor(200, 210, 225));
-        p.setPen(QColor(90, 90, 90));
+        p.fillRect(r, blendColor(palette().color(QPalette::Button), palette().color(QPalette::Highlight), 0.3));
+        p.setPen(palette().color(QPalette::Dark));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(Qt::white);
+        p.setPen(palette().color(QPalette::Light));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     } else if (m_hover) {
-        p.setPen(QColor(255, 255, 255));
+        p.setPen(palette().color(QPalette::Light));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(QColor(110, 110, 110));
+        p.setPen(palette().color(QPalette::Dark));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
@@ -83,6 +84,6 @@ void CPictureButton::paintEvent(QPaintEvent*) {
     QRect textBox(3, pictureH + 1, captionBox().width(), captionBox().height());
     QFont f = font();
     p.setFont(f);
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::ButtonText));
     drawFittedText(p, textBox, text(), Qt::AlignHCenter | Qt::AlignTop, true);
 }
