@@ -115,6 +115,12 @@ CLPGDevDoc::CLPGDevDoc() = default;
 CLPGDevDoc::~CLPGDevDoc() {
     // The polling thread reaches into the device; end it while all of it exists.
     stopDiagnostics();
+    if (m_record)
+        m_record->disconnected();
+}
+
+void CLPGDevDoc::setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record) {
+    m_record = std::move(record);
 }
 
 // ---- connection -------------------------------------------------------------------------------

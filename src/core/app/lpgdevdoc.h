@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "app/settingsbackup.h"
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
+#include "workshop/workshoprecord.h"
 
 class CFirmwareFile;
 
@@ -300,6 +302,12 @@ public:
     // writes that repair it can go on.
     bool mapDamaged() const { return m_mapDamaged; }
 
+    // ---- the workshop record --------------------------------------------------------------
+    // The record of this document's connections (workshoprecord.h); none: nothing
+    // is recorded. The faces give it once at start-up (--db PATH or the default file).
+    void setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record);
+    IWorkshopRecord* workshopRecord() const { return m_record.get(); }
+
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
     bool m_passwordOk = false;
@@ -382,4 +390,5 @@ private:
     bool m_backupMapDamaged = false;  // the snapshot's map is one that fails its check value
     bool m_backupDone = false;
     std::string m_backupPath;
+    std::unique_ptr<IWorkshopRecord> m_record;
 };
