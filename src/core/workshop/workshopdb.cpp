@@ -343,12 +343,30 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
             throw CWorkshopError(CWorkshopError::EKind::Damaged, path + ": " + check);
         migrate();
     };
+    // The journal files as they were found: opening lets SQLite replay or drop
+    // them, and a damaged file is kept aside with them as they were.
+    const char* const journals[] = {"-wal", "-shm"};
+    const std::string keep = ".q385-kept";
+    auto dropKept = [&] {
+        for (const char* suffix : journals) {
+            std::error_code ignored;
+            fs::remove(path + suffix + keep, ignored);
+        }
+    };
+    for (const char* suffix : journals) {
+        std::error_code ec;
+        if (fs::exists(path + suffix, ec))
+            fs::copy_file(path + suffix, path + suffix + keep, fs::copy_options::overwrite_existing, ec);
+    }
     try {
         guarded(path, m_db.get(), attempt);
+        dropKept();
     } catch (const CWorkshopError& e) {
         m_db.reset();
-        if (e.kind() != CWorkshopError::EKind::Damaged)
+        if (e.kind() != CWorkshopError::EKind::Damaged) {
+            dropKept();
             throw;
+        }
         // Moved aside with its journal files, never deleted; a new file takes its place.
         std::string aside = path + ".damaged-" + dateStamp();
         q385log::warn("workshop database {} is damaged ({}); moved to {}", path, e.what(), aside);
@@ -357,10 +375,14 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
         if (ec)
             throw CWorkshopError(CWorkshopError::EKind::Damaged,
                                  std::string(e.what()) + "; cannot move it aside: " + ec.message());
-        for (const char* suffix : {"-wal", "-shm"}) {
+        for (const char* suffix : journals) {
             std::error_code ignored;
-            if (fs::exists(path + suffix, ignored))
+            if (fs::exists(path + suffix + keep, ignored)) {
+                fs::rename(path + suffix + keep, aside + suffix, ignored);
+                fs::remove(path + suffix, ignored);
+            } else if (fs::exists(path + suffix, ignored)) {
                 fs::rename(path + suffix, aside + suffix, ignored);
+            }
         }
         result.damagedMovedTo = aside;
         try {
