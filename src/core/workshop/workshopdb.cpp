@@ -148,6 +148,9 @@ CWorkshopError::EKind kindOf(int code, int systemErrno) {
     case SQLITE_LOCKED:
         return CWorkshopError::EKind::Busy;
     case SQLITE_IOERR:
+        // The shared-memory file is grown by writing it: no room for it is a full disk.
+        if (code == SQLITE_IOERR_SHMSIZE)
+            return CWorkshopError::EKind::Full;
         if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)
             return CWorkshopError::EKind::Full;
         if (systemErrno == EACCES || systemErrno == EROFS || systemErrno == EPERM)
@@ -167,9 +170,10 @@ auto guarded(const std::string& path, SQLite::Database* db, TWork&& work) -> dec
         throw;
     } catch (const SQLite::Exception& e) {
         int system = db ? sqlite3_system_errno(db->getHandle()) : 0;
-        std::string what = path + ": " + e.what();
+        std::string what = path + ": " + e.what() + " (SQLite " + std::to_string(e.getExtendedErrorCode());
         if (system != 0 && (e.getErrorCode() & 0xff) != SQLITE_CONSTRAINT)
-            what += std::string(" (") + std::strerror(system) + ")";
+            what += std::string(", ") + std::strerror(system);
+        what += ")";
         throw CWorkshopError(kindOf(e.getExtendedErrorCode(), system), what);
     } catch (const std::exception& e) {
         throw CWorkshopError(CWorkshopError::EKind::Other, path + ": " + e.what());
