@@ -247,6 +247,7 @@ std::string dateStamp() {
 }
 
 // The controllers matching a query (the condition on c and v).
+// ?1 is the query, ?2 its LIKE pattern (LIKE is case-insensitive for ASCII).
 const char* const kMatch =
     "(?1 = '' OR c.serial LIKE ?2 ESCAPE '\\' OR v.plate LIKE ?2 ESCAPE '\\'"
     " OR v.vin LIKE ?2 ESCAPE '\\' OR v.owner LIKE ?2 ESCAPE '\\')";
@@ -676,19 +677,26 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
         std::vector<SWorkshopVisit> visits;
         // The matching controllers first (a few), then their visits through the
         // controller index: a query on a plate does not walk every visit.
-        std::string sql = std::string(kVisitSelect);
-        if (!query.empty())
-            sql += std::string("WHERE vi.controller_id IN (SELECT c.id FROM controllers c LEFT JOIN vehicles v"
-                               " ON v.controller_id = c.id WHERE ") +
-                   kMatch + ") ";
+        std::string sql;
+        if (query.empty()) {
+            sql = std::string(kVisitSelect);
+        } else {
+            // CROSS JOIN keeps the matching controllers the outer loop, so
+            // their visits come through the controller index.
+            // Two plain scans (no lookup per row): the serials, and the vehicles.
+            sql = std::string("WITH m(id) AS (SELECT id FROM controllers WHERE serial LIKE ?2 ESCAPE '\\'"
+                              " UNION SELECT controller_id FROM vehicles WHERE plate LIKE ?2 ESCAPE '\\'"
+                              " OR vin LIKE ?2 ESCAPE '\\' OR owner LIKE ?2 ESCAPE '\\') ") +
+                  kVisitSelect;
+            const std::string from = "FROM visits vi ";
+            sql.replace(sql.find(from), from.size(), "FROM m CROSS JOIN visits vi ON vi.controller_id = m.id ");
+        }
         sql += "ORDER BY vi.started DESC, vi.id DESC";
         if (limit > 0)
             sql += " LIMIT " + std::to_string(limit);
         SQLite::Statement s(database(), sql);
-        if (!query.empty()) {
-            s.bind(1, query);
+        if (!query.empty())
             s.bind(2, likePattern(query));
-        }
         while (s.executeStep())
             visits.push_back(visitAt(s));
         for (auto& v : visits)
