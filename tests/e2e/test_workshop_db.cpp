@@ -425,3 +425,37 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
     EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_FALSE(fs::exists(m_home.file("missing")));
 }
+
+TEST_F(WorkshopDbE2E, TheWindowAndTheCommandLineRecordInOneFileAtOnce) {
+    const std::string window = std::string(Q385_BIN_DIR) + "/src/gui/q385";
+    if (!fs::exists(window))
+        GTEST_SKIP() << "the window is not built";
+    CSimProcess sim({"--serial", "ORB4440001"});
+    ASSERT_FALSE(sim.port().empty());
+    std::vector<std::string> e = env();
+    e.push_back("QT_QPA_PLATFORM=offscreen");
+    // The window on its own simulated controller, until it is killed.
+    std::thread windowRun([&] { runProgram(window, {"--sim"}, e, 12s); });
+    bool windowRecorded = false;
+    for (int i = 0; i < 80 && !windowRecorded; ++i) {
+        std::this_thread::sleep_for(100ms);
+        if (fs::exists(dbPath()))
+            for (const json& v : history())
+                windowRecorded = windowRecorded || v["program"] == "q385";
+    }
+    int commandLineRuns = 0;
+    for (int i = 0; i < 3; ++i) {
+        SRunResult r = ctl(sim, {"set", "m_base.m_switchRPM=" + std::to_string(1300 + 100 * i)});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("workshop database"), std::string::npos) << r.err;
+        commandLineRuns += r.status == 0;
+    }
+    windowRun.join();
+    EXPECT_TRUE(windowRecorded);
+    EXPECT_EQ(history("ORB4440001").size(), static_cast<size_t>(commandLineRuns));
+    int windowVisits = 0;
+    for (const json& v : history())
+        windowVisits += v["program"] == "q385";
+    EXPECT_EQ(windowVisits, 1);
+    EXPECT_EQ(ctl({"workshop", "check"}).status, 0);
+}
