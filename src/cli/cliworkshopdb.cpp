@@ -211,6 +211,14 @@ int workshopCheck(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
 
 bool validVehicleText(const std::optional<std::string>& v) { return !v || !v->empty(); }
 
+// A usage error said before the session chooses the language: chosen here, as the session does.
+void chooseLanguageEarly(const SCliOptions& o) {
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    defaultLanguage(userLanguageId());
+    if (o.language >= 0)
+        setCurrentLanguage(o.language);
+}
+
 }  // namespace
 
 void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
@@ -305,15 +313,12 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
             return true;
         }
         if (!details) {
+            chooseLanguageEarly(o);
             err << tr(msg::kVehicleNothingToSet) << "\n";
             return false;
         }
         if (o.vin && !isValidVin(*o.vin)) {
-            // Said before the session chooses the language: chosen here.
-            setLanguageDirectory(resourceDirectory("OB_Lang"));
-            defaultLanguage(userLanguageId());
-            if (o.language >= 0)
-                setCurrentLanguage(o.language);
+            chooseLanguageEarly(o);
             err << tr(msg::kVinInvalid) << utf8Escaped(*o.vin) << "\n";
             return false;
         }
