@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "calib/injmap.h"
+#include "cli/clireport.h"
 #include "cli/cliworkshop.h"
 #include "cli/cliworkshopdb.h"
 #include "lang/language.h"
@@ -27,8 +28,9 @@ const char* kDescription =
     "its settings, then does what the command asks: show what the controller is,\n"
     "save its settings to a settings file (.ssf) or program a file into it, restore\n"
     "the factory settings, switch the fuel, read and clear its error codes, print\n"
-    "live engine values, or program a new firmware image into it. It does the same\n"
-    "work as the window, one command at a time.\n";
+    "live engine values, program a new firmware image into it, or write the\n"
+    "installation report for the customer. It does the same work as the window, one\n"
+    "command at a time.\n";
 
 const char* kFooter =
     "\n"
@@ -65,6 +67,7 @@ const char* kFooter =
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
     "  q385ctl set m_base.m_switchRPM=1500     change one setting as the settings screen does\n"
     "  q385ctl calibrate --yes                 auto-calibration (engine warm, idling steadily)\n"
+    "  q385ctl report -o car.pdf               the installation report for the customer\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
 
@@ -679,6 +682,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "With --json {count, differences: [{key, first, second}]}. Two files need no\n"
         "controller.");
 
+    addReportCommand(app, o);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -772,6 +777,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports" &&
         o.command != "fwinfo" && o.command != "password" && o.command != "replay" &&
         !workshopDbNeedsNoPort(o) &&
+        !(o.command == "report" && !o.reportQuery.empty()) &&
         !(o.command == "diff" && o.diffFiles.size() == 2)) {
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;
