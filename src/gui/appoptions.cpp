@@ -71,12 +71,16 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                                                "info (errors it recovered from), debug (connection steps, "
                                                "retries, reconnections)."),
                                 QStringLiteral("LEVEL"));
+    QCommandLineOption db(QStringLiteral("db"),
+                          QStringLiteral("The workshop database file (default: "
+                                         "$XDG_DATA_HOME/orbina-q385/workshop.db)."),
+                          QStringLiteral("PATH"));
     QCommandLineOption palette(QStringLiteral("palette"),
                                QStringLiteral("Colours for this run: desktop (follow the desktop's light or dark "
                                               "setting), light or dark; with --screenshots, the pictures' palette. "
                                               "Without it the choice of the menu is used."),
                                QStringLiteral("NAME"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, palette, trace, traceFile, logLevel});
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, palette, trace, traceFile, logLevel, db});
     parser.process(arguments);
 
     SAppOptions o;
@@ -85,6 +89,7 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     o.demo = parser.isSet(demo);
     o.trace = parser.isSet(trace);
     o.traceFile = parser.value(traceFile);
+    o.dbPath = parser.value(db);
     if (parser.isSet(logLevel)) {
         o.logLevel = parser.value(logLevel);
         q385log::Level level;

@@ -20,6 +20,7 @@ struct SAppOptions {
     QString traceFile;         // --trace-file FILE: the line trace there
     QString palette;           // --palette: desktop, light or dark for this run (empty: the remembered choice)
     QString logLevel = QStringLiteral("warn");  // --log-level: off, error, warn, info, debug (stderr)
+    QString dbPath;            // --db PATH: the workshop database; empty: the default file
     bool ok = true;
     QString error;             // why the options were refused
 };

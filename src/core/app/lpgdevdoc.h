@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "app/settingsbackup.h"
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
+#include "workshop/workshoprecord.h"
 
 class CFirmwareFile;
 
@@ -300,6 +302,15 @@ public:
     // writes that repair it can go on.
     bool mapDamaged() const { return m_mapDamaged; }
 
+    // ---- the workshop record --------------------------------------------------------------
+    // The record of this document's connections (workshoprecord.h); none: nothing
+    // is recorded. The faces give it once at start-up (--db PATH or the default file).
+    void setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record);
+    IWorkshopRecord* workshopRecord() const { return m_record.get(); }
+    // One event of the visit (workshop_kind); nothing in demonstration mode or
+    // without a record. Never fails: the record says its own troubles once.
+    void recordEvent(const std::string& kind, bool ok, const std::string& detail) override;
+
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
     bool m_passwordOk = false;
@@ -382,4 +393,16 @@ private:
     bool m_backupMapDamaged = false;  // the snapshot's map is one that fails its check value
     bool m_backupDone = false;
     std::string m_backupPath;
+    std::unique_ptr<IWorkshopRecord> m_record;
+    // A write sequence runs: its groups are recorded once, by the sequence.
+    bool m_inWriteSequence = false;
+    // What the write sequence programs ("file PATH"), for its event.
+    std::string m_writeSource;
+    // The connection was made: the controller and a visit into the record,
+    // with the read and, after a full read, the settings.
+    void recordConnection();
+    // The settings of the record into the visit, when every group holds the controller's values.
+    void recordSnapshot();
+    // The firmware event of an update or a recovery: old and new version, or the state left.
+    void recordFlash(const char* what, int32_t before, EFirmwareResult result);
 };

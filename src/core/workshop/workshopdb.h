@@ -1,0 +1,249 @@
+#pragma once
+// The workshop database: every controller the program talked to, the vehicle
+// a fitter attached to it, the visits (one per connection) with their events,
+// the backups made before writes (with their content) and the settings of
+// the last full read of each visit.
+//
+// One SQLite file, by default $XDG_DATA_HOME/orbina-q385/workshop.db, opened
+// in WAL mode with foreign keys and a busy time-out, so the window and
+// q385ctl use it at once. The schema carries its version (PRAGMA user_version)
+// and is brought forward step by step when an older file is opened. Every
+// change runs in one transaction.
+//
+// Times are kept as UTC seconds since the epoch; workshopTimeText shows one
+// in ISO 8601 with the local offset ("2026-12-13T16:23:30+01:00").
+//
+// Every method may throw CWorkshopError (nothing else): the caller decides
+// how the failure reaches the user. An object is used by one thread at a
+// time through its methods (they take a lock of their own); two objects on
+// one file (two programs, or two threads) wait for each other at most the
+// busy time-out.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+// ---- what the database holds ----------------------------------------------------------
+
+struct SWorkshopController {
+    int64_t id = 0;
+    std::string serial;
+    std::string deviceName;
+    std::string firmware;        // the version as the controller names it ("1.10")
+    std::string productionDate;  // as the controller gives it
+    int injectors = 0;
+    int64_t firstSeen = 0;       // UTC seconds
+    int64_t lastSeen = 0;
+};
+
+// The vehicle a controller is fitted to (one per serial number). Every field
+// but the serial may be unset.
+struct SWorkshopVehicle {
+    std::string serial;
+    std::optional<std::string> plate;
+    std::optional<std::string> vin;
+    std::optional<std::string> make;
+    std::optional<std::string> model;
+    std::optional<int> engine;       // capacity in cm3
+    std::optional<int> year;
+    std::optional<int64_t> odometer; // km
+    std::optional<std::string> owner;
+    std::optional<std::string> phone;
+};
+
+// Event kinds, as stored.
+namespace workshop_kind {
+inline constexpr const char* kRead = "read";
+inline constexpr const char* kWrite = "write";
+inline constexpr const char* kBackup = "backup";
+inline constexpr const char* kCalibration = "calibration";
+inline constexpr const char* kMap = "map";
+inline constexpr const char* kCorrections = "corrections";
+inline constexpr const char* kErrors = "errors";
+inline constexpr const char* kErrorsCleared = "errors-cleared";
+inline constexpr const char* kFirmware = "firmware";
+inline constexpr const char* kFactoryReset = "factory-reset";
+inline constexpr const char* kInspection = "inspection";
+inline constexpr const char* kInstallation = "installation";
+}  // namespace workshop_kind
+
+struct SWorkshopEvent {
+    int64_t id = 0;
+    int64_t visitId = 0;
+    int64_t time = 0;  // UTC seconds
+    std::string kind;  // workshop_kind
+    bool ok = true;
+    std::string detail;
+};
+
+struct SWorkshopVisit {
+    int64_t id = 0;
+    std::string serial;
+    int64_t started = 0;               // UTC seconds
+    std::optional<int64_t> ended;      // not set while the visit goes on (or was cut)
+    std::string program;               // "q385" or "q385ctl"
+    std::string port;
+    std::string firmware;              // the controller's version during the visit
+    std::optional<SWorkshopVehicle> vehicle;  // the controller's vehicle today
+    std::vector<SWorkshopEvent> events;       // oldest first
+    bool hasBackup = false;            // a backup is kept with the visit
+    bool hasSnapshot = false;          // the settings of a full read are kept
+};
+
+struct SWorkshopBackup {
+    int64_t id = 0;
+    int64_t visitId = 0;
+    int64_t eventId = 0;  // its "backup" event
+    std::string serial;
+    int64_t time = 0;     // UTC seconds
+    std::string path;     // the backup file as it was written
+    std::string sha256;   // of the content, lower-case hex
+    std::string content;  // the file's bytes (a settings file)
+};
+
+// A controller with its vehicle and its visits' span, for lists of controllers.
+struct SWorkshopControllerEntry {
+    SWorkshopController controller;
+    std::optional<SWorkshopVehicle> vehicle;
+    int visits = 0;
+    int64_t lastVisit = 0;  // the start of the newest visit; 0: none
+};
+
+// ---- failures ---------------------------------------------------------------------------
+
+class CWorkshopError : public std::runtime_error {
+public:
+    enum class EKind {
+        CannotOpen,  // the file or its directory cannot be opened or created
+        ReadOnly,    // the file or its directory may not be written
+        Full,        // disk full, or the file reached its size limit
+        Damaged,     // not a database, or one that fails its check
+        Busy,        // another program held the file longer than the busy time-out
+        Other,
+    };
+    CWorkshopError(EKind kind, const std::string& what) : std::runtime_error(what), m_kind(kind) {}
+    EKind kind() const { return m_kind; }
+
+private:
+    EKind m_kind;
+};
+
+// ---- the database -----------------------------------------------------------------------
+
+// $XDG_DATA_HOME/orbina-q385/workshop.db (the directory is not created here).
+std::string defaultWorkshopDbPath();
+// UTC seconds as ISO 8601 with the local offset: "2026-12-13T16:23:30+01:00".
+std::string workshopTimeText(int64_t utcSeconds);
+// The time now, UTC seconds.
+int64_t workshopNow();
+// SHA-256 of bytes, lower-case hex.
+std::string workshopSha256(const std::string& bytes);
+// A VIN: 17 characters of 0-9 and A-Z without I, O and Q.
+bool isValidVin(const std::string& vin);
+
+class CWorkshopDb {
+public:
+    static constexpr int kSchemaVersion = 1;
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    CWorkshopDb();
+    ~CWorkshopDb();
+    CWorkshopDb(const CWorkshopDb&) = delete;
+    CWorkshopDb& operator=(const CWorkshopDb&) = delete;
+
+    struct SOpenResult {
+        // Set when a damaged file was found and moved aside (with its -wal and
+        // -shm) before a new database was started: where the old one is now.
+        std::string damagedMovedTo;
+    };
+    // Opens (creating when missing, with its directory) and brings the schema
+    // forward. A file that is not a database or fails the quick check is
+    // renamed to "<path>.damaged-YYYYMMDD-HHMMSS" and a new one started.
+    // Throws CWorkshopError when it cannot be used at all.
+    SOpenResult open(const std::string& path);
+    // Opens an existing file only to read it (history, check); never creates,
+    // never moves a file aside.
+    void openExisting(const std::string& path, bool readOnly = true);
+    bool isOpen() const;
+    const std::string& path() const { return m_path; }
+    void close();
+
+    // ---- recording ------------------------------------------------------------------
+    // Adds the controller or brings its identity and last-seen time up to date;
+    // its id.
+    int64_t upsertController(const SWorkshopController& controller, int64_t now);
+    // A new visit of the controller (by serial, which must be recorded); its id.
+    int64_t beginVisit(const std::string& serial, int64_t started, const std::string& program,
+                       const std::string& port, const std::string& firmware);
+    void endVisit(int64_t visitId, int64_t ended);
+    int64_t addEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
+                     const std::string& detail);
+    // The backup made before a write, with its own "backup" event in the
+    // same transaction; the backup's id.
+    int64_t addBackup(int64_t visitId, int64_t time, const std::string& path,
+                      const std::string& content, const std::string& detail);
+    // The settings (.ssf text) of the visit's last full read; replaces an earlier one.
+    void setSnapshot(int64_t visitId, int64_t time, const std::string& ssfText);
+
+    // ---- the vehicle ----------------------------------------------------------------
+    // Attaches or changes the vehicle of a recorded controller: the fields set
+    // in `vehicle` replace the stored ones, unset ones stay. Throws (Other)
+    // when the serial is not recorded.
+    void setVehicle(const SWorkshopVehicle& vehicle);
+    std::optional<SWorkshopVehicle> vehicle(const std::string& serial);
+    // Erases the owner's name and phone of every vehicle matching the query
+    // (as search); the serial numbers of the vehicles changed.
+    std::vector<std::string> forgetOwner(const std::string& query);
+    // The same for the vehicle of one serial number only; false when it has none.
+    bool forgetOwnerOf(const std::string& serial);
+
+    // ---- finding --------------------------------------------------------------------
+    // The visits of every controller whose serial, plate, VIN or owner contains
+    // `query` (case-insensitive; empty: every visit), newest first, at most
+    // `limit` (0: all), each with its events and vehicle.
+    std::vector<SWorkshopVisit> search(const std::string& query, int limit = 0);
+    std::optional<SWorkshopVisit> visit(int64_t visitId);
+    // The controllers matching the query (as search), the one seen last first.
+    std::vector<SWorkshopControllerEntry> controllers(const std::string& query, int limit = 0);
+    std::optional<SWorkshopController> controller(const std::string& serial);
+    // The backup kept with a visit (the newest when there are several).
+    std::optional<SWorkshopBackup> visitBackup(int64_t visitId);
+    // Every backup, newest first, content left empty (visitBackup has it);
+    // only those of one serial when it is given.
+    std::vector<SWorkshopBackup> backups(const std::string& serial = {});
+    // The settings snapshot of a visit; nothing when none was kept.
+    std::optional<std::string> visitSnapshot(int64_t visitId);
+    // The newest snapshot of a controller and its visit's id.
+    std::optional<std::pair<int64_t, std::string>> latestSnapshot(const std::string& serial);
+    // The newest event of a kind for a controller.
+    std::optional<SWorkshopEvent> latestEvent(const std::string& serial, const std::string& kind);
+
+    // ---- keeping it -----------------------------------------------------------------
+    // A consistent copy through SQLite's backup interface, written to a
+    // temporary file beside `target` and renamed over it.
+    void backupTo(const std::string& target);
+    // PRAGMA integrity_check: empty when the file is sound, else its findings.
+    std::vector<std::string> integrityCheck();
+
+    // For tests and the benchmark: the connection itself.
+    SQLite::Database& database();
+
+private:
+    void configure();
+    void migrate();
+    std::vector<SWorkshopEvent> eventsOf(int64_t visitId);
+    std::optional<SWorkshopVehicle> vehicleOfController(int64_t controllerId);
+    int64_t controllerId(const std::string& serial);
+
+    mutable std::recursive_mutex m_lock;
+    std::unique_ptr<SQLite::Database> m_db;
+    std::string m_path;
+};
