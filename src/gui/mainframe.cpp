@@ -43,6 +43,7 @@
 #include "fuelsensorview.h"
 #include "devinfoview.h"
 #include "servicetoolsview.h"
+#include "workshopview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
@@ -294,6 +295,12 @@ void CMainFrame::buildMenu() {
     m_menus[0]->addSeparator();
     for (int id : {kCmdRecordStart, kCmdRecordStop, kCmdReplayOpen, kCmdReplayLeave})
         add(m_menus[0], id)->setProperty("ownText", true);
+    // The workshop database's screen: found by its shortcut from any screen.
+    m_menus[0]->addSeparator();
+    QAction* workshop = add(m_menus[0], kCmdWorkshop);
+    workshop->setProperty("ownText", true);
+    workshop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    workshop->setShortcutContext(Qt::WindowShortcut);
 
     for (int i = 0; i < kLanguageCount; ++i) {
         const SLanguageItem& item = kLanguageItems[i];
@@ -387,6 +394,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::DevInfo: v = new CDevInfoView(ctx, m_upperPane); break;
         case EViewKind::ServiceTools: v = new CServiceToolsView(ctx, m_upperPane); break;
         case EViewKind::Chart: v = new CChartView(ctx, m_upperPane); break;
+        case EViewKind::Workshop: v = new CWorkshopView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
@@ -452,6 +460,18 @@ void CMainFrame::onCommand(int id) {
     case kCmdRecordStop: stopRecording(); break;
     case kCmdReplayOpen: chooseReplay(); break;
     case kCmdReplayLeave: leaveReplay(); break;
+    case kCmdWorkshop:
+        // Again on the screen: back to its search field, the lists kept.
+        if (auto* ws = dynamic_cast<CWorkshopView*>(m_view.data())) {
+            ws->focusSearch();
+            break;
+        }
+        if (!canLeaveView())
+            break;
+        switchView(EViewKind::Workshop);
+        if (auto* ws = dynamic_cast<CWorkshopView*>(m_view.data()))
+            ws->focusSearch();
+        break;
     default:
         for (int i = 0; i < kLanguageCount; ++i)
             if (kLanguageItems[i].command == id)
@@ -486,6 +506,7 @@ void CMainFrame::refreshTexts() {
     commandAction(kCmdRecordStop)->setText(uiText(msg::kRecordStop));
     commandAction(kCmdReplayOpen)->setText(uiText(msg::kReplayOpen));
     commandAction(kCmdReplayLeave)->setText(uiText(msg::kReplayLeave));
+    commandAction(kCmdWorkshop)->setText(uiText(msg::kWsScreen));
     m_replayBar->retranslate();
     updateRecordingActions();
     int set = toolBarSetForLanguage(uiLanguage());

@@ -56,6 +56,8 @@ enum EFrameCommand : int {
     kCmdRecordStop = 32902,
     kCmdReplayOpen = 32903,
     kCmdReplayLeave = 32904,
+    // The workshop screen (menu and shortcut; no tool-bar button).
+    kCmdWorkshop = 32910,
     kCmdAbout = 57664,
     kCmdExit = 57665,
 };
