@@ -11,6 +11,7 @@
 
 #include "calib/injmap.h"
 #include "cli/cliworkshop.h"
+#include "cli/cliworkshopdb.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
@@ -265,7 +266,10 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--lang", lang, "Language of the messages (default: from the locale)")
         ->type_name("pl|en|ru|it|de|th|tr|es|pt|zh")
         ->check(languageValidator());
-    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, adjust, level-sensor, inspection, install-data, cylinders, backups, diff)");
+    app.add_option("--db", o.dbPath,
+                   "Workshop database file (default: $XDG_DATA_HOME/orbina-q385/workshop.db)")
+        ->type_name("PATH");
+    app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, adjust, level-sensor, inspection, install-data, cylinders, backups, diff, vehicle, history)");
 
     // ---- commands ----
     CLI::App* ports = app.add_subcommand(
@@ -304,13 +308,20 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
 
     CLI::App* write = app.add_subcommand(
         "write", "Load a settings file and program it into the controller");
-    write->add_option("file", o.file, "Settings file to load (.ssf)")
-        ->type_name("FILE")
-        ->required();
+    CLI::Option* writeFile = write->add_option("file", o.file, "Settings file to load (.ssf)")->type_name("FILE");
+    write->add_option("--backup-of", o.backupOf,
+                      "Instead of a file: the settings backup the workshop database keeps with this visit "
+                      "(its id in q385ctl history)")
+        ->type_name("VISIT_ID")
+        ->check(CLI::PositiveNumber)
+        ->excludes(writeFile);
     write->footer(
         "\nThe controller is switched to petrol, every settings group of the file is\n"
         "written, and the controller is restarted. The controller's identity, the car\n"
-        "data, the inspection reminder and the installation data are kept.");
+        "data, the inspection reminder and the installation data are kept.\n"
+        "--backup-of VISIT_ID writes the backup kept in the workshop database with\n"
+        "that visit exactly as write FILE writes a file (status 4 when the visit has\n"
+        "no backup or the database cannot be read).");
 
     CLI::App* reset = app.add_subcommand(
         "factory-reset", "Restore the controller's factory settings (needs --yes)");
@@ -654,6 +665,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "settings keep what a settings file does not hold (injection mode,\n"
         "inspection reminder, installation data) and a restore on the same\n"
         "controller brings them back too.");
+    addWorkshopDbCommands(app, o);
     CLI::App* diff = app.add_subcommand(
         "diff", "Compare a settings file with the controller, or two settings files");
     diff->add_option("files", o.diffFiles, "FILE (against the controller) or FILE1 FILE2")
@@ -759,6 +771,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     }
     if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports" &&
         o.command != "fwinfo" && o.command != "password" && o.command != "replay" &&
+        !workshopDbNeedsNoPort(o) &&
         !(o.command == "diff" && o.diffFiles.size() == 2)) {
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;
@@ -781,6 +794,15 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     }
     if (o.command == "adjust" && !adjustSteps(o.amounts)) {
         err << "adjust: an amount is a whole number of 0.01 ms steps, e.g. +0.02 or -0.01\n";
+        result.exitCode = kExitUsage;
+        return result;
+    }
+    if (o.command == "write" && o.file.empty() && o.backupOf == 0) {
+        err << "write needs a settings FILE or --backup-of VISIT_ID\n";
+        result.exitCode = kExitUsage;
+        return result;
+    }
+    if (isWorkshopDbCommand(o.command) && !checkWorkshopDbOptions(o, err)) {
         result.exitCode = kExitUsage;
         return result;
     }

@@ -29,6 +29,7 @@ struct SCliOptions {
     std::string logLevel = "warn";     // --log-level: off, error, warn, info, debug (log on stderr)
     int language = -1;  // --lang; -1: from the user's locale
     bool json = false;
+    std::string dbPath;  // --db PATH: the workshop database (default: in the data directory)
 
     // The command and what belongs to it.
     std::string command;               // ports, info, read, get, write, factory-reset, fuel, errors,
@@ -75,6 +76,15 @@ struct SCliOptions {
     int distance = 0;                  // inspection set KM (0: off)
     std::vector<std::string> diffFiles;    // diff FILE [FILE2]
     bool recover = false;                  // flash --recover: a controller left in programming mode
+    // The workshop database: vehicle set|show|forget, history, workshop backup|check,
+    // write --backup-of.
+    std::string dbAction;                  // vehicle set|show|forget, workshop backup|check
+    std::string query;                     // vehicle forget QUERY, history [QUERY]
+    int limit = 0;                         // history --limit N (0: all)
+    long long backupOf = 0;                // write --backup-of VISIT_ID (0: a file)
+    std::optional<std::string> plate, vin, make, model, owner, phone;  // vehicle set
+    std::optional<int> engine, year;
+    std::optional<long long> odometer;
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

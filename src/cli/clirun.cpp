@@ -33,6 +33,7 @@
 #include "cli/clijson.h"
 #include "cli/clioptions.h"
 #include "cli/cliworkshop.h"
+#include "cli/cliworkshopdb.h"
 #include "data/firmwarefile.h"
 #include "link/linktrace.h"
 #include "log/log.h"
@@ -281,6 +282,9 @@ int CCliSession::runSession() {
     // Nor does printing a recording.
     if (m_o.command == "replay")
         return cmdReplay();
+    // The workshop database's history, its copy and check, forgetting an owner: no port.
+    if (isWorkshopDbCommand(m_o.command) && workshopDbNeedsNoPort(m_o))
+        return runWorkshopDbOffline(m_o, m_host, [this](const std::string& t) { return print(t); });
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -292,6 +296,9 @@ int CCliSession::runSession() {
     }
     m_doc = std::make_unique<CLPGDevDoc>();
     m_doc->setUiHost(&m_host);
+    // Every connection is recorded in the workshop database (not in demonstration mode).
+    if (!m_o.demo)
+        m_doc->setWorkshopRecord(makeCliWorkshopRecord(m_o, m_host));
     // Tests against the simulator sample faster than a car needs.
     if (const char* poll = std::getenv("Q385_DIAG_POLL_MS")) {
         const long ms = std::strtol(poll, nullptr, 10);
@@ -433,6 +440,11 @@ int CCliSession::runCommand() {
     }
     if (c == "backups")
         return cmdBackups();
+    if (c == "vehicle") {
+        if (int s = connect(false))
+            return s;
+        return runVehicleCommand(*m_doc, m_o, m_host, [this](const std::string& t) { return print(t); });
+    }
     if (c == "diff")
         return cmdDiff();
     return kExitUsage;
@@ -567,16 +579,32 @@ int CCliSession::cmdGet() {
 }
 
 int CCliSession::cmdWrite() {
+    // --backup-of: the backup the workshop database keeps with a visit, taken
+    // out into a temporary file and written exactly as a file is.
+    std::string file = m_o.file;
+    struct STemporary {
+        std::string path;
+        ~STemporary() {
+            if (!path.empty())
+                std::remove(path.c_str());
+        }
+    } temporary;
+    if (m_o.backupOf > 0) {
+        int status = kExitOk;
+        file = temporary.path = backupOfVisitFile(m_o, m_host, status);
+        if (status != kExitOk)
+            return status;
+    }
     // A file that cannot be used is refused before any port is opened.
     CLPGSettings scratch;
-    if (int s = readSettingsArgument(m_o.file, scratch))
+    if (int s = readSettingsArgument(file, scratch))
         return s;
     // From the connection on the command runs to its end (nothing in it
     // would stop at Ctrl-C): the user is told so.
     const CUninterruptible busy;
     if (int s = connect(false))
         return s;
-    m_host.setFileAnswer(m_o.file);
+    m_host.setFileAnswer(file);
     switch (m_doc->loadAndWriteSettingsResult()) {
     case CLPGDevDoc::ELoadWriteResult::Done:
         return kExitOk;
@@ -1420,15 +1448,21 @@ int CCliSession::cmdCorrections() {
 
 int CCliSession::cmdBackups() {
     std::vector<CLPGDevDoc::SRestoreEntry> list;
+    // The database's backups: the connected controller's, else every one.
+    std::string serial;
     if (connect(false) == kExitOk && !m_o.demo) {
         list = m_doc->restoreList();
+        serial = m_doc->settings().m_devInfo.m_serial;
     } else {
         // Without a controller there is nothing to count against: every backup.
         for (SBackupEntry& b : listAllBackups())
             list.push_back({std::move(b), -1});
     }
     if (m_o.json) {
-        print(cliJsonText(backupsJson(list)) + "\n");
+        TCliJson j = backupsJson(list);
+        if (!m_o.demo)
+            addWorkshopDbBackups(m_o, serial, j);
+        print(cliJsonText(j) + "\n");
         return kExitOk;
     }
     std::string out;
@@ -1436,6 +1470,8 @@ int CCliSession::cmdBackups() {
         out += utf8Escaped(e.backup.path) + "\t" + utf8Escaped(e.backup.date) + "\t" +
                textFrom8bit(e.backup.serial) + "\t" +
                (e.differences >= 0 ? std::to_string(e.differences) : std::string("-")) + "\n";
+    if (!m_o.demo)
+        out += workshopDbBackupLines(m_o, serial);
     print(out);
     return kExitOk;
 }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <functional>
 #include <optional>
 #include <span>
@@ -19,6 +24,7 @@
 #include "platform/portholder.h"
 #include "platform/portcatalogue.h"
 #include "platform/registry.h"
+#include "workshop/workshopdb.h"
 
 namespace {
 
@@ -121,6 +127,69 @@ CLPGDevDoc::~CLPGDevDoc() {
 
 void CLPGDevDoc::setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record) {
     m_record = std::move(record);
+}
+
+void CLPGDevDoc::recordEvent(const std::string& kind, bool ok, const std::string& detail) {
+    if (!m_record || isDemo())
+        return;
+    m_record->event(kind, ok, detail);
+}
+
+namespace {
+
+std::string versionName(int32_t version) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d.%01d", (version >> 8) & 0xFF, version & 0xFF);
+    return buf;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return in ? bytes.str() : std::string();
+}
+
+// The record as a settings file (with the backup's extra lines), as text.
+std::string settingsText(const CLPGSettings& settings, bool mapDamaged) {
+    char path[] = "/tmp/q385-snapshot-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    std::string text;
+    if (writeSettingsFile(path, settings, nullptr, backupExtraLines(settings, mapDamaged, 0)))
+        text = fileBytes(path);
+    std::remove(path);
+    return text;
+}
+
+}  // namespace
+
+void CLPGDevDoc::recordConnection() {
+    if (!m_record || isDemo())
+        return;
+    const CDevInfo& d = m_settings.m_devInfo;
+    SWorkshopController c;
+    c.serial = d.m_serial;
+    c.deviceName = d.m_deviceName;
+    c.firmware = versionName(d.m_version);
+    c.productionDate = d.m_prodDate;
+    c.injectors = d.m_injCount;
+    m_record->connected(c, m_port.path());
+    std::vector<std::string> read;
+    for (int g = 0; g < kSettingsGroupCount; ++g)
+        if (isGroupRead(static_cast<ESettingsGroup>(g)))
+            read.push_back(groupName(static_cast<ESettingsGroup>(g)));
+    const std::vector<ESettingsGroup> unread = unreadGroups();
+    std::string detail = "read: ";
+    for (size_t i = 0; i < read.size(); ++i)
+        detail += (i ? ", " : "") + read[i];
+    if (!unread.empty())
+        detail += "; not read: " + joinGroupNames(unread);
+    m_record->event(workshop_kind::kRead, unread.empty(), detail);
+    if (unread.empty())
+        m_record->snapshot(settingsText(m_settings, m_mapDamaged));
 }
 
 // ---- connection -------------------------------------------------------------------------------
@@ -259,6 +328,7 @@ bool CLPGDevDoc::tryPort(int n) {
     m_portNumber = n;
     // Remembered by its path: the number of a port changes with the ports named.
     setLastPort(n);
+    recordConnection();
     return true;
 }
 
@@ -446,7 +516,12 @@ bool CLPGDevDoc::requireGroups(std::initializer_list<ESettingsGroup> groups) {
     return readGroupsOrSay(groups, msg::kSettingsGroupsNotRead);
 }
 
-void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) { markGroup(group, done); }
+void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) {
+    markGroup(group, done);
+    // A screen's write of one group; a write sequence records its groups together.
+    if (!m_inWriteSequence)
+        recordEvent(workshop_kind::kWrite, done, std::string(done ? "written: " : "not written: ") + groupName(group));
+}
 
 bool CLPGDevDoc::writeGroup(ESettingsGroup group) {
     bool (CLPGDevice::*write)() = nullptr;
@@ -543,6 +618,29 @@ std::string CLPGDevDoc::portPath() const {
 // ---- settings -----------------------------------------------------------------------------------
 
 bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAllKind kind) {
+    m_inWriteSequence = true;
+    struct SSequenceEnd {
+        CLPGDevDoc& doc;
+        ~SSequenceEnd() {
+            doc.m_inWriteSequence = false;
+            doc.m_writeSource.clear();
+        }
+    } sequenceEnd{*this};
+    // The event of the sequence: its groups written and not written.
+    auto record = [&](bool ok, const std::vector<std::string>& written, const std::vector<std::string>& notWritten) {
+        auto join = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const std::string& n : names)
+                text += (text.empty() ? "" : ", ") + n;
+            return text;
+        };
+        std::string detail = m_writeSource.empty() ? std::string() : m_writeSource + "; ";
+        detail += "written: " + join(written);
+        if (!notWritten.empty())
+            detail += "; not written: " + join(notWritten);
+        recordEvent(kind == EWriteAllKind::FactorySettings ? workshop_kind::kFactoryReset : workshop_kind::kWrite, ok,
+                    detail);
+    };
     for (size_t i = 0; i < steps.size(); ++i) {
         // A port that fails under a step (a pulled cable, a vanished adapter) ends the
         // sequence like a refused write, and the message still says what was written.
@@ -576,9 +674,15 @@ bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAl
         // The chunks that went in left a map whose check value no longer fits.
         if (steps[i].run == &CLPGDevice::writeInjMapTable)
             state += "\n" + translateMessage(msg::kWriteStateMapCut);
+        record(false, written, notWritten);
         uiHost().messageBox(cause + "\n" + state, EMsgIcon::Error);
         return false;
     }
+    std::vector<std::string> written;
+    for (const SWriteStep& step : steps)
+        if (step.group && std::find(written.begin(), written.end(), groupName(*step.group)) == written.end())
+            written.push_back(groupName(*step.group));
+    record(true, written, {});
     return true;
 }
 
@@ -644,6 +748,7 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
         !ensureBackup())
         return ELoadWriteResult::WriteFailed;
 
+    m_writeSource = "file " + file;
     CLPGSettings& s = m_settings;
     // A backup of this very controller restores everything a write changed: the
     // fields it keeps beside the settings-file record too (the injection mode,
@@ -773,6 +878,8 @@ bool CLPGDevDoc::ensureBackup() {
     case EBackupResult::Written:
         m_backupDone = true;
         m_backupPath = path;
+        if (m_record)
+            m_record->backupMade(path, fileBytes(path));
         return true;
     case EBackupResult::NoDirectory:
         // Nowhere to keep backups at all (a read-only home): the fitter is told
@@ -858,10 +965,12 @@ bool CLPGDevDoc::readErrors(std::string& text, std::array<uint8_t, 4>* word) {
     std::array<uint8_t, 4> w{};
     CBusyCursor busy(uiHost());
     if (!readErrorCodes(w.data())) {
+        recordEvent(workshop_kind::kErrors, false, "the error codes could not be read");
         showError(uiHost(), msg::kErrorCodesReadFailed, EMsgIcon::None);
         return false;
     }
     text = decode(w);
+    recordEvent(workshop_kind::kErrors, true, text);
     if (word)
         *word = w;
     uiHost().setDeviceFault(!text.empty());
@@ -871,9 +980,11 @@ bool CLPGDevDoc::readErrors(std::string& text, std::array<uint8_t, 4>* word) {
 bool CLPGDevDoc::clearErrors() {
     CBusyCursor busy(uiHost());
     if (!resetDevice()) {
+        recordEvent(workshop_kind::kErrorsCleared, false, "the controller did not restart");
         showError(uiHost(), msg::kErrorCodesClearFailed, EMsgIcon::None);
         return false;
     }
+    recordEvent(workshop_kind::kErrorsCleared, true, "");
     return true;
 }
 
@@ -899,8 +1010,50 @@ void CLPGDevDoc::firmwareLinkDown() {
     uiHost().linkLost();
 }
 
+namespace {
+
+const char* firmwareResultName(CLPGDevDoc::EFirmwareResult r) {
+    using R = CLPGDevDoc::EFirmwareResult;
+    switch (r) {
+    case R::Done: return "programmed";
+    case R::Cancelled: return "cancelled, nothing sent";
+    case R::NotConnected: return "no controller, nothing sent";
+    case R::PetrolFailed: return "the switch to petrol failed, nothing sent";
+    case R::FileRefused: return "file refused, nothing sent";
+    case R::Declined: return "older image declined, nothing sent";
+    case R::ProgrammingFailed: return "programming failed; the controller may be left in its loader";
+    case R::NotReconnected: return "programmed, but the controller did not answer afterwards";
+    case R::Failed: return "failed";
+    case R::ControllerAnswers: return "a controller answers normally, nothing sent";
+    }
+    return "failed";
+}
+
+}  // namespace
+
+void CLPGDevDoc::recordFlash(const char* what, int32_t before, EFirmwareResult result) {
+    // Nothing chosen is no work on the controller.
+    if (result == EFirmwareResult::Cancelled)
+        return;
+    std::string detail = std::string(what) + ": ";
+    if (before > 0)
+        detail += "old " + versionName(before) + ", ";
+    if (result == EFirmwareResult::Done)
+        detail += "new " + versionName(m_settings.m_devInfo.m_version);
+    else
+        detail += firmwareResultName(result);
+    if (!m_flashFile.empty())
+        detail += "; file " + m_flashFile;
+    recordEvent(workshop_kind::kFirmware, result == EFirmwareResult::Done, detail);
+}
+
 CLPGDevDoc::EFirmwareResult CLPGDevDoc::updateFirmware(const std::optional<std::string>& path) {
-    return guardedFlash([&](bool& programming) { return runFirmwareUpdate(path, programming); });
+    const int32_t before = isConnected() ? m_settings.m_devInfo.m_version : 0;
+    m_flashFile.clear();
+    const EFirmwareResult result =
+        guardedFlash([&](bool& programming) { return runFirmwareUpdate(path, programming); });
+    recordFlash("update", before, result);
+    return result;
 }
 
 CLPGDevDoc::EFirmwareResult CLPGDevDoc::guardedFlash(const std::function<EFirmwareResult(bool&)>& flash) {
@@ -1148,7 +1301,11 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::recoverFirmware(const std::optional<std:
         explicit SRecovering(bool& f) : flag(f) { flag = true; }
         ~SRecovering() { flag = false; }
     } recovering(m_recovering);
-    return guardedFlash([&](bool& programming) { return runRecovery(path, port, programming); });
+    m_flashFile.clear();
+    const EFirmwareResult result =
+        guardedFlash([&](bool& programming) { return runRecovery(path, port, programming); });
+    recordFlash("recovery", 0, result);
+    return result;
 }
 
 CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::string>& path, int port,

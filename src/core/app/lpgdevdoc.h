@@ -307,6 +307,9 @@ public:
     // is recorded. The faces give it once at start-up (--db PATH or the default file).
     void setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record);
     IWorkshopRecord* workshopRecord() const { return m_record.get(); }
+    // One event of the visit (workshop_kind); nothing in demonstration mode or
+    // without a record. Never fails: the record says its own troubles once.
+    void recordEvent(const std::string& kind, bool ok, const std::string& detail) override;
 
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
@@ -391,4 +394,13 @@ private:
     bool m_backupDone = false;
     std::string m_backupPath;
     std::unique_ptr<IWorkshopRecord> m_record;
+    // A write sequence runs: its groups are recorded once, by the sequence.
+    bool m_inWriteSequence = false;
+    // What the write sequence programs ("file PATH"), for its event.
+    std::string m_writeSource;
+    // The connection was made: the controller and a visit into the record,
+    // with the read and, after a full read, the settings.
+    void recordConnection();
+    // The firmware event of an update or a recovery: old and new version, or the state left.
+    void recordFlash(const char* what, int32_t before, EFirmwareResult result);
 };

@@ -350,6 +350,18 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
         if (text.empty() && !m_report.delayRestoreFailed)
             icon = EMsgIcon::Warning;
     }
+    {
+        // The record keeps why the run ended and what it left in the controller.
+        std::string detail = shown.empty() ? std::string("stopped") : shown;
+        while (!detail.empty() && detail.back() == '\n')
+            detail.pop_back();
+        for (char& c : detail)
+            if (c == '\n')
+                c = ' ';
+        if (m_report.firstPass && m_firstPassWritten && !m_resultWritten)
+            detail += "; correction left " + correctionText(*m_report.firstPass) + " ms";
+        m_doc.recordEvent("calibration", false, detail);
+    }
     if (!shown.empty())
         host().messageBox(shown, icon);
     m_running.store(false);
@@ -507,6 +519,10 @@ bool CAutoSetup::run() {
     if (m_delayMemory)
         m_delayMemory->forget(s.m_devInfo.m_serial);
     setProgress(100);
+    m_doc.recordEvent("calibration", true,
+                      "correction " + correctionText(*m_report.finalCorrection) + " ms, pressure reference " +
+                          std::to_string(m_report.pressureRef) + ", switch pressure " +
+                          std::to_string(m_report.switchPressure));
     command(ECalibCommand::SwitchToAuto);
     host().messageBox(tr(msg::kAutoCalibrationDone), EMsgIcon::Information);
     m_running.store(false);
@@ -545,7 +561,12 @@ bool CAutoSetup::storeCorrectionEdits(const std::array<std::string, kCalibCylind
     try {
         for (int i = 0; i < kCalibCylinders; ++i)
             m_doc.settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
-        if (command(ECalibCommand::WriteMainCorr))
+        std::string detail = "main corrections:";
+        for (double v : values)
+            detail += " " + correctionText(v);
+        const bool written = command(ECalibCommand::WriteMainCorr);
+        m_doc.recordEvent("corrections", written, detail + " ms");
+        if (written)
             return true;
         host().messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
         return false;

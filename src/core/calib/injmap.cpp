@@ -210,18 +210,45 @@ bool readBackAfterRefusal(CLPGDevice& device) {
 }
 }  // namespace
 
+namespace {
+const char* mapOpName(EMapRegionOp op) {
+    switch (op) {
+    case EMapRegionOp::Set: return "set";
+    case EMapRegionOp::Add: return "add";
+    case EMapRegionOp::Subtract: return "subtract";
+    case EMapRegionOp::Clear: return "clear";
+    }
+    return "?";
+}
+}  // namespace
+
 bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
+    std::string detail = std::string(mapOpName(op)) + " " + std::to_string(amount) + " in";
+    for (const auto& rect : rects)
+        detail += " rpm " + mapSpeedLabel(rect.speedBand) + "-" + mapSpeedLabel(rect.speedBand + rect.speedBands - 1) +
+                  " x petrol " + mapPetrolLabel(rect.petrolBand) + "-" +
+                  mapPetrolLabel(rect.petrolBand + rect.petrolBands - 1) + " ms;";
+    detail.pop_back();
+    bool ok = true;
     for (const auto& rect : rects) {
         auto bytes = mapRegionBytes(rect, op, amount);
-        if (!device.changeMapRegion(bytes.data()))
-            return readBackAfterRefusal(device);
+        if (!device.changeMapRegion(bytes.data())) {
+            ok = false;
+            break;
+        }
     }
-    return device.commitInjMap() || readBackAfterRefusal(device);
+    ok = ok && device.commitInjMap();
+    device.recordEvent("map", ok, detail);
+    return ok || readBackAfterRefusal(device);
 }
 
 bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
     auto bytes = mapCellBytes(speedBand, petrolBand, value);
-    return (device.setMapCell(bytes.data()) && device.commitInjMap()) || readBackAfterRefusal(device);
+    const bool ok = device.setMapCell(bytes.data()) && device.commitInjMap();
+    device.recordEvent("map", ok,
+                       "set " + std::to_string(value) + " at rpm " + mapSpeedLabel(speedBand) + " x petrol " +
+                           mapPetrolLabel(petrolBand) + " ms");
+    return ok || readBackAfterRefusal(device);
 }
 
 void settleMapEdit(CInjMapGrid& grid, CLPGSettings& settings, bool written) {

@@ -252,7 +252,12 @@ ECorrectionsResult writeCorrections(CLPGDevice& device, const TBandValues& added
     if (!device.readSetupTimes())
         return ECorrectionsResult::ReadFailed;
     addCorrections(device.settings(), added);
-    if (device.writeSetupTimes())
+    std::string detail = "time corrections from the drive:";
+    for (double a : added)
+        detail += " " + std::to_string(static_cast<int>(std::lround(a)));
+    const bool written = device.writeSetupTimes();
+    device.recordEvent("corrections", written, detail);
+    if (written)
         return ECorrectionsResult::Written;
     if (device.isConnected())
         device.readSetupTimes();

@@ -40,8 +40,17 @@ STimeCorrRange timeCorrRangeFor(const TTimeCorrPoints& points) {
 
 namespace {
 
+std::string pointsText(CLPGDevice& device) {
+    std::string text = "time corrections:";
+    for (int i = 0; i < kTimeCorrPoints; ++i)
+        text += " " + std::to_string(static_cast<int>(device.settings().setupTimes1(i + 1)));
+    return text;
+}
+
 EStoreResult writeOrReadBack(CLPGDevice& device) {
-    if (device.writeSetupTimes())
+    const bool written = device.writeSetupTimes();
+    device.recordEvent("corrections", written, pointsText(device));
+    if (written)
         return EStoreResult::Written;
     if (device.isConnected())
         device.readSetupTimes();

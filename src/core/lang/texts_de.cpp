@@ -898,6 +898,81 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Kein Bildschirm: Das Fenster q385 braucht eine Anzeige (DISPLAY oder WAYLAND_DISPLAY). Ohne sie erledigt q385ctl dieselbe Arbeit auf der Befehlszeile, und q385 --screenshots VERZEICHNIS speichert Bilder der Bildschirme."},
+    // pl: Baza warsztatu nie zapisuje tej pracy ze sterownikiem: 
+    // en: The workshop database is not recording this work with the controller: 
+    {kWorkshopNotRecorded, "Die Werkstattdatenbank zeichnet diese Arbeit am Steuergerät nicht auf: "},
+    // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
+    // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
+    {kWorkshopNotRecordedWayOut, "Die Arbeit am Steuergerät geht weiter; früher aufgezeichnete Einträge bleiben unverändert. Geben Sie Speicherplatz frei oder korrigieren Sie die Rechte, oder nennen Sie mit --db eine andere Datenbankdatei."},
+    // pl: plik bazy lub jej katalog jest tylko do odczytu
+    // en: the database file or its folder is read-only
+    {kWorkshopReadOnly, "die Datenbankdatei oder ihr Ordner ist schreibgeschützt"},
+    // pl: brak miejsca na dysku
+    // en: the disk is full
+    {kWorkshopFull, "der Datenträger ist voll"},
+    // pl: plik bazy jest uszkodzony
+    // en: the database file is damaged
+    {kWorkshopDamaged, "die Datenbankdatei ist beschädigt"},
+    // pl: baza jest zajęta przez inny program
+    // en: another program holds the database
+    {kWorkshopBusy, "ein anderes Programm belegt die Datenbank"},
+    // pl: nie można otworzyć pliku bazy
+    // en: the database file cannot be opened
+    {kWorkshopCannotOpen, "die Datenbankdatei kann nicht geöffnet werden"},
+    // pl: Plik bazy warsztatu był uszkodzony i został przeniesiony (nie usunięty) do: 
+    // en: The workshop database file was damaged and has been moved (not deleted) to: 
+    {kWorkshopMovedAside, "Die Werkstattdatenbank war beschädigt und wurde verschoben (nicht gelöscht) nach: "},
+    // pl: Rozpoczęto nową bazę warsztatu; praca ze sterownikiem trwa dalej i jest w niej zapisywana.
+    // en: A new workshop database was started; work with the controller goes on and is recorded in it.
+    {kWorkshopNewStarted, "Eine neue Werkstattdatenbank wurde angelegt; die Arbeit am Steuergerät geht weiter und wird darin aufgezeichnet."},
+    // pl: Numer VIN musi mieć 17 znaków: cyfry i litery A–Z bez I, O i Q: 
+    // en: A VIN has 17 characters: digits and the letters A–Z without I, O and Q: 
+    {kVinInvalid, "Eine FIN hat 17 Zeichen: Ziffern und die Buchstaben A–Z ohne I, O und Q: "},
+    // pl: Podaj co najmniej jedną daną pojazdu: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    // en: Give at least one vehicle detail: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    {kVehicleNothingToSet, "Geben Sie mindestens eine Fahrzeugangabe an: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone."},
+    // pl: Zapisano pojazd sterownika: 
+    // en: Vehicle of the controller saved: 
+    {kVehicleSaved, "Fahrzeug des Steuergeräts gespeichert: "},
+    // pl: Do tego sterownika nie przypisano pojazdu: 
+    // en: No vehicle is attached to this controller: 
+    {kVehicleNone, "Diesem Steuergerät ist kein Fahrzeug zugeordnet: "},
+    // pl: Usunięto właściciela i telefon pojazdu sterownika: 
+    // en: Owner and phone erased from the vehicle of controller: 
+    {kVehicleForgotten, "Halter und Telefon gelöscht beim Fahrzeug des Steuergeräts: "},
+    // pl: Żaden pojazd w bazie warsztatu nie pasuje do: 
+    // en: No vehicle in the workshop database matches: 
+    {kVehicleNoMatch, "Kein Fahrzeug in der Werkstattdatenbank passt zu: "},
+    // pl: Nie zapisano pojazdu w bazie warsztatu: 
+    // en: The vehicle was not saved in the workshop database: 
+    {kVehicleNotSaved, "Das Fahrzeug wurde nicht in der Werkstattdatenbank gespeichert: "},
+    // pl: Brak wizyt w bazie warsztatu.
+    // en: No visits in the workshop database.
+    {kWorkshopNoVisits, "Keine Besuche in der Werkstattdatenbank."},
+    // pl: Baza warsztatu jeszcze nie istnieje: 
+    // en: The workshop database does not exist yet: 
+    {kWorkshopDbMissing, "Die Werkstattdatenbank existiert noch nicht: "},
+    // pl: Nie można odczytać bazy warsztatu: 
+    // en: The workshop database cannot be read: 
+    {kWorkshopDbUnreadable, "Die Werkstattdatenbank kann nicht gelesen werden: "},
+    // pl: Ta wizyta nie ma kopii ustawień w bazie warsztatu: 
+    // en: This visit has no settings backup in the workshop database: 
+    {kWorkshopVisitNoBackup, "Dieser Besuch hat keine Einstellungssicherung in der Werkstattdatenbank: "},
+    // pl: Baza warsztatu jest spójna: 
+    // en: The workshop database is sound: 
+    {kWorkshopCheckOk, "Die Werkstattdatenbank ist in Ordnung: "},
+    // pl: Baza warsztatu jest uszkodzona: 
+    // en: The workshop database is damaged: 
+    {kWorkshopCheckFailed, "Die Werkstattdatenbank ist beschädigt: "},
+    // pl: Kopia bazy warsztatu zapisana: 
+    // en: Copy of the workshop database written: 
+    {kWorkshopCopied, "Kopie der Werkstattdatenbank geschrieben: "},
+    // pl: Nie można zapisać kopii bazy warsztatu; plik docelowy pozostał bez zmian: 
+    // en: The copy of the workshop database cannot be written; the target file is unchanged: 
+    {kWorkshopCopyFailed, "Die Kopie der Werkstattdatenbank kann nicht geschrieben werden; die Zieldatei ist unverändert: "},
+    // pl: Kopie ustawień w bazie warsztatu:
+    // en: Settings backups in the workshop database:
+    {kWorkshopBackupsHeader, "Einstellungssicherungen in der Werkstattdatenbank:"},
 };
 
 constexpr SControlText kControls[] = {

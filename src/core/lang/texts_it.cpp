@@ -898,6 +898,81 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Nessuno schermo: la finestra q385 ne ha bisogno (DISPLAY o WAYLAND_DISPLAY). Senza, q385ctl svolge lo stesso lavoro dalla riga di comando e q385 --screenshots CARTELLA salva le immagini delle schermate."},
+    // pl: Baza warsztatu nie zapisuje tej pracy ze sterownikiem: 
+    // en: The workshop database is not recording this work with the controller: 
+    {kWorkshopNotRecorded, "Il database dell'officina non registra questo lavoro con la centralina: "},
+    // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
+    // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
+    {kWorkshopNotRecordedWayOut, "Il lavoro con la centralina continua; le registrazioni precedenti restano invariate. Liberare spazio sul disco o correggere i permessi, oppure indicare un altro file con --db."},
+    // pl: plik bazy lub jej katalog jest tylko do odczytu
+    // en: the database file or its folder is read-only
+    {kWorkshopReadOnly, "il file del database o la sua cartella è di sola lettura"},
+    // pl: brak miejsca na dysku
+    // en: the disk is full
+    {kWorkshopFull, "il disco è pieno"},
+    // pl: plik bazy jest uszkodzony
+    // en: the database file is damaged
+    {kWorkshopDamaged, "il file del database è danneggiato"},
+    // pl: baza jest zajęta przez inny program
+    // en: another program holds the database
+    {kWorkshopBusy, "il database è occupato da un altro programma"},
+    // pl: nie można otworzyć pliku bazy
+    // en: the database file cannot be opened
+    {kWorkshopCannotOpen, "impossibile aprire il file del database"},
+    // pl: Plik bazy warsztatu był uszkodzony i został przeniesiony (nie usunięty) do: 
+    // en: The workshop database file was damaged and has been moved (not deleted) to: 
+    {kWorkshopMovedAside, "Il file del database dell'officina era danneggiato ed è stato spostato (non eliminato) in: "},
+    // pl: Rozpoczęto nową bazę warsztatu; praca ze sterownikiem trwa dalej i jest w niej zapisywana.
+    // en: A new workshop database was started; work with the controller goes on and is recorded in it.
+    {kWorkshopNewStarted, "È stato avviato un nuovo database dell'officina; il lavoro con la centralina continua e vi viene registrato."},
+    // pl: Numer VIN musi mieć 17 znaków: cyfry i litery A–Z bez I, O i Q: 
+    // en: A VIN has 17 characters: digits and the letters A–Z without I, O and Q: 
+    {kVinInvalid, "Il VIN deve avere 17 caratteri: cifre e lettere A–Z senza I, O e Q: "},
+    // pl: Podaj co najmniej jedną daną pojazdu: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    // en: Give at least one vehicle detail: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    {kVehicleNothingToSet, "Indicare almeno un dato del veicolo: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone."},
+    // pl: Zapisano pojazd sterownika: 
+    // en: Vehicle of the controller saved: 
+    {kVehicleSaved, "Veicolo della centralina salvato: "},
+    // pl: Do tego sterownika nie przypisano pojazdu: 
+    // en: No vehicle is attached to this controller: 
+    {kVehicleNone, "A questa centralina non è associato alcun veicolo: "},
+    // pl: Usunięto właściciela i telefon pojazdu sterownika: 
+    // en: Owner and phone erased from the vehicle of controller: 
+    {kVehicleForgotten, "Cancellati proprietario e telefono del veicolo della centralina: "},
+    // pl: Żaden pojazd w bazie warsztatu nie pasuje do: 
+    // en: No vehicle in the workshop database matches: 
+    {kVehicleNoMatch, "Nessun veicolo nel database dell'officina corrisponde a: "},
+    // pl: Nie zapisano pojazdu w bazie warsztatu: 
+    // en: The vehicle was not saved in the workshop database: 
+    {kVehicleNotSaved, "Il veicolo non è stato salvato nel database dell'officina: "},
+    // pl: Brak wizyt w bazie warsztatu.
+    // en: No visits in the workshop database.
+    {kWorkshopNoVisits, "Nessuna visita nel database dell'officina."},
+    // pl: Baza warsztatu jeszcze nie istnieje: 
+    // en: The workshop database does not exist yet: 
+    {kWorkshopDbMissing, "Il database dell'officina non esiste ancora: "},
+    // pl: Nie można odczytać bazy warsztatu: 
+    // en: The workshop database cannot be read: 
+    {kWorkshopDbUnreadable, "Impossibile leggere il database dell'officina: "},
+    // pl: Ta wizyta nie ma kopii ustawień w bazie warsztatu: 
+    // en: This visit has no settings backup in the workshop database: 
+    {kWorkshopVisitNoBackup, "Questa visita non ha una copia delle impostazioni nel database dell'officina: "},
+    // pl: Baza warsztatu jest spójna: 
+    // en: The workshop database is sound: 
+    {kWorkshopCheckOk, "Il database dell'officina è integro: "},
+    // pl: Baza warsztatu jest uszkodzona: 
+    // en: The workshop database is damaged: 
+    {kWorkshopCheckFailed, "Il database dell'officina è danneggiato: "},
+    // pl: Kopia bazy warsztatu zapisana: 
+    // en: Copy of the workshop database written: 
+    {kWorkshopCopied, "Copia del database dell'officina scritta: "},
+    // pl: Nie można zapisać kopii bazy warsztatu; plik docelowy pozostał bez zmian: 
+    // en: The copy of the workshop database cannot be written; the target file is unchanged: 
+    {kWorkshopCopyFailed, "Impossibile scrivere la copia del database dell'officina; il file di destinazione è invariato: "},
+    // pl: Kopie ustawień w bazie warsztatu:
+    // en: Settings backups in the workshop database:
+    {kWorkshopBackupsHeader, "Copie delle impostazioni nel database dell'officina:"},
 };
 
 constexpr SControlText kControls[] = {

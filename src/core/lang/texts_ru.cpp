@@ -898,6 +898,81 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Нет экрана: окну q385 нужен дисплей (DISPLAY или WAYLAND_DISPLAY). Без него ту же работу выполняет q385ctl в командной строке, а q385 --screenshots КАТАЛОГ сохраняет снимки экранов."},
+    // pl: Baza warsztatu nie zapisuje tej pracy ze sterownikiem: 
+    // en: The workshop database is not recording this work with the controller: 
+    {kWorkshopNotRecorded, "База мастерской не записывает эту работу с контроллером: "},
+    // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
+    // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
+    {kWorkshopNotRecordedWayOut, "Работа с контроллером продолжается; ранее записанные данные остаются без изменений. Освободите место на диске или исправьте права доступа либо укажите другой файл базы опцией --db."},
+    // pl: plik bazy lub jej katalog jest tylko do odczytu
+    // en: the database file or its folder is read-only
+    {kWorkshopReadOnly, "файл базы или его каталог доступен только для чтения"},
+    // pl: brak miejsca na dysku
+    // en: the disk is full
+    {kWorkshopFull, "на диске нет места"},
+    // pl: plik bazy jest uszkodzony
+    // en: the database file is damaged
+    {kWorkshopDamaged, "файл базы повреждён"},
+    // pl: baza jest zajęta przez inny program
+    // en: another program holds the database
+    {kWorkshopBusy, "база занята другой программой"},
+    // pl: nie można otworzyć pliku bazy
+    // en: the database file cannot be opened
+    {kWorkshopCannotOpen, "не удаётся открыть файл базы"},
+    // pl: Plik bazy warsztatu był uszkodzony i został przeniesiony (nie usunięty) do: 
+    // en: The workshop database file was damaged and has been moved (not deleted) to: 
+    {kWorkshopMovedAside, "Файл базы мастерской был повреждён и перемещён (не удалён) в: "},
+    // pl: Rozpoczęto nową bazę warsztatu; praca ze sterownikiem trwa dalej i jest w niej zapisywana.
+    // en: A new workshop database was started; work with the controller goes on and is recorded in it.
+    {kWorkshopNewStarted, "Создана новая база мастерской; работа с контроллером продолжается и записывается в неё."},
+    // pl: Numer VIN musi mieć 17 znaków: cyfry i litery A–Z bez I, O i Q: 
+    // en: A VIN has 17 characters: digits and the letters A–Z without I, O and Q: 
+    {kVinInvalid, "VIN должен состоять из 17 знаков: цифры и буквы A–Z без I, O и Q: "},
+    // pl: Podaj co najmniej jedną daną pojazdu: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    // en: Give at least one vehicle detail: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    {kVehicleNothingToSet, "Укажите хотя бы одно данное автомобиля: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone."},
+    // pl: Zapisano pojazd sterownika: 
+    // en: Vehicle of the controller saved: 
+    {kVehicleSaved, "Автомобиль контроллера сохранён: "},
+    // pl: Do tego sterownika nie przypisano pojazdu: 
+    // en: No vehicle is attached to this controller: 
+    {kVehicleNone, "К этому контроллеру не привязан автомобиль: "},
+    // pl: Usunięto właściciela i telefon pojazdu sterownika: 
+    // en: Owner and phone erased from the vehicle of controller: 
+    {kVehicleForgotten, "Удалены владелец и телефон автомобиля контроллера: "},
+    // pl: Żaden pojazd w bazie warsztatu nie pasuje do: 
+    // en: No vehicle in the workshop database matches: 
+    {kVehicleNoMatch, "Ни один автомобиль в базе мастерской не соответствует: "},
+    // pl: Nie zapisano pojazdu w bazie warsztatu: 
+    // en: The vehicle was not saved in the workshop database: 
+    {kVehicleNotSaved, "Автомобиль не сохранён в базе мастерской: "},
+    // pl: Brak wizyt w bazie warsztatu.
+    // en: No visits in the workshop database.
+    {kWorkshopNoVisits, "В базе мастерской нет визитов."},
+    // pl: Baza warsztatu jeszcze nie istnieje: 
+    // en: The workshop database does not exist yet: 
+    {kWorkshopDbMissing, "База мастерской ещё не существует: "},
+    // pl: Nie można odczytać bazy warsztatu: 
+    // en: The workshop database cannot be read: 
+    {kWorkshopDbUnreadable, "Не удаётся прочитать базу мастерской: "},
+    // pl: Ta wizyta nie ma kopii ustawień w bazie warsztatu: 
+    // en: This visit has no settings backup in the workshop database: 
+    {kWorkshopVisitNoBackup, "У этого визита нет резервной копии настроек в базе мастерской: "},
+    // pl: Baza warsztatu jest spójna: 
+    // en: The workshop database is sound: 
+    {kWorkshopCheckOk, "База мастерской в порядке: "},
+    // pl: Baza warsztatu jest uszkodzona: 
+    // en: The workshop database is damaged: 
+    {kWorkshopCheckFailed, "База мастерской повреждена: "},
+    // pl: Kopia bazy warsztatu zapisana: 
+    // en: Copy of the workshop database written: 
+    {kWorkshopCopied, "Копия базы мастерской записана: "},
+    // pl: Nie można zapisać kopii bazy warsztatu; plik docelowy pozostał bez zmian: 
+    // en: The copy of the workshop database cannot be written; the target file is unchanged: 
+    {kWorkshopCopyFailed, "Не удаётся записать копию базы мастерской; целевой файл не изменён: "},
+    // pl: Kopie ustawień w bazie warsztatu:
+    // en: Settings backups in the workshop database:
+    {kWorkshopBackupsHeader, "Резервные копии настроек в базе мастерской:"},
 };
 
 constexpr SControlText kControls[] = {

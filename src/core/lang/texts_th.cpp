@@ -899,6 +899,81 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "ไม่มีจอแสดงผล: หน้าต่าง q385 ต้องใช้จอแสดงผล (DISPLAY หรือ WAYLAND_DISPLAY) หากไม่มี q385ctl ทำงานเดียวกันได้จากบรรทัดคำสั่ง และ q385 --screenshots ไดเรกทอรี จะบันทึกภาพหน้าจอทั้งหมด"},
+    // pl: Baza warsztatu nie zapisuje tej pracy ze sterownikiem: 
+    // en: The workshop database is not recording this work with the controller: 
+    {kWorkshopNotRecorded, "ฐานข้อมูลอู่ไม่ได้บันทึกงานนี้กับชุดควบคุม: "},
+    // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
+    // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
+    {kWorkshopNotRecordedWayOut, "งานกับชุดควบคุมดำเนินต่อไป รายการที่บันทึกไว้ก่อนหน้านี้ยังคงเดิม โปรดเพิ่มพื้นที่ดิสก์หรือแก้ไขสิทธิ์ หรือระบุไฟล์ฐานข้อมูลอื่นด้วย --db"},
+    // pl: plik bazy lub jej katalog jest tylko do odczytu
+    // en: the database file or its folder is read-only
+    {kWorkshopReadOnly, "ไฟล์ฐานข้อมูลหรือโฟลเดอร์เป็นแบบอ่านอย่างเดียว"},
+    // pl: brak miejsca na dysku
+    // en: the disk is full
+    {kWorkshopFull, "ดิสก์เต็ม"},
+    // pl: plik bazy jest uszkodzony
+    // en: the database file is damaged
+    {kWorkshopDamaged, "ไฟล์ฐานข้อมูลเสียหาย"},
+    // pl: baza jest zajęta przez inny program
+    // en: another program holds the database
+    {kWorkshopBusy, "โปรแกรมอื่นกำลังใช้ฐานข้อมูล"},
+    // pl: nie można otworzyć pliku bazy
+    // en: the database file cannot be opened
+    {kWorkshopCannotOpen, "ไม่สามารถเปิดไฟล์ฐานข้อมูล"},
+    // pl: Plik bazy warsztatu był uszkodzony i został przeniesiony (nie usunięty) do: 
+    // en: The workshop database file was damaged and has been moved (not deleted) to: 
+    {kWorkshopMovedAside, "ไฟล์ฐานข้อมูลอู่เสียหายและถูกย้าย (ไม่ได้ลบ) ไปที่: "},
+    // pl: Rozpoczęto nową bazę warsztatu; praca ze sterownikiem trwa dalej i jest w niej zapisywana.
+    // en: A new workshop database was started; work with the controller goes on and is recorded in it.
+    {kWorkshopNewStarted, "เริ่มฐานข้อมูลอู่ใหม่แล้ว งานกับชุดควบคุมดำเนินต่อไปและถูกบันทึกในฐานข้อมูลใหม่"},
+    // pl: Numer VIN musi mieć 17 znaków: cyfry i litery A–Z bez I, O i Q: 
+    // en: A VIN has 17 characters: digits and the letters A–Z without I, O and Q: 
+    {kVinInvalid, "หมายเลข VIN ต้องมี 17 ตัวอักษร: ตัวเลขและตัวอักษร A–Z ยกเว้น I, O และ Q: "},
+    // pl: Podaj co najmniej jedną daną pojazdu: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    // en: Give at least one vehicle detail: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    {kVehicleNothingToSet, "ระบุข้อมูลรถอย่างน้อยหนึ่งรายการ: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone"},
+    // pl: Zapisano pojazd sterownika: 
+    // en: Vehicle of the controller saved: 
+    {kVehicleSaved, "บันทึกรถของชุดควบคุมแล้ว: "},
+    // pl: Do tego sterownika nie przypisano pojazdu: 
+    // en: No vehicle is attached to this controller: 
+    {kVehicleNone, "ยังไม่ได้กำหนดรถให้กับชุดควบคุมนี้: "},
+    // pl: Usunięto właściciela i telefon pojazdu sterownika: 
+    // en: Owner and phone erased from the vehicle of controller: 
+    {kVehicleForgotten, "ลบชื่อเจ้าของและโทรศัพท์ของรถของชุดควบคุมแล้ว: "},
+    // pl: Żaden pojazd w bazie warsztatu nie pasuje do: 
+    // en: No vehicle in the workshop database matches: 
+    {kVehicleNoMatch, "ไม่มีรถในฐานข้อมูลอู่ที่ตรงกับ: "},
+    // pl: Nie zapisano pojazdu w bazie warsztatu: 
+    // en: The vehicle was not saved in the workshop database: 
+    {kVehicleNotSaved, "ไม่ได้บันทึกรถในฐานข้อมูลอู่: "},
+    // pl: Brak wizyt w bazie warsztatu.
+    // en: No visits in the workshop database.
+    {kWorkshopNoVisits, "ไม่มีการเข้ารับบริการในฐานข้อมูลอู่"},
+    // pl: Baza warsztatu jeszcze nie istnieje: 
+    // en: The workshop database does not exist yet: 
+    {kWorkshopDbMissing, "ยังไม่มีฐานข้อมูลอู่: "},
+    // pl: Nie można odczytać bazy warsztatu: 
+    // en: The workshop database cannot be read: 
+    {kWorkshopDbUnreadable, "ไม่สามารถอ่านฐานข้อมูลอู่: "},
+    // pl: Ta wizyta nie ma kopii ustawień w bazie warsztatu: 
+    // en: This visit has no settings backup in the workshop database: 
+    {kWorkshopVisitNoBackup, "การเข้ารับบริการนี้ไม่มีสำเนาการตั้งค่าในฐานข้อมูลอู่: "},
+    // pl: Baza warsztatu jest spójna: 
+    // en: The workshop database is sound: 
+    {kWorkshopCheckOk, "ฐานข้อมูลอู่สมบูรณ์: "},
+    // pl: Baza warsztatu jest uszkodzona: 
+    // en: The workshop database is damaged: 
+    {kWorkshopCheckFailed, "ฐานข้อมูลอู่เสียหาย: "},
+    // pl: Kopia bazy warsztatu zapisana: 
+    // en: Copy of the workshop database written: 
+    {kWorkshopCopied, "บันทึกสำเนาฐานข้อมูลอู่แล้ว: "},
+    // pl: Nie można zapisać kopii bazy warsztatu; plik docelowy pozostał bez zmian: 
+    // en: The copy of the workshop database cannot be written; the target file is unchanged: 
+    {kWorkshopCopyFailed, "ไม่สามารถเขียนสำเนาฐานข้อมูลอู่ ไฟล์ปลายทางไม่เปลี่ยนแปลง: "},
+    // pl: Kopie ustawień w bazie warsztatu:
+    // en: Settings backups in the workshop database:
+    {kWorkshopBackupsHeader, "สำเนาการตั้งค่าในฐานข้อมูลอู่:"},
 };
 
 constexpr SControlText kControls[] = {

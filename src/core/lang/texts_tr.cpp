@@ -900,6 +900,81 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie ma ekranu: okno q385 potrzebuje wyświetlacza (DISPLAY lub WAYLAND_DISPLAY). Bez niego te same prace wykonuje q385ctl w wierszu poleceń, a q385 --screenshots KATALOG zapisuje obrazy ekranów.
     // en: No display: the q385 window needs one (DISPLAY or WAYLAND_DISPLAY). Without it, q385ctl does the same work on the command line, and q385 --screenshots DIRECTORY saves pictures of the screens.
     {kNoDisplay, "Ekran yok: q385 penceresi bir ekran gerektirir (DISPLAY veya WAYLAND_DISPLAY). Ekran olmadan aynı işi komut satırında q385ctl yapar, q385 --screenshots DİZİN ise ekranların resimlerini kaydeder."},
+    // pl: Baza warsztatu nie zapisuje tej pracy ze sterownikiem: 
+    // en: The workshop database is not recording this work with the controller: 
+    {kWorkshopNotRecorded, "Atölye veritabanı kontrol ünitesiyle yapılan bu işi kaydetmiyor: "},
+    // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
+    // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
+    {kWorkshopNotRecordedWayOut, "Kontrol ünitesiyle çalışma devam ediyor; daha önce kaydedilen girişler değişmeden kalır. Diskte yer açın veya izinleri düzeltin ya da --db ile başka bir veritabanı dosyası belirtin."},
+    // pl: plik bazy lub jej katalog jest tylko do odczytu
+    // en: the database file or its folder is read-only
+    {kWorkshopReadOnly, "veritabanı dosyası veya klasörü salt okunur"},
+    // pl: brak miejsca na dysku
+    // en: the disk is full
+    {kWorkshopFull, "disk dolu"},
+    // pl: plik bazy jest uszkodzony
+    // en: the database file is damaged
+    {kWorkshopDamaged, "veritabanı dosyası bozuk"},
+    // pl: baza jest zajęta przez inny program
+    // en: another program holds the database
+    {kWorkshopBusy, "veritabanı başka bir program tarafından kullanılıyor"},
+    // pl: nie można otworzyć pliku bazy
+    // en: the database file cannot be opened
+    {kWorkshopCannotOpen, "veritabanı dosyası açılamıyor"},
+    // pl: Plik bazy warsztatu był uszkodzony i został przeniesiony (nie usunięty) do: 
+    // en: The workshop database file was damaged and has been moved (not deleted) to: 
+    {kWorkshopMovedAside, "Atölye veritabanı dosyası bozuktu ve (silinmeden) şuraya taşındı: "},
+    // pl: Rozpoczęto nową bazę warsztatu; praca ze sterownikiem trwa dalej i jest w niej zapisywana.
+    // en: A new workshop database was started; work with the controller goes on and is recorded in it.
+    {kWorkshopNewStarted, "Yeni bir atölye veritabanı başlatıldı; kontrol ünitesiyle çalışma devam ediyor ve buna kaydediliyor."},
+    // pl: Numer VIN musi mieć 17 znaków: cyfry i litery A–Z bez I, O i Q: 
+    // en: A VIN has 17 characters: digits and the letters A–Z without I, O and Q: 
+    {kVinInvalid, "VIN 17 karakterden oluşur: rakamlar ve I, O ve Q dışındaki A–Z harfleri: "},
+    // pl: Podaj co najmniej jedną daną pojazdu: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    // en: Give at least one vehicle detail: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone.
+    {kVehicleNothingToSet, "En az bir araç bilgisi verin: --plate, --vin, --make, --model, --engine, --year, --odometer, --owner, --phone."},
+    // pl: Zapisano pojazd sterownika: 
+    // en: Vehicle of the controller saved: 
+    {kVehicleSaved, "Kontrol ünitesinin aracı kaydedildi: "},
+    // pl: Do tego sterownika nie przypisano pojazdu: 
+    // en: No vehicle is attached to this controller: 
+    {kVehicleNone, "Bu kontrol ünitesine araç atanmamış: "},
+    // pl: Usunięto właściciela i telefon pojazdu sterownika: 
+    // en: Owner and phone erased from the vehicle of controller: 
+    {kVehicleForgotten, "Şu kontrol ünitesinin aracından sahip ve telefon silindi: "},
+    // pl: Żaden pojazd w bazie warsztatu nie pasuje do: 
+    // en: No vehicle in the workshop database matches: 
+    {kVehicleNoMatch, "Atölye veritabanında şununla eşleşen araç yok: "},
+    // pl: Nie zapisano pojazdu w bazie warsztatu: 
+    // en: The vehicle was not saved in the workshop database: 
+    {kVehicleNotSaved, "Araç atölye veritabanına kaydedilmedi: "},
+    // pl: Brak wizyt w bazie warsztatu.
+    // en: No visits in the workshop database.
+    {kWorkshopNoVisits, "Atölye veritabanında ziyaret yok."},
+    // pl: Baza warsztatu jeszcze nie istnieje: 
+    // en: The workshop database does not exist yet: 
+    {kWorkshopDbMissing, "Atölye veritabanı henüz yok: "},
+    // pl: Nie można odczytać bazy warsztatu: 
+    // en: The workshop database cannot be read: 
+    {kWorkshopDbUnreadable, "Atölye veritabanı okunamıyor: "},
+    // pl: Ta wizyta nie ma kopii ustawień w bazie warsztatu: 
+    // en: This visit has no settings backup in the workshop database: 
+    {kWorkshopVisitNoBackup, "Bu ziyaretin atölye veritabanında ayar yedeği yok: "},
+    // pl: Baza warsztatu jest spójna: 
+    // en: The workshop database is sound: 
+    {kWorkshopCheckOk, "Atölye veritabanı sağlam: "},
+    // pl: Baza warsztatu jest uszkodzona: 
+    // en: The workshop database is damaged: 
+    {kWorkshopCheckFailed, "Atölye veritabanı bozuk: "},
+    // pl: Kopia bazy warsztatu zapisana: 
+    // en: Copy of the workshop database written: 
+    {kWorkshopCopied, "Atölye veritabanının kopyası yazıldı: "},
+    // pl: Nie można zapisać kopii bazy warsztatu; plik docelowy pozostał bez zmian: 
+    // en: The copy of the workshop database cannot be written; the target file is unchanged: 
+    {kWorkshopCopyFailed, "Atölye veritabanının kopyası yazılamıyor; hedef dosya değişmedi: "},
+    // pl: Kopie ustawień w bazie warsztatu:
+    // en: Settings backups in the workshop database:
+    {kWorkshopBackupsHeader, "Atölye veritabanındaki ayar yedekleri:"},
 };
 
 constexpr SControlText kControls[] = {

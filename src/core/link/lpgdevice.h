@@ -303,6 +303,18 @@ protected:
     virtual bool aboutToWrite() { return true; }
     void applyCngSwitch();
 
+public:
+    // One piece of work done on the controller, for the workshop record: its
+    // kind ("map", "corrections", "inspection" ...), outcome and a detail. The
+    // document records it with the visit; a plain device records nothing.
+    virtual void recordEvent(const std::string& kind, bool ok, const std::string& detail) {
+        (void)kind;
+        (void)ok;
+        (void)detail;
+    }
+
+protected:
+
     CLPGSettings m_settings;
     CDiagData m_diagData;
     std::string m_diagFileName;

@@ -136,7 +136,12 @@ EDeviceWrite setInspection(CLPGDevice& device, int km) {
         return EDeviceWrite::NotKept;
     CLPGSettings& s = device.settings();
     applyInspection(s.m_advancedSetup, km, s.m_devInfo.m_statistic.lpg);
-    return writeAdvanced(device);
+    const EDeviceWrite r = writeAdvanced(device);
+    device.recordEvent("inspection", r == EDeviceWrite::Done,
+                       km == 0 ? std::string("reminder off")
+                               : "every " + std::to_string(km) + " km, next at " +
+                                     std::to_string(s.m_advancedSetup.m_nextInspection) + " h on gas");
+    return r;
 }
 
 bool mountNameValid(std::string_view name) {
@@ -206,7 +211,11 @@ EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d) {
     a.m_mountService = d.name;
     a.m_injectorSize = *injectorSizeEntry(d.injectorSize);
     a.m_engineCapacity = *engineCapacityEntry(d.engineCapacity);
-    return writeAdvanced(device);
+    const EDeviceWrite r = writeAdvanced(device);
+    char sizes[64];
+    std::snprintf(sizes, sizeof sizes, "injectors %.2f mm, engine %.0f cm3", a.m_injectorSize, a.m_engineCapacity);
+    device.recordEvent("installation", r == EDeviceWrite::Done, "workshop " + d.name + ", date " + d.date + ", " + sizes);
+    return r;
 }
 
 EDeviceWrite clearMountData(CLPGDevice& device) {
@@ -220,7 +229,9 @@ EDeviceWrite clearMountData(CLPGDevice& device) {
     a.m_mountDate.clear();
     a.m_injectorSize = 1.0;
     a.m_engineCapacity = 500;
-    return writeAdvanced(device);
+    const EDeviceWrite r = writeAdvanced(device);
+    device.recordEvent("installation", r == EDeviceWrite::Done, "cleared");
+    return r;
 }
 
 SMountDisplay mountDisplay(const CAdvancedSetup& a) {

@@ -1,5 +1,7 @@
 #include "screens/fuelsensor.h"
 
+#include <string>
+
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "link/lpgdevice.h"
@@ -77,7 +79,12 @@ bool applySensorSetup(CSensorsSetup& s, const TFuelThresholds& t, ESensorType ch
 ESensorWrite writeFuelSensor(CLPGDevice& device, const TFuelThresholds& t, ESensorType chosen) {
     if (!applySensorSetup(device.settings().m_sensorsSetup, t, chosen))
         return ESensorWrite::NotMonotonic;
-    if (device.writeSensorsSetup())
+    const bool written = device.writeSensorsSetup();
+    device.recordEvent("write", written,
+                       std::string(written ? "written: " : "not written: ") + "m_sensorsSetup (level sensor " +
+                           std::to_string(t[0]) + "," + std::to_string(t[1]) + "," + std::to_string(t[2]) + "," +
+                           std::to_string(t[3]) + ")");
+    if (written)
         return ESensorWrite::Done;
     if (device.isConnected())
         device.readSensorsSetup();

@@ -3,6 +3,7 @@
 #include "app/lpgdevdoc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <set>
 
@@ -204,6 +205,20 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
             r.icon = EMsgIcon::Error;
         }
         break;
+    }
+    {
+        // The workshop record: the setting, the groups written and not written.
+        std::string done, notDone;
+        for (ESettingsGroup g : writtenGroups(spec)) {
+            std::string& to = written.count(g) ? done : notDone;
+            to += (to.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(documentGroup(g)));
+        }
+        char number[64];
+        std::snprintf(number, sizeof number, "%g", value);
+        std::string detail = std::string(spec.key) + " = " + number + "; written: " + done;
+        if (!notDone.empty())
+            detail += "; not written: " + notDone;
+        device.recordEvent("write", !failed, detail);
     }
     if (!failed) {
         r.outcome = SSettingChange::EOutcome::Written;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 #include "platform/directories.h"
 
@@ -53,4 +54,829 @@ bool isValidVin(const std::string& vin) {
             return false;
     }
     return true;
+}
+
+// ---- the database ----------------------------------------------------------------------------
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "log/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The schema, one step per version: step n brings a file of version n-1 to n.
+const char* const kMigrations[] = {
+    // 1: the first schema.
+    R"SQL(
+CREATE TABLE controllers(
+    id INTEGER PRIMARY KEY,
+    serial TEXT NOT NULL UNIQUE,
+    device_name TEXT NOT NULL DEFAULT '',
+    firmware TEXT NOT NULL DEFAULT '',
+    production_date TEXT NOT NULL DEFAULT '',
+    injectors INTEGER NOT NULL DEFAULT 0,
+    first_seen INTEGER NOT NULL,
+    last_seen INTEGER NOT NULL);
+CREATE TABLE vehicles(
+    controller_id INTEGER PRIMARY KEY REFERENCES controllers(id) ON DELETE CASCADE,
+    plate TEXT, vin TEXT, make TEXT, model TEXT,
+    engine INTEGER, year INTEGER, odometer INTEGER,
+    owner TEXT, phone TEXT);
+CREATE INDEX vehicles_plate ON vehicles(plate COLLATE NOCASE);
+CREATE INDEX vehicles_vin ON vehicles(vin COLLATE NOCASE);
+CREATE TABLE visits(
+    id INTEGER PRIMARY KEY,
+    controller_id INTEGER NOT NULL REFERENCES controllers(id) ON DELETE CASCADE,
+    started INTEGER NOT NULL,
+    ended INTEGER,
+    program TEXT NOT NULL CHECK (program IN ('q385', 'q385ctl')),
+    port TEXT NOT NULL DEFAULT '',
+    firmware TEXT NOT NULL DEFAULT '');
+CREATE INDEX visits_controller ON visits(controller_id, started);
+CREATE INDEX visits_started ON visits(started);
+CREATE TABLE events(
+    id INTEGER PRIMARY KEY,
+    visit_id INTEGER NOT NULL REFERENCES visits(id) ON DELETE CASCADE,
+    time INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    ok INTEGER NOT NULL,
+    detail TEXT NOT NULL DEFAULT '');
+CREATE INDEX events_visit ON events(visit_id, id);
+CREATE TABLE backups(
+    id INTEGER PRIMARY KEY,
+    visit_id INTEGER NOT NULL REFERENCES visits(id) ON DELETE CASCADE,
+    event_id INTEGER REFERENCES events(id) ON DELETE SET NULL,
+    time INTEGER NOT NULL,
+    path TEXT NOT NULL,
+    sha256 TEXT NOT NULL,
+    content BLOB NOT NULL);
+CREATE INDEX backups_visit ON backups(visit_id, id);
+CREATE TABLE snapshots(
+    visit_id INTEGER PRIMARY KEY REFERENCES visits(id) ON DELETE CASCADE,
+    time INTEGER NOT NULL,
+    ssf TEXT NOT NULL);
+)SQL",
+};
+static_assert(std::size(kMigrations) == CWorkshopDb::kSchemaVersion);
+
+CWorkshopError::EKind kindOf(int code, int systemErrno) {
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return CWorkshopError::EKind::Damaged;
+    case SQLITE_FULL:
+        return CWorkshopError::EKind::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return CWorkshopError::EKind::ReadOnly;
+    case SQLITE_CANTOPEN:
+        return systemErrno == EACCES || systemErrno == EROFS ? CWorkshopError::EKind::ReadOnly
+                                                             : CWorkshopError::EKind::CannotOpen;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return CWorkshopError::EKind::Busy;
+    case SQLITE_IOERR:
+        if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)
+            return CWorkshopError::EKind::Full;
+        if (systemErrno == EACCES || systemErrno == EROFS || systemErrno == EPERM)
+            return CWorkshopError::EKind::ReadOnly;
+        return CWorkshopError::EKind::Other;
+    default:
+        return CWorkshopError::EKind::Other;
+    }
+}
+
+// Runs `work` and turns every failure of SQLite (or the file system) into a CWorkshopError.
+template <class TWork>
+auto guarded(const std::string& path, SQLite::Database* db, TWork&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const CWorkshopError&) {
+        throw;
+    } catch (const SQLite::Exception& e) {
+        int system = db ? sqlite3_system_errno(db->getHandle()) : 0;
+        std::string what = path + ": " + e.what();
+        if (system != 0 && (e.getErrorCode() & 0xff) != SQLITE_CONSTRAINT)
+            what += std::string(" (") + std::strerror(system) + ")";
+        throw CWorkshopError(kindOf(e.getExtendedErrorCode(), system), what);
+    } catch (const std::exception& e) {
+        throw CWorkshopError(CWorkshopError::EKind::Other, path + ": " + e.what());
+    }
+}
+
+// BEGIN IMMEDIATE ... COMMIT: the write lock is taken at the start, so two
+// programs wait for each other (busy time-out) instead of failing on upgrade.
+class CWriteTransaction {
+public:
+    explicit CWriteTransaction(SQLite::Database& db) : m_db(db) { m_db.exec("BEGIN IMMEDIATE"); }
+    ~CWriteTransaction() {
+        if (!m_done) {
+            try {
+                m_db.exec("ROLLBACK");
+            } catch (...) {
+            }
+        }
+    }
+    void commit() {
+        m_db.exec("COMMIT");
+        m_done = true;
+    }
+
+private:
+    SQLite::Database& m_db;
+    bool m_done = false;
+};
+
+std::string likePattern(const std::string& query) {
+    std::string pattern = "%";
+    for (char c : query) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+std::optional<std::string> optText(const SQLite::Column& c) {
+    if (c.isNull())
+        return std::nullopt;
+    return c.getString();
+}
+std::optional<int64_t> optInt(const SQLite::Column& c) {
+    if (c.isNull())
+        return std::nullopt;
+    return c.getInt64();
+}
+void bindOpt(SQLite::Statement& s, int index, const std::optional<std::string>& v) {
+    if (v)
+        s.bind(index, *v);
+    else
+        s.bind(index);
+}
+template <class T>
+void bindOptInt(SQLite::Statement& s, int index, const std::optional<T>& v) {
+    if (v)
+        s.bind(index, static_cast<int64_t>(*v));
+    else
+        s.bind(index);
+}
+
+std::string dateStamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// The controllers matching a query (the condition on c and v).
+const char* const kMatch =
+    "(?1 = '' OR c.serial LIKE ?2 ESCAPE '\\' OR v.plate LIKE ?2 ESCAPE '\\'"
+    " OR v.vin LIKE ?2 ESCAPE '\\' OR v.owner LIKE ?2 ESCAPE '\\')";
+
+const char* const kVehicleColumns =
+    "v.plate, v.vin, v.make, v.model, v.engine, v.year, v.odometer, v.owner, v.phone";
+
+// Reads the vehicle columns starting at `first`; nothing when the row has no vehicle.
+std::optional<SWorkshopVehicle> vehicleAt(SQLite::Statement& s, int first, int presentColumn,
+                                          const std::string& serial) {
+    if (s.getColumn(presentColumn).isNull())
+        return std::nullopt;
+    SWorkshopVehicle v;
+    v.serial = serial;
+    v.plate = optText(s.getColumn(first));
+    v.vin = optText(s.getColumn(first + 1));
+    v.make = optText(s.getColumn(first + 2));
+    v.model = optText(s.getColumn(first + 3));
+    if (auto e = optInt(s.getColumn(first + 4)))
+        v.engine = static_cast<int>(*e);
+    if (auto y = optInt(s.getColumn(first + 5)))
+        v.year = static_cast<int>(*y);
+    v.odometer = optInt(s.getColumn(first + 6));
+    v.owner = optText(s.getColumn(first + 7));
+    v.phone = optText(s.getColumn(first + 8));
+    return v;
+}
+
+}  // namespace
+
+CWorkshopDb::CWorkshopDb() = default;
+CWorkshopDb::~CWorkshopDb() = default;
+
+bool CWorkshopDb::isOpen() const {
+    std::lock_guard lock(m_lock);
+    return m_db != nullptr;
+}
+
+void CWorkshopDb::close() {
+    std::lock_guard lock(m_lock);
+    m_db.reset();
+}
+
+SQLite::Database& CWorkshopDb::database() {
+    if (!m_db)
+        throw CWorkshopError(CWorkshopError::EKind::CannotOpen, "workshop database not open");
+    return *m_db;
+}
+
+void CWorkshopDb::configure() {
+    m_db->setBusyTimeout(kBusyTimeoutMs);
+    m_db->exec("PRAGMA foreign_keys = ON");
+    // The first read of the file: a file that is not a database fails here.
+    std::string mode = m_db->execAndGet("PRAGMA journal_mode = WAL").getString();
+    if (mode != "wal")
+        q385log::info("workshop database {}: journal mode {} (not WAL)", m_path, mode);
+    m_db->exec("PRAGMA synchronous = NORMAL");
+}
+
+void CWorkshopDb::migrate() {
+    int version = m_db->execAndGet("PRAGMA user_version").getInt();
+    if (version > kSchemaVersion)
+        throw CWorkshopError(CWorkshopError::EKind::Other,
+                             m_path + ": made by a newer program (schema " + std::to_string(version) + ")");
+    while (version < kSchemaVersion) {
+        CWriteTransaction t(*m_db);
+        // Another program may have brought it forward meanwhile.
+        version = m_db->execAndGet("PRAGMA user_version").getInt();
+        if (version >= kSchemaVersion)
+            break;
+        m_db->exec(kMigrations[version]);
+        ++version;
+        m_db->exec("PRAGMA user_version = " + std::to_string(version));
+        t.commit();
+    }
+}
+
+CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
+    std::lock_guard lock(m_lock);
+    m_db.reset();
+    m_path = path;
+    SOpenResult result;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec && !fs::is_directory(parent))
+            throw CWorkshopError(ec == std::errc::permission_denied || ec == std::errc::read_only_file_system
+                                     ? CWorkshopError::EKind::ReadOnly
+                                     : CWorkshopError::EKind::CannotOpen,
+                                 parent.string() + ": " + ec.message());
+    }
+    auto attempt = [&]() {
+        m_db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        configure();
+        std::string check = m_db->execAndGet("PRAGMA quick_check(1)").getString();
+        if (check != "ok")
+            throw CWorkshopError(CWorkshopError::EKind::Damaged, path + ": " + check);
+        migrate();
+    };
+    try {
+        guarded(path, m_db.get(), attempt);
+    } catch (const CWorkshopError& e) {
+        m_db.reset();
+        if (e.kind() != CWorkshopError::EKind::Damaged)
+            throw;
+        // Moved aside with its journal files, never deleted; a new file takes its place.
+        std::string aside = path + ".damaged-" + dateStamp();
+        q385log::warn("workshop database {} is damaged ({}); moved to {}", path, e.what(), aside);
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        if (ec)
+            throw CWorkshopError(CWorkshopError::EKind::Damaged,
+                                 std::string(e.what()) + "; cannot move it aside: " + ec.message());
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::error_code ignored;
+            if (fs::exists(path + suffix, ignored))
+                fs::rename(path + suffix, aside + suffix, ignored);
+        }
+        result.damagedMovedTo = aside;
+        try {
+            guarded(path, m_db.get(), attempt);
+        } catch (...) {
+            m_db.reset();
+            throw;
+        }
+    }
+    return result;
+}
+
+void CWorkshopDb::openExisting(const std::string& path, bool readOnly) {
+    std::lock_guard lock(m_lock);
+    m_db.reset();
+    m_path = path;
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(ENOENT));
+    guarded(path, m_db.get(), [&] {
+        // Read-only still needs the -shm of a WAL file; SQLite opens it read-only when it must.
+        m_db = std::make_unique<SQLite::Database>(path, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+        m_db->setBusyTimeout(kBusyTimeoutMs);
+        m_db->exec("PRAGMA foreign_keys = ON");
+        int version = m_db->execAndGet("PRAGMA user_version").getInt();
+        if (!readOnly)
+            migrate();
+        else if (version != kSchemaVersion && version != 0)
+            throw CWorkshopError(CWorkshopError::EKind::Other,
+                                 path + ": schema " + std::to_string(version) + " is not this program's");
+    });
+}
+
+int64_t CWorkshopDb::controllerId(const std::string& serial) {
+    SQLite::Statement s(database(), "SELECT id FROM controllers WHERE serial = ?");
+    s.bind(1, serial);
+    if (!s.executeStep())
+        return 0;
+    return s.getColumn(0).getInt64();
+}
+
+int64_t CWorkshopDb::upsertController(const SWorkshopController& c, int64_t now) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        SQLite::Statement s(*m_db,
+                            "INSERT INTO controllers(serial, device_name, firmware, production_date, injectors,"
+                            " first_seen, last_seen) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?6)"
+                            " ON CONFLICT(serial) DO UPDATE SET device_name = ?2, firmware = ?3,"
+                            " production_date = ?4, injectors = ?5, last_seen = ?6");
+        s.bind(1, c.serial);
+        s.bind(2, c.deviceName);
+        s.bind(3, c.firmware);
+        s.bind(4, c.productionDate);
+        s.bind(5, c.injectors);
+        s.bind(6, now);
+        s.exec();
+        int64_t id = controllerId(c.serial);
+        t.commit();
+        return id;
+    });
+}
+
+int64_t CWorkshopDb::beginVisit(const std::string& serial, int64_t started, const std::string& program,
+                                const std::string& port, const std::string& firmware) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        int64_t controller = controllerId(serial);
+        if (controller == 0)
+            throw CWorkshopError(CWorkshopError::EKind::Other, m_path + ": no controller " + serial);
+        SQLite::Statement s(*m_db,
+                            "INSERT INTO visits(controller_id, started, program, port, firmware)"
+                            " VALUES(?, ?, ?, ?, ?)");
+        s.bind(1, controller);
+        s.bind(2, started);
+        s.bind(3, program);
+        s.bind(4, port);
+        s.bind(5, firmware);
+        s.exec();
+        int64_t id = m_db->getLastInsertRowid();
+        t.commit();
+        return id;
+    });
+}
+
+void CWorkshopDb::endVisit(int64_t visitId, int64_t ended) {
+    std::lock_guard lock(m_lock);
+    guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        SQLite::Statement s(*m_db, "UPDATE visits SET ended = ? WHERE id = ?");
+        s.bind(1, ended);
+        s.bind(2, visitId);
+        s.exec();
+        t.commit();
+    });
+}
+
+int64_t CWorkshopDb::addEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
+                              const std::string& detail) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        SQLite::Statement s(*m_db, "INSERT INTO events(visit_id, time, kind, ok, detail) VALUES(?, ?, ?, ?, ?)");
+        s.bind(1, visitId);
+        s.bind(2, time);
+        s.bind(3, kind);
+        s.bind(4, ok ? 1 : 0);
+        s.bind(5, detail);
+        s.exec();
+        int64_t id = m_db->getLastInsertRowid();
+        SQLite::Statement seen(*m_db,
+                               "UPDATE controllers SET last_seen = max(last_seen, ?1)"
+                               " WHERE id = (SELECT controller_id FROM visits WHERE id = ?2)");
+        seen.bind(1, time);
+        seen.bind(2, visitId);
+        seen.exec();
+        t.commit();
+        return id;
+    });
+}
+
+int64_t CWorkshopDb::addBackup(int64_t visitId, int64_t time, const std::string& path,
+                               const std::string& content, const std::string& detail) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        SQLite::Statement e(*m_db, "INSERT INTO events(visit_id, time, kind, ok, detail) VALUES(?, ?, ?, 1, ?)");
+        e.bind(1, visitId);
+        e.bind(2, time);
+        e.bind(3, workshop_kind::kBackup);
+        e.bind(4, detail);
+        e.exec();
+        int64_t eventId = m_db->getLastInsertRowid();
+        SQLite::Statement s(*m_db,
+                            "INSERT INTO backups(visit_id, event_id, time, path, sha256, content)"
+                            " VALUES(?, ?, ?, ?, ?, ?)");
+        s.bind(1, visitId);
+        s.bind(2, eventId);
+        s.bind(3, time);
+        s.bind(4, path);
+        s.bind(5, workshopSha256(content));
+        s.bind(6, content.data(), static_cast<int>(content.size()));
+        s.exec();
+        int64_t id = m_db->getLastInsertRowid();
+        t.commit();
+        return id;
+    });
+}
+
+void CWorkshopDb::setSnapshot(int64_t visitId, int64_t time, const std::string& ssfText) {
+    std::lock_guard lock(m_lock);
+    guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        SQLite::Statement s(*m_db, "INSERT OR REPLACE INTO snapshots(visit_id, time, ssf) VALUES(?, ?, ?)");
+        s.bind(1, visitId);
+        s.bind(2, time);
+        s.bind(3, ssfText);
+        s.exec();
+        t.commit();
+    });
+}
+
+void CWorkshopDb::setVehicle(const SWorkshopVehicle& v) {
+    std::lock_guard lock(m_lock);
+    guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        int64_t controller = controllerId(v.serial);
+        if (controller == 0)
+            throw CWorkshopError(CWorkshopError::EKind::Other, m_path + ": no controller " + v.serial);
+        SQLite::Statement insert(*m_db, "INSERT OR IGNORE INTO vehicles(controller_id) VALUES(?)");
+        insert.bind(1, controller);
+        insert.exec();
+        SQLite::Statement s(*m_db,
+                            "UPDATE vehicles SET plate = coalesce(?1, plate), vin = coalesce(?2, vin),"
+                            " make = coalesce(?3, make), model = coalesce(?4, model),"
+                            " engine = coalesce(?5, engine), year = coalesce(?6, year),"
+                            " odometer = coalesce(?7, odometer), owner = coalesce(?8, owner),"
+                            " phone = coalesce(?9, phone) WHERE controller_id = ?10");
+        bindOpt(s, 1, v.plate);
+        bindOpt(s, 2, v.vin);
+        bindOpt(s, 3, v.make);
+        bindOpt(s, 4, v.model);
+        bindOptInt(s, 5, v.engine);
+        bindOptInt(s, 6, v.year);
+        bindOptInt(s, 7, v.odometer);
+        bindOpt(s, 8, v.owner);
+        bindOpt(s, 9, v.phone);
+        s.bind(10, controller);
+        s.exec();
+        t.commit();
+    });
+}
+
+std::optional<SWorkshopVehicle> CWorkshopDb::vehicleOfController(int64_t controllerId) {
+    SQLite::Statement s(*m_db, std::string("SELECT c.serial, v.controller_id, ") + kVehicleColumns +
+                                   " FROM vehicles v JOIN controllers c ON c.id = v.controller_id"
+                                   " WHERE v.controller_id = ?");
+    s.bind(1, controllerId);
+    if (!s.executeStep())
+        return std::nullopt;
+    return vehicleAt(s, 2, 1, s.getColumn(0).getString());
+}
+
+std::optional<SWorkshopVehicle> CWorkshopDb::vehicle(const std::string& serial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopVehicle> {
+        int64_t controller = controllerId(serial);
+        if (controller == 0)
+            return std::nullopt;
+        return vehicleOfController(controller);
+    });
+}
+
+std::vector<std::string> CWorkshopDb::forgetOwner(const std::string& query) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        std::vector<std::string> serials;
+        std::vector<int64_t> ids;
+        {
+            SQLite::Statement s(*m_db, std::string("SELECT c.id, c.serial FROM controllers c"
+                                                   " JOIN vehicles v ON v.controller_id = c.id WHERE ") +
+                                           kMatch + " ORDER BY c.serial");
+            s.bind(1, query);
+            s.bind(2, likePattern(query));
+            while (s.executeStep()) {
+                ids.push_back(s.getColumn(0).getInt64());
+                serials.push_back(s.getColumn(1).getString());
+            }
+        }
+        for (int64_t id : ids) {
+            SQLite::Statement u(*m_db, "UPDATE vehicles SET owner = NULL, phone = NULL WHERE controller_id = ?");
+            u.bind(1, id);
+            u.exec();
+        }
+        t.commit();
+        return serials;
+    });
+}
+
+std::vector<SWorkshopEvent> CWorkshopDb::eventsOf(int64_t visitId) {
+    std::vector<SWorkshopEvent> events;
+    SQLite::Statement s(*m_db, "SELECT id, time, kind, ok, detail FROM events WHERE visit_id = ? ORDER BY id");
+    s.bind(1, visitId);
+    while (s.executeStep()) {
+        SWorkshopEvent e;
+        e.id = s.getColumn(0).getInt64();
+        e.visitId = visitId;
+        e.time = s.getColumn(1).getInt64();
+        e.kind = s.getColumn(2).getString();
+        e.ok = s.getColumn(3).getInt() != 0;
+        e.detail = s.getColumn(4).getString();
+        events.push_back(std::move(e));
+    }
+    return events;
+}
+
+namespace {
+const char* const kVisitSelect =
+    "SELECT vi.id, c.serial, vi.started, vi.ended, vi.program, vi.port, vi.firmware, v.controller_id, "
+    "v.plate, v.vin, v.make, v.model, v.engine, v.year, v.odometer, v.owner, v.phone, "
+    "EXISTS(SELECT 1 FROM backups b WHERE b.visit_id = vi.id), "
+    "EXISTS(SELECT 1 FROM snapshots s WHERE s.visit_id = vi.id) "
+    "FROM visits vi JOIN controllers c ON c.id = vi.controller_id "
+    "LEFT JOIN vehicles v ON v.controller_id = c.id ";
+
+SWorkshopVisit visitAt(SQLite::Statement& s) {
+    SWorkshopVisit v;
+    v.id = s.getColumn(0).getInt64();
+    v.serial = s.getColumn(1).getString();
+    v.started = s.getColumn(2).getInt64();
+    v.ended = optInt(s.getColumn(3));
+    v.program = s.getColumn(4).getString();
+    v.port = s.getColumn(5).getString();
+    v.firmware = s.getColumn(6).getString();
+    v.vehicle = vehicleAt(s, 8, 7, v.serial);
+    v.hasBackup = s.getColumn(17).getInt() != 0;
+    v.hasSnapshot = s.getColumn(18).getInt() != 0;
+    return v;
+}
+}  // namespace
+
+std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int limit) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<SWorkshopVisit> visits;
+        // The matching controllers first (a few), then their visits through the
+        // controller index: a query on a plate does not walk every visit.
+        std::string sql = std::string(kVisitSelect);
+        if (!query.empty())
+            sql += std::string("WHERE vi.controller_id IN (SELECT c.id FROM controllers c LEFT JOIN vehicles v"
+                               " ON v.controller_id = c.id WHERE ") +
+                   kMatch + ") ";
+        sql += "ORDER BY vi.started DESC, vi.id DESC";
+        if (limit > 0)
+            sql += " LIMIT " + std::to_string(limit);
+        SQLite::Statement s(database(), sql);
+        if (!query.empty()) {
+            s.bind(1, query);
+            s.bind(2, likePattern(query));
+        }
+        while (s.executeStep())
+            visits.push_back(visitAt(s));
+        for (auto& v : visits)
+            v.events = eventsOf(v.id);
+        return visits;
+    });
+}
+
+std::optional<SWorkshopVisit> CWorkshopDb::visit(int64_t visitId) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopVisit> {
+        SQLite::Statement s(database(), std::string(kVisitSelect) + "WHERE vi.id = ?");
+        s.bind(1, visitId);
+        if (!s.executeStep())
+            return std::nullopt;
+        SWorkshopVisit v = visitAt(s);
+        v.events = eventsOf(v.id);
+        return v;
+    });
+}
+
+std::vector<SWorkshopControllerEntry> CWorkshopDb::controllers(const std::string& query, int limit) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<SWorkshopControllerEntry> list;
+        std::string sql = std::string(
+                              "SELECT c.id, c.serial, c.device_name, c.firmware, c.production_date, c.injectors,"
+                              " c.first_seen, c.last_seen, v.controller_id, ") +
+                          kVehicleColumns +
+                          ", (SELECT count(*) FROM visits x WHERE x.controller_id = c.id),"
+                          " (SELECT max(started) FROM visits x WHERE x.controller_id = c.id)"
+                          " FROM controllers c LEFT JOIN vehicles v ON v.controller_id = c.id WHERE " +
+                          kMatch + " ORDER BY c.last_seen DESC, c.id DESC";
+        if (limit > 0)
+            sql += " LIMIT " + std::to_string(limit);
+        SQLite::Statement s(database(), sql);
+        s.bind(1, query);
+        s.bind(2, likePattern(query));
+        while (s.executeStep()) {
+            SWorkshopControllerEntry e;
+            e.controller.id = s.getColumn(0).getInt64();
+            e.controller.serial = s.getColumn(1).getString();
+            e.controller.deviceName = s.getColumn(2).getString();
+            e.controller.firmware = s.getColumn(3).getString();
+            e.controller.productionDate = s.getColumn(4).getString();
+            e.controller.injectors = s.getColumn(5).getInt();
+            e.controller.firstSeen = s.getColumn(6).getInt64();
+            e.controller.lastSeen = s.getColumn(7).getInt64();
+            e.vehicle = vehicleAt(s, 9, 8, e.controller.serial);
+            e.visits = s.getColumn(18).getInt();
+            e.lastVisit = optInt(s.getColumn(19)).value_or(0);
+            list.push_back(std::move(e));
+        }
+        return list;
+    });
+}
+
+std::optional<SWorkshopController> CWorkshopDb::controller(const std::string& serial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopController> {
+        SQLite::Statement s(database(),
+                            "SELECT id, serial, device_name, firmware, production_date, injectors, first_seen,"
+                            " last_seen FROM controllers WHERE serial = ?");
+        s.bind(1, serial);
+        if (!s.executeStep())
+            return std::nullopt;
+        SWorkshopController c;
+        c.id = s.getColumn(0).getInt64();
+        c.serial = s.getColumn(1).getString();
+        c.deviceName = s.getColumn(2).getString();
+        c.firmware = s.getColumn(3).getString();
+        c.productionDate = s.getColumn(4).getString();
+        c.injectors = s.getColumn(5).getInt();
+        c.firstSeen = s.getColumn(6).getInt64();
+        c.lastSeen = s.getColumn(7).getInt64();
+        return c;
+    });
+}
+
+namespace {
+const char* const kBackupSelect =
+    "SELECT b.id, b.visit_id, b.event_id, c.serial, b.time, b.path, b.sha256 FROM backups b"
+    " JOIN visits vi ON vi.id = b.visit_id JOIN controllers c ON c.id = vi.controller_id ";
+SWorkshopBackup backupAt(SQLite::Statement& s) {
+    SWorkshopBackup b;
+    b.id = s.getColumn(0).getInt64();
+    b.visitId = s.getColumn(1).getInt64();
+    b.eventId = optInt(s.getColumn(2)).value_or(0);
+    b.serial = s.getColumn(3).getString();
+    b.time = s.getColumn(4).getInt64();
+    b.path = s.getColumn(5).getString();
+    b.sha256 = s.getColumn(6).getString();
+    return b;
+}
+}  // namespace
+
+std::optional<SWorkshopBackup> CWorkshopDb::visitBackup(int64_t visitId) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopBackup> {
+        SQLite::Statement s(database(), std::string(kBackupSelect) + "WHERE b.visit_id = ? ORDER BY b.id DESC LIMIT 1");
+        s.bind(1, visitId);
+        if (!s.executeStep())
+            return std::nullopt;
+        SWorkshopBackup b = backupAt(s);
+        SQLite::Statement c(*m_db, "SELECT content FROM backups WHERE id = ?");
+        c.bind(1, b.id);
+        if (c.executeStep()) {
+            const SQLite::Column col = c.getColumn(0);
+            b.content.assign(static_cast<const char*>(col.getBlob()), static_cast<size_t>(col.getBytes()));
+        }
+        return b;
+    });
+}
+
+std::vector<SWorkshopBackup> CWorkshopDb::backups(const std::string& serial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<SWorkshopBackup> list;
+        SQLite::Statement s(database(), std::string(kBackupSelect) + "WHERE (?1 = '' OR c.serial = ?1)"
+                                                                     " ORDER BY b.time DESC, b.id DESC");
+        s.bind(1, serial);
+        while (s.executeStep())
+            list.push_back(backupAt(s));
+        return list;
+    });
+}
+
+std::optional<std::string> CWorkshopDb::visitSnapshot(int64_t visitId) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<std::string> {
+        SQLite::Statement s(database(), "SELECT ssf FROM snapshots WHERE visit_id = ?");
+        s.bind(1, visitId);
+        if (!s.executeStep())
+            return std::nullopt;
+        return s.getColumn(0).getString();
+    });
+}
+
+std::optional<std::pair<int64_t, std::string>> CWorkshopDb::latestSnapshot(const std::string& serial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<std::pair<int64_t, std::string>> {
+        SQLite::Statement s(database(),
+                            "SELECT s.visit_id, s.ssf FROM snapshots s JOIN visits vi ON vi.id = s.visit_id"
+                            " JOIN controllers c ON c.id = vi.controller_id WHERE c.serial = ?"
+                            " ORDER BY s.time DESC, s.visit_id DESC LIMIT 1");
+        s.bind(1, serial);
+        if (!s.executeStep())
+            return std::nullopt;
+        return std::make_pair(s.getColumn(0).getInt64(), s.getColumn(1).getString());
+    });
+}
+
+std::optional<SWorkshopEvent> CWorkshopDb::latestEvent(const std::string& serial, const std::string& kind) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopEvent> {
+        SQLite::Statement s(database(),
+                            "SELECT e.id, e.visit_id, e.time, e.kind, e.ok, e.detail FROM events e"
+                            " JOIN visits vi ON vi.id = e.visit_id JOIN controllers c ON c.id = vi.controller_id"
+                            " WHERE c.serial = ? AND e.kind = ? ORDER BY e.time DESC, e.id DESC LIMIT 1");
+        s.bind(1, serial);
+        s.bind(2, kind);
+        if (!s.executeStep())
+            return std::nullopt;
+        SWorkshopEvent e;
+        e.id = s.getColumn(0).getInt64();
+        e.visitId = s.getColumn(1).getInt64();
+        e.time = s.getColumn(2).getInt64();
+        e.kind = s.getColumn(3).getString();
+        e.ok = s.getColumn(4).getInt() != 0;
+        e.detail = s.getColumn(5).getString();
+        return e;
+    });
+}
+
+void CWorkshopDb::backupTo(const std::string& target) {
+    std::lock_guard lock(m_lock);
+    std::string temp = target + ".tmp-" + std::to_string(::getpid());
+    try {
+        guarded(target, m_db.get(), [&] {
+            {
+                SQLite::Database copy(temp, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                SQLite::Backup backup(copy, database());
+                backup.executeStep(-1);
+                // The copy is one self-contained file (no WAL beside it).
+                copy.exec("PRAGMA journal_mode = DELETE");
+            }
+            std::error_code ec;
+            fs::rename(temp, target, ec);
+            if (ec)
+                throw CWorkshopError(ec == std::errc::permission_denied ? CWorkshopError::EKind::ReadOnly
+                                                                        : CWorkshopError::EKind::CannotOpen,
+                                     target + ": " + ec.message());
+        });
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        fs::remove(temp + "-journal", ignored);
+        throw;
+    }
+}
+
+std::vector<std::string> CWorkshopDb::integrityCheck() {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<std::string> findings;
+        SQLite::Statement s(database(), "PRAGMA integrity_check");
+        while (s.executeStep()) {
+            std::string line = s.getColumn(0).getString();
+            if (line != "ok")
+                findings.push_back(line);
+        }
+        SQLite::Statement f(*m_db, "PRAGMA foreign_key_check");
+        while (f.executeStep())
+            findings.push_back("foreign key: " + f.getColumn(0).getString() + " row " + f.getColumn(1).getString());
+        return findings;
+    });
 }

@@ -1,0 +1,490 @@
+#include "cli/cliworkshopdb.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/lpgdevdoc.h"
+#include "cli/cliuihost.h"
+#include "cli/clioptions.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "lang/utf.h"
+#include "platform/directories.h"
+#include "workshop/workshopdb.h"
+#include "workshop/workshoprecord.h"
+
+namespace {
+
+std::string tr(std::string_view polish) { return translateMessage(polish); }
+
+TCliJson optJson(const std::optional<std::string>& v) { return v ? TCliJson(utf8Escaped(*v)) : TCliJson(nullptr); }
+template <class T>
+TCliJson optNumber(const std::optional<T>& v) {
+    return v ? TCliJson(*v) : TCliJson(nullptr);
+}
+
+TCliJson vehicleJson(const std::string& serial, const std::optional<SWorkshopVehicle>& v) {
+    SWorkshopVehicle none;
+    const SWorkshopVehicle& x = v ? *v : none;
+    return {{"serial", textFrom8bit(serial)},   {"plate", optJson(x.plate)},       {"vin", optJson(x.vin)},
+            {"make", optJson(x.make)},          {"model", optJson(x.model)},       {"engine", optNumber(x.engine)},
+            {"year", optNumber(x.year)},        {"odometer", optNumber(x.odometer)}, {"owner", optJson(x.owner)},
+            {"phone", optJson(x.phone)}};
+}
+
+TCliJson visitJson(const SWorkshopVisit& v) {
+    TCliJson events = TCliJson::array();
+    for (const SWorkshopEvent& e : v.events)
+        events.push_back({{"time", workshopTimeText(e.time)},
+                          {"kind", e.kind},
+                          {"ok", e.ok},
+                          {"detail", utf8Escaped(e.detail)}});
+    return {{"id", v.id},
+            {"serial", textFrom8bit(v.serial)},
+            {"started", workshopTimeText(v.started)},
+            {"ended", v.ended ? TCliJson(workshopTimeText(*v.ended)) : TCliJson(nullptr)},
+            {"program", v.program},
+            {"port", utf8Escaped(v.port)},
+            {"firmware", v.firmware},
+            {"vehicle", v.vehicle ? vehicleJson(v.serial, v.vehicle) : TCliJson(nullptr)},
+            {"backup", v.hasBackup},
+            {"events", events}};
+}
+
+// The database for reading only; nothing (said, status in `status`) when it
+// cannot be read. A missing file is no failure: `missing` is set.
+std::unique_ptr<CWorkshopDb> openForReading(const SCliOptions& o, CCliUiHost* host, bool& missing) {
+    missing = false;
+    const std::string path = workshopDbPath(o);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        missing = true;
+        return nullptr;
+    }
+    auto db = std::make_unique<CWorkshopDb>();
+    try {
+        db->openExisting(path, true);
+        return db;
+    } catch (const CWorkshopError& e) {
+        if (host)
+            host->messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return nullptr;
+    }
+}
+
+int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
+    if (!db && !missing)
+        return kExitFileError;
+    std::vector<SWorkshopVisit> visits;
+    if (db) {
+        try {
+            visits = db->search(o.query, o.limit);
+        } catch (const CWorkshopError& e) {
+            host.messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+            return kExitFileError;
+        }
+    }
+    if (o.json) {
+        TCliJson list = TCliJson::array();
+        for (const SWorkshopVisit& v : visits)
+            list.push_back(visitJson(v));
+        print(cliJsonText(list) + "\n");
+        return kExitOk;
+    }
+    if (visits.empty()) {
+        host.messageBox(missing ? tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o))
+                                : tr(msg::kWorkshopNoVisits),
+                        EMsgIcon::Information);
+        return kExitOk;
+    }
+    std::string out;
+    for (const SWorkshopVisit& v : visits) {
+        const std::string plate = v.vehicle && v.vehicle->plate ? utf8Escaped(*v.vehicle->plate) : "-";
+        out += std::to_string(v.id) + "\t" + workshopTimeText(v.started) + "\t" +
+               (v.ended ? workshopTimeText(*v.ended) : std::string("-")) + "\t" + textFrom8bit(v.serial) + "\t" +
+               plate + "\t" + v.program + "\t" + utf8Escaped(v.port) + "\t" + v.firmware + "\n";
+        for (const SWorkshopEvent& e : v.events)
+            out += "\t" + workshopTimeText(e.time) + "\t" + e.kind + "\t" + (e.ok ? "ok" : "failed") + "\t" +
+                   utf8Escaped(e.detail) + "\n";
+    }
+    print(out);
+    return kExitOk;
+}
+
+// The database for writing (created when missing); nothing when it cannot be used (said).
+std::unique_ptr<CWorkshopDb> openForWriting(const SCliOptions& o, CCliUiHost& host, std::string_view failure) {
+    auto db = std::make_unique<CWorkshopDb>();
+    try {
+        CWorkshopDb::SOpenResult r = db->open(workshopDbPath(o));
+        if (!r.damagedMovedTo.empty())
+            host.messageBox(tr(msg::kWorkshopMovedAside) + utf8Escaped(r.damagedMovedTo), EMsgIcon::Warning);
+        return db;
+    } catch (const CWorkshopError& e) {
+        host.messageBox(tr(failure) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return nullptr;
+    }
+}
+
+int vehicleForget(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    bool missing = false;
+    if (!openForReading(o, nullptr, missing) && missing) {
+        host.messageBox(tr(msg::kVehicleNoMatch) + utf8Escaped(o.query), EMsgIcon::Error);
+        return kExitFailed;
+    }
+    std::unique_ptr<CWorkshopDb> db = openForWriting(o, host, msg::kVehicleNotSaved);
+    if (!db)
+        return kExitFileError;
+    try {
+        const std::vector<std::string> serials = db->forgetOwner(o.query);
+        if (serials.empty()) {
+            host.messageBox(tr(msg::kVehicleNoMatch) + utf8Escaped(o.query), EMsgIcon::Error);
+            return kExitFailed;
+        }
+        std::string out;
+        for (const std::string& s : serials)
+            out += tr(msg::kVehicleForgotten) + textFrom8bit(s) + "\n";
+        print(out);
+        return kExitOk;
+    } catch (const CWorkshopError& e) {
+        host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return kExitFileError;
+    }
+}
+
+int workshopBackup(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
+    if (missing) {
+        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    if (!db)
+        return kExitFileError;
+    try {
+        db->backupTo(o.file);
+    } catch (const CWorkshopError& e) {
+        host.messageBox(tr(msg::kWorkshopCopyFailed) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    print(tr(msg::kWorkshopCopied) + utf8Escaped(o.file) + "\n");
+    return kExitOk;
+}
+
+int workshopCheck(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const std::string path = workshopDbPath(o);
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, nullptr, missing);
+    if (missing) {
+        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(path), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    std::vector<std::string> findings;
+    if (!db) {
+        findings.push_back("not a database, or it cannot be opened");
+    } else {
+        try {
+            findings = db->integrityCheck();
+        } catch (const CWorkshopError& e) {
+            findings.push_back(e.what());
+        }
+    }
+    if (findings.empty()) {
+        print(tr(msg::kWorkshopCheckOk) + utf8Escaped(path) + "\n");
+        return kExitOk;
+    }
+    std::string text = tr(msg::kWorkshopCheckFailed) + utf8Escaped(path);
+    for (const std::string& f : findings)
+        text += "\n  " + utf8Escaped(f);
+    host.messageBox(text, EMsgIcon::Error);
+    return kExitFailed;
+}
+
+bool validVehicleText(const std::optional<std::string>& v) { return !v || !v->empty(); }
+
+}  // namespace
+
+void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
+    CLI::App* vehicle = app.add_subcommand(
+        "vehicle", "Attach a vehicle to the connected controller, show it, or forget its owner");
+    vehicle->add_option("action", o.dbAction, "set, show or forget")
+        ->type_name("set|show|forget")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"set", "show", "forget"})).description(""));
+    vehicle->add_option("query", o.query, "forget: serial number, plate, VIN or owner (a part of it)")
+        ->type_name("QUERY");
+    vehicle->add_option("--plate", o.plate, "Registration plate")->type_name("P");
+    vehicle->add_option("--vin", o.vin, "Vehicle identification number: 17 characters, 0-9 and A-Z without I, O, Q")
+        ->type_name("V");
+    vehicle->add_option("--make", o.make, "Make")->type_name("M");
+    vehicle->add_option("--model", o.model, "Model")->type_name("M");
+    vehicle->add_option("--engine", o.engine, "Engine capacity in cm3")->type_name("CM3")->check(CLI::Range(1, 20000));
+    vehicle->add_option("--year", o.year, "Year of production")->type_name("Y")->check(CLI::Range(1900, 2100));
+    vehicle->add_option("--odometer", o.odometer, "Odometer reading in km")
+        ->type_name("KM")
+        ->check(CLI::Range(0LL, 9999999LL));
+    vehicle->add_option("--owner", o.owner, "Owner's name")->type_name("NAME");
+    vehicle->add_option("--phone", o.phone, "Owner's phone")->type_name("TEL");
+    vehicle->footer(
+        "\nset attaches the vehicle to the connected controller's serial number in the\n"
+        "workshop database, or changes the details given (the others stay); show prints\n"
+        "it as KEY<TAB>value lines; with --json one object with the keys serial, plate,\n"
+        "vin, make, model, engine, year, odometer, owner and phone (null where not set).\n"
+        "forget QUERY erases the owner's name and phone of every vehicle whose serial\n"
+        "number, plate, VIN or owner contains QUERY; the visits stay. forget needs no\n"
+        "controller. A VIN that is not 17 characters of 0-9 and A-Z without I, O and Q\n"
+        "is a usage error (status 2) before any port is opened.");
+
+    CLI::App* hist = app.add_subcommand(
+        "history", "List the visits the workshop database holds (no controller needed)");
+    hist->add_option("query", o.query, "Serial number, plate, VIN or owner, or a part of it (any case)")
+        ->type_name("QUERY");
+    hist->add_option("--limit", o.limit, "At most N visits (default: all)")->type_name("N")->check(CLI::PositiveNumber);
+    hist->footer(
+        "\nThe visits of every controller whose serial number, plate, VIN or owner\n"
+        "contains QUERY, newest first; without QUERY every visit. Opens no port.\n"
+        "Prints ID<TAB>STARTED<TAB>ENDED<TAB>SERIAL<TAB>PLATE<TAB>PROGRAM<TAB>PORT<TAB>FIRMWARE\n"
+        "per visit ('-' for what is not known), then one line per event:\n"
+        "<TAB>TIME<TAB>KIND<TAB>ok|failed<TAB>DETAIL. Times in ISO 8601 with the offset.\n"
+        "With --json an array of visits {id, serial, started, ended, program, port,\n"
+        "firmware, vehicle (object as vehicle show --json, or null), backup,\n"
+        "events [{time, kind, ok, detail}]}. Event kinds: read, write, backup,\n"
+        "calibration, map, corrections, errors, errors-cleared, firmware,\n"
+        "factory-reset, inspection, installation.");
+
+    CLI::App* ws = app.add_subcommand("workshop", "Copy or check the workshop database (no controller needed)");
+    ws->add_option("action", o.dbAction, "backup FILE or check")
+        ->type_name("backup|check")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"backup", "check"})).description(""));
+    ws->add_option("file", o.file, "backup: the copy to write")->type_name("FILE");
+    ws->footer(
+        "\nbackup FILE writes a consistent copy of the database while other programs may\n"
+        "use it (SQLite's backup interface), to a temporary file renamed to FILE when\n"
+        "whole (status 4 when it cannot be written; FILE is then left as it was).\n"
+        "check runs the integrity check: status 0 when the file is sound, 1 with the\n"
+        "findings when not.");
+}
+
+bool isWorkshopDbCommand(const std::string& c) { return c == "vehicle" || c == "history" || c == "workshop"; }
+
+bool workshopDbNeedsNoPort(const SCliOptions& o) {
+    return o.command == "history" || o.command == "workshop" || (o.command == "vehicle" && o.dbAction == "forget");
+}
+
+bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
+    const std::string& c = o.command;
+    if (c == "vehicle") {
+        const bool details = o.plate || o.vin || o.make || o.model || o.engine || o.year || o.odometer || o.owner ||
+                             o.phone;
+        if (o.dbAction == "forget") {
+            if (o.query.empty() || details) {
+                err << "vehicle forget needs a QUERY and takes no vehicle details\n";
+                return false;
+            }
+            return true;
+        }
+        if (!o.query.empty()) {
+            err << "vehicle " << o.dbAction << " takes no QUERY\n";
+            return false;
+        }
+        if (o.dbAction == "show") {
+            if (details) {
+                err << "vehicle show takes no vehicle details\n";
+                return false;
+            }
+            return true;
+        }
+        if (!details) {
+            err << tr(msg::kVehicleNothingToSet) << "\n";
+            return false;
+        }
+        if (o.vin && !isValidVin(*o.vin)) {
+            err << tr(msg::kVinInvalid) << utf8Escaped(*o.vin) << "\n";
+            return false;
+        }
+        if (!validVehicleText(o.plate) || !validVehicleText(o.make) || !validVehicleText(o.model) ||
+            !validVehicleText(o.owner) || !validVehicleText(o.phone)) {
+            err << "vehicle set: a detail given must not be empty\n";
+            return false;
+        }
+        return true;
+    }
+    if (c == "workshop") {
+        if (o.dbAction == "backup" && o.file.empty()) {
+            err << "workshop backup needs the FILE to write\n";
+            return false;
+        }
+        if (o.dbAction == "check" && !o.file.empty()) {
+            err << "workshop check takes no FILE\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string workshopDbPath(const SCliOptions& o) { return o.dbPath.empty() ? defaultWorkshopDbPath() : o.dbPath; }
+
+std::unique_ptr<IWorkshopRecord> makeCliWorkshopRecord(const SCliOptions& o, CCliUiHost& host) {
+    return std::make_unique<CWorkshopRecord>(workshopDbPath(o), "q385ctl", [&host](const std::string& text) {
+        host.messageBox(text, EMsgIcon::Warning);
+    });
+}
+
+int runWorkshopDbOffline(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    if (o.command == "history")
+        return history(o, host, print);
+    if (o.command == "vehicle")
+        return vehicleForget(o, host, print);
+    if (o.dbAction == "backup")
+        return workshopBackup(o, host, print);
+    return workshopCheck(o, host, print);
+}
+
+int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    using G = CLPGDevDoc::ESettingsGroup;
+    if (!doc.requireGroups({G::DevInfo}))
+        return kExitFailed;
+    const std::string serial = doc.settings().m_devInfo.m_serial;
+    // The record made the controller known when the connection was made; the
+    // vehicle goes into the same file.
+    IWorkshopRecord* record = doc.workshopRecord();
+    if (doc.isDemo() || !record || !record->usable() || record->visitId() == 0) {
+        host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(workshopDbPath(o)) +
+                            (doc.isDemo() ? " (--demo)" : ""),
+                        EMsgIcon::Error);
+        return kExitFailed;
+    }
+    CWorkshopDb db;
+    std::optional<SWorkshopVehicle> vehicle;
+    try {
+        db.openExisting(record->databasePath(), o.dbAction != "set");
+        if (o.dbAction == "set") {
+            SWorkshopVehicle v;
+            v.serial = serial;
+            v.plate = o.plate;
+            v.vin = o.vin;
+            v.make = o.make;
+            v.model = o.model;
+            v.engine = o.engine;
+            v.year = o.year;
+            v.odometer = o.odometer;
+            v.owner = o.owner;
+            v.phone = o.phone;
+            db.setVehicle(v);
+        }
+        vehicle = db.vehicle(serial);
+    } catch (const CWorkshopError& e) {
+        host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return o.dbAction == "set" ? kExitFailed : kExitFileError;
+    }
+    if (o.json) {
+        print(cliJsonText(vehicleJson(serial, vehicle)) + "\n");
+        return kExitOk;
+    }
+    if (o.dbAction == "set")
+        host.messageBox(tr(msg::kVehicleSaved) + textFrom8bit(serial), EMsgIcon::Information);
+    if (!vehicle) {
+        host.messageBox(tr(msg::kVehicleNone) + textFrom8bit(serial), EMsgIcon::Information);
+        return kExitOk;
+    }
+    const TCliJson j = vehicleJson(serial, vehicle);
+    std::string out;
+    for (const auto& [key, value] : j.items()) {
+        if (value.is_null())
+            continue;
+        out += key + "\t" + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
+    }
+    print(out);
+    return kExitOk;
+}
+
+std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& status) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
+    status = kExitFileError;
+    if (missing) {
+        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
+        return {};
+    }
+    if (!db)
+        return {};
+    std::optional<SWorkshopBackup> backup;
+    try {
+        backup = db->visitBackup(o.backupOf);
+    } catch (const CWorkshopError& e) {
+        host.messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return {};
+    }
+    if (!backup) {
+        host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf), EMsgIcon::Error);
+        return {};
+    }
+    // The content as it was kept, in a private temporary file the write reads.
+    std::string name = "/tmp/q385-visit-" + std::to_string(o.backupOf) + "-backup-XXXXXX";
+    char* path = name.data();
+    const int fd = ::mkstemp(path);
+    bool ok = fd >= 0;
+    if (ok) {
+        size_t done = 0;
+        while (ok && done < backup->content.size()) {
+            const ssize_t n = ::write(fd, backup->content.data() + done, backup->content.size() - done);
+            ok = n > 0;
+            done += ok ? static_cast<size_t>(n) : 0;
+        }
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (!ok) {
+        if (fd >= 0)
+            std::remove(path);
+        host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf) + ": " + path, EMsgIcon::Error);
+        return {};
+    }
+    status = kExitOk;
+    return path;
+}
+
+std::string workshopDbBackupLines(const SCliOptions& o, const std::string& serial) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, nullptr, missing);
+    if (!db)
+        return {};
+    std::vector<SWorkshopBackup> list;
+    try {
+        list = db->backups(serial);
+    } catch (const CWorkshopError&) {
+        return {};
+    }
+    if (list.empty())
+        return {};
+    std::string out = "# " + tr(msg::kWorkshopBackupsHeader) + "\n";
+    for (const SWorkshopBackup& b : list)
+        out += "visit " + std::to_string(b.visitId) + "\t" + workshopTimeText(b.time) + "\t" + textFrom8bit(b.serial) +
+               "\t" + b.sha256 + "\t" + utf8Escaped(b.path) + "\n";
+    return out;
+}
+
+void addWorkshopDbBackups(const SCliOptions& o, const std::string& serial, TCliJson& list) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, nullptr, missing);
+    if (!db)
+        return;
+    try {
+        for (const SWorkshopBackup& b : db->backups(serial))
+            list.push_back({{"path", utf8Escaped(b.path)},
+                            {"date", workshopTimeText(b.time)},
+                            {"serial", textFrom8bit(b.serial)},
+                            {"differences", nullptr},
+                            {"source", "database"},
+                            {"visit", b.visitId},
+                            {"sha256", b.sha256}});
+    } catch (const CWorkshopError&) {
+    }
+}

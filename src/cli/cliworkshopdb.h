@@ -1,0 +1,50 @@
+#pragma once
+// q385ctl's workshop database commands: vehicle set|show|forget, history,
+// workshop backup|check, the database's part of backups and write --backup-of,
+// and the record every connection of q385ctl leaves in the database.
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "cli/clijson.h"
+
+class CCliUiHost;
+class CLPGDevDoc;
+class IWorkshopRecord;
+struct SCliOptions;
+
+namespace CLI {
+class App;
+}
+
+// The commands vehicle, history and workshop on the parser.
+void addWorkshopDbCommands(CLI::App& app, SCliOptions& o);
+// The command is one of them.
+bool isWorkshopDbCommand(const std::string& command);
+// Checks after parsing (the VIN among them); false (the reason written to err)
+// for a usage error.
+bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err);
+// The command works on the database alone (history, vehicle forget, workshop).
+bool workshopDbNeedsNoPort(const SCliOptions& o);
+
+// The database file of the run: --db PATH, else the default.
+std::string workshopDbPath(const SCliOptions& o);
+// The record of q385ctl's connections, telling its troubles through the host.
+std::unique_ptr<IWorkshopRecord> makeCliWorkshopRecord(const SCliOptions& o, CCliUiHost& host);
+
+using TCliPrint = std::function<bool(const std::string&)>;
+// history, vehicle forget, workshop backup|check: no controller.
+int runWorkshopDbOffline(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);
+// vehicle set|show against the connected controller.
+int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);
+
+// write --backup-of: the visit's backup into a temporary file; its path, or
+// empty with `status` set (said).
+std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& status);
+
+// backups: the database's backups (of `serial`, or all when empty): the lines
+// printed after the files', and the entries added to the JSON array.
+std::string workshopDbBackupLines(const SCliOptions& o, const std::string& serial);
+void addWorkshopDbBackups(const SCliOptions& o, const std::string& serial, TCliJson& list);
