@@ -13,7 +13,7 @@ DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n libgl-dev libegl-dev libxkbcommon-dev \
   libcli11-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libssl-dev \
   libsqlite3-dev libsqlitecpp-dev libpango1.0-dev libcairo2-dev poppler-utils \
-  fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig \
+  fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig python3-html5lib \
   clang libclang-rt-14-dev ccache dpkg-dev desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

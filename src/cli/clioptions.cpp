@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "calib/injmap.h"
+#include "cli/clireport.h"
 #include "cli/cliworkshop.h"
 #include "cli/cliworkshopdb.h"
 #include "lang/language.h"
@@ -65,6 +66,7 @@ const char* kFooter =
     "  q385ctl flash new.img                   program a firmware image into the controller\n"
     "  q385ctl set m_base.m_switchRPM=1500     change one setting as the settings screen does\n"
     "  q385ctl calibrate --yes                 auto-calibration (engine warm, idling steadily)\n"
+    "  q385ctl report -o car.pdf               the installation report for the customer\n"
     "\n"
     "Each command has its own help: q385ctl COMMAND --help\n";
 
@@ -679,6 +681,8 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
         "With --json {count, differences: [{key, first, second}]}. Two files need no\n"
         "controller.");
 
+    addReportCommand(app, o);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -772,6 +776,7 @@ SCliParse parseCommandLine(int argc, const char* const* argv, std::ostream& out,
     if (o.noScan && o.ports.empty() && !o.sim && !o.demo && o.command != "ports" &&
         o.command != "fwinfo" && o.command != "password" && o.command != "replay" &&
         !workshopDbNeedsNoPort(o) &&
+        !(o.command == "report" && !o.reportQuery.empty()) &&
         !(o.command == "diff" && o.diffFiles.size() == 2)) {
         err << "--no-scan needs at least one --port PATH (or --sim)\n";
         result.exitCode = kExitUsage;

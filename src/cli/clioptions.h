@@ -85,6 +85,9 @@ struct SCliOptions {
     std::optional<std::string> plate, vin, make, model, owner, phone;  // vehicle set
     std::optional<int> engine, year;
     std::optional<long long> odometer;
+    // The installation report: report [QUERY] -o FILE [--workshop NAME] [--installer NAME].
+    std::string reportQuery;
+    std::optional<std::string> reportWorkshop, reportInstaller;
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

@@ -32,6 +32,7 @@
 #include "cli/cliuihost.h"
 #include "cli/clijson.h"
 #include "cli/clioptions.h"
+#include "cli/clireport.h"
 #include "cli/cliworkshop.h"
 #include "cli/cliworkshopdb.h"
 #include "data/firmwarefile.h"
@@ -285,6 +286,10 @@ int CCliSession::runSession() {
     // The workshop database's history, its copy and check, forgetting an owner: no port.
     if (isWorkshopDbCommand(m_o.command) && workshopDbNeedsNoPort(m_o))
         return runWorkshopDbOffline(m_o, m_host, [this](const std::string& t) { return print(t); });
+    // A report's file and format are checked before any port is opened.
+    if (m_o.command == "report")
+        if (int s = reportBeforeConnect(m_o, m_host))
+            return s;
 
     CPortCatalogue& ports = portCatalogue();
     ports.setUserPaths(m_o.ports);
@@ -437,6 +442,11 @@ int CCliSession::runCommand() {
         if ((s = connect(false)))
             return s;
         return runWorkshopCommand(*m_doc, m_o, m_host, [this](const std::string& t) { return print(t); });
+    }
+    if (c == "report") {
+        if (int s = connect(false))
+            return s;
+        return runReportCommand(*m_doc, m_o, m_host);
     }
     if (c == "backups")
         return cmdBackups();

@@ -973,6 +973,111 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Einstellungssicherungen in der Werkstattdatenbank:"},
+    // pl: Raport z montażu instalacji gazowej
+    // en: Gas installation report
+    {kReportTitle, "Einbaubericht der Gasanlage"},
+    // pl: Zakład
+    // en: Workshop
+    {kReportWorkshop, "Werkstatt"},
+    // pl: Instalator
+    // en: Installer
+    {kReportInstaller, "Monteur"},
+    // pl: Data raportu
+    // en: Report date
+    {kReportDate, "Berichtsdatum"},
+    // pl: Pojazd
+    // en: Vehicle
+    {kReportVehicle, "Fahrzeug"},
+    // pl: Nr rejestracyjny
+    // en: Registration plate
+    {kReportPlate, "Kennzeichen"},
+    // pl: Numer VIN
+    // en: VIN number
+    {kReportVin, "Fahrgestellnummer (VIN)"},
+    // pl: Marka i model
+    // en: Make and model
+    {kReportMakeModel, "Marke und Modell"},
+    // pl: Silnik [cm3]
+    // en: Engine [cm3]
+    {kReportEngine, "Motor [cm3]"},
+    // pl: Rok produkcji
+    // en: Year
+    {kReportYear, "Baujahr"},
+    // pl: Przebieg [km]
+    // en: Odometer [km]
+    {kReportOdometer, "Kilometerstand [km]"},
+    // pl: Właściciel
+    // en: Owner
+    {kReportOwner, "Halter"},
+    // pl: Telefon
+    // en: Phone
+    {kReportPhone, "Telefonnummer"},
+    // pl: Sterownik
+    // en: Controller
+    {kReportController, "Steuergerät"},
+    // pl: Dane montażowe
+    // en: Installation data
+    {kReportInstallation, "Einbaudaten"},
+    // pl: Data montażu instalacji
+    // en: Installation date
+    {kReportMountDate, "Einbaudatum"},
+    // pl: Montował
+    // en: Installed by
+    {kReportMountName, "Eingebaut von"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    // en: Gas injector nozzles [mm]
+    {kReportInjectorSize, "Düsen der Gaseinblasventile [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    // en: Engine capacity [cm3]
+    {kReportEngineCapacity, "Hubraum [cm3]"},
+    // pl: Ustawienia główne
+    // en: Main settings
+    {kReportMainSettings, "Grundeinstellungen"},
+    // pl: Poprawki i kalibracja
+    // en: Corrections and calibration
+    {kReportCorrections, "Korrekturen und Kalibrierung"},
+    // pl: Ostatnia kalibracja
+    // en: Last calibration
+    {kReportLastCalibration, "Letzte Kalibrierung"},
+    // pl: brak danych
+    // en: not known
+    {kReportNotKnown, "keine Angaben"},
+    // pl: Mapa wtrysku [%]
+    // en: Injection map [%]
+    {kReportMap, "Einspritzkennfeld [%]"},
+    // pl: Obroty silnika [obr/min]
+    // en: Engine speed [rpm]
+    {kReportAxisRpm, "Motordrehzahl [1/min]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kReportAxisPetrol, "Benzin-Einspritzzeit [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    // en: Errors at the last read
+    {kReportErrors, "Fehler beim letzten Auslesen"},
+    // pl: Nie odczytano
+    // en: Not read
+    {kReportErrorsNotRead, "Nicht ausgelesen"},
+    // pl: Następny przegląd instalacji
+    // en: Next inspection of the installation
+    {kReportNextInspection, "Nächste Inspektion der Anlage"},
+    // pl: h jazdy na LPG
+    // en: h of driving on LPG
+    {kReportHoursOnGas, "h Fahrt mit LPG"},
+    // pl: Podpis instalatora
+    // en: Installer's signature
+    {kReportSignature, "Unterschrift des Monteurs"},
+    // pl: Nie można zapisać raportu: 
+    // en: The report cannot be written: 
+    {kReportWriteFailed, "Der Bericht kann nicht geschrieben werden: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    // en: The report file was neither created nor changed; check the directory and the free space, then make the report again.
+    {kReportFileUnchanged, "Die Berichtsdatei wurde weder angelegt noch geändert; prüfen Sie das Verzeichnis und den freien Speicherplatz und erstellen Sie den Bericht erneut."},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    // en: The report is written to a .pdf or .html file: 
+    {kReportBadExtension, "Der Bericht wird in eine .pdf- oder .html-Datei geschrieben: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
+    {kReportNeedsDatabase, "Ein Bericht zu einem gespeicherten Fahrzeug braucht die Werkstattdatenbank, die diese Programmversion nicht hat; es wurde nichts geschrieben. Ohne QUERY wird der Bericht für das angeschlossene Steuergerät erstellt."},
 };
 
 constexpr SControlText kControls[] = {

@@ -713,6 +713,76 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Settings backups in the workshop database:"},
+    // pl: Raport z montażu instalacji gazowej
+    {kReportTitle, "Gas installation report"},
+    // pl: Zakład
+    {kReportWorkshop, "Workshop"},
+    // pl: Instalator
+    {kReportInstaller, "Installer"},
+    // pl: Data raportu
+    {kReportDate, "Report date"},
+    // pl: Pojazd
+    {kReportVehicle, "Vehicle"},
+    // pl: Nr rejestracyjny
+    {kReportPlate, "Registration plate"},
+    // pl: Numer VIN
+    {kReportVin, "VIN number"},
+    // pl: Marka i model
+    {kReportMakeModel, "Make and model"},
+    // pl: Silnik [cm3]
+    {kReportEngine, "Engine [cm3]"},
+    // pl: Rok produkcji
+    {kReportYear, "Year"},
+    // pl: Przebieg [km]
+    {kReportOdometer, "Odometer [km]"},
+    // pl: Właściciel
+    {kReportOwner, "Owner"},
+    // pl: Telefon
+    {kReportPhone, "Phone"},
+    // pl: Sterownik
+    {kReportController, "Controller"},
+    // pl: Dane montażowe
+    {kReportInstallation, "Installation data"},
+    // pl: Data montażu instalacji
+    {kReportMountDate, "Installation date"},
+    // pl: Montował
+    {kReportMountName, "Installed by"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    {kReportInjectorSize, "Gas injector nozzles [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    {kReportEngineCapacity, "Engine capacity [cm3]"},
+    // pl: Ustawienia główne
+    {kReportMainSettings, "Main settings"},
+    // pl: Poprawki i kalibracja
+    {kReportCorrections, "Corrections and calibration"},
+    // pl: Ostatnia kalibracja
+    {kReportLastCalibration, "Last calibration"},
+    // pl: brak danych
+    {kReportNotKnown, "not known"},
+    // pl: Mapa wtrysku [%]
+    {kReportMap, "Injection map [%]"},
+    // pl: Obroty silnika [obr/min]
+    {kReportAxisRpm, "Engine speed [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    {kReportAxisPetrol, "Petrol injection time [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    {kReportErrors, "Errors at the last read"},
+    // pl: Nie odczytano
+    {kReportErrorsNotRead, "Not read"},
+    // pl: Następny przegląd instalacji
+    {kReportNextInspection, "Next inspection of the installation"},
+    // pl: h jazdy na LPG
+    {kReportHoursOnGas, "h of driving on LPG"},
+    // pl: Podpis instalatora
+    {kReportSignature, "Installer's signature"},
+    // pl: Nie można zapisać raportu: 
+    {kReportWriteFailed, "The report cannot be written: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    {kReportFileUnchanged, "The report file was neither created nor changed; check the directory and the free space, then make the report again."},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    {kReportBadExtension, "The report is written to a .pdf or .html file: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    {kReportNeedsDatabase, "A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller."},
 };
 
 constexpr SControlText kControls[] = {

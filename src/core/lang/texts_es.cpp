@@ -976,6 +976,111 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Copias de los ajustes en la base de datos del taller:"},
+    // pl: Raport z montażu instalacji gazowej
+    // en: Gas installation report
+    {kReportTitle, "Informe de instalación del equipo de gas"},
+    // pl: Zakład
+    // en: Workshop
+    {kReportWorkshop, "Taller"},
+    // pl: Instalator
+    // en: Installer
+    {kReportInstaller, "Instalador"},
+    // pl: Data raportu
+    // en: Report date
+    {kReportDate, "Fecha del informe"},
+    // pl: Pojazd
+    // en: Vehicle
+    {kReportVehicle, "Vehículo"},
+    // pl: Nr rejestracyjny
+    // en: Registration plate
+    {kReportPlate, "Matrícula"},
+    // pl: Numer VIN
+    // en: VIN number
+    {kReportVin, "Número VIN"},
+    // pl: Marka i model
+    // en: Make and model
+    {kReportMakeModel, "Marca y modelo"},
+    // pl: Silnik [cm3]
+    // en: Engine [cm3]
+    {kReportEngine, "Motor [cm3]"},
+    // pl: Rok produkcji
+    // en: Year
+    {kReportYear, "Año"},
+    // pl: Przebieg [km]
+    // en: Odometer [km]
+    {kReportOdometer, "Kilometraje [km]"},
+    // pl: Właściciel
+    // en: Owner
+    {kReportOwner, "Propietario"},
+    // pl: Telefon
+    // en: Phone
+    {kReportPhone, "Teléfono"},
+    // pl: Sterownik
+    // en: Controller
+    {kReportController, "Centralita"},
+    // pl: Dane montażowe
+    // en: Installation data
+    {kReportInstallation, "Datos de instalación"},
+    // pl: Data montażu instalacji
+    // en: Installation date
+    {kReportMountDate, "Fecha de instalación"},
+    // pl: Montował
+    // en: Installed by
+    {kReportMountName, "Instalado por"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    // en: Gas injector nozzles [mm]
+    {kReportInjectorSize, "Boquillas de los inyectores de gas [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    // en: Engine capacity [cm3]
+    {kReportEngineCapacity, "Cilindrada [cm3]"},
+    // pl: Ustawienia główne
+    // en: Main settings
+    {kReportMainSettings, "Ajustes principales"},
+    // pl: Poprawki i kalibracja
+    // en: Corrections and calibration
+    {kReportCorrections, "Correcciones y calibración"},
+    // pl: Ostatnia kalibracja
+    // en: Last calibration
+    {kReportLastCalibration, "Última calibración"},
+    // pl: brak danych
+    // en: not known
+    {kReportNotKnown, "sin datos"},
+    // pl: Mapa wtrysku [%]
+    // en: Injection map [%]
+    {kReportMap, "Mapa de inyección [%]"},
+    // pl: Obroty silnika [obr/min]
+    // en: Engine speed [rpm]
+    {kReportAxisRpm, "Régimen del motor [rpm]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kReportAxisPetrol, "Tiempo de inyección de gasolina [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    // en: Errors at the last read
+    {kReportErrors, "Errores en la última lectura"},
+    // pl: Nie odczytano
+    // en: Not read
+    {kReportErrorsNotRead, "No leídos"},
+    // pl: Następny przegląd instalacji
+    // en: Next inspection of the installation
+    {kReportNextInspection, "Próxima revisión de la instalación"},
+    // pl: h jazdy na LPG
+    // en: h of driving on LPG
+    {kReportHoursOnGas, "h de conducción con LPG"},
+    // pl: Podpis instalatora
+    // en: Installer's signature
+    {kReportSignature, "Firma del instalador"},
+    // pl: Nie można zapisać raportu: 
+    // en: The report cannot be written: 
+    {kReportWriteFailed, "No se puede escribir el informe: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    // en: The report file was neither created nor changed; check the directory and the free space, then make the report again.
+    {kReportFileUnchanged, "El archivo del informe no se ha creado ni modificado; compruebe la carpeta y el espacio libre y vuelva a crear el informe."},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    // en: The report is written to a .pdf or .html file: 
+    {kReportBadExtension, "El informe se escribe en un archivo .pdf o .html: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
+    {kReportNeedsDatabase, "El informe de un vehículo guardado necesita la base de datos del taller, que esta versión del programa no tiene; no se ha escrito nada. Sin QUERY el informe se crea para la centralita conectada."},
 };
 
 constexpr SControlText kControls[] = {

@@ -973,6 +973,111 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Copie delle impostazioni nel database dell'officina:"},
+    // pl: Raport z montażu instalacji gazowej
+    // en: Gas installation report
+    {kReportTitle, "Rapporto di installazione dell'impianto a gas"},
+    // pl: Zakład
+    // en: Workshop
+    {kReportWorkshop, "Officina"},
+    // pl: Instalator
+    // en: Installer
+    {kReportInstaller, "Installatore"},
+    // pl: Data raportu
+    // en: Report date
+    {kReportDate, "Data del rapporto"},
+    // pl: Pojazd
+    // en: Vehicle
+    {kReportVehicle, "Veicolo"},
+    // pl: Nr rejestracyjny
+    // en: Registration plate
+    {kReportPlate, "Targa"},
+    // pl: Numer VIN
+    // en: VIN number
+    {kReportVin, "Numero VIN"},
+    // pl: Marka i model
+    // en: Make and model
+    {kReportMakeModel, "Marca e modello"},
+    // pl: Silnik [cm3]
+    // en: Engine [cm3]
+    {kReportEngine, "Motore [cm3]"},
+    // pl: Rok produkcji
+    // en: Year
+    {kReportYear, "Anno"},
+    // pl: Przebieg [km]
+    // en: Odometer [km]
+    {kReportOdometer, "Chilometraggio [km]"},
+    // pl: Właściciel
+    // en: Owner
+    {kReportOwner, "Proprietario"},
+    // pl: Telefon
+    // en: Phone
+    {kReportPhone, "Telefono"},
+    // pl: Sterownik
+    // en: Controller
+    {kReportController, "Centralina"},
+    // pl: Dane montażowe
+    // en: Installation data
+    {kReportInstallation, "Dati di installazione"},
+    // pl: Data montażu instalacji
+    // en: Installation date
+    {kReportMountDate, "Data di installazione"},
+    // pl: Montował
+    // en: Installed by
+    {kReportMountName, "Installato da"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    // en: Gas injector nozzles [mm]
+    {kReportInjectorSize, "Ugelli degli iniettori gas [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    // en: Engine capacity [cm3]
+    {kReportEngineCapacity, "Cilindrata [cm3]"},
+    // pl: Ustawienia główne
+    // en: Main settings
+    {kReportMainSettings, "Impostazioni principali"},
+    // pl: Poprawki i kalibracja
+    // en: Corrections and calibration
+    {kReportCorrections, "Correzioni e calibrazione"},
+    // pl: Ostatnia kalibracja
+    // en: Last calibration
+    {kReportLastCalibration, "Ultima calibrazione"},
+    // pl: brak danych
+    // en: not known
+    {kReportNotKnown, "nessun dato"},
+    // pl: Mapa wtrysku [%]
+    // en: Injection map [%]
+    {kReportMap, "Mappa di iniezione [%]"},
+    // pl: Obroty silnika [obr/min]
+    // en: Engine speed [rpm]
+    {kReportAxisRpm, "Giri motore [giri/min]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kReportAxisPetrol, "Tempo di iniezione benzina [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    // en: Errors at the last read
+    {kReportErrors, "Errori all'ultima lettura"},
+    // pl: Nie odczytano
+    // en: Not read
+    {kReportErrorsNotRead, "Non letti"},
+    // pl: Następny przegląd instalacji
+    // en: Next inspection of the installation
+    {kReportNextInspection, "Prossima revisione dell'impianto"},
+    // pl: h jazdy na LPG
+    // en: h of driving on LPG
+    {kReportHoursOnGas, "h di guida a GPL"},
+    // pl: Podpis instalatora
+    // en: Installer's signature
+    {kReportSignature, "Firma dell'installatore"},
+    // pl: Nie można zapisać raportu: 
+    // en: The report cannot be written: 
+    {kReportWriteFailed, "Impossibile scrivere il rapporto: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    // en: The report file was neither created nor changed; check the directory and the free space, then make the report again.
+    {kReportFileUnchanged, "Il file del rapporto non è stato creato né modificato; controlla la cartella e lo spazio libero, poi crea di nuovo il rapporto."},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    // en: The report is written to a .pdf or .html file: 
+    {kReportBadExtension, "Il rapporto si scrive in un file .pdf o .html: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
+    {kReportNeedsDatabase, "Il rapporto di un veicolo memorizzato richiede il database dell'officina, che questa versione del programma non ha; non è stato scritto nulla. Senza QUERY il rapporto viene creato per la centralina collegata."},
 };
 
 constexpr SControlText kControls[] = {

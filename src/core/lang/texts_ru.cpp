@@ -973,6 +973,111 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Резервные копии настроек в базе мастерской:"},
+    // pl: Raport z montażu instalacji gazowej
+    // en: Gas installation report
+    {kReportTitle, "Отчёт о монтаже газового оборудования"},
+    // pl: Zakład
+    // en: Workshop
+    {kReportWorkshop, "Мастерская"},
+    // pl: Instalator
+    // en: Installer
+    {kReportInstaller, "Установщик"},
+    // pl: Data raportu
+    // en: Report date
+    {kReportDate, "Дата отчёта"},
+    // pl: Pojazd
+    // en: Vehicle
+    {kReportVehicle, "Автомобиль"},
+    // pl: Nr rejestracyjny
+    // en: Registration plate
+    {kReportPlate, "Госномер"},
+    // pl: Numer VIN
+    // en: VIN number
+    {kReportVin, "Номер VIN"},
+    // pl: Marka i model
+    // en: Make and model
+    {kReportMakeModel, "Марка и модель"},
+    // pl: Silnik [cm3]
+    // en: Engine [cm3]
+    {kReportEngine, "Двигатель [cm3]"},
+    // pl: Rok produkcji
+    // en: Year
+    {kReportYear, "Год выпуска"},
+    // pl: Przebieg [km]
+    // en: Odometer [km]
+    {kReportOdometer, "Пробег [km]"},
+    // pl: Właściciel
+    // en: Owner
+    {kReportOwner, "Владелец"},
+    // pl: Telefon
+    // en: Phone
+    {kReportPhone, "Телефон"},
+    // pl: Sterownik
+    // en: Controller
+    {kReportController, "Контроллер"},
+    // pl: Dane montażowe
+    // en: Installation data
+    {kReportInstallation, "Данные монтажа"},
+    // pl: Data montażu instalacji
+    // en: Installation date
+    {kReportMountDate, "Дата монтажа"},
+    // pl: Montował
+    // en: Installed by
+    {kReportMountName, "Монтаж выполнил"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    // en: Gas injector nozzles [mm]
+    {kReportInjectorSize, "Калибровка газовых форсунок [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    // en: Engine capacity [cm3]
+    {kReportEngineCapacity, "Объём двигателя [cm3]"},
+    // pl: Ustawienia główne
+    // en: Main settings
+    {kReportMainSettings, "Основные настройки"},
+    // pl: Poprawki i kalibracja
+    // en: Corrections and calibration
+    {kReportCorrections, "Поправки и калибровка"},
+    // pl: Ostatnia kalibracja
+    // en: Last calibration
+    {kReportLastCalibration, "Последняя калибровка"},
+    // pl: brak danych
+    // en: not known
+    {kReportNotKnown, "нет данных"},
+    // pl: Mapa wtrysku [%]
+    // en: Injection map [%]
+    {kReportMap, "Карта впрыска [%]"},
+    // pl: Obroty silnika [obr/min]
+    // en: Engine speed [rpm]
+    {kReportAxisRpm, "Обороты двигателя [об/мин]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kReportAxisPetrol, "Время впрыска бензина [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    // en: Errors at the last read
+    {kReportErrors, "Ошибки при последнем чтении"},
+    // pl: Nie odczytano
+    // en: Not read
+    {kReportErrorsNotRead, "Не считаны"},
+    // pl: Następny przegląd instalacji
+    // en: Next inspection of the installation
+    {kReportNextInspection, "Следующее ТО установки"},
+    // pl: h jazdy na LPG
+    // en: h of driving on LPG
+    {kReportHoursOnGas, "ч езды на LPG"},
+    // pl: Podpis instalatora
+    // en: Installer's signature
+    {kReportSignature, "Подпись установщика"},
+    // pl: Nie można zapisać raportu: 
+    // en: The report cannot be written: 
+    {kReportWriteFailed, "Не удалось записать отчёт: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    // en: The report file was neither created nor changed; check the directory and the free space, then make the report again.
+    {kReportFileUnchanged, "Файл отчёта не создан и не изменён; проверьте каталог и свободное место, затем создайте отчёт снова."},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    // en: The report is written to a .pdf or .html file: 
+    {kReportBadExtension, "Отчёт записывается в файл .pdf или .html: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
+    {kReportNeedsDatabase, "Для отчёта по сохранённому автомобилю нужна база данных мастерской, которой нет в этой версии программы; ничего не записано. Без QUERY отчёт создаётся для подключённого контроллера."},
 };
 
 constexpr SControlText kControls[] = {

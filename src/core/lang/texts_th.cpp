@@ -974,6 +974,111 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "สำเนาการตั้งค่าในฐานข้อมูลอู่:"},
+    // pl: Raport z montażu instalacji gazowej
+    // en: Gas installation report
+    {kReportTitle, "รายงานการติดตั้งระบบแก๊ส"},
+    // pl: Zakład
+    // en: Workshop
+    {kReportWorkshop, "อู่ติดตั้ง"},
+    // pl: Instalator
+    // en: Installer
+    {kReportInstaller, "ช่างติดตั้ง"},
+    // pl: Data raportu
+    // en: Report date
+    {kReportDate, "วันที่ออกรายงาน"},
+    // pl: Pojazd
+    // en: Vehicle
+    {kReportVehicle, "รถยนต์"},
+    // pl: Nr rejestracyjny
+    // en: Registration plate
+    {kReportPlate, "ทะเบียนรถ"},
+    // pl: Numer VIN
+    // en: VIN number
+    {kReportVin, "หมายเลข VIN"},
+    // pl: Marka i model
+    // en: Make and model
+    {kReportMakeModel, "ยี่ห้อและรุ่น"},
+    // pl: Silnik [cm3]
+    // en: Engine [cm3]
+    {kReportEngine, "เครื่องยนต์ [cm3]"},
+    // pl: Rok produkcji
+    // en: Year
+    {kReportYear, "ปีที่ผลิต"},
+    // pl: Przebieg [km]
+    // en: Odometer [km]
+    {kReportOdometer, "เลขไมล์ [km]"},
+    // pl: Właściciel
+    // en: Owner
+    {kReportOwner, "เจ้าของรถ"},
+    // pl: Telefon
+    // en: Phone
+    {kReportPhone, "โทรศัพท์"},
+    // pl: Sterownik
+    // en: Controller
+    {kReportController, "กล่อง ECU"},
+    // pl: Dane montażowe
+    // en: Installation data
+    {kReportInstallation, "ข้อมูลการติดตั้ง"},
+    // pl: Data montażu instalacji
+    // en: Installation date
+    {kReportMountDate, "วันที่ติดตั้ง"},
+    // pl: Montował
+    // en: Installed by
+    {kReportMountName, "ติดตั้งโดย"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    // en: Gas injector nozzles [mm]
+    {kReportInjectorSize, "นมหนูหัวฉีดแก๊ส [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    // en: Engine capacity [cm3]
+    {kReportEngineCapacity, "ความจุกระบอกสูบ [cm3]"},
+    // pl: Ustawienia główne
+    // en: Main settings
+    {kReportMainSettings, "การตั้งค่าหลัก"},
+    // pl: Poprawki i kalibracja
+    // en: Corrections and calibration
+    {kReportCorrections, "ค่าปรับแก้และการปรับเทียบ"},
+    // pl: Ostatnia kalibracja
+    // en: Last calibration
+    {kReportLastCalibration, "การปรับเทียบครั้งล่าสุด"},
+    // pl: brak danych
+    // en: not known
+    {kReportNotKnown, "ไม่มีข้อมูล"},
+    // pl: Mapa wtrysku [%]
+    // en: Injection map [%]
+    {kReportMap, "แมพการฉีด [%]"},
+    // pl: Obroty silnika [obr/min]
+    // en: Engine speed [rpm]
+    {kReportAxisRpm, "รอบเครื่องยนต์ [รอบ/นาที]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kReportAxisPetrol, "เวลาฉีดเบนซิน [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    // en: Errors at the last read
+    {kReportErrors, "รหัสข้อผิดพลาดจากการอ่านครั้งล่าสุด"},
+    // pl: Nie odczytano
+    // en: Not read
+    {kReportErrorsNotRead, "ไม่ได้อ่าน"},
+    // pl: Następny przegląd instalacji
+    // en: Next inspection of the installation
+    {kReportNextInspection, "เช็คระยะครั้งถัดไป"},
+    // pl: h jazdy na LPG
+    // en: h of driving on LPG
+    {kReportHoursOnGas, "ชม. ของการขับด้วย LPG"},
+    // pl: Podpis instalatora
+    // en: Installer's signature
+    {kReportSignature, "ลายมือชื่อช่างติดตั้ง"},
+    // pl: Nie można zapisać raportu: 
+    // en: The report cannot be written: 
+    {kReportWriteFailed, "ไม่สามารถบันทึกรายงานได้: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    // en: The report file was neither created nor changed; check the directory and the free space, then make the report again.
+    {kReportFileUnchanged, "ไฟล์รายงานไม่ได้ถูกสร้างหรือแก้ไข ตรวจสอบโฟลเดอร์และพื้นที่ว่าง แล้วสร้างรายงานอีกครั้ง"},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    // en: The report is written to a .pdf or .html file: 
+    {kReportBadExtension, "รายงานบันทึกเป็นไฟล์ .pdf หรือ .html เท่านั้น: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
+    {kReportNeedsDatabase, "รายงานของรถที่บันทึกไว้ต้องใช้ฐานข้อมูลของอู่ ซึ่งโปรแกรมรุ่นนี้ไม่มี ไม่มีการบันทึกไฟล์ใด ๆ หากไม่ระบุ QUERY รายงานจะสร้างจากกล่อง ECU ที่เชื่อมต่ออยู่"},
 };
 
 constexpr SControlText kControls[] = {

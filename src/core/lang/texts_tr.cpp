@@ -975,6 +975,111 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Atölye veritabanındaki ayar yedekleri:"},
+    // pl: Raport z montażu instalacji gazowej
+    // en: Gas installation report
+    {kReportTitle, "Gaz sistemi montaj raporu"},
+    // pl: Zakład
+    // en: Workshop
+    {kReportWorkshop, "Servis"},
+    // pl: Instalator
+    // en: Installer
+    {kReportInstaller, "Montajcı"},
+    // pl: Data raportu
+    // en: Report date
+    {kReportDate, "Rapor tarihi"},
+    // pl: Pojazd
+    // en: Vehicle
+    {kReportVehicle, "Araç"},
+    // pl: Nr rejestracyjny
+    // en: Registration plate
+    {kReportPlate, "Plaka"},
+    // pl: Numer VIN
+    // en: VIN number
+    {kReportVin, "VIN numarası"},
+    // pl: Marka i model
+    // en: Make and model
+    {kReportMakeModel, "Marka ve model"},
+    // pl: Silnik [cm3]
+    // en: Engine [cm3]
+    {kReportEngine, "Motor [cm3]"},
+    // pl: Rok produkcji
+    // en: Year
+    {kReportYear, "Model yılı"},
+    // pl: Przebieg [km]
+    // en: Odometer [km]
+    {kReportOdometer, "Kilometre [km]"},
+    // pl: Właściciel
+    // en: Owner
+    {kReportOwner, "Araç sahibi"},
+    // pl: Telefon
+    // en: Phone
+    {kReportPhone, "Telefon numarası"},
+    // pl: Sterownik
+    // en: Controller
+    {kReportController, "Beyin"},
+    // pl: Dane montażowe
+    // en: Installation data
+    {kReportInstallation, "Montaj bilgileri"},
+    // pl: Data montażu instalacji
+    // en: Installation date
+    {kReportMountDate, "Montaj tarihi"},
+    // pl: Montował
+    // en: Installed by
+    {kReportMountName, "Montajı yapan"},
+    // pl: Dysze wtryskiwaczy gazowych [mm]
+    // en: Gas injector nozzles [mm]
+    {kReportInjectorSize, "Gaz enjektör memeleri [mm]"},
+    // pl: Pojemność skokowa [cm3]
+    // en: Engine capacity [cm3]
+    {kReportEngineCapacity, "Motor hacmi [cm3]"},
+    // pl: Ustawienia główne
+    // en: Main settings
+    {kReportMainSettings, "Ana ayarlar"},
+    // pl: Poprawki i kalibracja
+    // en: Corrections and calibration
+    {kReportCorrections, "Düzeltmeler ve kalibrasyon"},
+    // pl: Ostatnia kalibracja
+    // en: Last calibration
+    {kReportLastCalibration, "Son kalibrasyon"},
+    // pl: brak danych
+    // en: not known
+    {kReportNotKnown, "bilgi yok"},
+    // pl: Mapa wtrysku [%]
+    // en: Injection map [%]
+    {kReportMap, "Enjeksiyon haritası [%]"},
+    // pl: Obroty silnika [obr/min]
+    // en: Engine speed [rpm]
+    {kReportAxisRpm, "Motor devri [d/dk]"},
+    // pl: Czas wtrysku benzyny [ms]
+    // en: Petrol injection time [ms]
+    {kReportAxisPetrol, "Benzin enjeksiyon süresi [ms]"},
+    // pl: Błędy przy ostatnim odczycie
+    // en: Errors at the last read
+    {kReportErrors, "Son okumadaki hatalar"},
+    // pl: Nie odczytano
+    // en: Not read
+    {kReportErrorsNotRead, "Okunmadı"},
+    // pl: Następny przegląd instalacji
+    // en: Next inspection of the installation
+    {kReportNextInspection, "Sistemin bir sonraki bakımı"},
+    // pl: h jazdy na LPG
+    // en: h of driving on LPG
+    {kReportHoursOnGas, "saat LPG ile sürüş"},
+    // pl: Podpis instalatora
+    // en: Installer's signature
+    {kReportSignature, "Montajcı imzası"},
+    // pl: Nie można zapisać raportu: 
+    // en: The report cannot be written: 
+    {kReportWriteFailed, "Rapor yazılamadı: "},
+    // pl: Plik raportu nie został utworzony ani zmieniony; sprawdź katalog i wolne miejsce, a potem utwórz raport ponownie.
+    // en: The report file was neither created nor changed; check the directory and the free space, then make the report again.
+    {kReportFileUnchanged, "Rapor dosyası oluşturulmadı ve değiştirilmedi; dizini ve boş alanı kontrol edip raporu yeniden oluşturun."},
+    // pl: Raport zapisuje się do pliku .pdf lub .html: 
+    // en: The report is written to a .pdf or .html file: 
+    {kReportBadExtension, "Rapor .pdf veya .html dosyasına yazılır: "},
+    // pl: Raport zapisanego pojazdu wymaga bazy danych warsztatu, której ta wersja programu nie ma; nic nie zostało zapisane. Bez QUERY raport powstaje dla podłączonego sterownika.
+    // en: A report of a stored vehicle needs the workshop database, which this version of the program does not have; nothing was written. Without QUERY the report is made for the connected controller.
+    {kReportNeedsDatabase, "Kayıtlı bir aracın raporu için servis veritabanı gerekir, bu program sürümünde yoktur; hiçbir şey yazılmadı. QUERY olmadan rapor bağlı beyin için oluşturulur."},
 };
 
 constexpr SControlText kControls[] = {

@@ -4,8 +4,9 @@
 #include "lang/langfile.h"
 #include "lang/language.h"
 
-std::string translateMessage(std::string_view polish) {
-    int language = currentLanguage();
+std::string translateMessage(std::string_view polish) { return translateMessageIn(currentLanguage(), polish); }
+
+std::string translateMessageIn(int language, std::string_view polish) {
     // Portuguese and Chinese show their file's text as it is written.
     if (CLangFile* file = languageFile(language))
         return file->translate(polish);

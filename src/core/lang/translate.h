@@ -12,6 +12,8 @@
 #include <string_view>
 
 std::string translateMessage(std::string_view polish);
+// The same in a given language, whatever the current one is.
+std::string translateMessageIn(int language, std::string_view polish);
 
 // The current language's file when that language is read from a file that
 // holds no entry (missing, damaged): its texts then show in Polish. Nothing

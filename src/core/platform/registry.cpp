@@ -426,3 +426,7 @@ std::string getMountServiceName() {
 void setMountServiceName(const std::string& name) {
     CRegistryStore().setString(kMountServiceName, name);
 }
+
+std::string getWorkshopName() { return CRegistryStore().getString("Workshop Name").value_or(std::string()); }
+
+std::string getInstallerName() { return CRegistryStore().getString("Installer Name").value_or(std::string()); }

@@ -73,3 +73,7 @@ void setLastPort(int port);
 // empty when missing (an empty value counts as missing).
 std::string getMountServiceName();
 void setMountServiceName(const std::string& name);  // a write failure is ignored
+// "Workshop Name" and "Installer Name": the workshop and the fitter named in
+// the head of the installation report; empty when missing.
+std::string getWorkshopName();
+std::string getInstallerName();

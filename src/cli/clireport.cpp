@@ -1,0 +1,112 @@
+#include "cli/clireport.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <CLI/CLI.hpp>
+
+#include "app/lpgdevdoc.h"
+#include "cli/cliuihost.h"
+#include "cli/clioptions.h"
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "platform/regularfile.h"
+#include "screens/reportfill.h"
+#include "workshop/report.h"
+
+EReportFormat reportFormatOf(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size() ||
+        dot == 0 || (slash != std::string::npos && dot == slash + 1))
+        return EReportFormat::None;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == "pdf")
+        return EReportFormat::Pdf;
+    if (ext == "html" || ext == "htm")
+        return EReportFormat::Html;
+    return EReportFormat::None;
+}
+
+void addReportCommand(CLI::App& app, SCliOptions& o) {
+    CLI::App* report = app.add_subcommand(
+        "report", "Write the installation report of the connected controller (PDF or HTML)");
+    report->add_option("query", o.reportQuery,
+                       "A stored vehicle (plate, VIN, serial or owner) instead of the connected controller; "
+                       "needs the workshop database")
+        ->type_name("QUERY");
+    report->add_option("-o,--output", o.file, "The report file: FILE.pdf (one A4 page) or FILE.html")
+        ->type_name("FILE.pdf|FILE.html")
+        ->required();
+    report->add_option("--workshop", o.reportWorkshop,
+                       "Workshop name in the head of the report (default: the configured \"Workshop Name\")")
+        ->type_name("NAME");
+    report->add_option("--installer", o.reportInstaller,
+                       "Installer in the head of the report (default: the configured \"Installer Name\")")
+        ->type_name("NAME");
+    report->footer(
+        "\nConnects, reads the settings, the working-time counters and the error codes,\n"
+        "and writes one page a customer can read, in the language of --lang: the\n"
+        "workshop, the installer and the date; the vehicle; the controller (serial\n"
+        "number, firmware, production date); the installation data kept in it; the main\n"
+        "settings; the main corrections and the last calibration; the injection map as\n"
+        "a coloured table; the correction curve as a small chart; the errors read now;\n"
+        "the next inspection. The format follows the extension: .pdf (fonts embedded,\n"
+        "every language prints, Thai and Chinese too) or .html (one self-contained\n"
+        "file); anything else is a usage error (status 2) before any port is opened.\n"
+        "No display is needed. The file is complete or left as it was (status 4 when it\n"
+        "cannot be written).\n"
+        "\n"
+        "The workshop and the installer come from the program's configuration, the\n"
+        "values \"Workshop Name\" and \"Installer Name\" in ~/.config/orbina-q385/\n"
+        "registry.ini (section [Software\\ORBINA Q385]); --workshop and --installer\n"
+        "replace them for this report only and are not stored.\n"
+        "\n"
+        "QUERY (a report of a stored vehicle) needs the workshop database; without it\n"
+        "the command says so and ends with status 2.");
+}
+
+int reportBeforeConnect(const SCliOptions& o, CCliUiHost& host) {
+    if (reportFormatOf(o.file) == EReportFormat::None) {
+        host.messageBox(translateMessage(msg::kReportBadExtension) + o.file, EMsgIcon::Error);
+        return kExitUsage;
+    }
+    if (!o.reportQuery.empty()) {
+        host.messageBox(translateMessage(msg::kReportNeedsDatabase), EMsgIcon::Error);
+        return kExitUsage;
+    }
+    // The place is checked before the controller is asked anything.
+    std::string target;
+    const SFileResult where = resolveWriteTarget(o.file, target);
+    if (!where.ok()) {
+        host.messageBox(translateMessage(msg::kReportWriteFailed) + fileProblemText(o.file, where) + "\n" +
+                            translateMessage(msg::kReportFileUnchanged),
+                        EMsgIcon::Error);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host) {
+    SReportData data;
+    fillReportHeader(data);
+    if (o.reportWorkshop)
+        data.workshopName = *o.reportWorkshop;
+    if (o.reportInstaller)
+        data.installerName = *o.reportInstaller;
+    // Groups that cannot be read were named by the document; a report of
+    // defaults would tell the customer something the controller does not hold.
+    if (!reportDataFromDocument(doc, data))
+        return kExitFailed;
+    const int language = currentLanguage();
+    const SReportWrite written = reportFormatOf(o.file) == EReportFormat::Pdf
+                                     ? writeReportPdf(data, o.file, language)
+                                     : writeReportHtml(data, o.file, language);
+    if (!written.ok) {
+        host.messageBox(written.message, EMsgIcon::Error);
+        return kExitFileError;
+    }
+    return kExitOk;
+}

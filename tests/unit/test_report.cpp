@@ -1,0 +1,295 @@
+// The installation report: the HTML is well-formed HTML5 (html5lib, strict),
+// escapes every text and holds the map's values; the PDF is one A4 page with
+// its fonts embedded and the serial, the plate and the translated captions in
+// Polish, English, Thai and Chinese (poppler's pdfinfo, pdffonts, pdftotext);
+// the data are filled as the screens show them; a file that cannot be written
+// is said and left alone.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "lang_fixture.h"
+#include "screens/reportfill.h"
+#include "workshop/report.h"
+
+namespace {
+
+struct SCommand {
+    int status = -1;
+    std::string out;
+};
+
+// A shell command's standard output and exit status.
+SCommand run(const std::string& command) {
+    SCommand r;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    const int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string withoutSpaces(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r')
+            out += c;
+    return out;
+}
+
+int mapValueAt(int speed, int petrol) { return (speed * 7 + petrol * 5) % 101 - 50; }
+
+SReportData sampleData() {
+    SReportData d;
+    d.workshopName = "Auto Gaz & Syn";
+    d.installerName = "Jan Kowalski";
+    d.date = "13/12/2026";
+    d.vehicle.plate = "<script>alert('x')</script>";
+    d.vehicle.vin = "WVWZZZ1JZXW000001";
+    d.vehicle.make = "Škoda";
+    d.vehicle.model = "Octavia";
+    d.vehicle.owner = "Zażółć \"Gęślą\" Jaźń";
+    d.serial = "ORB7654321";
+    d.firmware = "2.3";
+    d.productionDate = "21/06/2008";
+    d.installation = {true, "01/02/2024", "GAZMAX", "2.3", "1600"};
+    d.mainSettings = {{"Typ paliwa", "LPG"}, {"Obroty przełączania", "1500"}};
+    d.mainCorrections = {"1.00", "1.05", "0.95", "1.10"};
+    d.lastCalibration = "1.07 ms, 102 kPa";
+    for (int s = 0; s < kSpeedBands; ++s)
+        for (int p = 0; p < kPetrolBands; ++p)
+            d.map[static_cast<size_t>(s)][static_cast<size_t>(p)] = mapValueAt(s, p);
+    for (int n = 0; n < kReportCurveBands; ++n)
+        d.curve[static_cast<size_t>(n)] = n * 3 - 20;
+    d.errors = std::vector<std::string>{"Czujnik temperatury reduktora <uszkodzony>"};
+    d.nextInspection = "120 h";
+    return d;
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override { setLanguageDirectory(std::string(Q385_SOURCE_DIR) + "/share/OB_Lang"); }
+    std::string file(const std::string& name) const { return m_dir.path() + "/" + name; }
+
+    CLangStateGuard m_guard;
+    CTempDir m_dir;
+};
+
+const int kLanguages[] = {kPolish, kEnglish, kThai, kChinese};
+
+TEST_F(ReportTest, HtmlIsStrictHtml5WithEveryTextEscapedAndTheMapsValues) {
+    const SReportData d = sampleData();
+    for (int language : kLanguages) {
+        SCOPED_TRACE(std::string(languageCode(language)));
+        const std::string html = renderReportHtml(d, language);
+        // The plate stays text: escaped, never an element.
+        EXPECT_EQ(html.find("<script"), std::string::npos);
+        EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
+        EXPECT_NE(html.find("Auto Gaz &amp; Syn"), std::string::npos);
+
+        const std::string path = file("report.html");
+        const SReportWrite w = writeReportHtml(d, path, language);
+        ASSERT_TRUE(w.ok) << w.message;
+        const SCommand check = run("/usr/bin/python3 " + quoted(std::string(Q385_TEST_SOURCE_DIR) +
+                                                               "/support/html5_check.py") +
+                                   " " + quoted(path));
+        ASSERT_EQ(check.status, 0) << "html5lib (Debian python3-html5lib) refused it";
+        const nlohmann::json j = nlohmann::json::parse(check.out);
+        EXPECT_EQ(j["scripts"], 0);
+        EXPECT_EQ(j["lang"], std::string(languageCode(language)));
+        ASSERT_EQ(j["map"].size(), static_cast<size_t>(kSpeedBands));
+        for (int s = 0; s < kSpeedBands; ++s) {
+            ASSERT_EQ(j["map"][s].size(), static_cast<size_t>(kPetrolBands));
+            for (int p = 0; p < kPetrolBands; ++p)
+                EXPECT_EQ(j["map"][s][p], std::to_string(mapValueAt(s, p))) << "row " << s << " column " << p;
+        }
+        const std::string text = j["text"];
+        for (const std::string& shown : {*d.vehicle.plate, *d.vehicle.owner, d.serial, d.errors->front(),
+                                         translateMessageIn(language, msg::kReportVehicle),
+                                         translateMessageIn(language, msg::kReportAxisRpm)})
+            EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    }
+}
+
+TEST_F(ReportTest, PdfIsOnePageWithEmbeddedFontsAndItsTextsInEachLanguage) {
+    const SReportData d = [] {
+        SReportData r = sampleData();
+        r.vehicle.plate = "WX 12345";
+        return r;
+    }();
+    for (int language : kLanguages) {
+        SCOPED_TRACE(std::string(languageCode(language)));
+        const std::string path = file(std::string("report-") + std::string(languageCode(language)) + ".pdf");
+        const SReportWrite w = writeReportPdf(d, path, language);
+        ASSERT_TRUE(w.ok) << w.message;
+
+        const SCommand info = run("pdfinfo " + quoted(path));
+        ASSERT_EQ(info.status, 0);
+        EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
+        EXPECT_NE(info.out.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info.out;
+
+        // Every font listed is embedded: the column "emb" of each font line says yes.
+        const SCommand fonts = run("pdffonts " + quoted(path));
+        ASSERT_EQ(fonts.status, 0);
+        std::istringstream lines(fonts.out);
+        std::string line;
+        int listed = 0;
+        while (std::getline(lines, line)) {
+            if (line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0 || line.empty())
+                continue;
+            ++listed;
+            EXPECT_NE(line.find(" yes yes "), std::string::npos) << line;
+        }
+        EXPECT_GT(listed, 0);
+
+        // pdftotext splits Thai clusters with spaces now and then: compared without them.
+        const SCommand text = run("pdftotext -enc UTF-8 " + quoted(path) + " -");
+        ASSERT_EQ(text.status, 0);
+        const std::string found = withoutSpaces(text.out);
+        for (const std::string& shown : {d.serial, *d.vehicle.plate, translateMessageIn(language, msg::kReportTitle),
+                                         translateMessageIn(language, msg::kReportVehicle),
+                                         translateMessageIn(language, msg::kReportMap),
+                                         translateMessageIn(language, msg::kReportNextInspection)})
+            EXPECT_NE(found.find(withoutSpaces(shown)), std::string::npos) << shown;
+        if (language != kPolish)
+            EXPECT_NE(translateMessageIn(language, msg::kReportTitle), std::string(msg::kReportTitle));
+    }
+}
+
+TEST_F(ReportTest, LongTextsAndManyErrorsStayOnOnePageWithItsEndShown) {
+    SReportData d = sampleData();
+    d.workshopName = std::string(300, 'W');
+    d.vehicle.owner = "Zofia Wiśniewska-Kowalczyk (firma Transport i Spedycja ZWK) " + std::string(200, 'o');
+    d.vehicle.model = "Passat Variant 1.8 T 20V Highline 4Motion Passat Variant 1.8 T 20V Highline 4Motion";
+    d.mainSettings.assign(12, {"Ciśnienie przełączania na benzynę [kPa] (długa etykieta)", std::string(120, 'x')});
+    std::vector<std::string> errors;
+    for (int i = 1; i <= 40; ++i)
+        errors.push_back("Injector " + std::to_string(i) + " circuit open or shorted to ground; check the wiring");
+    d.errors = errors;
+    d.nextInspection = "9999 h";
+    for (int language : {kPolish, kThai}) {
+        SCOPED_TRACE(std::string(languageCode(language)));
+        const std::string path = file("long.pdf");
+        ASSERT_TRUE(writeReportPdf(d, path, language).ok);
+        EXPECT_NE(run("pdfinfo " + quoted(path)).out.find("Pages:           1\n"), std::string::npos);
+        const std::string text = withoutSpaces(run("pdftotext -enc UTF-8 " + quoted(path) + " -").out);
+        // The first error, the count of those left out, and what follows them.
+        EXPECT_NE(text.find(withoutSpaces(errors.front())), std::string::npos);
+        EXPECT_EQ(text.find(withoutSpaces(errors.back())), std::string::npos);
+        EXPECT_NE(text.find("\u2026(+"), std::string::npos);
+        EXPECT_NE(text.find("9999h"), std::string::npos);
+        EXPECT_NE(text.find(withoutSpaces(translateMessageIn(language, msg::kReportSignature))), std::string::npos);
+        // Every part stays inside the sheet: the last text is above its bottom edge.
+        const SCommand box = run("pdftotext -bbox " + quoted(path) + " -");
+        double lowest = 0;
+        for (size_t at = box.out.find("yMax=\""); at != std::string::npos; at = box.out.find("yMax=\"", at + 1))
+            lowest = std::max(lowest, std::stod(box.out.substr(at + 6)));
+        EXPECT_GT(lowest, 700.0);
+        EXPECT_LT(lowest, 841.89 - 20);
+    }
+}
+
+TEST_F(ReportTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
+    // A regular file where the directory should be.
+    const std::string notDir = file("plain");
+    std::ofstream(notDir) << "x";
+    for (const std::string& path : {notDir + "/report.pdf", m_dir.path()}) {
+        SCOPED_TRACE(path);
+        const SReportWrite w = writeReportPdf(sampleData(), path, kEnglish);
+        EXPECT_FALSE(w.ok);
+        EXPECT_NE(w.message.find(translateMessageIn(kEnglish, msg::kReportWriteFailed)), std::string::npos);
+        EXPECT_NE(w.message.find(translateMessageIn(kEnglish, msg::kReportFileUnchanged)), std::string::npos);
+    }
+    // An existing report is replaced whole, and no temporary file stays beside it.
+    const std::string path = file("car.html");
+    std::ofstream(path) << "old";
+    ASSERT_TRUE(writeReportHtml(sampleData(), path, kPolish).ok);
+    std::ifstream in(path);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "<!DOCTYPE html>");
+    EXPECT_EQ(run("ls " + quoted(m_dir.path())).out, "car.html\nplain\n");
+}
+
+TEST(ReportHeat, ColoursRunFromBlueThroughWhiteToRedAndStopAtTheLimits) {
+    EXPECT_EQ(mapHeatColour(0), 0xFFFFFFu);
+    const unsigned rich = mapHeatColour(50), lean = mapHeatColour(-50);
+    EXPECT_GT(rich >> 16 & 0xFF, rich & 0xFF);  // red over blue
+    EXPECT_GT(lean & 0xFF, lean >> 16 & 0xFF);  // blue over red
+    EXPECT_EQ(mapHeatColour(120), rich);
+    EXPECT_EQ(mapHeatColour(-100), lean);
+    // Stronger with the value.
+    EXPECT_LT(mapHeatColour(40) & 0xFF, mapHeatColour(10) & 0xFF);
+    // Dark cells get white numbers, pale ones dark numbers.
+    EXPECT_TRUE(mapTextLight(rich));
+    EXPECT_TRUE(mapTextLight(lean));
+    EXPECT_FALSE(mapTextLight(mapHeatColour(5)));
+    EXPECT_FALSE(mapTextLight(0xFFFFFF));
+}
+
+TEST_F(ReportTest, FilledAsTheScreensShowTheRecord) {
+    setCurrentLanguage(kPolish);
+    CLPGSettings s;
+    s.m_devInfo.m_serial = "ORB42";
+    s.m_devInfo.m_version = 0x0203;
+    s.m_devInfo.m_injCount = 4;
+    s.m_mainCorr.m_mainCorr = {1.05, 0.9, 1.0, 1.234, 2, 2, 2, 2};
+    s.m_injMapTable[petrolBandOfMs(5)][speedBandOfRpm(2500)] = 12;
+    s.m_injMapTable[petrolBandOfMs(20)][speedBandOfRpm(8000)] = -30;
+    s.setupTimes1(1) = 12.7;
+    s.setupTimes1(20) = -7.9;
+    s.m_advancedSetup.m_advancedFlags |= 0x01;
+    s.m_advancedSetup.m_nextInspection = 2 * 3600 * 150;  // due at 150 h on gas
+    s.m_devInfo.m_statistic.lpg = 2 * 3600 * 30;          // 30 h driven
+    SReportData d;
+    fillReportFromSettings(d, s);
+    EXPECT_EQ(d.serial, "ORB42");
+    EXPECT_EQ(d.firmware, "2.3");
+    EXPECT_EQ(d.mainCorrections, (std::vector<std::string>{"1.05", "0.90", "1.00", "1.23"}));
+    EXPECT_EQ(d.map[speedBandOfRpm(2500)][petrolBandOfMs(5)], 12);
+    EXPECT_EQ(d.map[speedBandOfRpm(8000)][petrolBandOfMs(20)], -30);
+    EXPECT_EQ(d.curve[0], 12);   // the chart's point: cut toward zero
+    EXPECT_EQ(d.curve[19], -7);
+    EXPECT_EQ(d.nextInspection, "120 " + translateMessage(msg::kReportHoursOnGas));
+    ASSERT_FALSE(d.mainSettings.empty());
+    EXPECT_EQ(d.mainSettings.front().value, "LPG");
+    EXPECT_FALSE(d.installation.present);
+
+    s.m_advancedSetup.m_advancedFlags &= static_cast<uint8_t>(~0x01);
+    s.m_devInfo.m_injCount = 0;  // not said: all eight
+    fillReportFromSettings(d, s);
+    EXPECT_EQ(d.nextInspection, translateMessage(msg::kInspectionOff));
+    EXPECT_EQ(d.mainCorrections.size(), 8u);
+}
+
+TEST_F(ReportTest, ErrorTextBecomesOneFaultALine) {
+    setCurrentLanguage(kPolish);
+    const std::string orWord = translateMessage(msg::kOr);
+    const std::string decoded = "  Wtryskiwacz 1" + orWord + "\r\n  Wtryskiwacz 2\r\n\r\nCzujnik ciśnienia  \n";
+    EXPECT_EQ(reportErrorLinesOf(decoded),
+              (std::vector<std::string>{"Wtryskiwacz 1", "Wtryskiwacz 2", "Czujnik ciśnienia"}));
+    EXPECT_TRUE(reportErrorLinesOf("").empty());
+}
+
+}  // namespace
