@@ -165,7 +165,7 @@ void CDevInfoView::onVehicle() {
                                ok = r && *r;
                            });
                            if (!ok)
-                               problem = uiText(msg::kWsVehicleSaveFailed).toStdString() + problem;
+                               problem = uiText(msg::kVehicleNotSaved).toStdString() + problem;
                            return ok;
                        },
                        this);

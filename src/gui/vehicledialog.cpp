@@ -14,7 +14,7 @@
 CVehicleDialog::CVehicleDialog(const std::string& serial, const std::optional<SWorkshopVehicle>& vehicle,
                                TSave save, QWidget* parent)
     : QDialog(parent), m_serial(serial), m_save(std::move(save)) {
-    setWindowTitle(uiText(msg::kWsVehicleCaption) + QStringLiteral(" — ") + QString::fromStdString(serial));
+    setWindowTitle(uiText(msg::kReportVehicle) + QStringLiteral(" — ") + QString::fromStdString(serial));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     const std::string_view labels[kFieldCount] = {

@@ -4,6 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -19,6 +24,7 @@
 #include "screens/deviceactions.h"
 #include "uitext.h"
 #include "vehicledialog.h"
+#include "workshop/report.h"
 
 namespace {
 
@@ -379,9 +385,9 @@ void CWorkshopView::onVehicle() {
                                ok = r && *r;
                            });
                            if (!ok && problem.empty())
-                               problem = uiText(msg::kWsVehicleSaveFailed).toStdString();
+                               problem = uiText(msg::kVehicleNotSaved).toStdString();
                            else if (!ok)
-                               problem = uiText(msg::kWsVehicleSaveFailed).toStdString() + problem;
+                               problem = uiText(msg::kVehicleNotSaved).toStdString() + problem;
                            return ok;
                        },
                        this);
@@ -436,4 +442,76 @@ void CWorkshopView::onRestoreBackup() {
     searchNow();
 }
 
-void CWorkshopView::onReport() {}
+void CWorkshopView::onReport() {
+    if (chosenVisit() == 0)
+        return;
+    QMenu menu(this);
+    QAction* print = menu.addAction(uiText(msg::kWsPrintButton));
+    QAction* save = menu.addAction(uiText(msg::kWsSaveReportButton));
+    QAction* chosen = menu.exec(m_report->mapToGlobal(QPoint(0, m_report->height())));
+    if (chosen == print)
+        printReport();
+    else if (chosen == save)
+        saveReport();
+}
+
+bool CWorkshopView::visitReport(SReportData& data) {
+    // One visit, its events and its settings by their keys: a quick read.
+    CWorkshopScreen reader(m_screen->path());
+    if (reader.reportOfVisit(chosenVisit(), data))
+        return true;
+    if (m_ctx.host)
+        m_ctx.host->messageBox(reader.problem(), EMsgIcon::Warning, EMsgButtons::Ok);
+    return false;
+}
+
+void CWorkshopView::printReport() {
+    SReportData data;
+    if (chosenVisit() == 0 || !visitReport(data))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("ORBINA Q385 ") + QString::fromStdString(data.serial));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(uiText(msg::kWsPrintButton).remove(QStringLiteral("...")));
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(renderReportHtml(data, uiLanguage())));
+    document.print(&printer);
+}
+
+void CWorkshopView::saveReport() {
+    SReportData data;
+    if (chosenVisit() == 0 || !m_ctx.host || !m_ctx.runner || !visitReport(data))
+        return;
+    SFileChoice choice;
+    choice.save = true;
+    choice.title = uiText(msg::kWsSaveReportButton).remove(QStringLiteral("...")).toStdString();
+    choice.filter = uiText(msg::kWsReportFilter).toStdString();
+    choice.defaultExt = "pdf";
+    choice.suggestedName = data.serial + "-" + std::to_string(chosenVisit()) + ".pdf";
+    std::optional<std::string> path = m_ctx.host->chooseFile(choice);
+    if (!path || path->empty())
+        return;
+    std::string file = *path;
+    const QString lower = QString::fromStdString(file).toLower();
+    const bool html = lower.endsWith(QStringLiteral(".html")) || lower.endsWith(QStringLiteral(".htm"));
+    if (!html && !lower.endsWith(QStringLiteral(".pdf")))
+        file += ".pdf";
+    const int language = uiLanguage();
+    std::optional<SReportWrite> written;
+    runUiWork(*m_ctx.host, [&] {
+        // Laying out the PDF takes a moment: the worker does it, the window paints.
+        written = m_ctx.runner->run(QString(), [&] {
+            return html ? writeReportHtml(data, file, language) : writeReportPdf(data, file, language);
+        });
+    });
+    if (!written)
+        return;
+    if (written->ok)
+        m_ctx.host->messageBox(uiText(msg::kWsReportSaved).toStdString() + file, EMsgIcon::Information,
+                               EMsgButtons::Ok);
+    else
+        m_ctx.host->messageBox(written->message, EMsgIcon::Error, EMsgButtons::Ok);
+}

@@ -45,7 +45,12 @@ public:
     void onVehicle();
     void onForgetOwner();
     void onRestoreBackup();
+    // "Raport...": a menu of printing and saving the chosen visit's report.
     void onReport();
+    // The print dialog, then the report's HTML printed through a QTextDocument.
+    void printReport();
+    // The file chosen through the host (.pdf or .html), written by the core's renderer.
+    void saveReport();
 
     QLineEdit* searchField() const { return m_search; }
     QTreeWidget* controllerList() const { return m_controllers; }
@@ -69,6 +74,8 @@ public:
 
 private:
     CLPGDevDoc* doc() const;
+    // The chosen visit's report; false (said) when there is none.
+    bool visitReport(SReportData& data);
     // A read of the database on the worker; `done` on the UI thread. A read
     // asked while another runs waits for it (the newest of each kind only).
     void query(int kind, std::function<void()> work, std::function<void()> done);

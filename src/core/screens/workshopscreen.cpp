@@ -20,6 +20,7 @@
 #include "lang/translate.h"
 #include "log/log.h"
 #include "platform/uihost.h"
+#include "screens/reportfill.h"
 
 namespace {
 
@@ -252,6 +253,66 @@ bool CWorkshopScreen::forgetOwner(const std::string& serial) {
         false)
 }
 
+SReportVehicle CWorkshopScreen::reportVehicle(const std::optional<SWorkshopVehicle>& vehicle) {
+    SReportVehicle r;
+    if (!vehicle)
+        return r;
+    auto text = [](const std::optional<std::string>& s) {
+        return s && !s->empty() ? s : std::optional<std::string>();
+    };
+    auto number = [](const auto& n) {
+        return n ? std::optional<std::string>(std::to_string(*n)) : std::optional<std::string>();
+    };
+    r.plate = text(vehicle->plate);
+    r.vin = text(vehicle->vin);
+    r.make = text(vehicle->make);
+    r.model = text(vehicle->model);
+    r.engine = number(vehicle->engine);
+    r.year = number(vehicle->year);
+    r.odometer = number(vehicle->odometer);
+    r.owner = text(vehicle->owner);
+    r.phone = text(vehicle->phone);
+    return r;
+}
+
+bool CWorkshopScreen::reportOfVisit(int64_t visitId, SReportData& data) {
+    Q385_WS_TRY(
+        {
+            std::optional<SWorkshopVisit> v = m_db->visit(visitId);
+            std::optional<std::string> ssf = v ? m_db->visitSnapshot(visitId) : std::nullopt;
+            CLPGSettings settings;
+            if (!v || !ssf || readSettingsText(*ssf, settings) != ESettingsLoad::Ok) {
+                m_problem = tr(msg::kWsNoSnapshot) + std::to_string(visitId);
+                return false;
+            }
+            SReportData r;
+            fillReportHeader(r);
+            fillReportFromSettings(r, settings);
+            r.vehicle = reportVehicle(v->vehicle ? v->vehicle : m_db->vehicle(v->serial));
+            // The error codes as that visit left them.
+            for (const SWorkshopEvent& e : v->events) {
+                if (!e.ok)
+                    continue;
+                if (e.kind == workshop_kind::kErrors)
+                    r.errors = reportErrorLinesOf(e.detail);
+                else if (e.kind == workshop_kind::kErrorsCleared)
+                    r.errors = std::vector<std::string>();
+            }
+            // The calibration of this visit, else the newest one before it.
+            const int64_t end = v->ended.value_or(workshopNow());
+            for (const SWorkshopEvent& e : v->events)
+                if (e.ok && e.kind == workshop_kind::kCalibration)
+                    r.lastCalibration = e.detail;
+            if (!r.lastCalibration)
+                if (std::optional<SWorkshopEvent> e = m_db->latestEvent(v->serial, workshop_kind::kCalibration);
+                    e && e->ok && e->time <= end)
+                    r.lastCalibration = e->detail;
+            data = std::move(r);
+            return true;
+        },
+        false)
+}
+
 #undef Q385_WS_TRY
 
 // ---- rows ---------------------------------------------------------------------------------
@@ -265,7 +326,7 @@ std::string CWorkshopScreen::timeText(int64_t utcSeconds) {
 }
 
 std::vector<std::string> CWorkshopScreen::controllerHeader() {
-    return {tr(msg::kWsColPlate), tr(msg::kWsColMakeModel), tr(msg::kWsColOwner), tr(msg::kWsColSerial),
+    return {tr(msg::kReportPlate), tr(msg::kReportMakeModel), tr(msg::kReportOwner), tr(msg::kCliSerialNumber),
             tr(msg::kWsColLastVisit)};
 }
 

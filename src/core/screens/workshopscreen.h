@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "workshop/report.h"
 #include "workshop/workshopdb.h"
 
 class CLPGDevDoc;
@@ -86,6 +87,16 @@ public:
     bool saveVehicle(const SWorkshopVehicle& vehicle);
     // Erases the owner's name and phone of the controller's vehicle.
     bool forgetOwner(const std::string& serial);
+
+    // ---- the installation report of a visit -------------------------------------------
+    // The report as the settings were read in that visit (its snapshot): the
+    // vehicle as it is recorded now, the visit's error codes (cleared ones
+    // count as none; nothing when they were not read then), the newest
+    // successful calibration up to the visit's end, the workshop and the
+    // installer from the configuration. False: problem() says why (a visit
+    // without a full read has nothing to report).
+    bool reportOfVisit(int64_t visitId, SReportData& data);
+    static SReportVehicle reportVehicle(const std::optional<SWorkshopVehicle>& vehicle);
 
     // ---- restoring a visit's backup ---------------------------------------------------
     enum class ERestoreResult {
