@@ -12,10 +12,12 @@
 #include "app/lpgdevdoc.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
+#include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "lang/utf.h"
 #include "platform/directories.h"
+#include "platform/userlocale.h"
 #include "workshop/workshopdb.h"
 #include "workshop/workshoprecord.h"
 
@@ -307,6 +309,11 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
             return false;
         }
         if (o.vin && !isValidVin(*o.vin)) {
+            // Said before the session chooses the language: chosen here.
+            setLanguageDirectory(resourceDirectory("OB_Lang"));
+            defaultLanguage(userLanguageId());
+            if (o.language >= 0)
+                setCurrentLanguage(o.language);
             err << tr(msg::kVinInvalid) << utf8Escaped(*o.vin) << "\n";
             return false;
         }

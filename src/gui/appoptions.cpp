@@ -71,7 +71,11 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                                                "info (errors it recovered from), debug (connection steps, "
                                                "retries, reconnections)."),
                                 QStringLiteral("LEVEL"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, trace, traceFile, logLevel});
+    QCommandLineOption db(QStringLiteral("db"),
+                          QStringLiteral("The workshop database file (default: "
+                                         "$XDG_DATA_HOME/orbina-q385/workshop.db)."),
+                          QStringLiteral("PATH"));
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, trace, traceFile, logLevel, db});
     parser.process(arguments);
 
     SAppOptions o;
@@ -80,6 +84,7 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     o.demo = parser.isSet(demo);
     o.trace = parser.isSet(trace);
     o.traceFile = parser.value(traceFile);
+    o.dbPath = parser.value(db);
     if (parser.isSet(logLevel)) {
         o.logLevel = parser.value(logLevel);
         q385log::Level level;

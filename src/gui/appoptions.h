@@ -19,6 +19,7 @@ struct SAppOptions {
     bool trace = false;        // --trace: the line trace on stderr
     QString traceFile;         // --trace-file FILE: the line trace there
     QString logLevel = QStringLiteral("warn");  // --log-level: off, error, warn, info, debug (stderr)
+    QString dbPath;            // --db PATH: the workshop database; empty: the default file
     bool ok = true;
     QString error;             // why the options were refused
 };

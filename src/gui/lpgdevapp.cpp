@@ -24,6 +24,8 @@
 #include "screenshots.h"
 #include "simcontroller.h"
 #include "uitext.h"
+#include "workshop/workshopdb.h"
+#include "workshop/workshoprecord.h"
 
 CLPGDevApp::CLPGDevApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("q385"));
@@ -133,6 +135,13 @@ void CLPGDevApp::startDevice() {
     }
     m_doc = std::make_unique<CLPGDevDoc>();
     m_doc->setUiHost(m_host.get());
+    // Every connection is recorded in the workshop database (demonstration mode records nothing).
+    if (!m_options.demo) {
+        const std::string db = m_options.dbPath.isEmpty() ? defaultWorkshopDbPath() : m_options.dbPath.toStdString();
+        IUiHost* host = m_host.get();
+        m_doc->setWorkshopRecord(std::make_unique<CWorkshopRecord>(
+            db, "q385", [host](const std::string& text) { host->messageBox(text, EMsgIcon::Warning); }));
+    }
     m_device = std::make_unique<CDocDeviceActions>(*m_doc);
 }
 

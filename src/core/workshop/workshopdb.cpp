@@ -148,6 +148,9 @@ CWorkshopError::EKind kindOf(int code, int systemErrno) {
     case SQLITE_LOCKED:
         return CWorkshopError::EKind::Busy;
     case SQLITE_IOERR:
+        // The shared-memory file is grown by writing it: no room for it is a full disk.
+        if (code == SQLITE_IOERR_SHMSIZE)
+            return CWorkshopError::EKind::Full;
         if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)
             return CWorkshopError::EKind::Full;
         if (systemErrno == EACCES || systemErrno == EROFS || systemErrno == EPERM)
@@ -167,9 +170,10 @@ auto guarded(const std::string& path, SQLite::Database* db, TWork&& work) -> dec
         throw;
     } catch (const SQLite::Exception& e) {
         int system = db ? sqlite3_system_errno(db->getHandle()) : 0;
-        std::string what = path + ": " + e.what();
+        std::string what = path + ": " + e.what() + " (SQLite " + std::to_string(e.getExtendedErrorCode());
         if (system != 0 && (e.getErrorCode() & 0xff) != SQLITE_CONSTRAINT)
-            what += std::string(" (") + std::strerror(system) + ")";
+            what += std::string(", ") + std::strerror(system);
+        what += ")";
         throw CWorkshopError(kindOf(e.getExtendedErrorCode(), system), what);
     } catch (const std::exception& e) {
         throw CWorkshopError(CWorkshopError::EKind::Other, path + ": " + e.what());
@@ -243,6 +247,7 @@ std::string dateStamp() {
 }
 
 // The controllers matching a query (the condition on c and v).
+// ?1 is the query, ?2 its LIKE pattern (LIKE is case-insensitive for ASCII).
 const char* const kMatch =
     "(?1 = '' OR c.serial LIKE ?2 ESCAPE '\\' OR v.plate LIKE ?2 ESCAPE '\\'"
     " OR v.vin LIKE ?2 ESCAPE '\\' OR v.owner LIKE ?2 ESCAPE '\\')";
@@ -343,12 +348,30 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
             throw CWorkshopError(CWorkshopError::EKind::Damaged, path + ": " + check);
         migrate();
     };
+    // The journal files as they were found: opening lets SQLite replay or drop
+    // them, and a damaged file is kept aside with them as they were.
+    const char* const journals[] = {"-wal", "-shm"};
+    const std::string keep = ".q385-kept";
+    auto dropKept = [&] {
+        for (const char* suffix : journals) {
+            std::error_code ignored;
+            fs::remove(path + suffix + keep, ignored);
+        }
+    };
+    for (const char* suffix : journals) {
+        std::error_code ec;
+        if (fs::exists(path + suffix, ec))
+            fs::copy_file(path + suffix, path + suffix + keep, fs::copy_options::overwrite_existing, ec);
+    }
     try {
         guarded(path, m_db.get(), attempt);
+        dropKept();
     } catch (const CWorkshopError& e) {
         m_db.reset();
-        if (e.kind() != CWorkshopError::EKind::Damaged)
+        if (e.kind() != CWorkshopError::EKind::Damaged) {
+            dropKept();
             throw;
+        }
         // Moved aside with its journal files, never deleted; a new file takes its place.
         std::string aside = path + ".damaged-" + dateStamp();
         q385log::warn("workshop database {} is damaged ({}); moved to {}", path, e.what(), aside);
@@ -357,10 +380,14 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
         if (ec)
             throw CWorkshopError(CWorkshopError::EKind::Damaged,
                                  std::string(e.what()) + "; cannot move it aside: " + ec.message());
-        for (const char* suffix : {"-wal", "-shm"}) {
+        for (const char* suffix : journals) {
             std::error_code ignored;
-            if (fs::exists(path + suffix, ignored))
+            if (fs::exists(path + suffix + keep, ignored)) {
+                fs::rename(path + suffix + keep, aside + suffix, ignored);
+                fs::remove(path + suffix, ignored);
+            } else if (fs::exists(path + suffix, ignored)) {
                 fs::rename(path + suffix, aside + suffix, ignored);
+            }
         }
         result.damagedMovedTo = aside;
         try {
@@ -650,19 +677,26 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
         std::vector<SWorkshopVisit> visits;
         // The matching controllers first (a few), then their visits through the
         // controller index: a query on a plate does not walk every visit.
-        std::string sql = std::string(kVisitSelect);
-        if (!query.empty())
-            sql += std::string("WHERE vi.controller_id IN (SELECT c.id FROM controllers c LEFT JOIN vehicles v"
-                               " ON v.controller_id = c.id WHERE ") +
-                   kMatch + ") ";
+        std::string sql;
+        if (query.empty()) {
+            sql = std::string(kVisitSelect);
+        } else {
+            // CROSS JOIN keeps the matching controllers the outer loop, so
+            // their visits come through the controller index.
+            // Two plain scans (no lookup per row): the serials, and the vehicles.
+            sql = std::string("WITH m(id) AS (SELECT id FROM controllers WHERE serial LIKE ?2 ESCAPE '\\'"
+                              " UNION SELECT controller_id FROM vehicles WHERE plate LIKE ?2 ESCAPE '\\'"
+                              " OR vin LIKE ?2 ESCAPE '\\' OR owner LIKE ?2 ESCAPE '\\') ") +
+                  kVisitSelect;
+            const std::string from = "FROM visits vi ";
+            sql.replace(sql.find(from), from.size(), "FROM m CROSS JOIN visits vi ON vi.controller_id = m.id ");
+        }
         sql += "ORDER BY vi.started DESC, vi.id DESC";
         if (limit > 0)
             sql += " LIMIT " + std::to_string(limit);
         SQLite::Statement s(database(), sql);
-        if (!query.empty()) {
-            s.bind(1, query);
+        if (!query.empty())
             s.bind(2, likePattern(query));
-        }
         while (s.executeStep())
             visits.push_back(visitAt(s));
         for (auto& v : visits)

@@ -66,6 +66,16 @@ void CWorkshopRecord::fail(const CWorkshopError& error, const char* during) {
 }
 
 void CWorkshopRecord::connected(const SWorkshopController& controller, const std::string& port) {
+    if (m_visitId != 0 && controller.serial == m_serial && m_db) {
+        // The same controller again (a reconnection, the restart after a
+        // firmware update): the same visit, the controller brought up to date.
+        try {
+            m_db->upsertController(controller, workshopNow());
+        } catch (const CWorkshopError& e) {
+            fail(e, "recording the controller");
+        }
+        return;
+    }
     if (m_visitId != 0)
         disconnected();
     if (!ready())

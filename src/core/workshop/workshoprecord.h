@@ -27,7 +27,8 @@ public:
 
     // A connection to a controller was made (its identity read): the
     // controller is added or brought up to date and a visit begun on `port`.
-    // A visit still open is ended first.
+    // The same controller again while its visit is open (a reconnection) stays
+    // in that visit; a visit of another controller is ended first.
     virtual void connected(const SWorkshopController& controller, const std::string& port) = 0;
     // The connection ended (closed, lost, the program ends): the visit's end time.
     virtual void disconnected() = 0;

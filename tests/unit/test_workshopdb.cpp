@@ -1,0 +1,410 @@
+// The workshop database: the file and its schema, recording and finding,
+// vehicles, backups with their content, a damaged or full file, two writers at
+// once, and the record that never stands in the way of device work.
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lang_fixture.h"
+#include "workshop/workshopdb.h"
+#include "workshop/workshoprecord.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+SWorkshopController controllerOf(const std::string& serial) {
+    SWorkshopController c;
+    c.serial = serial;
+    c.deviceName = "ORBINA";
+    c.firmware = "3.0";
+    c.productionDate = "01/02/2025";
+    c.injectors = 4;
+    return c;
+}
+
+class WorkshopDbTest : public ::testing::Test {
+protected:
+    std::string path() const { return m_dir.path() + "/data/workshop.db"; }
+    // A controller with a visit at `started` and one event; the visit's id.
+    int64_t visit(CWorkshopDb& db, const std::string& serial, int64_t started) {
+        db.upsertController(controllerOf(serial), started);
+        const int64_t id = db.beginVisit(serial, started, "q385ctl", "/dev/pts/3", "3.0");
+        db.addEvent(id, started, workshop_kind::kRead, true, "read: m_base");
+        return id;
+    }
+    CTempDir m_dir;
+};
+
+TEST_F(WorkshopDbTest, ANewFileIsWalWithForeignKeysAndTheSchemaVersion) {
+    CWorkshopDb db;
+    EXPECT_TRUE(db.open(path()).damagedMovedTo.empty());
+    SQLite::Database& raw = db.database();
+    EXPECT_EQ(raw.execAndGet("PRAGMA journal_mode").getString(), "wal");
+    EXPECT_EQ(raw.execAndGet("PRAGMA foreign_keys").getInt(), 1);
+    EXPECT_EQ(raw.execAndGet("PRAGMA user_version").getInt(), CWorkshopDb::kSchemaVersion);
+    // An event of no visit is refused by the foreign key.
+    EXPECT_THROW(db.addEvent(999, 1, workshop_kind::kRead, true, ""), CWorkshopError);
+    EXPECT_TRUE(db.integrityCheck().empty());
+}
+
+TEST_F(WorkshopDbTest, AFileOfANewerProgramIsRefusedAndLeftAlone) {
+    {
+        CWorkshopDb db;
+        db.open(path());
+        visit(db, "S1", 100);
+        db.database().exec("PRAGMA user_version = " + std::to_string(CWorkshopDb::kSchemaVersion + 1));
+    }
+    const std::string before = bytesOf(path());
+    CWorkshopDb db;
+    try {
+        db.open(path());
+        FAIL() << "opened a file of a newer schema";
+    } catch (const CWorkshopError& e) {
+        EXPECT_EQ(e.kind(), CWorkshopError::EKind::Other);
+    }
+    EXPECT_EQ(bytesOf(path()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path() + "/data"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(WorkshopDbTest, AnEmptyFileIsBroughtToTheSchema) {
+    fs::create_directories(m_dir.path() + "/data");
+    { SQLite::Database raw(path(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); }
+    CWorkshopDb db;
+    db.open(path());
+    EXPECT_EQ(db.database().execAndGet("PRAGMA user_version").getInt(), CWorkshopDb::kSchemaVersion);
+    EXPECT_GT(visit(db, "S1", 1), 0);
+}
+
+TEST_F(WorkshopDbTest, SearchFindsSerialPlateVinAndOwnerInAnyCaseNewestFirst) {
+    CWorkshopDb db;
+    db.open(path());
+    const int64_t a1 = visit(db, "ORB1000001", 1000);
+    const int64_t b1 = visit(db, "ORB2000002", 2000);
+    const int64_t a2 = visit(db, "ORB1000001", 3000);
+    const int64_t c1 = visit(db, "XYZ_50%", 4000);
+    SWorkshopVehicle va;
+    va.serial = "ORB1000001";
+    va.plate = "WX 1234A";
+    va.vin = "1HGCM82633A004352";
+    va.owner = "Jan Kowalski";
+    db.setVehicle(va);
+    SWorkshopVehicle vb;
+    vb.serial = "ORB2000002";
+    vb.plate = "KR 777";
+    vb.owner = "Anna Nowak";
+    db.setVehicle(vb);
+
+    struct SCase {
+        std::string query;
+        std::vector<int64_t> visits;
+    };
+    const SCase cases[] = {
+        {"", {c1, a2, b1, a1}},
+        {"wx 12", {a2, a1}},           // plate, other case
+        {"4352", {a2, a1}},            // end of the VIN
+        {"hgcm", {a2, a1}},            // VIN, other case
+        {"kowal", {a2, a1}},           // owner
+        {"NOWAK", {b1}},
+        {"2000002", {b1}},             // serial
+        {"ORB", {a2, b1, a1}},
+        {"_", {c1}},                   // LIKE's wildcards are plain characters
+        {"50%", {c1}},
+        {"nobody", {}},
+    };
+    for (const SCase& c : cases) {
+        std::vector<int64_t> ids;
+        for (const SWorkshopVisit& v : db.search(c.query))
+            ids.push_back(v.id);
+        EXPECT_EQ(ids, c.visits) << "query '" << c.query << "'";
+    }
+    const std::vector<SWorkshopVisit> limited = db.search("orb", 2);
+    ASSERT_EQ(limited.size(), 2u);
+    EXPECT_EQ(limited[0].id, a2);
+    ASSERT_TRUE(limited[0].vehicle);
+    EXPECT_EQ(limited[0].vehicle->plate, "WX 1234A");
+    ASSERT_EQ(limited[0].events.size(), 1u);
+    EXPECT_EQ(limited[0].events[0].kind, "read");
+    EXPECT_FALSE(db.search("XYZ")[0].vehicle);
+}
+
+TEST_F(WorkshopDbTest, VehicleSetKeepsWhatIsNotGivenAndForgetErasesOnlyOwnerAndPhone) {
+    CWorkshopDb db;
+    db.open(path());
+    const int64_t id = visit(db, "S1", 10);
+    SWorkshopVehicle v;
+    v.serial = "S1";
+    v.plate = "PO 1";
+    v.engine = 1598;
+    v.owner = "Jan";
+    v.phone = "600100200";
+    db.setVehicle(v);
+    SWorkshopVehicle change;
+    change.serial = "S1";
+    change.odometer = 123456;
+    change.plate = "PO 2";
+    db.setVehicle(change);
+    std::optional<SWorkshopVehicle> got = db.vehicle("S1");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->plate, "PO 2");
+    EXPECT_EQ(got->engine, 1598);
+    EXPECT_EQ(got->odometer, 123456);
+    EXPECT_EQ(got->owner, "Jan");
+    EXPECT_FALSE(got->vin);
+
+    EXPECT_EQ(db.forgetOwner("po 2"), std::vector<std::string>{"S1"});
+    got = db.vehicle("S1");
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->owner);
+    EXPECT_FALSE(got->phone);
+    EXPECT_EQ(got->plate, "PO 2");
+    EXPECT_EQ(db.search("S1").size(), 1u);
+    EXPECT_EQ(db.visit(id)->events.size(), 1u);
+    EXPECT_TRUE(db.forgetOwner("nothing like it").empty());
+    // A vehicle needs its controller.
+    SWorkshopVehicle stray;
+    stray.serial = "UNKNOWN";
+    stray.plate = "X";
+    EXPECT_THROW(db.setVehicle(stray), CWorkshopError);
+}
+
+TEST_F(WorkshopDbTest, ABackupKeepsItsContentByteForByteWithItsSha256) {
+    CWorkshopDb db;
+    db.open(path());
+    const int64_t id = visit(db, "S1", 10);
+    const std::string content = std::string("m_timeStamp\t2026\r\n\0\xff\xfe tail", 23);
+    db.addBackup(id, 11, "/backups/S1/a.ssf", content, "a.ssf");
+    db.setSnapshot(id, 12, "first");
+    db.setSnapshot(id, 13, "second");
+    const std::optional<SWorkshopBackup> b = db.visitBackup(id);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->content, content);
+    EXPECT_EQ(b->sha256, workshopSha256(content));
+    EXPECT_EQ(workshopSha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(b->path, "/backups/S1/a.ssf");
+    EXPECT_EQ(db.visitSnapshot(id), "second");
+    EXPECT_EQ(db.latestSnapshot("S1")->second, "second");
+    const std::vector<SWorkshopBackup> all = db.backups();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].visitId, id);
+    EXPECT_TRUE(db.backups("S2").empty());
+    const SWorkshopVisit v = *db.visit(id);
+    EXPECT_TRUE(v.hasBackup);
+    ASSERT_EQ(v.events.size(), 2u);
+    EXPECT_EQ(v.events[1].kind, "backup");
+    EXPECT_EQ(db.latestEvent("S1", "backup")->id, b->eventId);
+}
+
+TEST_F(WorkshopDbTest, ADamagedFileIsMovedAsideWithItsJournalsAndANewOneStarted) {
+    struct SCase {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+    };
+    const SCase cases[] = {
+        {"not a database", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(8192, 'x'); }},
+        {"a page overwritten", [this](const std::string& p) {
+             {
+                 CWorkshopDb db;
+                 db.open(p);
+                 for (int i = 0; i < 200; ++i)
+                     visit(db, "S" + std::to_string(i), i);
+             }
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096 * 3);
+             f << std::string(4096 * 2, '\x5a');
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir.path() + "/data");
+        fs::create_directories(m_dir.path() + "/data");
+        c.damage(path());
+        std::ofstream(path() + "-wal", std::ios::binary) << "old wal";
+        const std::string damaged = bytesOf(path());
+        CWorkshopDb db;
+        const CWorkshopDb::SOpenResult r = db.open(path());
+        ASSERT_FALSE(r.damagedMovedTo.empty());
+        EXPECT_EQ(r.damagedMovedTo.rfind(path() + ".damaged-", 0), 0u) << r.damagedMovedTo;
+        EXPECT_EQ(bytesOf(r.damagedMovedTo), damaged);
+        EXPECT_EQ(bytesOf(r.damagedMovedTo + "-wal"), "old wal");
+        EXPECT_GT(visit(db, "NEW", 1), 0);
+        EXPECT_TRUE(db.integrityCheck().empty());
+    }
+}
+
+TEST_F(WorkshopDbTest, AFullFileSaysFullAndKeepsWhatItHeld) {
+    CWorkshopDb db;
+    db.open(path());
+    const int64_t id = visit(db, "S1", 10);
+    const int pages = db.database().execAndGet("PRAGMA page_count").getInt();
+    db.database().exec("PRAGMA max_page_count = " + std::to_string(pages));
+    try {
+        for (int i = 0; i < 1000; ++i)
+            db.addBackup(id, 20 + i, "b.ssf", std::string(3000, static_cast<char>('a' + i % 26)), "b");
+        FAIL() << "the file did not fill";
+    } catch (const CWorkshopError& e) {
+        EXPECT_EQ(e.kind(), CWorkshopError::EKind::Full) << e.what();
+    }
+    db.close();
+    CWorkshopDb again;
+    again.openExisting(path());
+    const std::vector<SWorkshopVisit> visits = again.search("S1");
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].events.front().detail, "read: m_base");
+    EXPECT_TRUE(again.integrityCheck().empty());
+}
+
+TEST_F(WorkshopDbTest, TwoConnectionsWriteAtOnceAndEveryEventIsKept) {
+    int64_t first = 0, second = 0;
+    {
+        CWorkshopDb db;
+        db.open(path());
+        first = visit(db, "A", 1);
+        second = visit(db, "B", 2);
+    }
+    auto writer = [this](int64_t visitId) {
+        CWorkshopDb db;
+        db.open(path());
+        for (int i = 0; i < 150; ++i)
+            db.addEvent(visitId, i, workshop_kind::kWrite, true, std::to_string(i));
+    };
+    std::thread a(writer, first), b(writer, second);
+    a.join();
+    b.join();
+    CWorkshopDb db;
+    db.openExisting(path());
+    EXPECT_EQ(db.visit(first)->events.size(), 151u);
+    EXPECT_EQ(db.visit(second)->events.size(), 151u);
+}
+
+TEST_F(WorkshopDbTest, ACopyIsConsistentAndWrittenWholeOrNotAtAll) {
+    CWorkshopDb db;
+    db.open(path());
+    visit(db, "S1", 1);
+    const std::string copy = m_dir.path() + "/copy.db";
+    db.backupTo(copy);
+    {
+        CWorkshopDb c;
+        c.openExisting(copy);
+        EXPECT_EQ(c.search("S1").size(), 1u);
+        EXPECT_TRUE(c.integrityCheck().empty());
+    }
+    // A target in a folder that does not exist: refused, nothing left behind.
+    EXPECT_THROW(db.backupTo(m_dir.path() + "/missing/copy.db"), CWorkshopError);
+    // An existing target stays as it was when the copy fails.
+    std::ofstream(m_dir.path() + "/keep.db") << "keep";
+    fs::create_directories(m_dir.path() + "/keep.db.dir");
+    EXPECT_THROW(db.backupTo(m_dir.path() + "/keep.db.dir"), CWorkshopError);
+    EXPECT_EQ(bytesOf(m_dir.path() + "/keep.db"), "keep");
+    for (const auto& e : fs::directory_iterator(m_dir.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST(WorkshopTime, IsIso8601WithTheLocalOffset) {
+    const char* saved = std::getenv("TZ");
+    const std::string keep = saved ? saved : "";
+    struct SCase {
+        const char* tz;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {"UTC0", "2026-12-13T15:00:00+00:00"},
+        {"CET-1", "2026-12-13T16:00:00+01:00"},
+        {"<-0330>3:30", "2026-12-13T11:30:00-03:30"},
+    };
+    for (const SCase& c : cases) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        EXPECT_EQ(workshopTimeText(1797174000), c.text) << c.tz;
+    }
+    if (saved)
+        setenv("TZ", keep.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST(WorkshopVin, SeventeenOfDigitsAndLettersWithoutIOQ) {
+    EXPECT_TRUE(isValidVin("1HGCM82633A004352"));
+    EXPECT_TRUE(isValidVin("WVWZZZ1JZXW000001"));
+    for (const char* bad : {"", "1HGCM82633A00435", "1HGCM82633A0043521", "1HGCM82633A00435I", "1HGCM82633A00435O",
+                            "1HGCM82633A00435Q", "1hgcm82633a004352", "1HGCM82633A00435-", "1HGCM82633A00435 "})
+        EXPECT_FALSE(isValidVin(bad)) << bad;
+}
+
+TEST(WorkshopRecord, AnUnusableDatabaseIsSaidOnceAndTheWorkGoesOn) {
+    CTempDir dir;
+    // The data "directory" is a file: nothing can be created under it.
+    std::ofstream(dir.path() + "/file") << "x";
+    std::vector<std::string> said;
+    CWorkshopRecord record(dir.path() + "/file/workshop.db", "q385ctl",
+                           [&](const std::string& text) { said.push_back(text); });
+    record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+    record.event(workshop_kind::kWrite, true, "written: m_base");
+    record.backupMade("/x.ssf", "content");
+    record.snapshot("ssf");
+    record.disconnected();
+    record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(dir.path() + "/file/workshop.db"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("--db"), std::string::npos) << said[0];
+    EXPECT_FALSE(record.usable());
+    EXPECT_EQ(record.visitId(), 0);
+}
+
+TEST(WorkshopRecord, AConnectionLeavesItsControllerVisitEventsBackupAndSnapshot) {
+    CTempDir dir;
+    const std::string path = dir.path() + "/workshop.db";
+    std::vector<std::string> said;
+    {
+        CWorkshopRecord record(path, "q385", [&](const std::string& text) { said.push_back(text); });
+        record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+        const int64_t visitId = record.visitId();
+        EXPECT_GT(visitId, 0);
+        record.event(workshop_kind::kRead, true, "read: all");
+        record.snapshot("m_timeStamp\t1\r\n");
+        record.backupMade("/b/S1/x.ssf", "backup bytes");
+        // The same controller again (a reconnection): the same visit.
+        record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+        EXPECT_EQ(record.visitId(), visitId);
+        record.event(workshop_kind::kErrors, false, "the error codes could not be read");
+    }
+    EXPECT_TRUE(said.empty());
+    CWorkshopDb db;
+    db.openExisting(path);
+    const std::vector<SWorkshopVisit> visits = db.search("S1");
+    ASSERT_EQ(visits.size(), 1u);
+    const SWorkshopVisit& v = visits[0];
+    EXPECT_EQ(v.program, "q385");
+    EXPECT_EQ(v.port, "/dev/ttyUSB0");
+    EXPECT_EQ(v.firmware, "3.0");
+    EXPECT_TRUE(v.ended);
+    ASSERT_EQ(v.events.size(), 3u);
+    EXPECT_EQ(v.events[0].kind, "read");
+    EXPECT_EQ(v.events[1].kind, "backup");
+    EXPECT_NE(v.events[1].detail.find(workshopSha256("backup bytes")), std::string::npos);
+    EXPECT_EQ(v.events[2].kind, "errors");
+    EXPECT_FALSE(v.events[2].ok);
+    EXPECT_EQ(db.visitBackup(v.id)->content, "backup bytes");
+    EXPECT_EQ(db.visitSnapshot(v.id), "m_timeStamp\t1\r\n");
+    const std::optional<SWorkshopController> c = db.controller("S1");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->injectors, 4);
+    EXPECT_EQ(c->productionDate, "01/02/2025");
+}
+
+}  // namespace
