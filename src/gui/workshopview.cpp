@@ -52,6 +52,8 @@ void setHeader(QTreeWidget* list, const std::vector<std::string>& header) {
     for (const std::string& h : header)
         labels << QString::fromStdString(h);
     list->setHeaderLabels(labels);
+    for (int c = 0; c < labels.size(); ++c)
+        list->headerItem()->setToolTip(c, labels[c]);
 }
 
 QTreeWidgetItem* makeRow(const std::vector<std::string>& cells) {
@@ -61,13 +63,17 @@ QTreeWidgetItem* makeRow(const std::vector<std::string>& cells) {
     return new QTreeWidgetItem(texts);
 }
 
-// Columns as wide as their texts (up to a share of the list), the last takes the rest.
+// Columns as wide as their texts (up to a share of the list), the last takes
+// the rest. A long caption over short values is cut: its tool tip has it whole.
 void fitColumns(QTreeWidget* list) {
-    const int cap = qMax(80, list->viewport()->width() * 2 / 5);
+    const int cap = qMax(80, list->viewport()->width() / 3);
+    const QFontMetrics fm(list->font());
+    const QFontMetrics header(list->header()->font());
     for (int c = 0; c + 1 < list->columnCount(); ++c) {
-        list->resizeColumnToContents(c);
-        if (list->columnWidth(c) > cap)
-            list->setColumnWidth(c, cap);
+        int w = qMin(header.horizontalAdvance(list->headerItem()->text(c)), fm.horizontalAdvance(QStringLiteral("0000-00-00")));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            w = qMax(w, fm.horizontalAdvance(list->topLevelItem(i)->text(c)));
+        list->setColumnWidth(c, qMin(cap, w + fm.horizontalAdvance(QLatin1Char('M')) * 3 / 2));
     }
 }
 
@@ -102,8 +108,8 @@ CWorkshopView::CWorkshopView(const SViewContext& ctx, QWidget* parent)
     auto* lower = new QSplitter(Qt::Horizontal, split);
     lower->addWidget(m_visits);
     lower->addWidget(m_events);
-    lower->setStretchFactor(0, 4);
-    lower->setStretchFactor(1, 5);
+    lower->setStretchFactor(0, 1);
+    lower->setStretchFactor(1, 1);
     split->addWidget(lower);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
@@ -289,6 +295,7 @@ void CWorkshopView::showVisits(const std::vector<SWorkshopVisit>& list) {
         QTreeWidgetItem* chosen = nullptr;
         for (const SWorkshopVisit& v : list) {
             QTreeWidgetItem* row = makeRow(CWorkshopScreen::visitRow(v));
+            row->setToolTip(3, row->text(3));
             row->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(v.id));
             if (v.id == m_wantVisit)
                 chosen = row;

@@ -8,6 +8,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "appoptions.h"
 #include "devinfoview.h"
 #include "lang/messages.h"
 #include "simwindow_fixture.h"
@@ -141,6 +143,11 @@ TEST_F(GuiWorkshopScreen, SearchAsOneTypesFindsByPlateVinSerialAndOwnerWithVisit
     CWorkshopView* v = openScreen();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->databasePath(), m_db);
+    // From the menu, with its shortcut, and by name on the command line.
+    ASSERT_NE(frame->commandAction(kCmdWorkshop), nullptr);
+    EXPECT_EQ(frame->commandAction(kCmdWorkshop)->text(), uiText(msg::kWsScreen));
+    EXPECT_EQ(frame->commandAction(kCmdWorkshop)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_EQ(viewCommandFromName(QStringLiteral("workshop")), kCmdWorkshop);
     EXPECT_TRUE(v->searchField()->hasFocus() || !frame->isActiveWindow());
     EXPECT_EQ(v->controllerList()->topLevelItemCount(), 5);
 
