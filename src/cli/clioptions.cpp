@@ -28,8 +28,9 @@ const char* kDescription =
     "its settings, then does what the command asks: show what the controller is,\n"
     "save its settings to a settings file (.ssf) or program a file into it, restore\n"
     "the factory settings, switch the fuel, read and clear its error codes, print\n"
-    "live engine values, or program a new firmware image into it. It does the same\n"
-    "work as the window, one command at a time.\n";
+    "live engine values, program a new firmware image into it, or write the\n"
+    "installation report for the customer. It does the same work as the window, one\n"
+    "command at a time.\n";
 
 const char* kFooter =
     "\n"

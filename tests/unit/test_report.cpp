@@ -232,6 +232,22 @@ TEST_F(ReportTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
     EXPECT_EQ(run("ls " + quoted(m_dir.path())).out, "car.html\nplain\n");
 }
 
+TEST_F(ReportTest, ThePageAsAnImageForPrintingIsA4AtTheDotsAsked) {
+    const std::string png = renderReportPng(sampleData(), kChinese, 100);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    // Width and height from the header: 595.276 x 841.89 pt at 100 dpi.
+    auto be32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(png[at])) << 24 |
+               static_cast<uint32_t>(static_cast<uint8_t>(png[at + 1])) << 16 |
+               static_cast<uint32_t>(static_cast<uint8_t>(png[at + 2])) << 8 | static_cast<uint8_t>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 827u);
+    EXPECT_EQ(be32(20), 1169u);
+    // Something is drawn: a blank page compresses to far less.
+    EXPECT_GT(png.size(), 40000u);
+}
+
 TEST(ReportHeat, ColoursRunFromBlueThroughWhiteToRedAndStopAtTheLimits) {
     EXPECT_EQ(mapHeatColour(0), 0xFFFFFFu);
     const unsigned rich = mapHeatColour(50), lean = mapHeatColour(-50);

@@ -96,6 +96,12 @@ struct SReportWrite {
 SReportWrite writeReportPdf(const SReportData& data, const std::string& path, int language);
 SReportWrite writeReportHtml(const SReportData& data, const std::string& path, int language);
 
+// The PDF in memory; empty with `why` set when cairo fails.
+std::string renderReportPdf(const SReportData& data, int language, std::string& why);
+// The same page as a PNG image at `dpi` (30 .. 600), white behind, for a
+// window that prints or previews it; empty when cairo fails.
+std::string renderReportPng(const SReportData& data, int language, double dpi);
+
 // ---- pieces shared by the renderers (and tested on their own) ----------------------------
 // Text with &, <, >, " and ' escaped for HTML.
 std::string htmlEscaped(const std::string& text);

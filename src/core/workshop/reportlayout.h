@@ -21,6 +21,3 @@ int reportCurveRange(const SReportData& d);
 // Writes the bytes to a temporary file beside `path` and renames it over the
 // target; on failure the target is left as it was and the message says so.
 SReportWrite writeReportFile(const std::string& path, const std::string& bytes, int language);
-
-// The PDF, rendered in memory; empty with `why` set when cairo fails.
-std::string renderReportPdf(const SReportData& d, int language, std::string& why);

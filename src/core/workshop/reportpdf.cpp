@@ -310,18 +310,23 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
-std::string renderReportPdf(const SReportData& d, int language, std::string& why) {
-    std::string bytes;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kPageWidth, kPageHeight), cairo_surface_destroy);
+namespace {
+
+using TSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// The page drawn onto a recording (vectors and text kept as they are), and
+// the scale that fits it to the sheet: below 1 only when unusually long texts
+// make it taller than A4.
+struct SRecordedPage {
+    TSurface recording{nullptr, cairo_surface_destroy};
+    double scale = 1;
+};
+
+SRecordedPage recordReport(const SReportData& d, int language) {
+    SRecordedPage page;
+    page.recording.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
     const std::string title = reportText(language, msg::kReportTitle);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, validUtf8(title).c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "ORBINA Q385");
-    // Drawn first onto a recording (vectors and text kept as they are), so
-    // that a page with unusually long texts can be shrunk to fit the sheet.
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> recording(
-        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(recording.get()), cairo_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(page.recording.get()), cairo_destroy);
     CPdfPainter p(cr.get());
 
     // Header: the title, then workshop, installer and date side by side.
@@ -413,23 +418,61 @@ std::string renderReportPdf(const SReportData& d, int language, std::string& why
     p.text(reportText(language, msg::kReportSignature), signX, signY + 2, 190, sign);
 
     cr.reset();
-
     const double bottom = signY + 14;
-    const double scale = std::min(1.0, (kPageHeight - 2 * kMargin) / (bottom - kMargin));
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> page(cairo_create(surface.get()), cairo_destroy);
-    cairo_translate(page.get(), kMargin + kContentWidth * (1 - scale) / 2, kMargin);
-    cairo_scale(page.get(), scale, scale);
-    cairo_translate(page.get(), -kMargin, -kMargin);
-    cairo_set_source_surface(page.get(), recording.get(), 0, 0);
-    cairo_paint(page.get());
-    cairo_show_page(page.get());
-    page.reset();
+    page.scale = std::min(1.0, (kPageHeight - 2 * kMargin) / (bottom - kMargin));
+    return page;
+}
+
+// Paints the recorded page onto a sheet in points.
+void paintRecorded(cairo_t* cr, const SRecordedPage& page) {
+    cairo_save(cr);
+    cairo_translate(cr, kMargin + kContentWidth * (1 - page.scale) / 2, kMargin);
+    cairo_scale(cr, page.scale, page.scale);
+    cairo_translate(cr, -kMargin, -kMargin);
+    cairo_set_source_surface(cr, page.recording.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+std::string renderReportPdf(const SReportData& d, int language, std::string& why) {
+    std::string bytes;
+    TSurface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, kPageWidth, kPageHeight),
+                     cairo_surface_destroy);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   validUtf8(reportText(language, msg::kReportTitle)).c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "ORBINA Q385");
+    const SRecordedPage page = recordReport(d, language);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+    paintRecorded(cr.get(), page);
+    cairo_show_page(cr.get());
+    cr.reset();
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS) {
         why = cairo_status_to_string(status);
         return {};
     }
+    return bytes;
+}
+
+std::string renderReportPng(const SReportData& d, int language, double dpi) {
+    dpi = std::clamp(dpi, 30.0, 600.0);
+    const int width = static_cast<int>(std::lround(kPageWidth * dpi / 72));
+    const int height = static_cast<int>(std::lround(kPageHeight * dpi / 72));
+    TSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+    const SRecordedPage page = recordReport(d, language);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image.get()), cairo_destroy);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), dpi / 72, dpi / 72);
+    paintRecorded(cr.get(), page);
+    cr.reset();
+    std::string bytes;
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_write_to_png_stream(image.get(), appendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
+        return {};
     return bytes;
 }
 
