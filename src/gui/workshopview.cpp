@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -483,9 +485,31 @@ void CWorkshopView::printReport() {
     dialog.setWindowTitle(uiText(msg::kWsPrintButton).remove(QStringLiteral("...")));
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    QTextDocument document;
-    document.setHtml(QString::fromStdString(renderReportHtml(data, uiLanguage())));
-    document.print(&printer);
+    // The page as the PDF lays it out (one sheet, the map coloured, the curve
+    // drawn), rendered by the core at the printer's resolution on the worker.
+    const int language = uiLanguage();
+    const double dpi = qBound(150, printer.resolution(), 300);
+    std::optional<std::string> png;
+    if (m_ctx.host && m_ctx.runner)
+        runUiWork(*m_ctx.host, [&] {
+            png = m_ctx.runner->run(QString(), [&] { return renderReportPng(data, language, dpi); });
+        });
+    QImage page;
+    if (png && !png->empty())
+        page.loadFromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()), "PNG");
+    if (page.isNull()) {
+        // Without the page picture: the report's HTML, laid out by Qt.
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(renderReportHtml(data, language)));
+        document.print(&printer);
+        return;
+    }
+    QPainter painter(&printer);
+    const QRect area = painter.viewport();
+    QSize size = page.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(area.topLeft(), size), page);
 }
 
 void CWorkshopView::saveReport() {
