@@ -68,15 +68,26 @@ QTreeWidgetItem* makeRow(const std::vector<std::string>& cells) {
 // Columns as wide as their texts (up to a share of the list), the last takes
 // the rest. A long caption over short values is cut: its tool tip has it whole.
 void fitColumns(QTreeWidget* list) {
-    const int cap = qMax(80, list->viewport()->width() / 3);
+    const int room = list->viewport()->width();
+    const int cap = qMax(80, room / 3);
     const QFontMetrics fm(list->font());
     const QFontMetrics header(list->header()->font());
+    const int pad = fm.horizontalAdvance(QLatin1Char('M')) * 3 / 2;
+    std::vector<int> data, whole;
     for (int c = 0; c + 1 < list->columnCount(); ++c) {
-        int w = qMin(header.horizontalAdvance(list->headerItem()->text(c)), fm.horizontalAdvance(QStringLiteral("0000-00-00")));
+        int w = fm.horizontalAdvance(QStringLiteral("0000-00-00"));
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             w = qMax(w, fm.horizontalAdvance(list->topLevelItem(i)->text(c)));
-        list->setColumnWidth(c, qMin(cap, w + fm.horizontalAdvance(QLatin1Char('M')) * 3 / 2));
+        data.push_back(qMin(cap, w + pad));
+        whole.push_back(qMin(cap, qMax(w, header.horizontalAdvance(list->headerItem()->text(c))) + pad));
     }
+    // Whole captions where they leave the last column a fair share.
+    int sum = 0;
+    for (int w : whole)
+        sum += w;
+    const std::vector<int>& widths = sum <= room * 2 / 3 ? whole : data;
+    for (size_t c = 0; c < widths.size(); ++c)
+        list->setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
 }  // namespace
@@ -172,6 +183,11 @@ void CWorkshopView::initialUpdate() {
     // The connected controller is the one chosen first.
     if (CLPGDevDoc* d = doc(); d && m_ctx.device->isConnected() && !m_ctx.device->isDemo())
         m_wantSerial = d->settings().m_devInfo.m_serial;
+}
+
+void CWorkshopView::relayout() {
+    for (QTreeWidget* list : {m_controllers, m_visits, m_events})
+        fitColumns(list);
 }
 
 void CWorkshopView::retranslate() {

@@ -72,6 +72,10 @@ public:
     // Shows a dialog of the workshop screens through the runner above.
     static int runDialog(QDialog& dialog);
 
+protected:
+    // The columns follow the lists' new widths.
+    void relayout() override;
+
 private:
     CLPGDevDoc* doc() const;
     // The chosen visit's report; false (said) when there is none.
