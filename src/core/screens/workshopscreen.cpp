@@ -239,11 +239,18 @@ bool CWorkshopScreen::forgetOwner(const std::string& serial) {
                 m_problem = tr(msg::kWsControllerNotRecorded) + serial;
                 return false;
             }
-            // The query matches serials containing it: forget only where this one's
-            // vehicle is the one changed.
             std::optional<SWorkshopVehicle> v = m_db->vehicle(serial);
             if (!v)
                 return true;
+            // The database forgets by a query (serials, plates ... containing it):
+            // used when the serial finds this controller alone, so that the
+            // name and phone are left unset, as never given.
+            const std::vector<SWorkshopControllerEntry> found = m_db->controllers(serial);
+            if (std::all_of(found.begin(), found.end(),
+                            [&](const SWorkshopControllerEntry& e) { return e.controller.serial == serial; })) {
+                m_db->forgetOwner(serial);
+                return true;
+            }
             SWorkshopVehicle cleared = *v;
             cleared.owner = std::string();
             cleared.phone = std::string();
