@@ -13,6 +13,7 @@
 #include "lang/translate.h"
 #include "platform/regularfile.h"
 #include "screens/reportfill.h"
+#include "cli/cliworkshopdb.h"
 #include "workshop/report.h"
 
 EReportFormat reportFormatOf(const std::string& path) {
@@ -64,8 +65,11 @@ void addReportCommand(CLI::App& app, SCliOptions& o) {
         "registry.ini (section [Software\\ORBINA Q385]); --workshop and --installer\n"
         "replace them for this report only and are not stored.\n"
         "\n"
-        "QUERY (a report of a stored vehicle) needs the workshop database; without it\n"
-        "the command says so and ends with status 2.");
+        "QUERY: the report of a stored vehicle or controller from the workshop database,\n"
+        "without a controller: the one seen last among those whose serial number, plate,\n"
+        "VIN or owner contains QUERY, from the settings of its latest full read, its\n"
+        "vehicle, its last calibration and its last error codes (status 1 when none\n"
+        "matches or no full read of it is kept).");
 }
 
 int reportBeforeConnect(const SCliOptions& o, CCliUiHost& host) {
@@ -100,6 +104,9 @@ int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host) {
     // defaults would tell the customer something the controller does not hold.
     if (!reportDataFromDocument(doc, data))
         return kExitFailed;
+    // What the workshop database keeps of this controller: its vehicle, its last calibration.
+    if (!doc.isDemo())
+        addStoredVehicle(o, doc.settings().m_devInfo.m_serial, data);
     const int language = currentLanguage();
     const SReportWrite written = reportFormatOf(o.file) == EReportFormat::Pdf
                                      ? writeReportPdf(data, o.file, language)

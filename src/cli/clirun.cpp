@@ -286,6 +286,9 @@ int CCliSession::runSession() {
     // The workshop database's history, its copy and check, forgetting an owner: no port.
     if (isWorkshopDbCommand(m_o.command) && workshopDbNeedsNoPort(m_o))
         return runWorkshopDbOffline(m_o, m_host, [this](const std::string& t) { return print(t); });
+    // A report of a stored vehicle or controller: from the workshop database, no port.
+    if (m_o.command == "report" && !m_o.reportQuery.empty())
+        return runStoredReport(m_o, m_host);
     // A report's file and format are checked before any port is opened.
     if (m_o.command == "report")
         if (int s = reportBeforeConnect(m_o, m_host))

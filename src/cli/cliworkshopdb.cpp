@@ -10,7 +10,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/lpgdevdoc.h"
+#include "app/settingsbackup.h"
 #include "cli/cliuihost.h"
+#include "cli/clireport.h"
+#include "data/settingsfile.h"
+#include "screens/reportfill.h"
+#include "workshop/report.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -211,6 +216,14 @@ int workshopCheck(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
 
 bool validVehicleText(const std::optional<std::string>& v) { return !v || !v->empty(); }
 
+// A usage error said before the session chooses the language: chosen here, as the session does.
+void chooseLanguageEarly(const SCliOptions& o) {
+    setLanguageDirectory(resourceDirectory("OB_Lang"));
+    defaultLanguage(userLanguageId());
+    if (o.language >= 0)
+        setCurrentLanguage(o.language);
+}
+
 }  // namespace
 
 void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
@@ -305,15 +318,12 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
             return true;
         }
         if (!details) {
+            chooseLanguageEarly(o);
             err << tr(msg::kVehicleNothingToSet) << "\n";
             return false;
         }
         if (o.vin && !isValidVin(*o.vin)) {
-            // Said before the session chooses the language: chosen here.
-            setLanguageDirectory(resourceDirectory("OB_Lang"));
-            defaultLanguage(userLanguageId());
-            if (o.language >= 0)
-                setCurrentLanguage(o.language);
+            chooseLanguageEarly(o);
             err << tr(msg::kVinInvalid) << utf8Escaped(*o.vin) << "\n";
             return false;
         }
@@ -494,4 +504,109 @@ void addWorkshopDbBackups(const SCliOptions& o, const std::string& serial, TCliJ
                             {"sha256", b.sha256}});
     } catch (const CWorkshopError&) {
     }
+}
+
+namespace {
+
+// The vehicle and the last calibration the database keeps of a controller.
+void fillStoredVehicle(CWorkshopDb& db, const std::string& serial, SReportData& data) {
+    if (const std::optional<SWorkshopVehicle> vehicle = db.vehicle(serial)) {
+        const SWorkshopVehicle& v = *vehicle;
+        auto number = [](const auto& n) { return n ? std::optional<std::string>(std::to_string(*n)) : std::nullopt; };
+        data.vehicle.plate = v.plate;
+        data.vehicle.vin = v.vin;
+        data.vehicle.make = v.make;
+        data.vehicle.model = v.model;
+        data.vehicle.engine = number(v.engine);
+        data.vehicle.year = number(v.year);
+        data.vehicle.odometer = number(v.odometer);
+        data.vehicle.owner = v.owner;
+        data.vehicle.phone = v.phone;
+    }
+    if (const auto calibration = db.latestEvent(serial, workshop_kind::kCalibration))
+        data.lastCalibration = calibration->detail;
+}
+
+}  // namespace
+
+void addStoredVehicle(const SCliOptions& o, const std::string& serial, SReportData& data) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, nullptr, missing);
+    if (!db)
+        return;
+    try {
+        fillStoredVehicle(*db, serial, data);
+    } catch (const CWorkshopError&) {
+        // A report without the vehicle: the database's troubles were said by the record.
+    }
+}
+
+int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
+    const EReportFormat format = reportFormatOf(o.file);
+    if (format == EReportFormat::None) {
+        host.messageBox(tr(msg::kReportBadExtension) + utf8Escaped(o.file), EMsgIcon::Error);
+        return kExitUsage;
+    }
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
+    if (missing) {
+        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
+        return kExitFailed;
+    }
+    if (!db)
+        return kExitFileError;
+    SReportData data;
+    try {
+        // The controller seen last among those that match.
+        const std::vector<SWorkshopControllerEntry> found = db->controllers(o.reportQuery, 1);
+        if (found.empty()) {
+            host.messageBox(tr(msg::kVehicleNoMatch) + utf8Escaped(o.reportQuery), EMsgIcon::Error);
+            return kExitFailed;
+        }
+        const SWorkshopControllerEntry& c = found[0];
+        const std::optional<std::pair<int64_t, std::string>> snapshot = db->latestSnapshot(c.controller.serial);
+        if (!snapshot) {
+            host.messageBox(tr(msg::kWorkshopNoSnapshot) + textFrom8bit(c.controller.serial), EMsgIcon::Error);
+            return kExitFailed;
+        }
+        // The settings as read then, with what the settings file does not hold.
+        std::string name = "/tmp/q385-report-XXXXXX";
+        const int fd = ::mkstemp(name.data());
+        CLPGSettings settings;
+        bool read = fd >= 0 && ::write(fd, snapshot->second.data(), snapshot->second.size()) ==
+                                   static_cast<ssize_t>(snapshot->second.size());
+        if (fd >= 0)
+            ::close(fd);
+        read = read && readSettingsFile(name, settings) == ESettingsLoad::Ok;
+        if (read)
+            applyBackupExtras(readBackupExtras(name), settings);
+        std::remove(name.c_str());
+        if (!read) {
+            host.messageBox(tr(msg::kWorkshopNoSnapshot) + textFrom8bit(c.controller.serial), EMsgIcon::Error);
+            return kExitFailed;
+        }
+        fillReportHeader(data);
+        if (o.reportWorkshop)
+            data.workshopName = *o.reportWorkshop;
+        if (o.reportInstaller)
+            data.installerName = *o.reportInstaller;
+        fillReportFromSettings(data, settings);
+        data.serial = textFrom8bit(c.controller.serial);
+        data.firmware = c.controller.firmware;
+        data.productionDate = c.controller.productionDate;
+        fillStoredVehicle(*db, c.controller.serial, data);
+        if (const auto errors = db->latestEvent(c.controller.serial, workshop_kind::kErrors); errors && errors->ok)
+            data.errors = reportErrorLinesOf(errors->detail);
+    } catch (const CWorkshopError& e) {
+        host.messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    const int language = currentLanguage();
+    const SReportWrite written = format == EReportFormat::Pdf ? writeReportPdf(data, o.file, language)
+                                                              : writeReportHtml(data, o.file, language);
+    if (!written.ok) {
+        host.messageBox(written.message, EMsgIcon::Error);
+        return kExitFileError;
+    }
+    return kExitOk;
 }

@@ -44,6 +44,14 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
 // empty with `status` set (said).
 std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& status);
 
+// report QUERY -o FILE: the report of the stored controller matching QUERY
+// (the one seen last) from its latest settings, its vehicle, its last
+// calibration and its last error codes; no port.
+int runStoredReport(const SCliOptions& o, CCliUiHost& host);
+// The vehicle and the last calibration the database keeps of a controller, into a report.
+struct SReportData;
+void addStoredVehicle(const SCliOptions& o, const std::string& serial, SReportData& data);
+
 // backups: the database's backups (of `serial`, or all when empty): the lines
 // printed after the files', and the entries added to the JSON array.
 std::string workshopDbBackupLines(const SCliOptions& o, const std::string& serial);

@@ -43,6 +43,21 @@ void editSettingsFile(const std::string& from, const std::string& to,
     std::ofstream(to, std::ios::binary) << out;
 }
 
+// The backup files of a backups --json list, and the database's entries that
+// follow them ("source": "database"), each as many as the files.
+json fileEntries(const json& list) {
+    json files = json::array();
+    size_t database = 0;
+    for (const json& e : list) {
+        if (e.value("source", "") == "database")
+            ++database;
+        else
+            files.push_back(e);
+    }
+    EXPECT_EQ(database, files.size()) << list.dump(2);
+    return files;
+}
+
 class BackupTest : public ::testing::Test {
 protected:
     std::string folder(const std::string& serial) const {
@@ -107,6 +122,7 @@ TEST_F(BackupTest, OneBackupPerConnectionAndAFolderPerController) {
     ASSERT_EQ(r.status, 0) << r.err;
     json j = json::parse(r.out, nullptr, false);
     ASSERT_TRUE(j.is_array()) << r.out;
+    j = fileEntries(j);
     ASSERT_EQ(j.size(), 2u);
     EXPECT_EQ(j[0]["serial"], "ORB111");
     EXPECT_EQ(j[0]["path"], folder("ORB111") + "/" + files[1]);
@@ -166,7 +182,9 @@ TEST_F(BackupTest, RestoringTheBackupUndoesAFactoryReset) {
     r = ctl(sim, {"--json", "backups"});
     ASSERT_EQ(r.status, 0) << r.err;
     json j = json::parse(r.out, nullptr, false);
-    ASSERT_TRUE(j.is_array() && j.size() == 2u) << r.out;
+    ASSERT_TRUE(j.is_array()) << r.out;
+    j = fileEntries(j);
+    ASSERT_EQ(j.size(), 2u) << r.out;
     EXPECT_GE(j[0]["differences"].get<int>(), 8);
     const std::string newest = j[0]["path"];
 

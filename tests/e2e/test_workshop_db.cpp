@@ -459,3 +459,29 @@ TEST_F(WorkshopDbE2E, TheWindowAndTheCommandLineRecordInOneFileAtOnce) {
     EXPECT_EQ(windowVisits, 1);
     EXPECT_EQ(ctl({"workshop", "check"}).status, 0);
 }
+
+TEST_F(WorkshopDbE2E, AStoredVehiclesReportNeedsNoController) {
+    CSimProcess sim({"--serial", "ORB3330001"});
+    ASSERT_FALSE(sim.port().empty());
+    SRunResult r = ctl(sim, {"vehicle", "set", "--plate", "KR 5511C", "--owner", "Anna Nowak", "--make", "Opel"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(ctl(sim, {"set", "m_base.m_switchRPM=1600"}).status, 0);
+    sim.stop();
+
+    // The controller is gone: the report comes from the database.
+    const std::string html = m_home.file("report.html");
+    r = ctl({"report", "kr 5511", "-o", html, "--workshop", "AUTOGAZ"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string page = readAll(html);
+    for (const char* part : {"KR 5511C", "Anna Nowak", "Opel", "ORB3330001", "AUTOGAZ", "1600"})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+    const std::string pdf = m_home.file("report.pdf");
+    r = ctl({"report", "ORB3330001", "-o", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readAll(pdf).rfind("%PDF-", 0), 0u);
+
+    r = ctl({"report", "nobody", "-o", m_home.file("none.html")});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("No vehicle in the workshop database matches: nobody"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(m_home.file("none.html")));
+}

@@ -175,6 +175,11 @@ TEST_F(WorkshopDbTest, VehicleSetKeepsWhatIsNotGivenAndForgetErasesOnlyOwnerAndP
     EXPECT_EQ(db.search("S1").size(), 1u);
     EXPECT_EQ(db.visit(id)->events.size(), 1u);
     EXPECT_TRUE(db.forgetOwner("nothing like it").empty());
+    v.serial = "S1";
+    db.setVehicle(v);
+    EXPECT_TRUE(db.forgetOwnerOf("S1"));
+    EXPECT_FALSE(db.vehicle("S1")->owner);
+    EXPECT_FALSE(db.forgetOwnerOf("S2"));
     // A vehicle needs its controller.
     SWorkshopVehicle stray;
     stray.serial = "UNKNOWN";

@@ -121,9 +121,13 @@ CLPGDevDoc::CLPGDevDoc() = default;
 CLPGDevDoc::~CLPGDevDoc() {
     // The polling thread reaches into the device; end it while all of it exists.
     stopDiagnostics();
-    if (m_record)
+    if (m_record) {
+        // What the controller holds at the end of the visit, for a report made later.
+        recordSnapshot();
         m_record->disconnected();
+    }
 }
+
 
 void CLPGDevDoc::setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record) {
     m_record = std::move(record);
@@ -188,8 +192,13 @@ void CLPGDevDoc::recordConnection() {
     if (!unread.empty())
         detail += "; not read: " + joinGroupNames(unread);
     m_record->event(workshop_kind::kRead, unread.empty(), detail);
-    if (unread.empty())
-        m_record->snapshot(settingsText(m_settings, m_mapDamaged));
+    recordSnapshot();
+}
+
+void CLPGDevDoc::recordSnapshot() {
+    if (!m_record || isDemo() || !isConnected() || !unreadGroups().empty())
+        return;
+    m_record->snapshot(settingsText(m_settings, m_mapDamaged));
 }
 
 // ---- connection -------------------------------------------------------------------------------
@@ -683,6 +692,7 @@ bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAl
         if (step.group && std::find(written.begin(), written.end(), groupName(*step.group)) == written.end())
             written.push_back(groupName(*step.group));
     record(true, written, {});
+    recordSnapshot();
     return true;
 }
 

@@ -401,6 +401,8 @@ private:
     // The connection was made: the controller and a visit into the record,
     // with the read and, after a full read, the settings.
     void recordConnection();
+    // The settings of the record into the visit, when every group holds the controller's values.
+    void recordSnapshot();
     // The firmware event of an update or a recovery: old and new version, or the state left.
     void recordFlash(const char* what, int32_t before, EFirmwareResult result);
 };

@@ -973,6 +973,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Einstellungssicherungen in der Werkstattdatenbank:"},
+    // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
+    // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
+    {kWorkshopNoSnapshot, "Die Werkstattdatenbank enthält keine Einstellungen aus einem vollständigen Lesen dieses Steuergeräts; schließen Sie es an und erstellen Sie den Bericht ohne QUERY: "},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Einbaubericht der Gasanlage"},

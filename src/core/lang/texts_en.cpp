@@ -713,6 +713,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Settings backups in the workshop database:"},
+    // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
+    // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
+    {kWorkshopNoSnapshot, "The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: "},
     // pl: Raport z montażu instalacji gazowej
     {kReportTitle, "Gas installation report"},
     // pl: Zakład

@@ -976,6 +976,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Copias de los ajustes en la base de datos del taller:"},
+    // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
+    // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
+    {kWorkshopNoSnapshot, "La base de datos del taller no tiene los ajustes de una lectura completa de esta centralita; conéctela y cree el informe sin QUERY: "},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Informe de instalación del equipo de gas"},

@@ -973,6 +973,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Copie delle impostazioni nel database dell'officina:"},
+    // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
+    // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
+    {kWorkshopNoSnapshot, "Il database dell'officina non contiene le impostazioni di una lettura completa di questa centralina; collegarla e creare il rapporto senza QUERY: "},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Rapporto di installazione dell'impianto a gas"},

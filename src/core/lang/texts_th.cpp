@@ -974,6 +974,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "สำเนาการตั้งค่าในฐานข้อมูลอู่:"},
+    // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
+    // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
+    {kWorkshopNoSnapshot, "ฐานข้อมูลอู่ไม่มีการตั้งค่าจากการอ่านครบถ้วนของชุดควบคุมนี้ โปรดเชื่อมต่อชุดควบคุมแล้วสร้างรายงานโดยไม่ระบุ QUERY: "},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "รายงานการติดตั้งระบบแก๊ส"},

@@ -975,6 +975,9 @@ constexpr SMessageText kMessages[] = {
     // pl: Kopie ustawień w bazie warsztatu:
     // en: Settings backups in the workshop database:
     {kWorkshopBackupsHeader, "Atölye veritabanındaki ayar yedekleri:"},
+    // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
+    // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
+    {kWorkshopNoSnapshot, "Atölye veritabanında bu kontrol ünitesinin tam okunmuş ayarları yok; üniteyi bağlayın ve raporu QUERY olmadan oluşturun: "},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Gaz sistemi montaj raporu"},

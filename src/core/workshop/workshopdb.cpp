@@ -374,7 +374,7 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
         }
         // Moved aside with its journal files, never deleted; a new file takes its place.
         std::string aside = path + ".damaged-" + dateStamp();
-        q385log::warn("workshop database {} is damaged ({}); moved to {}", path, e.what(), aside);
+        q385log::info("workshop database {} is damaged ({}); moved to {}", path, e.what(), aside);
         std::error_code ec;
         fs::rename(path, aside, ec);
         if (ec)
@@ -626,6 +626,19 @@ std::vector<std::string> CWorkshopDb::forgetOwner(const std::string& query) {
         }
         t.commit();
         return serials;
+    });
+}
+
+bool CWorkshopDb::forgetOwnerOf(const std::string& serial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        SQLite::Statement u(*m_db, "UPDATE vehicles SET owner = NULL, phone = NULL"
+                                   " WHERE controller_id = (SELECT id FROM controllers WHERE serial = ?)");
+        u.bind(1, serial);
+        const bool changed = u.exec() > 0;
+        t.commit();
+        return changed;
     });
 }
 

@@ -202,6 +202,8 @@ public:
     // Erases the owner's name and phone of every vehicle matching the query
     // (as search); the serial numbers of the vehicles changed.
     std::vector<std::string> forgetOwner(const std::string& query);
+    // The same for the vehicle of one serial number only; false when it has none.
+    bool forgetOwnerOf(const std::string& serial);
 
     // ---- finding --------------------------------------------------------------------
     // The visits of every controller whose serial, plate, VIN or owner contains

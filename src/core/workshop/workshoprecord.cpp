@@ -55,7 +55,7 @@ bool CWorkshopRecord::ready() {
 }
 
 void CWorkshopRecord::fail(const CWorkshopError& error, const char* during) {
-    q385log::warn("workshop database: {} failed: {}", during, error.what());
+    q385log::info("workshop database: {} failed: {}", during, error.what());
     m_failed = true;
     if (m_told)
         return;
