@@ -95,17 +95,20 @@ TEST_F(CtlReportTest, UsageErrorsEndBeforeAnyPortIsOpened) {
     struct SCase {
         std::vector<std::string> args;
         std::string said;
+        int status = 2;
     };
     const std::vector<SCase> cases = {
         {{"report", "-o", m_home.file("car.txt")}, "The report is written to a .pdf or .html file: "},
         {{"report", "-o", m_home.file("car")}, "The report is written to a .pdf or .html file: "},
-        {{"report", "WX12345", "-o", m_home.file("car.pdf")}, "needs the workshop database"},
+        {{"report", "WX12345", "-o", m_home.file("car.txt")}, "The report is written to a .pdf or .html file: "},
+        // A stored vehicle's report reads the workshop database only, which is not there yet.
+        {{"report", "WX12345", "-o", m_home.file("car.pdf")}, "The workshop database does not exist yet: ", 1},
     };
     for (const SCase& c : cases) {
         std::vector<std::string> args = nowhere;
         args.insert(args.end(), c.args.begin(), c.args.end());
         const SRunResult r = runCtl(m_home, args);
-        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(m_home.file("car.pdf")));
         EXPECT_FALSE(std::filesystem::exists(m_home.file("car.txt")));
