@@ -17,7 +17,7 @@ const struct {
     {"mapcreate", kCmdMapCreate},     {"corrections", kCmdCorr},    {"mapcorrection", kCmdMapCorr},
     {"fuelsensor", kCmdFuelSensor},   {"errcodes", kCmdErrCodes},   {"service", kCmdServiceTools},
     {"devinfo", kCmdDevInfo},
-    {"chart", kCmdChart},
+    {"chart", kCmdChart},             {"workshop", kCmdWorkshop},
 };
 
 }  // namespace

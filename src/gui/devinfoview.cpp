@@ -22,7 +22,9 @@
 #include "screens/gaugegeometry.h"
 #include "screens/installerpassword.h"
 #include "uitext.h"
+#include "vehicledialog.h"
 #include "workshopdialogs.h"
+#include "workshopview.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ CDevInfoView::CDevInfoView(const SViewContext& ctx, QWidget* parent)
       m_mountGroup(new QGroupBox(this)), m_mount(new QLabel(this)), m_group(new QGroupBox(this)),
       m_remainingLabel(new QLabel(this)), m_remaining(new QLineEdit(this)), m_hours(new QLabel("h", this)),
       m_set(new QPushButton(this)), m_clear(new QPushButton(this)), m_change(new QPushButton(this)),
-      m_update(new QPushButton(this)) {
+      m_update(new QPushButton(this)), m_vehicle(new QPushButton(this)), m_vehicleLabel(new QLabel(this)) {
     setDesignFontHeight(-15);
     m_text->setReadOnly(true);
     m_text->setTabStopDistance(screenInfo().scaleX(200));
@@ -51,6 +53,7 @@ CDevInfoView::CDevInfoView(const SViewContext& ctx, QWidget* parent)
     QObject::connect(m_clear, &QPushButton::clicked, this, [this] { onClearMountData(); });
     QObject::connect(m_change, &QPushButton::clicked, this, [this] { onChangeMountData(); });
     QObject::connect(m_update, &QPushButton::clicked, this, [this] { onUpdateFirmware(); });
+    QObject::connect(m_vehicle, &QPushButton::clicked, this, [this] { onVehicle(); });
 }
 
 void CDevInfoView::layoutControls() {
@@ -65,6 +68,8 @@ void CDevInfoView::layoutControls() {
     placeDlu(m_clear, 9, 202, 92, 19);
     placeDlu(m_change, 107, 202, 92, 19);
     placeDlu(m_update, 205, 202, 92, 19);
+    placeDlu(m_vehicle, 9, 228, 92, 19);
+    placeDlu(m_vehicleLabel, 107, 230, 264, 15);
     scaleForm();
 }
 
@@ -107,7 +112,65 @@ void CDevInfoView::refreshView() {
         b->setEnabled(up);
     // A controller that does not answer may be waiting in programming mode.
     m_update->setEnabled(up || recoveryOffered());
+    setFittedButtonText(m_vehicle, uiText(msg::kWsVehicleButton), font());
     showDeviceInfo();
+    showVehicle();
+}
+
+QString CDevInfoView::vehicleText() const { return m_vehicleLabel->text(); }
+
+void CDevInfoView::showVehicle() {
+    CLPGDevDoc* d = doc();
+    const std::string path = d ? CWorkshopScreen::databasePathOf(*d) : std::string();
+    const bool recorded = linkUp() && !m_ctx.device->isDemo() && !path.empty();
+    m_vehicle->setEnabled(recorded);
+    if (!recorded) {
+        m_vehicleLabel->clear();
+        return;
+    }
+    // A read of one row by its key: quick, and WAL never makes a reader wait.
+    CWorkshopScreen reader(path);
+    const std::optional<SWorkshopVehicle> v = reader.vehicle(d->settings().m_devInfo.m_serial);
+    QString plate = v && v->plate && !v->plate->empty() ? QString::fromStdString(*v->plate)
+                                                          : uiText(msg::kWsNoVehicle);
+    if (v && (v->make || v->model)) {
+        QString car = QString::fromStdString(v->make.value_or("") + " " + v->model.value_or("")).trimmed();
+        if (!car.isEmpty())
+            plate += QStringLiteral("  (") + car + QStringLiteral(")");
+    }
+    m_vehicleLabel->setText(uiText(msg::kWsVehicleOf) + plate);
+}
+
+void CDevInfoView::onVehicle() {
+    CLPGDevDoc* d = doc();
+    if (!d || !linkUp() || !m_ctx.runner || !m_ctx.host)
+        return;
+    const std::string path = CWorkshopScreen::databasePathOf(*d);
+    const std::string serial = d->settings().m_devInfo.m_serial;
+    std::optional<SWorkshopVehicle> vehicle;
+    {
+        CWorkshopScreen reader(path);
+        vehicle = reader.vehicle(serial);
+    }
+    CVehicleDialog dlg(serial, vehicle,
+                       [this, path](const SWorkshopVehicle& v, std::string& problem) {
+                           bool ok = false;
+                           runUiWork(*m_ctx.host, [&] {
+                               auto r = m_ctx.runner->run(QString(), [&] {
+                                   CWorkshopScreen writer(path);
+                                   const bool done = writer.saveVehicle(v);
+                                   problem = writer.problem();
+                                   return done;
+                               });
+                               ok = r && *r;
+                           });
+                           if (!ok)
+                               problem = uiText(msg::kVehicleNotSaved).toStdString() + problem;
+                           return ok;
+                       },
+                       this);
+    CWorkshopView::runDialog(dlg);
+    showVehicle();
 }
 
 void CDevInfoView::showDeviceInfo() {

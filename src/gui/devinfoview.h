@@ -44,6 +44,11 @@ public:
     QPushButton* clearButton() const { return m_clear; }
     QPushButton* changeButton() const { return m_change; }
     QPushButton* updateButton() const { return m_update; }
+    QPushButton* vehicleButton() const { return m_vehicle; }
+    // "Pojazd: <plate>" of the connected controller's vehicle in the workshop database.
+    QString vehicleText() const;
+    // The vehicle dialog of the connected controller.
+    void onVehicle();
 
     // How the firmware file is chosen (the host's file dialog unless replaced).
     using TFileChooser = std::function<std::optional<std::string>()>;
@@ -74,5 +79,8 @@ private:
     QPushButton* m_clear;
     QPushButton* m_change;
     QPushButton* m_update;
+    QPushButton* m_vehicle;
+    QLabel* m_vehicleLabel;
+    void showVehicle();
     TFileChooser m_chooseFile;
 };

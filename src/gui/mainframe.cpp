@@ -44,6 +44,7 @@
 #include "fuelsensorview.h"
 #include "devinfoview.h"
 #include "servicetoolsview.h"
+#include "workshopview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
@@ -317,6 +318,13 @@ void CMainFrame::buildMenu() {
         a->setProperty("ownText", true);
         a->setProperty("message", QByteArray(text.data(), text.size()));
     }
+    // The workshop database's screen: found by its shortcut from any screen.
+    m_menus[0]->addSeparator();
+    QAction* workshop = add(m_menus[0], kCmdWorkshop);
+    workshop->setProperty("ownText", true);
+    workshop->setProperty("message", QByteArray(msg::kWsScreen.data(), msg::kWsScreen.size()));
+    workshop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    workshop->setShortcutContext(Qt::WindowShortcut);
     // The way out last, as in every program's file menu.
     m_menus[0]->addSeparator();
     add(m_menus[0], kCmdExit);
@@ -454,6 +462,7 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::DevInfo: v = new CDevInfoView(ctx, m_upperPane); break;
         case EViewKind::ServiceTools: v = new CServiceToolsView(ctx, m_upperPane); break;
         case EViewKind::Chart: v = new CChartView(ctx, m_upperPane); break;
+        case EViewKind::Workshop: v = new CWorkshopView(ctx, m_upperPane); break;
         default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
@@ -521,6 +530,18 @@ void CMainFrame::onCommand(int id) {
     case kCmdReplayLeave: leaveReplay(); break;
     case kCmdUndo: undoEdit(); break;
     case kCmdRedo: redoEdit(); break;
+    case kCmdWorkshop:
+        // Again on the screen: back to its search field, the lists kept.
+        if (auto* ws = dynamic_cast<CWorkshopView*>(m_view.data())) {
+            ws->focusSearch();
+            break;
+        }
+        if (!canLeaveView())
+            break;
+        switchView(EViewKind::Workshop);
+        if (auto* ws = dynamic_cast<CWorkshopView*>(m_view.data()))
+            ws->focusSearch();
+        break;
     default:
         for (int i = 0; i < kLanguageCount; ++i)
             if (kLanguageItems[i].command == id)
@@ -558,6 +579,7 @@ void CMainFrame::refreshTexts() {
     m_editMenu->setTitle(uiText(msg::kEditMenu));
     commandAction(kCmdUndo)->setText(uiText(msg::kUndo));
     commandAction(kCmdRedo)->setText(uiText(msg::kRedo));
+    commandAction(kCmdWorkshop)->setText(uiText(msg::kWsScreen));
     applyMnemonics();
     m_replayBar->retranslate();
     m_themeMenu->retranslate();

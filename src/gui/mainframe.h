@@ -62,6 +62,8 @@ enum EFrameCommand : int {
     // Undo and redo of map and curve edits.
     kCmdUndo = 32910,
     kCmdRedo = 32911,
+    // The workshop screen (menu and shortcut; no tool-bar button).
+    kCmdWorkshop = 32912,
     kCmdAbout = 57664,
     kCmdExit = 57665,
 };

@@ -27,6 +27,7 @@ enum class EViewKind {
     ServiceTools,
     DevInfo,
     Chart,
+    Workshop,
 };
 
 // What a view may use; the frame owns all of it and outlives every view.

@@ -19,7 +19,8 @@ int toolBarPositionOf(EViewKind kind) {
     case EViewKind::ServiceTools: return 8;
     case EViewKind::DevInfo: return 9;
     case EViewKind::Chart: return kChartToolButton;
-    case EViewKind::Main: break;
+    case EViewKind::Main:
+    case EViewKind::Workshop: break;
     }
     return -1;
 }

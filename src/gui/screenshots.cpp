@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QProgressBar>
+#include <QLineEdit>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -43,7 +45,10 @@
 #include "uitext.h"
 #include "waitdialog.h"
 #include "screens/fuelsensor.h"
+#include "vehicledialog.h"
+#include "workshop/workshoprecord.h"
 #include "workshopdialogs.h"
+#include "workshopview.h"
 
 namespace {
 
@@ -188,6 +193,82 @@ void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
     mount.hide();
 }
 
+// A workshop database as a few weeks of work leave it: the connected
+// controller's earlier visits (the installation, a calibration, a failed
+// write, a backup) with its car, and two other cars.
+void fillExampleWorkshop(const std::string& path, const std::string& serial) {
+    try {
+        CWorkshopDb db;
+        db.open(path);
+        const int64_t day = 24 * 3600;
+        const int64_t now = workshopNow();
+        auto visit = [&](const std::string& sn, int64_t start, const char* program, const char* firmware,
+                         std::initializer_list<std::tuple<int, const char*, bool, const char*>> events) {
+            const int64_t id = db.beginVisit(sn, start, program, "/dev/ttyUSB0", firmware);
+            for (const auto& [at, kind, ok, detail] : events) {
+                if (std::string(kind) == workshop_kind::kBackup)
+                    db.addBackup(id, start + at, "Backups/" + sn + "/backup.ssf", "", detail);
+                else
+                    db.addEvent(id, start + at, kind, ok, detail);
+            }
+            db.endVisit(id, start + 1800);
+        };
+        namespace k = workshop_kind;
+        SWorkshopVehicle car;
+        car.serial = serial;
+        car.plate = "WGM 4F27";
+        car.vin = "TMBJJ7NE8G0123456";
+        car.make = "Skoda";
+        car.model = "Octavia 1.4 TSI";
+        car.engine = 1395;
+        car.year = 2016;
+        car.odometer = 142300;
+        car.owner = "Marek Zieliński";
+        car.phone = "+48 601 234 567";
+        db.setVehicle(car);
+        visit(serial, now - 41 * day, "q385", "3.0",
+              {{60, k::kRead, true, "all groups"},
+               {300, k::kBackup, true, "before the first write"},
+               {310, k::kWrite, true, "file: m_base m_adv m_mainCorr m_setupTimes m_injMapTable m_sensorsSetup"},
+               {900, k::kInstallation, true, "GAZMAX 1600 cm3, 2.3 mm"},
+               {1500, k::kCalibration, true, "+0.18 ms, 102 kPa"}});
+        visit(serial, now - 12 * day, "q385ctl", "3.0",
+              {{20, k::kRead, true, "all groups"},
+               {40, k::kErrors, true, "Injector 2 (open)"},
+               {200, k::kBackup, true, "before the first write"},
+               {210, k::kWrite, false, "written: m_base; not written: m_adv"},
+               {400, k::kErrorsCleared, true, ""}});
+        const struct {
+            const char* serial;
+            const char* plate;
+            const char* make;
+            const char* model;
+            const char* owner;
+        } others[] = {{"Q385-20417", "KR 7H219", "Toyota", "Corolla 1.6", "Anna Nowak"},
+                      {"Q385-19988", "GD 31022", "Opel", "Astra 1.8", "Firma Trans-Bud"}};
+        int n = 0;
+        for (const auto& o : others) {
+            SWorkshopController c;
+            c.serial = o.serial;
+            c.firmware = "2.3";
+            c.injectors = 4;
+            db.upsertController(c, now - (60 + 20 * n) * day);
+            SWorkshopVehicle v;
+            v.serial = o.serial;
+            v.plate = o.plate;
+            v.make = o.make;
+            v.model = o.model;
+            v.owner = o.owner;
+            db.setVehicle(v);
+            visit(o.serial, now - (60 + 20 * n) * day, "q385", "2.3",
+                  {{30, k::kRead, true, "all groups"}, {600, k::kMap, true, "2500-3500 rpm, 4-6 ms: +4"}});
+            ++n;
+        }
+    } catch (const CWorkshopError&) {
+        // The pictures go on without the example visits.
+    }
+}
+
 // The window on the real document and the simulated controller, as the fitter sees it.
 void shootLanguage(SShooter& s, const QSize& client) {
     SSimOptions simOptions;
@@ -207,6 +288,10 @@ void shootLanguage(SShooter& s, const QSize& client) {
         CQtUiHost host;
         CLPGDevDoc doc;
         doc.setUiHost(&host);
+        // The workshop database of this run: its own file, filled with examples below.
+        QTemporaryDir workshopDir;
+        const std::string workshopDb = workshopDir.filePath(QStringLiteral("workshop.db")).toStdString();
+        doc.setWorkshopRecord(std::make_unique<CWorkshopRecord>(workshopDb, "q385"));
         CDocDeviceActions device(doc);
         CMainFrame frame(device, host);
         frame.resize(client);
@@ -367,6 +452,40 @@ void shootLanguage(SShooter& s, const QSize& client) {
         doc.settings().m_advancedSetup.m_engineCapacity = 1600;
         doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
         doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
+        if (s.wantsAny(QStringLiteral("workshop")) || s.wants(QStringLiteral("devinfo-data")) ||
+            s.wants(QStringLiteral("dialog-vehicle")))
+            fillExampleWorkshop(workshopDb, doc.settings().m_devInfo.m_serial);
+        if (s.wants(QStringLiteral("workshop"))) {
+            frame.onCommand(kCmdWorkshop);
+            if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
+                settleUntil([&] { return ws->idle(); }, 4000);
+                // The older visit with its failed write and the errors cleared.
+                if (ws->visitList()->topLevelItemCount() > 1)
+                    ws->visitList()->setCurrentItem(ws->visitList()->topLevelItem(1));
+            }
+            s.shoot(&frame, QStringLiteral("workshop"));
+        }
+        if (s.wants(QStringLiteral("workshop-search"))) {
+            frame.onCommand(kCmdWorkshop);
+            if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
+                ws->searchField()->setText(QStringLiteral("kr 7"));
+                ws->searchNow();
+                settleUntil([&] { return ws->idle(); }, 4000);
+            }
+            s.shoot(&frame, QStringLiteral("workshop-search"));
+        }
+        if (s.wants(QStringLiteral("dialog-vehicle"))) {
+            CWorkshopScreen reader(workshopDb);
+            const std::string serial = doc.settings().m_devInfo.m_serial;
+            CVehicleDialog dlg(serial, reader.vehicle(serial), {}, &frame);
+            dlg.show();
+            dlg.adjustSize();
+            s.shoot(&dlg, QStringLiteral("dialog-vehicle"));
+            dlg.field(CVehicleDialog::Vin)->setText(QStringLiteral("TMBJJ7NE8G012345O"));
+            dlg.accept();
+            s.shoot(&dlg, QStringLiteral("dialog-vehicle-refused"));
+            dlg.hide();
+        }
         if (s.wants(QStringLiteral("devinfo-data"))) {
             frame.switchView(EViewKind::DevInfo);
             s.shoot(&frame, QStringLiteral("devinfo-data"));

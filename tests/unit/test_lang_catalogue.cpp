@@ -72,6 +72,10 @@ const std::map<std::string_view, std::set<int>> kSameAsPolish = {
     {"COM port error - can't read/write.", {kEnglish}},
     {"Language not supported", {kEnglish}},
     {"Can't find language text", {kEnglish}},
+    // The workshop screen: words the trade writes the same.
+    {"VIN:", {}},
+    {"Program", {kEnglish, kTurkish}},
+    {"Model:", {kEnglish, kTurkish}},
 };
 
 bool maySameAsPolish(std::string_view polish, int language) {

@@ -1150,6 +1150,190 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "s"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    // en: Workshop
+    {kWsScreen, "Werkstatt"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    // en: Search (plate, VIN, serial number, owner):
+    {kWsSearchLabel, "Suchen (Kennzeichen, FIN, Seriennummer, Halter):"},
+    // pl: Ostatnia wizyta
+    // en: Last visit
+    {kWsColLastVisit, "Letzter Besuch"},
+    // pl: Data wizyty
+    // en: Visit date
+    {kWsColDate, "Besuchsdatum"},
+    // pl: Program
+    // en: Program
+    {kWsColProgram, "Programm"},
+    // pl: Wersja oprogramowania
+    // en: Firmware version
+    {kWsColFirmware, "Firmwareversion"},
+    // pl: Zdarzenia
+    // en: Events
+    {kWsColEvents, "Ereignisse"},
+    // pl: Godzina
+    // en: Time
+    {kWsColTime, "Uhrzeit"},
+    // pl: Rodzaj
+    // en: Kind
+    {kWsColKind, "Art"},
+    // pl: Wynik
+    // en: Result
+    {kWsColResult, "Ergebnis"},
+    // pl: Szczegóły
+    // en: Details
+    {kWsColDetail, "Einzelheiten"},
+    // pl: nieudane
+    // en: failed
+    {kWsResultFailed, "fehlgeschlagen"},
+    // pl: nieudane: 
+    // en: failed: 
+    {kWsFailedCount, "fehlgeschlagen: "},
+    // pl: odczyt
+    // en: read
+    {kWsKindRead, "Lesen"},
+    // pl: zapis
+    // en: write
+    {kWsKindWrite, "Schreiben"},
+    // pl: kopia ustawień
+    // en: settings backup
+    {kWsKindBackup, "Sicherung der Einstellungen"},
+    // pl: kalibracja
+    // en: calibration
+    {kWsKindCalibration, "Kalibrierung"},
+    // pl: mapa wtrysku
+    // en: injection map
+    {kWsKindMap, "Einspritzkennfeld"},
+    // pl: korekty
+    // en: corrections
+    {kWsKindCorrections, "Korrekturen"},
+    // pl: kody błędów
+    // en: error codes
+    {kWsKindErrors, "Fehlercodes"},
+    // pl: kasowanie błędów
+    // en: errors cleared
+    {kWsKindErrorsCleared, "Fehler gelöscht"},
+    // pl: aktualizacja oprogramowania
+    // en: firmware update
+    {kWsKindFirmware, "Firmware-Aktualisierung"},
+    // pl: ustawienia fabryczne
+    // en: factory settings
+    {kWsKindFactoryReset, "Werkseinstellungen"},
+    // pl: przegląd
+    // en: inspection
+    {kWsKindInspection, "Inspektion"},
+    // pl: dane montażowe
+    // en: installation data
+    {kWsKindInstallation, "Einbaudaten"},
+    // pl: trwa
+    // en: in progress
+    {kWsVisitGoingOn, "läuft"},
+    // pl: Nic nie znaleziono.
+    // en: Nothing found.
+    {kWsNothingFound, "Nichts gefunden."},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    // en: The workshop database is still empty: it is created at the first connection to a controller. File: 
+    {kWsNoDatabase, "Die Werkstattdatenbank ist noch leer: Sie entsteht bei der ersten Verbindung mit einem Steuergerät. Datei: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    // en: The workshop database cannot be read; work with the controller goes on without it: 
+    {kWsCannotOpen, "Die Werkstattdatenbank kann nicht gelesen werden; die Arbeit mit dem Steuergerät geht ohne sie weiter: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    // en: The program keeps no workshop database (demonstration mode or no database file).
+    {kWsNoRecord, "Das Programm führt keine Werkstattdatenbank (Demonstrationsmodus oder keine Datenbankdatei)."},
+    // pl: Przywróć kopię z tej wizyty
+    // en: Restore this visit's backup
+    {kWsRestoreButton, "Sicherung dieses Besuchs zurückspielen"},
+    // pl: Raport...
+    // en: Report...
+    {kWsReportButton, "Bericht..."},
+    // pl: Pojazd...
+    // en: Vehicle...
+    {kWsVehicleButton, "Fahrzeug..."},
+    // pl: Zapomnij właściciela
+    // en: Forget the owner
+    {kWsForgetButton, "Halter vergessen"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    // en: No settings backup was kept with this visit; choose a visit with a write (events column: settings backup).
+    {kWsNoBackup, "Bei diesem Besuch wurde keine Sicherung der Einstellungen aufbewahrt; wählen Sie einen Besuch mit einem Schreibvorgang (Spalte Ereignisse: Sicherung der Einstellungen)."},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    // en: Note: the backup comes from another controller, serial number 
+    {kWsOtherController, "Achtung: Die Sicherung stammt von einem anderen Steuergerät, Seriennummer "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    // en: Writing the backup from the workshop database...
+    {kWsRestoreWait, "Sicherung aus der Werkstattdatenbank wird geschrieben..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    // en: The controller now holds the backup's settings.
+    {kWsRestoreHolds, "Das Steuergerät hat jetzt die Einstellungen der Sicherung."},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    // en: The controller holds values other than the backup's in these settings: 
+    {kWsRestoreDiffers, "Das Steuergerät hat in diesen Einstellungen andere Werte als die Sicherung: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    // en: The settings could not be read from the controller after the write; check the connection and read them again: 
+    {kWsRestoreNotRead, "Die Einstellungen konnten nach dem Schreiben nicht aus dem Steuergerät gelesen werden; prüfen Sie die Verbindung und lesen Sie sie erneut: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    // en: The backup cannot be prepared for writing (temporary file); nothing was written: 
+    {kWsTempFileFailed, "Die Sicherung kann nicht zum Schreiben vorbereitet werden (temporäre Datei); nichts wurde geschrieben: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    // en: Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: 
+    {kWsForgetQuestion, "Name und Telefon des Fahrzeughalters vergessen? Die Besuche bleiben unter der Seriennummer des Steuergeräts gespeichert: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    // en: This controller is not in the workshop database yet; connect to it and it will be recorded: 
+    {kWsControllerNotRecorded, "Dieses Steuergerät ist noch nicht in der Werkstattdatenbank; verbinden Sie sich damit, dann wird es gespeichert: "},
+    // pl: Nr rejestracyjny:
+    // en: Plate:
+    {kWsPlateLabel, "Kennzeichen:"},
+    // pl: VIN:
+    // en: VIN:
+    {kWsVinLabel, "FIN:"},
+    // pl: Marka:
+    // en: Make:
+    {kWsMakeLabel, "Marke:"},
+    // pl: Model:
+    // en: Model:
+    {kWsModelLabel, "Modell:"},
+    // pl: Pojemność silnika (cm3):
+    // en: Engine capacity (cm3):
+    {kWsEngineLabel, "Hubraum (cm3):"},
+    // pl: Rok produkcji:
+    // en: Year of manufacture:
+    {kWsYearLabel, "Baujahr:"},
+    // pl: Przebieg (km):
+    // en: Odometer (km):
+    {kWsOdometerLabel, "Kilometerstand (km):"},
+    // pl: Właściciel:
+    // en: Owner:
+    {kWsOwnerLabel, "Halter:"},
+    // pl: Telefon:
+    // en: Phone:
+    {kWsPhoneLabel, "Telefonnummer:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    // en: A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: 
+    {kWsBadVin, "Eine FIN hat 17 Zeichen: Ziffern und Buchstaben A-Z ohne I, O und Q. Bitte korrigieren: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    // en: Enter a whole number in the range 
+    {kWsBadNumber, "Ganze Zahl erforderlich, Bereich "},
+    // pl: Pojazd: 
+    // en: Vehicle: 
+    {kWsVehicleOf, "Fahrzeug: "},
+    // pl: nie przypisano
+    // en: not assigned
+    {kWsNoVehicle, "nicht zugeordnet"},
+    // pl: Drukuj...
+    // en: Print...
+    {kWsPrintButton, "Drucken..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    // en: Save the report (PDF/HTML)...
+    {kWsSaveReportButton, "Bericht speichern (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    // en: PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|
+    {kWsReportFilter, "PDF-Bericht (*.pdf)|*.pdf|HTML-Bericht (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    // en: Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: 
+    {kWsNoSnapshot, "Bei diesem Besuch wurden nicht alle Einstellungen des Steuergeräts gelesen, daher gibt es nichts für einen Bericht; wählen Sie einen anderen Besuch: "},
+    // pl: Zapisano raport: 
+    // en: Report saved: 
+    {kWsReportSaved, "Bericht gespeichert: "},
 };
 
 constexpr SControlText kControls[] = {

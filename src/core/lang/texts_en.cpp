@@ -845,6 +845,129 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "s"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    {kWsScreen, "Workshop"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    {kWsSearchLabel, "Search (plate, VIN, serial number, owner):"},
+    // pl: Ostatnia wizyta
+    {kWsColLastVisit, "Last visit"},
+    // pl: Data wizyty
+    {kWsColDate, "Visit date"},
+    // pl: Program
+    {kWsColProgram, "Program"},
+    // pl: Wersja oprogramowania
+    {kWsColFirmware, "Firmware version"},
+    // pl: Zdarzenia
+    {kWsColEvents, "Events"},
+    // pl: Godzina
+    {kWsColTime, "Time"},
+    // pl: Rodzaj
+    {kWsColKind, "Kind"},
+    // pl: Wynik
+    {kWsColResult, "Result"},
+    // pl: Szczegóły
+    {kWsColDetail, "Details"},
+    // pl: nieudane
+    {kWsResultFailed, "failed"},
+    // pl: nieudane: 
+    {kWsFailedCount, "failed: "},
+    // pl: odczyt
+    {kWsKindRead, "read"},
+    // pl: zapis
+    {kWsKindWrite, "write"},
+    // pl: kopia ustawień
+    {kWsKindBackup, "settings backup"},
+    // pl: kalibracja
+    {kWsKindCalibration, "calibration"},
+    // pl: mapa wtrysku
+    {kWsKindMap, "injection map"},
+    // pl: korekty
+    {kWsKindCorrections, "corrections"},
+    // pl: kody błędów
+    {kWsKindErrors, "error codes"},
+    // pl: kasowanie błędów
+    {kWsKindErrorsCleared, "errors cleared"},
+    // pl: aktualizacja oprogramowania
+    {kWsKindFirmware, "firmware update"},
+    // pl: ustawienia fabryczne
+    {kWsKindFactoryReset, "factory settings"},
+    // pl: przegląd
+    {kWsKindInspection, "inspection"},
+    // pl: dane montażowe
+    {kWsKindInstallation, "installation data"},
+    // pl: trwa
+    {kWsVisitGoingOn, "in progress"},
+    // pl: Nic nie znaleziono.
+    {kWsNothingFound, "Nothing found."},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    {kWsNoDatabase, "The workshop database is still empty: it is created at the first connection to a controller. File: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    {kWsCannotOpen, "The workshop database cannot be read; work with the controller goes on without it: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    {kWsNoRecord, "The program keeps no workshop database (demonstration mode or no database file)."},
+    // pl: Przywróć kopię z tej wizyty
+    {kWsRestoreButton, "Restore this visit's backup"},
+    // pl: Raport...
+    {kWsReportButton, "Report..."},
+    // pl: Pojazd...
+    {kWsVehicleButton, "Vehicle..."},
+    // pl: Zapomnij właściciela
+    {kWsForgetButton, "Forget the owner"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    {kWsNoBackup, "No settings backup was kept with this visit; choose a visit with a write (events column: settings backup)."},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    {kWsOtherController, "Note: the backup comes from another controller, serial number "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    {kWsRestoreWait, "Writing the backup from the workshop database..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    {kWsRestoreHolds, "The controller now holds the backup's settings."},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    {kWsRestoreDiffers, "The controller holds values other than the backup's in these settings: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    {kWsRestoreNotRead, "The settings could not be read from the controller after the write; check the connection and read them again: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    {kWsTempFileFailed, "The backup cannot be prepared for writing (temporary file); nothing was written: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    {kWsForgetQuestion, "Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    {kWsControllerNotRecorded, "This controller is not in the workshop database yet; connect to it and it will be recorded: "},
+    // pl: Nr rejestracyjny:
+    {kWsPlateLabel, "Plate:"},
+    // pl: VIN:
+    {kWsVinLabel, "VIN:"},
+    // pl: Marka:
+    {kWsMakeLabel, "Make:"},
+    // pl: Model:
+    {kWsModelLabel, "Model:"},
+    // pl: Pojemność silnika (cm3):
+    {kWsEngineLabel, "Engine capacity (cm3):"},
+    // pl: Rok produkcji:
+    {kWsYearLabel, "Year of manufacture:"},
+    // pl: Przebieg (km):
+    {kWsOdometerLabel, "Odometer (km):"},
+    // pl: Właściciel:
+    {kWsOwnerLabel, "Owner:"},
+    // pl: Telefon:
+    {kWsPhoneLabel, "Phone:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    {kWsBadVin, "A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    {kWsBadNumber, "Enter a whole number in the range "},
+    // pl: Pojazd: 
+    {kWsVehicleOf, "Vehicle: "},
+    // pl: nie przypisano
+    {kWsNoVehicle, "not assigned"},
+    // pl: Drukuj...
+    {kWsPrintButton, "Print..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    {kWsSaveReportButton, "Save the report (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    {kWsReportFilter, "PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    {kWsNoSnapshot, "Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: "},
+    // pl: Zapisano raport: 
+    {kWsReportSaved, "Report saved: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -1153,6 +1153,190 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "s"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    // en: Workshop
+    {kWsScreen, "Taller"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    // en: Search (plate, VIN, serial number, owner):
+    {kWsSearchLabel, "Buscar (matrícula, VIN, número de serie, propietario):"},
+    // pl: Ostatnia wizyta
+    // en: Last visit
+    {kWsColLastVisit, "Última visita"},
+    // pl: Data wizyty
+    // en: Visit date
+    {kWsColDate, "Fecha de visita"},
+    // pl: Program
+    // en: Program
+    {kWsColProgram, "Programa"},
+    // pl: Wersja oprogramowania
+    // en: Firmware version
+    {kWsColFirmware, "Versión de firmware"},
+    // pl: Zdarzenia
+    // en: Events
+    {kWsColEvents, "Eventos"},
+    // pl: Godzina
+    // en: Time
+    {kWsColTime, "Hora"},
+    // pl: Rodzaj
+    // en: Kind
+    {kWsColKind, "Tipo"},
+    // pl: Wynik
+    // en: Result
+    {kWsColResult, "Resultado"},
+    // pl: Szczegóły
+    // en: Details
+    {kWsColDetail, "Detalles"},
+    // pl: nieudane
+    // en: failed
+    {kWsResultFailed, "fallido"},
+    // pl: nieudane: 
+    // en: failed: 
+    {kWsFailedCount, "fallidos: "},
+    // pl: odczyt
+    // en: read
+    {kWsKindRead, "lectura"},
+    // pl: zapis
+    // en: write
+    {kWsKindWrite, "escritura"},
+    // pl: kopia ustawień
+    // en: settings backup
+    {kWsKindBackup, "copia de la configuración"},
+    // pl: kalibracja
+    // en: calibration
+    {kWsKindCalibration, "calibración"},
+    // pl: mapa wtrysku
+    // en: injection map
+    {kWsKindMap, "mapa de inyección"},
+    // pl: korekty
+    // en: corrections
+    {kWsKindCorrections, "correcciones"},
+    // pl: kody błędów
+    // en: error codes
+    {kWsKindErrors, "códigos de error"},
+    // pl: kasowanie błędów
+    // en: errors cleared
+    {kWsKindErrorsCleared, "borrado de errores"},
+    // pl: aktualizacja oprogramowania
+    // en: firmware update
+    {kWsKindFirmware, "actualización de firmware"},
+    // pl: ustawienia fabryczne
+    // en: factory settings
+    {kWsKindFactoryReset, "configuración de fábrica"},
+    // pl: przegląd
+    // en: inspection
+    {kWsKindInspection, "revisión"},
+    // pl: dane montażowe
+    // en: installation data
+    {kWsKindInstallation, "datos de instalación"},
+    // pl: trwa
+    // en: in progress
+    {kWsVisitGoingOn, "en curso"},
+    // pl: Nic nie znaleziono.
+    // en: Nothing found.
+    {kWsNothingFound, "No se encontró nada."},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    // en: The workshop database is still empty: it is created at the first connection to a controller. File: 
+    {kWsNoDatabase, "La base de datos del taller aún está vacía: se crea en la primera conexión con una centralita. Archivo: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    // en: The workshop database cannot be read; work with the controller goes on without it: 
+    {kWsCannotOpen, "No se puede leer la base de datos del taller; el trabajo con la centralita continúa sin ella: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    // en: The program keeps no workshop database (demonstration mode or no database file).
+    {kWsNoRecord, "El programa no lleva base de datos del taller (modo demostración o sin archivo de base de datos)."},
+    // pl: Przywróć kopię z tej wizyty
+    // en: Restore this visit's backup
+    {kWsRestoreButton, "Restaurar la copia de esta visita"},
+    // pl: Raport...
+    // en: Report...
+    {kWsReportButton, "Informe..."},
+    // pl: Pojazd...
+    // en: Vehicle...
+    {kWsVehicleButton, "Vehículo..."},
+    // pl: Zapomnij właściciela
+    // en: Forget the owner
+    {kWsForgetButton, "Olvidar al propietario"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    // en: No settings backup was kept with this visit; choose a visit with a write (events column: settings backup).
+    {kWsNoBackup, "En esta visita no se guardó copia de la configuración; elija una visita con escritura (columna de eventos: copia de la configuración)."},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    // en: Note: the backup comes from another controller, serial number 
+    {kWsOtherController, "Atención: la copia procede de otra centralita, número de serie "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    // en: Writing the backup from the workshop database...
+    {kWsRestoreWait, "Escribiendo la copia desde la base de datos del taller..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    // en: The controller now holds the backup's settings.
+    {kWsRestoreHolds, "La centralita tiene ahora la configuración de la copia."},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    // en: The controller holds values other than the backup's in these settings: 
+    {kWsRestoreDiffers, "La centralita tiene valores distintos de la copia en estos ajustes: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    // en: The settings could not be read from the controller after the write; check the connection and read them again: 
+    {kWsRestoreNotRead, "No se pudo leer la configuración de la centralita tras la escritura; compruebe la conexión y léala de nuevo: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    // en: The backup cannot be prepared for writing (temporary file); nothing was written: 
+    {kWsTempFileFailed, "No se puede preparar la copia para escribirla (archivo temporal); no se escribió nada: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    // en: Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: 
+    {kWsForgetQuestion, "¿Olvidar el nombre y el teléfono del propietario del vehículo? Las visitas siguen registradas con el número de serie de la centralita: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    // en: This controller is not in the workshop database yet; connect to it and it will be recorded: 
+    {kWsControllerNotRecorded, "Esta centralita aún no está en la base de datos del taller; conéctese a ella y quedará registrada: "},
+    // pl: Nr rejestracyjny:
+    // en: Plate:
+    {kWsPlateLabel, "Matrícula:"},
+    // pl: VIN:
+    // en: VIN:
+    {kWsVinLabel, "VIN:"},
+    // pl: Marka:
+    // en: Make:
+    {kWsMakeLabel, "Marca:"},
+    // pl: Model:
+    // en: Model:
+    {kWsModelLabel, "Modelo:"},
+    // pl: Pojemność silnika (cm3):
+    // en: Engine capacity (cm3):
+    {kWsEngineLabel, "Cilindrada (cm3):"},
+    // pl: Rok produkcji:
+    // en: Year of manufacture:
+    {kWsYearLabel, "Año de fabricación:"},
+    // pl: Przebieg (km):
+    // en: Odometer (km):
+    {kWsOdometerLabel, "Kilometraje (km):"},
+    // pl: Właściciel:
+    // en: Owner:
+    {kWsOwnerLabel, "Propietario:"},
+    // pl: Telefon:
+    // en: Phone:
+    {kWsPhoneLabel, "Teléfono:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    // en: A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: 
+    {kWsBadVin, "El VIN tiene 17 caracteres: dígitos y letras A-Z sin I, O ni Q. Corrija: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    // en: Enter a whole number in the range 
+    {kWsBadNumber, "Introduzca un número entero en el intervalo "},
+    // pl: Pojazd: 
+    // en: Vehicle: 
+    {kWsVehicleOf, "Vehículo: "},
+    // pl: nie przypisano
+    // en: not assigned
+    {kWsNoVehicle, "sin asignar"},
+    // pl: Drukuj...
+    // en: Print...
+    {kWsPrintButton, "Imprimir..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    // en: Save the report (PDF/HTML)...
+    {kWsSaveReportButton, "Guardar el informe (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    // en: PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|
+    {kWsReportFilter, "Informe PDF (*.pdf)|*.pdf|Informe HTML (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    // en: Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: 
+    {kWsNoSnapshot, "En esta visita no se leyó toda la configuración de la centralita, así que no hay de qué hacer un informe; elija otra visita: "},
+    // pl: Zapisano raport: 
+    // en: Report saved: 
+    {kWsReportSaved, "Informe guardado: "},
 };
 
 constexpr SControlText kControls[] = {

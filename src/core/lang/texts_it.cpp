@@ -1150,6 +1150,190 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "s"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    // en: Workshop
+    {kWsScreen, "Officina"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    // en: Search (plate, VIN, serial number, owner):
+    {kWsSearchLabel, "Cerca (targa, VIN, numero di serie, proprietario):"},
+    // pl: Ostatnia wizyta
+    // en: Last visit
+    {kWsColLastVisit, "Ultima visita"},
+    // pl: Data wizyty
+    // en: Visit date
+    {kWsColDate, "Data visita"},
+    // pl: Program
+    // en: Program
+    {kWsColProgram, "Programma"},
+    // pl: Wersja oprogramowania
+    // en: Firmware version
+    {kWsColFirmware, "Versione firmware"},
+    // pl: Zdarzenia
+    // en: Events
+    {kWsColEvents, "Eventi"},
+    // pl: Godzina
+    // en: Time
+    {kWsColTime, "Ora"},
+    // pl: Rodzaj
+    // en: Kind
+    {kWsColKind, "Tipo"},
+    // pl: Wynik
+    // en: Result
+    {kWsColResult, "Esito"},
+    // pl: Szczegóły
+    // en: Details
+    {kWsColDetail, "Dettagli"},
+    // pl: nieudane
+    // en: failed
+    {kWsResultFailed, "non riuscito"},
+    // pl: nieudane: 
+    // en: failed: 
+    {kWsFailedCount, "non riusciti: "},
+    // pl: odczyt
+    // en: read
+    {kWsKindRead, "lettura"},
+    // pl: zapis
+    // en: write
+    {kWsKindWrite, "scrittura"},
+    // pl: kopia ustawień
+    // en: settings backup
+    {kWsKindBackup, "copia delle impostazioni"},
+    // pl: kalibracja
+    // en: calibration
+    {kWsKindCalibration, "calibrazione"},
+    // pl: mapa wtrysku
+    // en: injection map
+    {kWsKindMap, "mappa di iniezione"},
+    // pl: korekty
+    // en: corrections
+    {kWsKindCorrections, "correzioni"},
+    // pl: kody błędów
+    // en: error codes
+    {kWsKindErrors, "codici di errore"},
+    // pl: kasowanie błędów
+    // en: errors cleared
+    {kWsKindErrorsCleared, "cancellazione errori"},
+    // pl: aktualizacja oprogramowania
+    // en: firmware update
+    {kWsKindFirmware, "aggiornamento firmware"},
+    // pl: ustawienia fabryczne
+    // en: factory settings
+    {kWsKindFactoryReset, "impostazioni di fabbrica"},
+    // pl: przegląd
+    // en: inspection
+    {kWsKindInspection, "revisione"},
+    // pl: dane montażowe
+    // en: installation data
+    {kWsKindInstallation, "dati di installazione"},
+    // pl: trwa
+    // en: in progress
+    {kWsVisitGoingOn, "in corso"},
+    // pl: Nic nie znaleziono.
+    // en: Nothing found.
+    {kWsNothingFound, "Nessun risultato."},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    // en: The workshop database is still empty: it is created at the first connection to a controller. File: 
+    {kWsNoDatabase, "Il database dell'officina è ancora vuoto: viene creato al primo collegamento con una centralina. File: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    // en: The workshop database cannot be read; work with the controller goes on without it: 
+    {kWsCannotOpen, "Impossibile leggere il database dell'officina; il lavoro con la centralina prosegue senza di esso: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    // en: The program keeps no workshop database (demonstration mode or no database file).
+    {kWsNoRecord, "Il programma non tiene un database dell'officina (modalità dimostrativa o nessun file di database)."},
+    // pl: Przywróć kopię z tej wizyty
+    // en: Restore this visit's backup
+    {kWsRestoreButton, "Ripristina la copia di questa visita"},
+    // pl: Raport...
+    // en: Report...
+    {kWsReportButton, "Rapporto..."},
+    // pl: Pojazd...
+    // en: Vehicle...
+    {kWsVehicleButton, "Veicolo..."},
+    // pl: Zapomnij właściciela
+    // en: Forget the owner
+    {kWsForgetButton, "Dimentica il proprietario"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    // en: No settings backup was kept with this visit; choose a visit with a write (events column: settings backup).
+    {kWsNoBackup, "Con questa visita non è stata conservata una copia delle impostazioni; scegli una visita con una scrittura (colonna eventi: copia delle impostazioni)."},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    // en: Note: the backup comes from another controller, serial number 
+    {kWsOtherController, "Attenzione: la copia proviene da un'altra centralina, numero di serie "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    // en: Writing the backup from the workshop database...
+    {kWsRestoreWait, "Scrittura della copia dal database dell'officina..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    // en: The controller now holds the backup's settings.
+    {kWsRestoreHolds, "La centralina ora contiene le impostazioni della copia."},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    // en: The controller holds values other than the backup's in these settings: 
+    {kWsRestoreDiffers, "La centralina contiene valori diversi dalla copia in queste impostazioni: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    // en: The settings could not be read from the controller after the write; check the connection and read them again: 
+    {kWsRestoreNotRead, "Non è stato possibile leggere le impostazioni dalla centralina dopo la scrittura; controlla il collegamento e rileggile: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    // en: The backup cannot be prepared for writing (temporary file); nothing was written: 
+    {kWsTempFileFailed, "Impossibile preparare la copia per la scrittura (file temporaneo); non è stato scritto nulla: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    // en: Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: 
+    {kWsForgetQuestion, "Dimenticare nome e telefono del proprietario del veicolo? Le visite restano registrate con il numero di serie della centralina: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    // en: This controller is not in the workshop database yet; connect to it and it will be recorded: 
+    {kWsControllerNotRecorded, "Questa centralina non è ancora nel database dell'officina; collegala e verrà registrata: "},
+    // pl: Nr rejestracyjny:
+    // en: Plate:
+    {kWsPlateLabel, "Targa:"},
+    // pl: VIN:
+    // en: VIN:
+    {kWsVinLabel, "VIN:"},
+    // pl: Marka:
+    // en: Make:
+    {kWsMakeLabel, "Marca:"},
+    // pl: Model:
+    // en: Model:
+    {kWsModelLabel, "Modello:"},
+    // pl: Pojemność silnika (cm3):
+    // en: Engine capacity (cm3):
+    {kWsEngineLabel, "Cilindrata (cm3):"},
+    // pl: Rok produkcji:
+    // en: Year of manufacture:
+    {kWsYearLabel, "Anno di fabbricazione:"},
+    // pl: Przebieg (km):
+    // en: Odometer (km):
+    {kWsOdometerLabel, "Chilometraggio (km):"},
+    // pl: Właściciel:
+    // en: Owner:
+    {kWsOwnerLabel, "Proprietario:"},
+    // pl: Telefon:
+    // en: Phone:
+    {kWsPhoneLabel, "Telefono:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    // en: A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: 
+    {kWsBadVin, "Il VIN è di 17 caratteri: cifre e lettere A-Z senza I, O e Q. Correggi: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    // en: Enter a whole number in the range 
+    {kWsBadNumber, "Inserisci un numero intero nell'intervallo "},
+    // pl: Pojazd: 
+    // en: Vehicle: 
+    {kWsVehicleOf, "Veicolo: "},
+    // pl: nie przypisano
+    // en: not assigned
+    {kWsNoVehicle, "non assegnato"},
+    // pl: Drukuj...
+    // en: Print...
+    {kWsPrintButton, "Stampa..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    // en: Save the report (PDF/HTML)...
+    {kWsSaveReportButton, "Salva il rapporto (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    // en: PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|
+    {kWsReportFilter, "Rapporto PDF (*.pdf)|*.pdf|Rapporto HTML (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    // en: Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: 
+    {kWsNoSnapshot, "In questa visita non sono state lette tutte le impostazioni della centralina, quindi non c'è nulla da cui fare un rapporto; scegli un'altra visita: "},
+    // pl: Zapisano raport: 
+    // en: Report saved: 
+    {kWsReportSaved, "Rapporto salvato: "},
 };
 
 constexpr SControlText kControls[] = {

@@ -1150,6 +1150,190 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "сек"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    // en: Workshop
+    {kWsScreen, "Мастерская"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    // en: Search (plate, VIN, serial number, owner):
+    {kWsSearchLabel, "Поиск (госномер, VIN, серийный номер, владелец):"},
+    // pl: Ostatnia wizyta
+    // en: Last visit
+    {kWsColLastVisit, "Последний визит"},
+    // pl: Data wizyty
+    // en: Visit date
+    {kWsColDate, "Дата визита"},
+    // pl: Program
+    // en: Program
+    {kWsColProgram, "Программа"},
+    // pl: Wersja oprogramowania
+    // en: Firmware version
+    {kWsColFirmware, "Версия прошивки"},
+    // pl: Zdarzenia
+    // en: Events
+    {kWsColEvents, "События"},
+    // pl: Godzina
+    // en: Time
+    {kWsColTime, "Время"},
+    // pl: Rodzaj
+    // en: Kind
+    {kWsColKind, "Тип"},
+    // pl: Wynik
+    // en: Result
+    {kWsColResult, "Результат"},
+    // pl: Szczegóły
+    // en: Details
+    {kWsColDetail, "Подробности"},
+    // pl: nieudane
+    // en: failed
+    {kWsResultFailed, "ошибка"},
+    // pl: nieudane: 
+    // en: failed: 
+    {kWsFailedCount, "с ошибкой: "},
+    // pl: odczyt
+    // en: read
+    {kWsKindRead, "чтение"},
+    // pl: zapis
+    // en: write
+    {kWsKindWrite, "запись"},
+    // pl: kopia ustawień
+    // en: settings backup
+    {kWsKindBackup, "резервная копия настроек"},
+    // pl: kalibracja
+    // en: calibration
+    {kWsKindCalibration, "калибровка"},
+    // pl: mapa wtrysku
+    // en: injection map
+    {kWsKindMap, "карта впрыска"},
+    // pl: korekty
+    // en: corrections
+    {kWsKindCorrections, "коррекции"},
+    // pl: kody błędów
+    // en: error codes
+    {kWsKindErrors, "коды ошибок"},
+    // pl: kasowanie błędów
+    // en: errors cleared
+    {kWsKindErrorsCleared, "сброс ошибок"},
+    // pl: aktualizacja oprogramowania
+    // en: firmware update
+    {kWsKindFirmware, "обновление прошивки"},
+    // pl: ustawienia fabryczne
+    // en: factory settings
+    {kWsKindFactoryReset, "заводские настройки"},
+    // pl: przegląd
+    // en: inspection
+    {kWsKindInspection, "техосмотр"},
+    // pl: dane montażowe
+    // en: installation data
+    {kWsKindInstallation, "данные установки"},
+    // pl: trwa
+    // en: in progress
+    {kWsVisitGoingOn, "идёт"},
+    // pl: Nic nie znaleziono.
+    // en: Nothing found.
+    {kWsNothingFound, "Ничего не найдено."},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    // en: The workshop database is still empty: it is created at the first connection to a controller. File: 
+    {kWsNoDatabase, "База мастерской пока пуста: она создаётся при первом подключении к контроллеру. Файл: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    // en: The workshop database cannot be read; work with the controller goes on without it: 
+    {kWsCannotOpen, "Не удаётся прочитать базу мастерской; работа с контроллером продолжается без неё: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    // en: The program keeps no workshop database (demonstration mode or no database file).
+    {kWsNoRecord, "Программа не ведёт базу мастерской (демонстрационный режим или нет файла базы)."},
+    // pl: Przywróć kopię z tej wizyty
+    // en: Restore this visit's backup
+    {kWsRestoreButton, "Восстановить копию этого визита"},
+    // pl: Raport...
+    // en: Report...
+    {kWsReportButton, "Отчёт..."},
+    // pl: Pojazd...
+    // en: Vehicle...
+    {kWsVehicleButton, "Автомобиль..."},
+    // pl: Zapomnij właściciela
+    // en: Forget the owner
+    {kWsForgetButton, "Забыть владельца"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    // en: No settings backup was kept with this visit; choose a visit with a write (events column: settings backup).
+    {kWsNoBackup, "При этом визите резервная копия настроек не сохранялась; выберите визит с записью (в столбце событий: резервная копия настроек)."},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    // en: Note: the backup comes from another controller, serial number 
+    {kWsOtherController, "Внимание: копия сделана с другого контроллера, серийный номер "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    // en: Writing the backup from the workshop database...
+    {kWsRestoreWait, "Запись копии из базы мастерской..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    // en: The controller now holds the backup's settings.
+    {kWsRestoreHolds, "Контроллер теперь содержит настройки из копии."},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    // en: The controller holds values other than the backup's in these settings: 
+    {kWsRestoreDiffers, "Контроллер содержит значения, отличные от копии, в настройках: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    // en: The settings could not be read from the controller after the write; check the connection and read them again: 
+    {kWsRestoreNotRead, "Не удалось прочитать настройки из контроллера после записи; проверьте соединение и прочитайте их снова: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    // en: The backup cannot be prepared for writing (temporary file); nothing was written: 
+    {kWsTempFileFailed, "Не удаётся подготовить копию к записи (временный файл); ничего не записано: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    // en: Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: 
+    {kWsForgetQuestion, "Забыть имя и телефон владельца автомобиля? Визиты останутся записанными по серийному номеру контроллера: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    // en: This controller is not in the workshop database yet; connect to it and it will be recorded: 
+    {kWsControllerNotRecorded, "Этого контроллера ещё нет в базе мастерской; подключитесь к нему, и он будет записан: "},
+    // pl: Nr rejestracyjny:
+    // en: Plate:
+    {kWsPlateLabel, "Госномер:"},
+    // pl: VIN:
+    // en: VIN:
+    {kWsVinLabel, "VIN:"},
+    // pl: Marka:
+    // en: Make:
+    {kWsMakeLabel, "Марка:"},
+    // pl: Model:
+    // en: Model:
+    {kWsModelLabel, "Модель:"},
+    // pl: Pojemność silnika (cm3):
+    // en: Engine capacity (cm3):
+    {kWsEngineLabel, "Объём двигателя (cm3):"},
+    // pl: Rok produkcji:
+    // en: Year of manufacture:
+    {kWsYearLabel, "Год выпуска:"},
+    // pl: Przebieg (km):
+    // en: Odometer (km):
+    {kWsOdometerLabel, "Пробег (km):"},
+    // pl: Właściciel:
+    // en: Owner:
+    {kWsOwnerLabel, "Владелец:"},
+    // pl: Telefon:
+    // en: Phone:
+    {kWsPhoneLabel, "Телефон:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    // en: A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: 
+    {kWsBadVin, "VIN состоит из 17 знаков: цифры и буквы A-Z без I, O и Q. Исправьте: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    // en: Enter a whole number in the range 
+    {kWsBadNumber, "Введите целое число в диапазоне "},
+    // pl: Pojazd: 
+    // en: Vehicle: 
+    {kWsVehicleOf, "Автомобиль: "},
+    // pl: nie przypisano
+    // en: not assigned
+    {kWsNoVehicle, "не назначен"},
+    // pl: Drukuj...
+    // en: Print...
+    {kWsPrintButton, "Печать..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    // en: Save the report (PDF/HTML)...
+    {kWsSaveReportButton, "Сохранить отчёт (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    // en: PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|
+    {kWsReportFilter, "Отчёт PDF (*.pdf)|*.pdf|Отчёт HTML (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    // en: Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: 
+    {kWsNoSnapshot, "При этом визите не были прочитаны все настройки контроллера, поэтому отчёт составить не из чего; выберите другой визит: "},
+    // pl: Zapisano raport: 
+    // en: Report saved: 
+    {kWsReportSaved, "Отчёт сохранён: "},
 };
 
 constexpr SControlText kControls[] = {

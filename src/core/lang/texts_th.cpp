@@ -1151,6 +1151,190 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "วินาที"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    // en: Workshop
+    {kWsScreen, "อู่ซ่อม"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    // en: Search (plate, VIN, serial number, owner):
+    {kWsSearchLabel, "ค้นหา (ทะเบียนรถ, VIN, หมายเลขซีเรียล, เจ้าของ):"},
+    // pl: Ostatnia wizyta
+    // en: Last visit
+    {kWsColLastVisit, "เข้ารับบริการล่าสุด"},
+    // pl: Data wizyty
+    // en: Visit date
+    {kWsColDate, "วันที่เข้ารับบริการ"},
+    // pl: Program
+    // en: Program
+    {kWsColProgram, "โปรแกรม"},
+    // pl: Wersja oprogramowania
+    // en: Firmware version
+    {kWsColFirmware, "เวอร์ชันเฟิร์มแวร์"},
+    // pl: Zdarzenia
+    // en: Events
+    {kWsColEvents, "เหตุการณ์"},
+    // pl: Godzina
+    // en: Time
+    {kWsColTime, "เวลา"},
+    // pl: Rodzaj
+    // en: Kind
+    {kWsColKind, "ประเภท"},
+    // pl: Wynik
+    // en: Result
+    {kWsColResult, "ผลลัพธ์"},
+    // pl: Szczegóły
+    // en: Details
+    {kWsColDetail, "รายละเอียด"},
+    // pl: nieudane
+    // en: failed
+    {kWsResultFailed, "ไม่สำเร็จ"},
+    // pl: nieudane: 
+    // en: failed: 
+    {kWsFailedCount, "ไม่สำเร็จ: "},
+    // pl: odczyt
+    // en: read
+    {kWsKindRead, "อ่านค่า"},
+    // pl: zapis
+    // en: write
+    {kWsKindWrite, "เขียนค่า"},
+    // pl: kopia ustawień
+    // en: settings backup
+    {kWsKindBackup, "สำรองค่าตั้ง"},
+    // pl: kalibracja
+    // en: calibration
+    {kWsKindCalibration, "การปรับเทียบ"},
+    // pl: mapa wtrysku
+    // en: injection map
+    {kWsKindMap, "แผนที่การฉีด"},
+    // pl: korekty
+    // en: corrections
+    {kWsKindCorrections, "ค่าชดเชย"},
+    // pl: kody błędów
+    // en: error codes
+    {kWsKindErrors, "รหัสข้อผิดพลาด"},
+    // pl: kasowanie błędów
+    // en: errors cleared
+    {kWsKindErrorsCleared, "ลบรหัสข้อผิดพลาด"},
+    // pl: aktualizacja oprogramowania
+    // en: firmware update
+    {kWsKindFirmware, "อัปเดตเฟิร์มแวร์"},
+    // pl: ustawienia fabryczne
+    // en: factory settings
+    {kWsKindFactoryReset, "ค่าจากโรงงาน"},
+    // pl: przegląd
+    // en: inspection
+    {kWsKindInspection, "การตรวจเช็ก"},
+    // pl: dane montażowe
+    // en: installation data
+    {kWsKindInstallation, "ข้อมูลการติดตั้ง"},
+    // pl: trwa
+    // en: in progress
+    {kWsVisitGoingOn, "กำลังดำเนินการ"},
+    // pl: Nic nie znaleziono.
+    // en: Nothing found.
+    {kWsNothingFound, "ไม่พบข้อมูล"},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    // en: The workshop database is still empty: it is created at the first connection to a controller. File: 
+    {kWsNoDatabase, "ฐานข้อมูลอู่ยังว่างอยู่ จะถูกสร้างเมื่อเชื่อมต่อกล่องควบคุมครั้งแรก ไฟล์: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    // en: The workshop database cannot be read; work with the controller goes on without it: 
+    {kWsCannotOpen, "อ่านฐานข้อมูลอู่ไม่ได้ การทำงานกับกล่องควบคุมดำเนินต่อโดยไม่ใช้ฐานข้อมูล: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    // en: The program keeps no workshop database (demonstration mode or no database file).
+    {kWsNoRecord, "โปรแกรมไม่ได้บันทึกฐานข้อมูลอู่ (โหมดสาธิต หรือไม่มีไฟล์ฐานข้อมูล)"},
+    // pl: Przywróć kopię z tej wizyty
+    // en: Restore this visit's backup
+    {kWsRestoreButton, "กู้คืนข้อมูลสำรองของการเข้ารับบริการนี้"},
+    // pl: Raport...
+    // en: Report...
+    {kWsReportButton, "รายงาน..."},
+    // pl: Pojazd...
+    // en: Vehicle...
+    {kWsVehicleButton, "รถยนต์..."},
+    // pl: Zapomnij właściciela
+    // en: Forget the owner
+    {kWsForgetButton, "ลบข้อมูลเจ้าของ"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    // en: No settings backup was kept with this visit; choose a visit with a write (events column: settings backup).
+    {kWsNoBackup, "การเข้ารับบริการนี้ไม่มีข้อมูลสำรองค่าตั้ง เลือกครั้งที่มีการเขียนค่า (ในคอลัมน์เหตุการณ์: สำรองค่าตั้ง)"},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    // en: Note: the backup comes from another controller, serial number 
+    {kWsOtherController, "หมายเหตุ: ข้อมูลสำรองมาจากกล่องควบคุมอื่น หมายเลขซีเรียล "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    // en: Writing the backup from the workshop database...
+    {kWsRestoreWait, "กำลังเขียนข้อมูลสำรองจากฐานข้อมูลอู่..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    // en: The controller now holds the backup's settings.
+    {kWsRestoreHolds, "กล่องควบคุมมีค่าตั้งจากข้อมูลสำรองแล้ว"},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    // en: The controller holds values other than the backup's in these settings: 
+    {kWsRestoreDiffers, "กล่องควบคุมมีค่าต่างจากข้อมูลสำรองในค่าตั้งเหล่านี้: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    // en: The settings could not be read from the controller after the write; check the connection and read them again: 
+    {kWsRestoreNotRead, "อ่านค่าตั้งจากกล่องควบคุมหลังการเขียนไม่ได้ ตรวจสอบการเชื่อมต่อแล้วอ่านค่าอีกครั้ง: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    // en: The backup cannot be prepared for writing (temporary file); nothing was written: 
+    {kWsTempFileFailed, "เตรียมข้อมูลสำรองเพื่อเขียนไม่ได้ (ไฟล์ชั่วคราว) ไม่ได้เขียนสิ่งใด: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    // en: Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: 
+    {kWsForgetQuestion, "ลบชื่อและเบอร์โทรของเจ้าของรถหรือไม่? ประวัติการเข้ารับบริการยังคงบันทึกไว้ตามหมายเลขซีเรียลของกล่องควบคุม: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    // en: This controller is not in the workshop database yet; connect to it and it will be recorded: 
+    {kWsControllerNotRecorded, "กล่องควบคุมนี้ยังไม่มีในฐานข้อมูลอู่ เชื่อมต่อกับกล่องแล้วจะถูกบันทึก: "},
+    // pl: Nr rejestracyjny:
+    // en: Plate:
+    {kWsPlateLabel, "ทะเบียนรถ:"},
+    // pl: VIN:
+    // en: VIN:
+    {kWsVinLabel, "VIN:"},
+    // pl: Marka:
+    // en: Make:
+    {kWsMakeLabel, "ยี่ห้อ:"},
+    // pl: Model:
+    // en: Model:
+    {kWsModelLabel, "รุ่น:"},
+    // pl: Pojemność silnika (cm3):
+    // en: Engine capacity (cm3):
+    {kWsEngineLabel, "ความจุเครื่องยนต์ (cm3):"},
+    // pl: Rok produkcji:
+    // en: Year of manufacture:
+    {kWsYearLabel, "ปีที่ผลิต:"},
+    // pl: Przebieg (km):
+    // en: Odometer (km):
+    {kWsOdometerLabel, "เลขไมล์ (km):"},
+    // pl: Właściciel:
+    // en: Owner:
+    {kWsOwnerLabel, "เจ้าของ:"},
+    // pl: Telefon:
+    // en: Phone:
+    {kWsPhoneLabel, "โทรศัพท์:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    // en: A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: 
+    {kWsBadVin, "VIN มี 17 ตัวอักษร: ตัวเลขและตัวอักษร A-Z ยกเว้น I, O และ Q แก้ไข: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    // en: Enter a whole number in the range 
+    {kWsBadNumber, "ป้อนจำนวนเต็มในช่วง "},
+    // pl: Pojazd: 
+    // en: Vehicle: 
+    {kWsVehicleOf, "รถยนต์: "},
+    // pl: nie przypisano
+    // en: not assigned
+    {kWsNoVehicle, "ยังไม่ได้กำหนด"},
+    // pl: Drukuj...
+    // en: Print...
+    {kWsPrintButton, "พิมพ์..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    // en: Save the report (PDF/HTML)...
+    {kWsSaveReportButton, "บันทึกรายงาน (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    // en: PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|
+    {kWsReportFilter, "รายงาน PDF (*.pdf)|*.pdf|รายงาน HTML (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    // en: Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: 
+    {kWsNoSnapshot, "การเข้ารับบริการนี้ไม่ได้อ่านค่าตั้งทั้งหมดของกล่องควบคุม จึงไม่มีข้อมูลสำหรับทำรายงาน เลือกครั้งอื่น: "},
+    // pl: Zapisano raport: 
+    // en: Report saved: 
+    {kWsReportSaved, "บันทึกรายงานแล้ว: "},
 };
 
 constexpr SControlText kControls[] = {

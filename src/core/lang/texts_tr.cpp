@@ -1152,6 +1152,190 @@ constexpr SMessageText kMessages[] = {
     // pl: sek
     // en: s
     {kUnitSecond, "sn"},
+    // The workshop screen and the vehicle dialog
+    // pl: Warsztat
+    // en: Workshop
+    {kWsScreen, "Atölye"},
+    // pl: Szukaj (nr rejestracyjny, VIN, numer seryjny, właściciel):
+    // en: Search (plate, VIN, serial number, owner):
+    {kWsSearchLabel, "Ara (plaka, VIN, seri numarası, araç sahibi):"},
+    // pl: Ostatnia wizyta
+    // en: Last visit
+    {kWsColLastVisit, "Son ziyaret"},
+    // pl: Data wizyty
+    // en: Visit date
+    {kWsColDate, "Ziyaret tarihi"},
+    // pl: Program
+    // en: Program
+    {kWsColProgram, "Program"},
+    // pl: Wersja oprogramowania
+    // en: Firmware version
+    {kWsColFirmware, "Yazılım sürümü"},
+    // pl: Zdarzenia
+    // en: Events
+    {kWsColEvents, "Olaylar"},
+    // pl: Godzina
+    // en: Time
+    {kWsColTime, "Saat"},
+    // pl: Rodzaj
+    // en: Kind
+    {kWsColKind, "Tür"},
+    // pl: Wynik
+    // en: Result
+    {kWsColResult, "Sonuç"},
+    // pl: Szczegóły
+    // en: Details
+    {kWsColDetail, "Ayrıntılar"},
+    // pl: nieudane
+    // en: failed
+    {kWsResultFailed, "başarısız"},
+    // pl: nieudane: 
+    // en: failed: 
+    {kWsFailedCount, "başarısız: "},
+    // pl: odczyt
+    // en: read
+    {kWsKindRead, "okuma"},
+    // pl: zapis
+    // en: write
+    {kWsKindWrite, "yazma"},
+    // pl: kopia ustawień
+    // en: settings backup
+    {kWsKindBackup, "ayar yedeği"},
+    // pl: kalibracja
+    // en: calibration
+    {kWsKindCalibration, "kalibrasyon"},
+    // pl: mapa wtrysku
+    // en: injection map
+    {kWsKindMap, "enjeksiyon haritası"},
+    // pl: korekty
+    // en: corrections
+    {kWsKindCorrections, "düzeltmeler"},
+    // pl: kody błędów
+    // en: error codes
+    {kWsKindErrors, "hata kodları"},
+    // pl: kasowanie błędów
+    // en: errors cleared
+    {kWsKindErrorsCleared, "hatalar silindi"},
+    // pl: aktualizacja oprogramowania
+    // en: firmware update
+    {kWsKindFirmware, "yazılım güncelleme"},
+    // pl: ustawienia fabryczne
+    // en: factory settings
+    {kWsKindFactoryReset, "fabrika ayarları"},
+    // pl: przegląd
+    // en: inspection
+    {kWsKindInspection, "bakım"},
+    // pl: dane montażowe
+    // en: installation data
+    {kWsKindInstallation, "montaj bilgileri"},
+    // pl: trwa
+    // en: in progress
+    {kWsVisitGoingOn, "sürüyor"},
+    // pl: Nic nie znaleziono.
+    // en: Nothing found.
+    {kWsNothingFound, "Hiçbir şey bulunamadı."},
+    // pl: Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: 
+    // en: The workshop database is still empty: it is created at the first connection to a controller. File: 
+    {kWsNoDatabase, "Atölye veritabanı henüz boş: beyinle ilk bağlantıda oluşturulur. Dosya: "},
+    // pl: Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: 
+    // en: The workshop database cannot be read; work with the controller goes on without it: 
+    {kWsCannotOpen, "Atölye veritabanı okunamıyor; beyinle çalışma onsuz sürüyor: "},
+    // pl: Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).
+    // en: The program keeps no workshop database (demonstration mode or no database file).
+    {kWsNoRecord, "Program atölye veritabanı tutmuyor (tanıtım modu veya veritabanı dosyası yok)."},
+    // pl: Przywróć kopię z tej wizyty
+    // en: Restore this visit's backup
+    {kWsRestoreButton, "Bu ziyaretin yedeğini geri yükle"},
+    // pl: Raport...
+    // en: Report...
+    {kWsReportButton, "Rapor..."},
+    // pl: Pojazd...
+    // en: Vehicle...
+    {kWsVehicleButton, "Araç..."},
+    // pl: Zapomnij właściciela
+    // en: Forget the owner
+    {kWsForgetButton, "Araç sahibini unut"},
+    // pl: Przy tej wizycie nie zachowano kopii ustawień; wybierz wizytę z zapisem (w kolumnie zdarzeń: kopia ustawień).
+    // en: No settings backup was kept with this visit; choose a visit with a write (events column: settings backup).
+    {kWsNoBackup, "Bu ziyarette ayar yedeği saklanmadı; yazma yapılmış bir ziyaret seçin (olaylar sütununda: ayar yedeği)."},
+    // pl: Uwaga: kopia pochodzi z innego sterownika, o numerze seryjnym 
+    // en: Note: the backup comes from another controller, serial number 
+    {kWsOtherController, "Dikkat: yedek başka bir beyinden alınmış, seri numarası "},
+    // pl: Wpisywanie kopii ustawień z bazy warsztatu...
+    // en: Writing the backup from the workshop database...
+    {kWsRestoreWait, "Atölye veritabanındaki yedek yazılıyor..."},
+    // pl: Sterownik ma teraz ustawienia z kopii.
+    // en: The controller now holds the backup's settings.
+    {kWsRestoreHolds, "Beyin artık yedekteki ayarları taşıyor."},
+    // pl: Sterownik przechowuje inne wartości niż kopia w ustawieniach: 
+    // en: The controller holds values other than the backup's in these settings: 
+    {kWsRestoreDiffers, "Beyin şu ayarlarda yedektekinden farklı değerler taşıyor: "},
+    // pl: Nie udało się odczytać ustawień ze sterownika po zapisie; sprawdź połączenie i odczytaj je ponownie: 
+    // en: The settings could not be read from the controller after the write; check the connection and read them again: 
+    {kWsRestoreNotRead, "Yazmadan sonra ayarlar beyinden okunamadı; bağlantıyı kontrol edip yeniden okuyun: "},
+    // pl: Nie można przygotować kopii do zapisu (plik tymczasowy); nic nie zapisano: 
+    // en: The backup cannot be prepared for writing (temporary file); nothing was written: 
+    {kWsTempFileFailed, "Yedek yazmaya hazırlanamıyor (geçici dosya); hiçbir şey yazılmadı: "},
+    // pl: Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy numerze seryjnym sterownika: 
+    // en: Forget the name and phone of the vehicle's owner? The visits stay recorded under the controller's serial number: 
+    {kWsForgetQuestion, "Araç sahibinin adı ve telefonu unutulsun mu? Ziyaretler beynin seri numarasıyla kayıtlı kalır: "},
+    // pl: Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: 
+    // en: This controller is not in the workshop database yet; connect to it and it will be recorded: 
+    {kWsControllerNotRecorded, "Bu beyin henüz atölye veritabanında yok; ona bağlanın, kaydedilecektir: "},
+    // pl: Nr rejestracyjny:
+    // en: Plate:
+    {kWsPlateLabel, "Plaka:"},
+    // pl: VIN:
+    // en: VIN:
+    {kWsVinLabel, "VIN:"},
+    // pl: Marka:
+    // en: Make:
+    {kWsMakeLabel, "Araç markası:"},
+    // pl: Model:
+    // en: Model:
+    {kWsModelLabel, "Model:"},
+    // pl: Pojemność silnika (cm3):
+    // en: Engine capacity (cm3):
+    {kWsEngineLabel, "Motor hacmi (cm3):"},
+    // pl: Rok produkcji:
+    // en: Year of manufacture:
+    {kWsYearLabel, "Üretim yılı:"},
+    // pl: Przebieg (km):
+    // en: Odometer (km):
+    {kWsOdometerLabel, "Kilometre (km):"},
+    // pl: Właściciel:
+    // en: Owner:
+    {kWsOwnerLabel, "Araç sahibi:"},
+    // pl: Telefon:
+    // en: Phone:
+    {kWsPhoneLabel, "Telefon numarası:"},
+    // pl: VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: 
+    // en: A VIN is 17 characters: digits and letters A-Z without I, O and Q. Correct: 
+    {kWsBadVin, "VIN 17 karakterdir: rakamlar ve I, O, Q dışındaki A-Z harfleri. Düzeltin: "},
+    // pl: Wpisz liczbę całkowitą w zakresie 
+    // en: Enter a whole number in the range 
+    {kWsBadNumber, "Tam sayı girin, aralık "},
+    // pl: Pojazd: 
+    // en: Vehicle: 
+    {kWsVehicleOf, "Araç: "},
+    // pl: nie przypisano
+    // en: not assigned
+    {kWsNoVehicle, "atanmadı"},
+    // pl: Drukuj...
+    // en: Print...
+    {kWsPrintButton, "Yazdır..."},
+    // pl: Zapisz raport (PDF/HTML)...
+    // en: Save the report (PDF/HTML)...
+    {kWsSaveReportButton, "Raporu kaydet (PDF/HTML)..."},
+    // pl: Raport PDF (*.pdf)|*.pdf|Raport HTML (*.html)|*.html|
+    // en: PDF report (*.pdf)|*.pdf|HTML report (*.html)|*.html|
+    {kWsReportFilter, "PDF rapor (*.pdf)|*.pdf|HTML rapor (*.html)|*.html|"},
+    // pl: Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; wybierz inną wizytę: 
+    // en: Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: 
+    {kWsNoSnapshot, "Bu ziyarette beynin tüm ayarları okunmadı, bu yüzden rapor hazırlanacak veri yok; başka bir ziyaret seçin: "},
+    // pl: Zapisano raport: 
+    // en: Report saved: 
+    {kWsReportSaved, "Rapor kaydedildi: "},
 };
 
 constexpr SControlText kControls[] = {
