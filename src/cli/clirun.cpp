@@ -984,11 +984,25 @@ int CCliSession::cmdCalibrate() {
     m_host.setProgressBar(true);
     m_host.progressBegin(tr(msg::kCliCalibrating), 100);
     setup.setProgressSink([this](int percent) { m_host.progressStep(percent); });
+    // Each stage on its own line as it begins; beside the bar the step and the time left.
+    std::string stageShown;
+    setup.setStageSink([&](const SCalibProgress& p) {
+        const std::string stageName = calibPhaseText(p.step);
+        if (stageName != stageShown) {
+            stageShown = stageName;
+            m_host.note(stageName);
+        }
+        m_host.setProgressDetail(calibStageText(p.step) + ", " + calibTimeLeftText(p.secondsLeft));
+    });
     setup.start();
     const bool ok = setup.doWork();
     m_host.progressEnd();
     m_host.setProgressBar(false);
     const SAutoSetupReport& r = setup.report();
+    // What the run left, as the window's summary says it (stdout keeps the result alone).
+    if (!m_o.json && (ok || r.startWritten))
+        for (const std::string& line : calibSummaryLines(r, ok))
+            m_host.note(line);
     if (m_o.json) {
         // Numbers as the text output and the screen print them (two decimals
         // for times, one for the pressure, the delay to the 25 ms step), not

@@ -243,6 +243,9 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     // Live samples flow: the strip and the screen refresh from the store.
     QObject::connect(&host, &CQtUiHost::diagnosticsStartedEvent, this, [this] { startRefreshTimer(); });
     QObject::connect(&host, &CQtUiHost::connectionEvent, this, [this](bool up) {
+        // A calibration's summary belongs to the connection it was made on.
+        if (!up)
+            m_calibOutcome.clear();
         m_bottomView->setConnectionState(up);
         if (m_view)
             m_view->refreshView();
@@ -357,6 +360,7 @@ SViewContext CMainFrame::viewContext() {
     c.strip = m_bottomView;
     c.errScreenCountdown = &m_errScreenCountdown;
     c.chartHistories = &m_chartHistories;
+    c.calibOutcome = &m_calibOutcome;
     return c;
 }
 

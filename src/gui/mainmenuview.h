@@ -10,6 +10,7 @@ class CQtUiHost;
 class CBottomView;
 class CTickCountdown;
 class CChartHistories;
+struct SCalibOutcome;
 
 enum class EViewKind {
     Main,
@@ -36,6 +37,8 @@ struct SViewContext {
     CTickCountdown* errScreenCountdown = nullptr;
     // The live chart's history lives as long as the window, not as the screen.
     CChartHistories* chartHistories = nullptr;
+    // The last auto-calibration's outcome lives until the next run or the end of the connection.
+    SCalibOutcome* calibOutcome = nullptr;
 };
 
 // Design height of the upper pane (the window's 1024 x 746 less menu, tool bar and strip).

@@ -817,9 +817,10 @@ TEST_F(AutoSetupTest, SummaryOfARunThatEndedWellAndOfOneThatStopped) {
                   "Auto-calibration finished",
                   "Correction written to all cylinders: 1.45 ms",
                   "Pressure reference: 101 kPa, switch-over pressure: 61 kPa",
-                  "Pass 1: petrol injection time on petrol 3.00 ms, on LPG 3.20 ms, difference +0.20 ms",
-                  "Pass 2: petrol injection time on petrol 3.00 ms, on LPG 3.30 ms, difference +0.30 ms",
-                  "Pass 3: petrol injection time on petrol 3.00 ms, on LPG 8.00 ms, difference +5.00 ms (dropped as an outlier)",
+                  "Petrol injection time: on petrol / on LPG / difference",
+                  "Pass 1: 3.00 / 3.20 / +0.20 ms",
+                  "Pass 2: 3.00 / 3.30 / +0.30 ms",
+                  "Pass 3: 3.00 / 8.00 / +5.00 ms (dropped as an outlier)",
               }));
 
     // Stopped in the second pass: the first pass's correction stays, its times are shown.
@@ -833,7 +834,8 @@ TEST_F(AutoSetupTest, SummaryOfARunThatEndedWellAndOfOneThatStopped) {
                   "Auto-calibration did not complete.",
                   "The controller holds the first pass's correction: 1.30 ms",
                   "Pressure reference: 101 kPa, switch-over pressure: 61 kPa",
-                  "Pass 1: petrol injection time on petrol 3.00 ms, on LPG 3.30 ms, difference +0.30 ms",
+                  "Petrol injection time: on petrol / on LPG / difference",
+                  "Pass 1: 3.00 / 3.30 / +0.30 ms",
               }));
 
     // Stopped during the first wait: nothing but the correction it found.

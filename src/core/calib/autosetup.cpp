@@ -242,7 +242,7 @@ std::string signedCorrectionText(double ms) {
 
 }  // namespace
 
-std::string calibStageText(const SCalibStep& step) {
+std::string calibPhaseText(const SCalibStep& step) {
     std::string stage;
     const std::string pass = std::to_string(step.pass), passes = std::to_string(kCalibPasses);
     switch (step.phase) {
@@ -253,6 +253,10 @@ std::string calibStageText(const SCalibStep& step) {
     case ECalibPhase::PassGas: stage = filled(tr(msg::kCalibStagePassGas), {pass, passes}); break;
     case ECalibPhase::Result: stage = tr(msg::kCalibStageResult); break;
     }
+    return stage;
+}
+
+std::string calibStageText(const SCalibStep& step) {
     std::string activity;
     switch (step.activity) {
     case ECalibActivity::Settings: activity = tr(msg::kCalibStepSettings); break;
@@ -260,7 +264,7 @@ std::string calibStageText(const SCalibStep& step) {
     case ECalibActivity::Settle: activity = tr(msg::kCalibStepSettle); break;
     case ECalibActivity::Measure: activity = tr(msg::kCalibStepMeasure); break;
     }
-    return stage + ": " + activity;
+    return calibPhaseText(step) + ": " + activity;
 }
 
 std::string calibTimeLeftText(int seconds) {
@@ -293,6 +297,8 @@ std::vector<std::string> calibSummaryLines(const SAutoSetupReport& r, bool ok) {
     const bool filtered = r.diffs.size() == static_cast<size_t>(kCalibPasses);
     if (filtered)
         passing = filterDifferences(r.diffs);
+    if (!r.passTimes.empty())
+        lines.push_back(tr(msg::kCalibSummaryTimes));
     for (size_t i = 0; i < r.passTimes.size(); ++i) {
         const auto [tp, tg] = r.passTimes[i];
         const double d = i < r.diffs.size() ? r.diffs[i] : tg - tp;

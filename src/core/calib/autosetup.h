@@ -138,7 +138,9 @@ struct SCalibProgress {
     int percent = 0;
     int secondsLeft = 0;
 };
-// "LPG, przebieg 2 z 3: pomiar", translated.
+// The stage alone: "LPG, przebieg 2 z 3", translated.
+std::string calibPhaseText(const SCalibStep& step);
+// The stage and its step: "LPG, przebieg 2 z 3: pomiar", translated.
 std::string calibStageText(const SCalibStep& step);
 // "pozostało ok. 1:10" (minutes and seconds), translated.
 std::string calibTimeLeftText(int seconds);

@@ -947,9 +947,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
     // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
     {kCalibSummaryPressure, "Referenzdruck: %1 kPa, Umschaltdruck: %2 kPa"},
-    // pl: Przebieg %1: czas wtrysku benzyny na benzynie %2 ms, na LPG %3 ms, różnica %4 ms
-    // en: Pass %1: petrol injection time on petrol %2 ms, on LPG %3 ms, difference %4 ms
-    {kCalibSummaryPass, "Durchgang %1: Benzin-Einspritzzeit im Benzinbetrieb %2 ms, im LPG-Betrieb %3 ms, Differenz %4 ms"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Benzin-Einspritzzeit: im Benzinbetrieb / im LPG-Betrieb / Differenz"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Durchgang %1: %2 / %3 / %4 ms"},
     // pl:  (odrzucona jako odstająca)
     // en:  (dropped as an outlier)
     {kCalibSummaryDropped, " (als Ausreißer verworfen)"},

@@ -671,8 +671,10 @@ constexpr SMessageText kMessages[] = {
     {kCalibSummaryUnchanged, "Correction in the controller: %1 ms"},
     // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
     {kCalibSummaryPressure, "Pressure reference: %1 kPa, switch-over pressure: %2 kPa"},
-    // pl: Przebieg %1: czas wtrysku benzyny na benzynie %2 ms, na LPG %3 ms, różnica %4 ms
-    {kCalibSummaryPass, "Pass %1: petrol injection time on petrol %2 ms, on LPG %3 ms, difference %4 ms"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    {kCalibSummaryTimes, "Petrol injection time: on petrol / on LPG / difference"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Pass %1: %2 / %3 / %4 ms"},
     // pl:  (odrzucona jako odstająca)
     {kCalibSummaryDropped, " (dropped as an outlier)"},
     // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.

@@ -950,9 +950,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
     // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
     {kCalibSummaryPressure, "Presión de referencia: %1 kPa, presión de conmutación: %2 kPa"},
-    // pl: Przebieg %1: czas wtrysku benzyny na benzynie %2 ms, na LPG %3 ms, różnica %4 ms
-    // en: Pass %1: petrol injection time on petrol %2 ms, on LPG %3 ms, difference %4 ms
-    {kCalibSummaryPass, "Pasada %1: tiempo de inyección de gasolina con gasolina %2 ms, con LPG %3 ms, diferencia %4 ms"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Tiempo de inyección de gasolina: con gasolina / con LPG / diferencia"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Pasada %1: %2 / %3 / %4 ms"},
     // pl:  (odrzucona jako odstająca)
     // en:  (dropped as an outlier)
     {kCalibSummaryDropped, " (descartada por atípica)"},

@@ -947,9 +947,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
     // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
     {kCalibSummaryPressure, "Опорное давление: %1 kPa, давление переключения: %2 kPa"},
-    // pl: Przebieg %1: czas wtrysku benzyny na benzynie %2 ms, na LPG %3 ms, różnica %4 ms
-    // en: Pass %1: petrol injection time on petrol %2 ms, on LPG %3 ms, difference %4 ms
-    {kCalibSummaryPass, "Проход %1: время впрыска бензина на бензине %2 ms, на LPG %3 ms, разница %4 ms"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Время впрыска бензина: на бензине / на LPG / разница"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Проход %1: %2 / %3 / %4 ms"},
     // pl:  (odrzucona jako odstająca)
     // en:  (dropped as an outlier)
     {kCalibSummaryDropped, " (отброшена как выброс)"},

@@ -948,9 +948,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
     // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
     {kCalibSummaryPressure, "ค่าแรงดันอ้างอิง: %1 kPa, แรงดันสลับเชื้อเพลิง: %2 kPa"},
-    // pl: Przebieg %1: czas wtrysku benzyny na benzynie %2 ms, na LPG %3 ms, różnica %4 ms
-    // en: Pass %1: petrol injection time on petrol %2 ms, on LPG %3 ms, difference %4 ms
-    {kCalibSummaryPass, "รอบที่ %1: เวลาฉีดเบนซินขณะใช้เบนซิน %2 ms, ขณะใช้ LPG %3 ms, ผลต่าง %4 ms"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "เวลาฉีดเบนซิน: ขณะใช้เบนซิน / ขณะใช้ LPG / ผลต่าง"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "รอบที่ %1: %2 / %3 / %4 ms"},
     // pl:  (odrzucona jako odstająca)
     // en:  (dropped as an outlier)
     {kCalibSummaryDropped, " (ตัดทิ้งเพราะผิดปกติ)"},

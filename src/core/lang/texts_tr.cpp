@@ -949,9 +949,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
     // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
     {kCalibSummaryPressure, "Referans basınç: %1 kPa, geçiş basıncı: %2 kPa"},
-    // pl: Przebieg %1: czas wtrysku benzyny na benzynie %2 ms, na LPG %3 ms, różnica %4 ms
-    // en: Pass %1: petrol injection time on petrol %2 ms, on LPG %3 ms, difference %4 ms
-    {kCalibSummaryPass, "Geçiş %1: benzinde benzin enjeksiyon süresi %2 ms, LPG'de %3 ms, fark %4 ms"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Benzin enjeksiyon süresi: benzinde / LPG'de / fark"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Geçiş %1: %2 / %3 / %4 ms"},
     // pl:  (odrzucona jako odstająca)
     // en:  (dropped as an outlier)
     {kCalibSummaryDropped, " (aykırı değer olarak atıldı)"},
