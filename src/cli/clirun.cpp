@@ -999,10 +999,13 @@ int CCliSession::cmdCalibrate() {
     m_host.progressEnd();
     m_host.setProgressBar(false);
     const SAutoSetupReport& r = setup.report();
-    // What the run left, as the window's summary says it (stdout keeps the result alone).
-    if (!m_o.json && (ok || r.startWritten))
-        for (const std::string& line : calibSummaryLines(r, ok))
-            m_host.note(line);
+    // What the run left, as the window's summary says it (stdout keeps the
+    // result alone); its outcome line was said by the procedure's own message.
+    if (!m_o.json && (ok || r.startWritten)) {
+        const std::vector<std::string> lines = calibSummaryLines(r, ok);
+        for (size_t i = 1; i < lines.size(); ++i)
+            m_host.note(lines[i]);
+    }
     if (m_o.json) {
         // Numbers as the text output and the screen print them (two decimals
         // for times, one for the pressure, the delay to the 25 ms step), not

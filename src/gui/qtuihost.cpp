@@ -344,8 +344,9 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
 void CQtUiHost::progressStep(int done) {
     auto f = [this, done] {
         if (m_progress) {
-            m_progress->setValue(done);
+            // The text first: a modal dialog's setValue may run the steps queued after this one.
             showProgressText(done);
+            m_progress->setValue(done);
         }
     };
     if (onUiThread()) {
