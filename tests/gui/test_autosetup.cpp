@@ -330,14 +330,18 @@ TEST_F(GuiAutoSetup, StageAndPercentDuringARunAndTheSummaryAfter) {
     ASSERT_GT(samples, 10);
     EXPECT_TRUE(percentShown);
     EXPECT_TRUE(timeShown);
-    // The stages in their order, in words.
-    for (const char* stage : {"Przygotowanie: ustawienia sterownika", "Ciśnienie na LPG: pomiar",
-                              "Benzyna, przebieg 1 z 3: pomiar", "LPG, przebieg 2 z 3: stabilizacja obrotów",
-                              "LPG, przebieg 3 z 3: pomiar"})
-        EXPECT_TRUE(stages.contains(QString::fromUtf8(stage))) << stage << "\n"
-                                                               << stages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_LT(stages.indexOf(QString::fromUtf8("Benzyna, przebieg 1 z 3: pomiar")),
-              stages.indexOf(QString::fromUtf8("LPG, przebieg 3 z 3: pomiar")));
+    // The stages in their order, in words (each lasts long enough to be seen
+    // by the watch; a single step of one may pass between two looks).
+    int last = -1;
+    for (const char* stage : {"Ciśnienie na LPG: ", "Benzyna, przebieg 1 z 3: ", "LPG, przebieg 1 z 3: ",
+                              "Benzyna, przebieg 2 z 3: ", "LPG, przebieg 2 z 3: ", "Benzyna, przebieg 3 z 3: ",
+                              "LPG, przebieg 3 z 3: "}) {
+        const int at = static_cast<int>(stages.indexOf(QRegularExpression(
+            QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(stage)) +
+            QString::fromUtf8("(pomiar|stabilizacja obrotów|przełączanie paliwa|ustawienia sterownika)$"))));
+        EXPECT_GT(at, last) << stage << "\n" << stages.join(QLatin1Char('\n')).toStdString();
+        last = std::max(last, at);
+    }
     EXPECT_TRUE(view->stageLabel()->text().isEmpty()) << "the stage goes with the run";
     EXPECT_FALSE(view->progressBar()->isTextVisible());
 
