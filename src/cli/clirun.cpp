@@ -1025,11 +1025,28 @@ int CCliSession::cmdCalibrate() {
     m_host.setProgressBar(true);
     m_host.progressBegin(tr(msg::kCliCalibrating), 100);
     setup.setProgressSink([this](int percent) { m_host.progressStep(percent); });
+    // Each stage on its own line as it begins; beside the bar the step and the time left.
+    std::string stageShown;
+    setup.setStageSink([&](const SCalibProgress& p) {
+        const std::string stageName = calibPhaseText(p.step);
+        if (stageName != stageShown) {
+            stageShown = stageName;
+            m_host.note(stageName);
+        }
+        m_host.setProgressDetail(calibStageText(p.step) + ", " + calibTimeLeftText(p.secondsLeft));
+    });
     setup.start();
     const bool ok = setup.doWork();
     m_host.progressEnd();
     m_host.setProgressBar(false);
     const SAutoSetupReport& r = setup.report();
+    // What the run left, as the window's summary says it (stdout keeps the
+    // result alone); its outcome line was said by the procedure's own message.
+    if (!m_o.json && (ok || r.startWritten)) {
+        const std::vector<std::string> lines = calibSummaryLines(r, ok);
+        for (size_t i = 1; i < lines.size(); ++i)
+            m_host.note(lines[i]);
+    }
     if (m_o.json) {
         // Numbers as the text output and the screen print them (two decimals
         // for times, one for the pressure, the delay to the 25 ms step), not

@@ -133,8 +133,9 @@ void CCliUiHost::progressStep(int done) {
     } else {
         std::snprintf(buf, sizeof buf, " %3d%% (%d/%d)", percent, done, m_progressTotal);
     }
+    const std::string detail = m_progressDetail.empty() ? std::string() : "  " + m_progressDetail;
     if (m_statusLine) {
-        drawStatus(m_progressText + buf);
+        drawStatus(m_progressText + buf + detail);
         return;
     }
     // On a pipe or in a log: one line for every further tenth, so a long job
@@ -142,14 +143,25 @@ void CCliUiHost::progressStep(int done) {
     const int tenths = percent / 10;
     if (tenths > m_progressTenths) {
         m_progressTenths = tenths;
-        writeLine(m_progressText + buf);
+        writeLine(m_progressText + buf + detail);
     }
+}
+
+void CCliUiHost::note(const std::string& line) {
+    std::lock_guard lock(m_mutex);
+    writeLine(plainText(line));
+}
+
+void CCliUiHost::setProgressDetail(const std::string& detail) {
+    std::lock_guard lock(m_mutex);
+    m_progressDetail = plainText(detail);
 }
 
 void CCliUiHost::progressEnd() {
     std::lock_guard lock(m_mutex);
     m_progressTotal = 0;
     m_progressText.clear();
+    m_progressDetail.clear();
     clearStatus();
     if (m_waitDepth > 0)
         drawStatus(m_waitText);

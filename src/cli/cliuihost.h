@@ -42,6 +42,11 @@ public:
     void progressBegin(const std::string& text, int total) override;
     void progressStep(int done) override;
     void progressEnd() override;
+    // A line of information on stderr (above the status line), counted as no message.
+    void note(const std::string& line);
+    // What follows the bar of the running progress (a stage, the time left);
+    // shown with the next step.
+    void setProgressDetail(const std::string& detail);
 
     // Set by linkLost(); taken (and cleared) by the monitor loop.
     bool takeLinkLost() { return m_linkLost.exchange(false); }
@@ -73,6 +78,7 @@ private:
     std::string m_waitText;
     int m_waitDepth = 0;
     std::string m_progressText;
+    std::string m_progressDetail;
     int m_progressTotal = 0;
     int m_progressTenths = 0;  // tenths already written on a pipe
     std::atomic<bool> m_linkLost{false};

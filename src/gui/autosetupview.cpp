@@ -59,20 +59,30 @@ void CAutoSetupDisplay::resizeEvent(QResizeEvent*) { layoutDisplay(m_cells); }
 
 namespace {
 // Dialog-unit layout of the design size (the frame scales it).
-constexpr int kDisplayX = 7, kDisplayY = 7, kDisplayW = 262, kDisplayH = 170;
+constexpr int kDisplayX = 7, kDisplayY = 7, kDisplayW = 262, kDisplayH = 150;
+// The summary of the last run fills the rest of the pane under the stage line.
+constexpr int kSummaryY = 186, kSummaryH = 64;
 constexpr int kColumnX = 280, kRowY = 24, kRowStep = 18, kRowH = 15;
 }  // namespace
 
 CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::AutoSetup, ctx, 2.6, 2.1, parent), m_display(new CAutoSetupDisplay(this)),
-      m_progress(new QProgressBar(this)), m_label(new QLabel(this)), m_start(new QPushButton(this)),
+      m_progress(new QProgressBar(this)), m_label(new QLabel(this)), m_stage(new QLabel(this)),
+      m_summary(new QLabel(this)), m_start(new QPushButton(this)),
       m_stop(new QPushButton(this)), m_plus(new QPushButton(QStringLiteral("+"), this)),
       m_minus(new QPushButton(QStringLiteral("-"), this)) {
     setDesignFontHeight(-16);
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_progress->setFormat(QStringLiteral("%p%"));
     m_label->setAlignment(Qt::AlignCenter);
+    m_stage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summary->setWordWrap(true);
+    m_summary->setFrameShape(QFrame::StyledPanel);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->setMargin(4);
     for (int i = 0; i < kCalibCylinders; ++i) {
         auto* b = new QPushButton(QString::number(i + 1), this);
         b->setFocusPolicy(Qt::NoFocus);
@@ -113,6 +123,7 @@ CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
             if (bar)
                 bar->setValue(p);
         });
+        m_setup->setStageSink([this](const SCalibProgress& p) { showStage(p); });
         m_setup->setShowCorrections([this] { showCorrections(); });
         m_setup->setRefreshView([this] { refreshView(); });
     }
@@ -142,7 +153,9 @@ void CAutoSetupView::layoutView() {
     const int cylinders = m_ctx.device ? m_ctx.device->injectorCount() : 0;
     const int rows = cylinders > 4 ? 8 : 4;
     placeDlu(m_display, kDisplayX, kDisplayY, kDisplayW, kDisplayH);
-    placeDlu(m_progress, kDisplayX, kDisplayY + kDisplayH + 6, kDisplayW, 10);
+    placeDlu(m_progress, kDisplayX, kDisplayY + kDisplayH + 4, kDisplayW, 10);
+    placeDlu(m_stage, kDisplayX, kDisplayY + kDisplayH + 16, kDisplayW, 11);
+    placeDlu(m_summary, kDisplayX, kSummaryY, kDisplayW, kSummaryH);
     placeDlu(m_label, kColumnX, 7, 90, 14);
     for (int i = 0; i < kCalibCylinders; ++i) {
         const int y = kRowY + i * kRowStep;
@@ -153,9 +166,17 @@ void CAutoSetupView::layoutView() {
     }
     placeDlu(m_plus, kColumnX + 68, kRowY, 22, kRowH + 4);
     placeDlu(m_minus, kColumnX + 68, kRowY + kRowStep + 4, 22, kRowH + 4);
-    placeDlu(m_start, kDisplayX, 210, 90, 22);
-    placeDlu(m_stop, kDisplayX + 100, 210, 90, 22);
+    // Start and Stop under the corrections, clear of the eighth cylinder's row.
+    placeDlu(m_start, kColumnX, kSummaryY + 10, 90, 20);
+    placeDlu(m_stop, kColumnX, kSummaryY + 36, 90, 20);
     scaleForm();
+    QFont small = font();
+    if (font().pixelSize() > 0)
+        small.setPixelSize(qMax(8, font().pixelSize() * 7 / 8));
+    else
+        small.setPointSizeF(qMax(6.0, font().pointSizeF() * 7 / 8));
+    m_summary->setFont(small);
+    m_stage->setFont(small);
 }
 
 void CAutoSetupView::initialUpdate() {
@@ -213,7 +234,33 @@ void CAutoSetupView::refreshView() {
     const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
     m_display->layoutDisplay(injCount > 0 ? qMin(injCount, 8) : 4);
     m_display->update();
+    m_progress->setTextVisible(running);
+    if (!running)
+        m_stage->clear();
+    showSummary();
     showCorrections();
+}
+
+SCalibOutcome& CAutoSetupView::outcome() { return m_ctx.calibOutcome ? *m_ctx.calibOutcome : m_ownOutcome; }
+
+void CAutoSetupView::showStage(const SCalibProgress& p) {
+    m_progress->setTextVisible(true);
+    m_stage->setText(QString::fromStdString(calibStageText(p.step)) + QString::fromUtf8("  \u2014  ") +
+                     QString::fromStdString(calibTimeLeftText(p.secondsLeft)));
+}
+
+void CAutoSetupView::showSummary() {
+    const SCalibOutcome& o = outcome();
+    if (!o.present) {
+        m_summary->clear();
+        m_summary->setVisible(false);
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : calibSummaryLines(o.report, o.ok))
+        lines << QString::fromStdString(line);
+    m_summary->setText(lines.join(QLatin1Char('\n')));
+    m_summary->setVisible(true);
 }
 
 void CAutoSetupView::showCorrections() {
@@ -242,12 +289,18 @@ void CAutoSetupView::onStart() {
     if (!m_setup || isWorking())
         return;
     QPointer<CAutoSetupView> self(this);
+    // A new run: the last one's summary goes.
+    outcome().clear();
     m_setup->start();
     refreshView();
     const bool ok = m_setup->doWork();
     if (!self)
         return;
     m_lastRunOk = ok;
+    SCalibOutcome& kept = outcome();
+    kept.present = true;
+    kept.ok = ok;
+    kept.report = m_setup->report();
     // A run that ended early may have left the record ahead of the controller:
     // show what the controller holds.
     CLPGDevDoc* doc = document();

@@ -75,6 +75,9 @@ public:
     QPushButton* cylinderButton(int i) const { return m_cylinder[static_cast<size_t>(i)]; }
     QLineEdit* correctionField(int i) const { return m_field[static_cast<size_t>(i)]; }
     QProgressBar* progressBar() const { return m_progress; }
+    // The stage and the time left during a run; the summary after it.
+    QLabel* stageLabel() const { return m_stage; }
+    QLabel* summaryLabel() const { return m_summary; }
     CAutoSetupDisplay* display() const { return m_display; }
     bool isSelected(int i) const { return m_selected[static_cast<size_t>(i)]; }
     // Whether the last run ended well.
@@ -95,6 +98,10 @@ private:
     void layoutView();
     void onStep(int direction);
     void paintCylinderButton(int i);
+    void showStage(const SCalibProgress& progress);
+    // The last run's outcome (kept by the frame) in the summary box.
+    void showSummary();
+    SCalibOutcome& outcome();
     bool linkUp() const;
     bool available() const;
     CLPGDevDoc* document() const;
@@ -105,6 +112,9 @@ private:
     CAutoSetupDisplay* m_display;
     QProgressBar* m_progress;
     QLabel* m_label;
+    QLabel* m_stage;
+    QLabel* m_summary;
+    SCalibOutcome m_ownOutcome;  // when the frame keeps none
     QPushButton* m_start;
     QPushButton* m_stop;
     QPushButton* m_plus;

@@ -268,18 +268,26 @@ void CDevInfoView::onClearMountData() {
     CLPGDevDoc* d = doc();
     if (!linkUp() || !m_ctx.runner || !m_ctx.host)
         return;
+    // What goes is said first; nothing is asked or written on a No.
+    if (m_ctx.host->messageBox(textOf(msg::kMountDataClearQuestion), EMsgIcon::Question,
+                               EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+        return;
     if (!installerPasswordAccepted(*d)) {
         CPasswdDlg dlg(*d, this);
         if (dlg.exec() != QDialog::Accepted)
             return;
     }
+    bool done = false;
     runUiWork(*m_ctx.host, [&] {
         std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return clearMountData(*d); });
-        if (r && *r != EDeviceWrite::Done)
+        done = r && *r == EDeviceWrite::Done;
+        if (r && !done)
             m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::MountData, d->settings()),
                                    EMsgIcon::Error, EMsgButtons::Ok);
     });
     showDeviceInfo();
+    if (done)
+        m_ctx.host->messageBox(textOf(msg::kMountDataCleared), EMsgIcon::Information, EMsgButtons::Ok);
 }
 
 void CDevInfoView::onChangeMountData() {

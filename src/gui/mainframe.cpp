@@ -262,6 +262,9 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     // Live samples flow: the strip and the screen refresh from the store.
     QObject::connect(&host, &CQtUiHost::diagnosticsStartedEvent, this, [this] { startRefreshTimer(); });
     QObject::connect(&host, &CQtUiHost::connectionEvent, this, [this](bool up) {
+        // A calibration's summary belongs to the connection it was made on.
+        if (!up)
+            m_calibOutcome.clear();
         m_bottomView->setConnectionState(up);
         if (m_view)
             m_view->refreshView();
@@ -432,6 +435,7 @@ SViewContext CMainFrame::viewContext() {
     c.chartHistories = &m_chartHistories;
     c.editHistory = &m_editHistory;
     c.editsChanged = [this] { updateEditActions(); };
+    c.calibOutcome = &m_calibOutcome;
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "calib/autosetup.h"
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
@@ -213,6 +214,7 @@ private:
     CTickCountdown m_errScreenCountdown{40};
     // Fed on every tick whatever screen is shown (the chart draws from it).
     CChartHistories m_chartHistories;
+    SCalibOutcome m_calibOutcome;
     void feedChartHistory();
     int m_viewSerial = 0;
     bool m_started = false;

@@ -13,6 +13,7 @@ class CBottomView;
 class CTickCountdown;
 class CChartHistories;
 class CEditHistory;
+struct SCalibOutcome;
 
 enum class EViewKind {
     Main,
@@ -44,6 +45,8 @@ struct SViewContext {
     CEditHistory* editHistory = nullptr;
     // The frame's edit menu follows the history after an edit.
     std::function<void()> editsChanged;
+    // The last auto-calibration's outcome lives until the next run or the end of the connection.
+    SCalibOutcome* calibOutcome = nullptr;
 };
 
 // Design height of the upper pane (the window's 1024 x 746 less menu, tool bar and strip).

@@ -1,4 +1,5 @@
 #include "qtuihost.h"
+#include "screens/firmwareinfo.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -327,11 +328,10 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
             m_progress->setMinimumWidth(screenInfo().scaleX(420));
         }
         m_progress->setLabelText(t);
-        // The bar counts in words what is sent: "Wysłane strony: 12 / 420".
-        if (auto* bar = m_progress->findChild<QProgressBar*>())
-            bar->setFormat(uiText(msg::kFwPagesSent) + QStringLiteral(" %v / %m"));
-        m_progress->setRange(0, total > 0 ? total : 0);
+        m_progressTotal = total > 0 ? total : 0;
+        m_progress->setRange(0, m_progressTotal);
         m_progress->setValue(0);
+        showProgressText(0);
         m_progress->show();
         m_progress->repaint();
     };
@@ -343,8 +343,11 @@ void CQtUiHost::progressBegin(const std::string& text, int total) {
 
 void CQtUiHost::progressStep(int done) {
     auto f = [this, done] {
-        if (m_progress)
+        if (m_progress) {
+            // The text first: a modal dialog's setValue may run the steps queued after this one.
+            showProgressText(done);
             m_progress->setValue(done);
+        }
     };
     if (onUiThread()) {
         f();
@@ -352,6 +355,14 @@ void CQtUiHost::progressStep(int done) {
     } else {
         QMetaObject::invokeMethod(this, f, Qt::QueuedConnection);
     }
+}
+
+void CQtUiHost::showProgressText(int done) {
+    // The bar says in words what is sent, and the share, as q385ctl flash does:
+    // "Wysłane strony: 12 / 420 (2%)". A "%" in the text is not one of the
+    // bar's own place-holders.
+    if (auto* bar = m_progress ? m_progress->findChild<QProgressBar*>() : nullptr)
+        bar->setFormat(QString::fromStdString(firmwareProgressText(done, m_progressTotal)));
 }
 
 void CQtUiHost::progressEnd() {

@@ -99,5 +99,7 @@ private:
     int m_busyDepth = 0;
     int m_questionDepth = 0;
     QPointer<QProgressDialog> m_progress;
+    int m_progressTotal = 0;
+    void showProgressText(int done);
     QList<SShownMessage> m_shown;
 };

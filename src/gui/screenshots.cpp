@@ -128,9 +128,10 @@ void fillDrive(CMapCreateSession& session) {
     session.onStop(true);
 }
 
-// Auto-calibration before, during and after a run: its first message is
-// answered, the running screen is taken once the progress has moved, then the
-// run is stopped (a stop puts the emulator delay back like any other end).
+// Auto-calibration before, during and after a run: its messages are
+// answered, the running screen is taken in the second pass, and the run goes
+// on to its end and its summary (it is stopped if it takes too long; a stop
+// puts the emulator delay back like any other end).
 void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
     frame.onCommand(kCmdAutoSetup);
     auto* view = dynamic_cast<CAutoSetupView*>(frame.activeView());
@@ -153,10 +154,10 @@ void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
                 s.shoot(box, QStringLiteral("autosetup-info"));
             }
             box->accept();
-        } else if (!runShot && view->progressBar()->value() >= 12) {
+        } else if (!runShot && view->progressBar()->value() >= 45) {
+            // In the second pass, with the first pass's correction written.
             runShot = true;
             s.shoot(&frame, QStringLiteral("autosetup-running"));
-            view->onStop();
         }
         busy = false;
     });

@@ -13,6 +13,7 @@
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/gaugegeometry.h"
+#include "screens/servicetools.h"
 #include "uitext.h"
 
 const QColor CServiceToolsView::kGasColor(0, 200, 0);
@@ -111,8 +112,11 @@ void CServiceToolsView::onCylinderButton(int i) {
     CDiag newest;
     const uint8_t fuel = d->diagData().getLastSample(newest) ? newest.fuelState() : 0;
     std::optional<uint8_t> mask = m_state.toggle(i, fuel);
-    if (!mask)
+    if (!mask) {
+        // Nothing happens off gas: the fitter is told why.
+        m_ctx.host->messageBox(serviceButtonRefusal(fuel), EMsgIcon::Information, EMsgButtons::Ok);
         return;
+    }
     paintLamps();
     // The lamp read must not run beside the command.
     m_task->waitDone();

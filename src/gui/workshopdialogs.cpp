@@ -34,13 +34,21 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
 
 CPasswdDlg::CPasswdDlg(CLPGDevDoc& doc, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_prompt(new QLabel(this)), m_edit(new QLineEdit(this)),
-      m_ok(new QPushButton(this)) {
+      m_error(new QLabel(this)), m_ok(new QPushButton(this)) {
     setModal(true);
     m_edit->setEchoMode(QLineEdit::Password);
     m_ok->setDefault(true);
+    m_error->setWordWrap(true);
+    QFont bold = m_error->font();
+    bold.setBold(true);
+    m_error->setFont(bold);
+    m_error->hide();
+    // Typing again takes the message away.
+    QObject::connect(m_edit, &QLineEdit::textEdited, m_error, &QLabel::hide);
     auto* v = new QVBoxLayout(this);
     v->addWidget(m_prompt);
     v->addWidget(m_edit);
+    v->addWidget(m_error);
     v->addLayout(buttonRow(m_ok, nullptr));
     setMinimumWidth(screenInfo().scaleX(330));
     QObject::connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -49,13 +57,20 @@ CPasswdDlg::CPasswdDlg(CLPGDevDoc& doc, QWidget* parent)
 
 void CPasswdDlg::accept() {
     // Checked and forgotten: the entry is compared with the stored hash only.
-    // A wrong entry says nothing; a configuration that cannot be read says
-    // which file and why, since no entry can succeed then.
+    // A wrong entry is said under the field, which keeps it selected for the
+    // next try; a configuration that cannot be read says which file and why,
+    // since no entry can succeed then.
     std::string why;
-    if (acceptInstallerPassword(m_doc, m_edit->text().toStdString(), CInstallerPassword(), &why))
+    if (acceptInstallerPassword(m_doc, m_edit->text().toStdString(), CInstallerPassword(), &why)) {
         QDialog::accept();
-    else if (!why.empty())
+    } else if (!why.empty()) {
         m_doc.uiHost().messageBox(why, EMsgIcon::Error, EMsgButtons::Ok);
+    } else {
+        m_error->setText(uiText(msg::kWrongPassword) + QLatin1Char(' ') + uiText(msg::kWrongPasswordTryAgain));
+        m_error->show();
+        m_edit->selectAll();
+        m_edit->setFocus();
+    }
 }
 
 bool CPasswdDlg::hasChild(int32_t id) const { return id == PasswdDlgId::kPrompt || id == PasswdDlgId::kOk; }

@@ -24,6 +24,8 @@ class CPasswdDlg : public QDialog, private ILangWindow {
 public:
     CPasswdDlg(CLPGDevDoc& doc, QWidget* parent = nullptr);
     QLineEdit* edit() const { return m_edit; }
+    // Says so under the entry after a wrong password; empty until then.
+    QLabel* errorLabel() const { return m_error; }
     void accept() override;
 
 private:
@@ -35,6 +37,7 @@ private:
     CPasswdDlgTexts m_texts;
     QLabel* m_prompt;
     QLineEdit* m_edit;
+    QLabel* m_error;
     QPushButton* m_ok;
 };
 

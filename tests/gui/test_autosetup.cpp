@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -290,4 +292,92 @@ TEST_F(GuiAutoSetup, TypedCorrectionsAreStoredOrRefusedInEnglishAndPolishLocales
             }
         }
     }
+}
+
+// During a run the screen says the stage in words, the percentage and the
+// time left; after it the summary of what was written stays, also across
+// other screens, until the connection ends.
+TEST_F(GuiAutoSetup, StageAndPercentDuringARunAndTheSummaryAfter) {
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    doc->setDiagPollPauseMs(10);
+    CAutoSetupView* view = openView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->summaryLabel()->isHidden()) << "no summary before a run";
+    EXPECT_TRUE(view->stageLabel()->text().isEmpty());
+
+    CBoxAnswerer answerer;
+    QStringList stages;
+    bool percentShown = true, timeShown = true;
+    int samples = 0;
+    QTimer watch;
+    watch.setInterval(15);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!view->isWorking() || view->stageLabel()->text().isEmpty())
+            return;
+        ++samples;
+        const QString stage = view->stageLabel()->text();
+        if (stages.isEmpty() || stages.back() != stage.section(QString::fromUtf8("  \u2014  "), 0, 0))
+            stages << stage.section(QString::fromUtf8("  \u2014  "), 0, 0);
+        timeShown = timeShown && stage.contains(QRegularExpression(QStringLiteral("pozostało ok\\. \\d+:\\d\\d$")));
+        percentShown = percentShown && view->progressBar()->isTextVisible() &&
+                       view->progressBar()->text() == QStringLiteral("%1%").arg(view->progressBar()->value());
+    });
+    watch.start();
+    view->startButton()->click();
+    watch.stop();
+    ASSERT_TRUE(view->lastRunOk());
+    ASSERT_GT(samples, 10);
+    EXPECT_TRUE(percentShown);
+    EXPECT_TRUE(timeShown);
+    // The stages in their order, in words (each lasts long enough to be seen
+    // by the watch; a single step of one may pass between two looks).
+    int last = -1;
+    for (const char* stage : {"Ciśnienie na LPG: ", "Benzyna, przebieg 1 z 3: ", "LPG, przebieg 1 z 3: ",
+                              "Benzyna, przebieg 2 z 3: ", "LPG, przebieg 2 z 3: ", "Benzyna, przebieg 3 z 3: ",
+                              "LPG, przebieg 3 z 3: "}) {
+        const int at = static_cast<int>(stages.indexOf(QRegularExpression(
+            QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(stage)) +
+            QString::fromUtf8("(pomiar|stabilizacja obrotów|przełączanie paliwa|ustawienia sterownika)$"))));
+        EXPECT_GT(at, last) << stage << "\n" << stages.join(QLatin1Char('\n')).toStdString();
+        last = std::max(last, at);
+    }
+    EXPECT_TRUE(view->stageLabel()->text().isEmpty()) << "the stage goes with the run";
+    EXPECT_FALSE(view->progressBar()->isTextVisible());
+
+    // The summary: what the controller holds now.
+    ASSERT_TRUE(doc->readMainCorr());
+    ASSERT_TRUE(doc->readBase());
+    const CLPGSettings& s = doc->settings();
+    const QString summary = view->summaryLabel()->text();
+    EXPECT_FALSE(view->summaryLabel()->isHidden());
+    EXPECT_TRUE(summary.startsWith(QString::fromUtf8("Autokalibracja zakończona\n"))) << summary.toStdString();
+    // The correction as the controller holds it (to its own step).
+    const QRegularExpressionMatch written =
+        QRegularExpression(QString::fromUtf8("\nPoprawka zapisana do wszystkich cylindrów: (-?\\d+\\.\\d\\d) ms\n"))
+            .match(summary);
+    ASSERT_TRUE(written.hasMatch()) << summary.toStdString();
+    EXPECT_NEAR(written.captured(1).toDouble(), s.m_mainCorr.m_mainCorr[0], 0.013) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QString::fromUtf8("Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa")
+                                     .arg(static_cast<int>(s.m_base.m_pressureRef))
+                                     .arg(static_cast<int>(s.m_base.m_switchPressure))))
+        << summary.toStdString();
+    for (int pass = 1; pass <= 3; ++pass)
+        EXPECT_TRUE(summary.contains(QRegularExpression(
+            QStringLiteral("\nPrzebieg %1: \\d+\\.\\d\\d / \\d+\\.\\d\\d / [+-]?\\d+\\.\\d\\d ms").arg(pass))))
+            << summary.toStdString();
+
+    // Another screen and back: still there.
+    frame->switchView(EViewKind::Display);
+    view = openView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->summaryLabel()->text(), summary);
+    EXPECT_FALSE(view->summaryLabel()->isHidden());
+    // The connection ends: the summary goes with it.
+    sim->stop();
+    ASSERT_TRUE(waitFor([&] {
+        frame->onRefreshTick();
+        return !doc->isConnected();
+    }, 15000));
+    ASSERT_TRUE(waitFor([&] { return view->summaryLabel()->isHidden(); }, 3000));
 }

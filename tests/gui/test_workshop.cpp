@@ -10,12 +10,14 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -171,19 +173,58 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
     EXPECT_TRUE(v->mountText().contains(QStringLiteral("1600")));
     EXPECT_EQ(getMountServiceName(), "NINECHAR");
 
-    // A wrong entry leaves the dialog open; the right one closes it.
-    bool stayedOpen = false;
+    // Clearing asks first: No leaves everything as it was, without the password.
+    {
+        CBoxAnswerer no(QMessageBox::No);
+        bool passwordAsked = false;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* d = dynamic_cast<CPasswdDlg*>(QApplication::activeModalWidget())) {
+                passwordAsked = true;
+                d->reject();
+            }
+        });
+        look.start();
+        v->clearButton()->click();
+        spin(100);
+        ASSERT_EQ(no.seen.size(), 1u);
+        EXPECT_EQ(no.seen[0].text, uiText(msg::kMountDataClearQuestion));
+        EXPECT_EQ(no.seen[0].icon, QMessageBox::Question);
+        EXPECT_FALSE(passwordAsked);
+        EXPECT_TRUE(v->mountText().contains(QStringLiteral("NINECHAR")));
+    }
+
+    // A wrong entry leaves the dialog open and says so; the right one closes it.
+    bool stayedOpen = false, saidWrong = false, quietBefore = false;
     onDialog<CPasswdDlg>([&](CPasswdDlg* d) {
+        quietBefore = d->errorLabel()->isHidden();
         d->edit()->setText(QStringLiteral("traven"));
         d->accept();
         stayedOpen = d->isVisible();
+        saidWrong = !d->errorLabel()->isHidden() && d->errorLabel()->text().startsWith(uiText(msg::kWrongPassword));
         d->edit()->setText(QStringLiteral("TRAVEN"));
         d->accept();
     });
-    v->clearButton()->click();
+    {
+        CBoxAnswerer yes(QMessageBox::Yes);
+        v->clearButton()->click();
+        ASSERT_TRUE(waitFor([&] { return yes.seen.size() >= 2; }, 3000))
+            << yes.seen.size() << " " << (yes.seen.empty() ? std::string() : yes.seen.back().text.toStdString());
+        EXPECT_EQ(yes.seen[0].text, uiText(msg::kMountDataClearQuestion));
+        // Done, and said so.
+        EXPECT_EQ(yes.seen[1].text, uiText(msg::kMountDataCleared));
+        EXPECT_EQ(yes.seen[1].icon, QMessageBox::Information);
+    }
+    EXPECT_TRUE(quietBefore);
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(saidWrong);
     EXPECT_TRUE(installerPasswordAccepted(*doc));
     EXPECT_EQ(v->mountText(), uiText(msg::kNoMountData));
+    // The controller holds no installation data any more.
+    doc->settings().m_advancedSetup.m_mountFlags = 0x01;
+    ASSERT_TRUE(doc->readAdvancedSetup());
+    EXPECT_EQ(doc->settings().m_advancedSetup.m_mountFlags & 0x01, 0);
 
     // Set again and cleared again: no dialog this time.
     onDialog<CMountDataDlg>([](CMountDataDlg* d) { d->accept(); });
@@ -194,6 +235,7 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
         asked = true;
         d->reject();
     });
+    CBoxAnswerer yes(QMessageBox::Yes);
     v->clearButton()->click();
     spin(100);
     EXPECT_FALSE(asked);
@@ -207,7 +249,19 @@ TEST_F(GuiWorkshop, ServiceButtonsSendOnlyOnGasAndTheLampsFollow) {
     EXPECT_TRUE(v->cylinderButton(3)->isVisible());
     EXPECT_FALSE(v->cylinderButton(4)->isVisible());
     sim->clearRequests();
-    v->cylinderButton(1)->click();
+    {
+        // On petrol nothing is sent, and the fitter is told why.
+        ASSERT_TRUE(waitFor([&] {
+            CDiag d;
+            return doc->diagData().getLastSample(d) && d.fuelState() == CDiag::kFuelPetrol;
+        }, 5000));
+        CBoxAnswerer answerer;
+        v->cylinderButton(1)->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text.toStdString(), translateMessage(msg::kNotOnGasNoChange) + "\n" +
+                                                           translateMessage(msg::kServiceOnPetrolNow) + "\n" +
+                                                           translateMessage(msg::kServiceNothingSent));
+    }
     EXPECT_EQ(sim->serviceMask(), 0xFF);
     EXPECT_EQ(v->lampMask(), 0);
 
@@ -273,10 +327,21 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
         longest = std::max(longest, now - last);
         last = now;
     });
+    // What the bar says while the pages go.
+    QStringList texts;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QProgressBar* b = host.progressDialog() ? host.progressDialog()->findChild<QProgressBar*>() : nullptr;
+        if (b && host.progressDialog()->isVisible() && (texts.isEmpty() || texts.back() != b->text()))
+            texts << b->text();
+    });
+    watch.start();
     clock.start();
     probe.start();
     v->updateButton()->click();
     probe.stop();
+    watch.stop();
 
     ASSERT_GE(answerer.seen.size(), 2u);
     EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("3.1"))) << answerer.seen[0].text.toStdString();
@@ -301,7 +366,17 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
     const int total = host.progressDialog()->maximum();
     auto* bar = host.progressDialog()->findChild<QProgressBar*>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->text(), uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1").arg(total));
+    // Pages sent of pages and the share, as q385ctl flash counts them.
+    EXPECT_EQ(bar->text(), uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1 (100%)").arg(total));
+    ASSERT_GE(texts.size(), 3u);
+    const QRegularExpression shape(QRegularExpression::escape(uiText(msg::kFwPagesSent)) +
+                                   QStringLiteral(" (\\d+) / (\\d+) \\((\\d+)%\\)"));
+    for (const QString& t : texts) {
+        const QRegularExpressionMatch m = shape.match(t);
+        ASSERT_TRUE(m.hasMatch()) << t.toStdString();
+        EXPECT_EQ(m.captured(2).toInt(), total);
+        EXPECT_EQ(m.captured(3).toInt(), m.captured(1).toInt() * 100 / total) << t.toStdString();
+    }
     EXPECT_LT(longest, kMaxEventLoopStallMs) << "longest stall of the event loop, ms";
     EXPECT_TRUE(doc->isConnected());
     EXPECT_TRUE(v->updateButton()->isEnabled());
@@ -522,7 +597,7 @@ TEST_F(GuiWorkshop, PasswordDialogNamesAConfigurationThatCannotBeRead) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::string damaged = "[Software\\ORBINA Q385]\nInstaller Password=TRAVEN\n";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
-    CBoxAnswerer answerer;
+    CBoxAnswerer answerer(QMessageBox::Yes);  // the question to clear comes first
     bool stayedOpen = false;
     onDialog<CPasswdDlg>([&](CPasswdDlg* d) {
         d->edit()->setText(QStringLiteral("TRAVEN"));
@@ -533,8 +608,9 @@ TEST_F(GuiWorkshop, PasswordDialogNamesAConfigurationThatCannotBeRead) {
     v->clearButton()->click();
     EXPECT_TRUE(stayedOpen) << "the maker's password does not open an unreadable configuration";
     EXPECT_FALSE(installerPasswordAccepted(*doc));
-    ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_TRUE(answerer.seen[0].text.contains(QString::fromStdString(path))) << answerer.seen[0].text.toStdString();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[0].text, uiText(msg::kMountDataClearQuestion));
+    EXPECT_TRUE(answerer.seen[1].text.contains(QString::fromStdString(path))) << answerer.seen[1].text.toStdString();
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "the file is kept";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -12,8 +13,10 @@
 
 #include "calib/autosetup.h"
 #include "errors/ierror.h"
+#include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang_fixture.h"
 #include "polish_numbers.h"
 #include "recording_uihost.h"
 
@@ -642,4 +645,205 @@ TEST_F(AutoSetupTest, AStopAfterTheFirstPassSaysItsCorrectionStays) {
                               tr(msg::kMsSuffix) + "\n");
     EXPECT_EQ(host.messages[1].icon, EMsgIcon::Warning);
     EXPECT_DOUBLE_EQ(script.corrWrites.back(), *setup.report().firstPass);
+}
+
+// ---- stages, percentage and time left ------------------------------------------------------
+
+TEST(AutoSetupProgress, PlanHoldsTheRunsWaitsMeasurementsAndCommands) {
+    const std::vector<SCalibStep> plan = calibPlan(50);
+    int waits = 0, measurements = 0, commands = 0, samples = 0;
+    for (const SCalibStep& s : plan) {
+        waits += s.activity == ECalibActivity::Settle;
+        measurements += s.activity == ECalibActivity::Measure;
+        commands += s.samples == 0;
+        samples += s.samples;
+        EXPECT_EQ(s.samples == 0, s.activity == ECalibActivity::Settings || s.activity == ECalibActivity::Switch);
+        const bool inPass = s.phase == ECalibPhase::PassPetrol || s.phase == ECalibPhase::PassGas;
+        EXPECT_EQ(inPass, s.pass >= 1 && s.pass <= 3);
+    }
+    // The progress bar counts the same eight waits and seven measurements.
+    EXPECT_EQ(waits, 8);
+    EXPECT_EQ(measurements, 7);
+    EXPECT_EQ(samples, 8 * 50 + 7 * 40);
+    // Reads and writes of the preparation, six switches of the pressure stage
+    // and passes with the first pass's write, the result's writes and the switch to automatic.
+    EXPECT_EQ(commands, 5 + 4 + 6 + 1 + 3);
+    EXPECT_EQ(plan.front(), (SCalibStep{ECalibPhase::Prepare, 0, ECalibActivity::Settings, 0}));
+    EXPECT_EQ(plan.back(), (SCalibStep{ECalibPhase::Result, 0, ECalibActivity::Switch, 0}));
+    EXPECT_EQ(calibPlan(5)[6].samples, 5);  // demonstration waits
+}
+
+TEST(AutoSetupProgress, SecondsLeft) {
+    const std::vector<SCalibStep> plan = calibPlan(50);
+    // Index of the first pass's petrol wait.
+    size_t passWait = 0;
+    while (!(plan[passWait].phase == ECalibPhase::PassPetrol && plan[passWait].activity == ECalibActivity::Settle))
+        ++passWait;
+    struct Case {
+        size_t step;
+        int into;
+        double perSample, perCommand;
+        int seconds;
+    };
+    const Case cases[] = {
+        {0, 0, 0.1, 1.0, 68 + 19},                  // the whole run: 680 samples and 19 commands
+        {0, 0, 0.125, 0.5, 85 + 10},                // 9.5 s of commands is 10 s
+        {0, 0, 0.0, 0.0, 0},
+        {plan.size() - 1, 0, 0.1, 1.0, 1},          // the last switch
+        {plan.size(), 0, 0.1, 1.0, 0},              // past the end
+        {plan.size() + 3, 7, 0.1, 1.0, 0},
+        // In the first pass's petrol wait: its rest, 5 waits and 6 measurements
+        // after it, 9 commands (two switches and the first pass's write, four
+        // switches, the result's two writes and its switch).
+        {passWait, 0, 0.1, 1.0, (50 + 5 * 50 + 6 * 40) / 10 + 9},
+        {passWait, 20, 0.1, 1.0, (30 + 5 * 50 + 6 * 40) / 10 + 9},
+        {passWait, 80, 0.1, 1.0, (5 * 50 + 6 * 40) / 10 + 9},   // more than the wait's samples
+        {passWait, -4, 0.1, 1.0, (50 + 5 * 50 + 6 * 40) / 10 + 9},
+        {passWait, 0, -1.0, -1.0, 0},               // no negative time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + " +" + std::to_string(c.into));
+        EXPECT_EQ(calibSecondsLeft(plan, c.step, c.into, {c.perSample, c.perCommand}), c.seconds);
+    }
+}
+
+TEST(AutoSetupProgress, StageAndTimeTexts) {
+    CLangStateGuard guard;
+    using P = ECalibPhase;
+    using A = ECalibActivity;
+    struct Case {
+        SCalibStep step;
+        const char* polish;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{P::Prepare, 0, A::Settings, 0}, "Przygotowanie: ustawienia sterownika", "Preparation: controller settings"},
+        {{P::PressurePetrol, 0, A::Settle, 50}, "Ciśnienie odniesienia, praca na benzynie: stabilizacja obrotów",
+         "Pressure reference, running on petrol: engine settling"},
+        {{P::PressureGas, 0, A::Measure, 40}, "Ciśnienie na LPG: pomiar", "Pressure on LPG: measuring"},
+        {{P::PassPetrol, 2, A::Measure, 40}, "Benzyna, przebieg 2 z 3: pomiar", "Petrol, pass 2 of 3: measuring"},
+        {{P::PassGas, 3, A::Switch, 0}, "LPG, przebieg 3 z 3: przełączanie paliwa", "LPG, pass 3 of 3: switching fuel"},
+        {{P::Result, 0, A::Settings, 0}, "Wynik: ustawienia sterownika", "Result: controller settings"},
+    };
+    for (const Case& c : cases) {
+        setCurrentLanguage(kPolish);
+        EXPECT_EQ(calibStageText(c.step), c.polish);
+        setCurrentLanguage(kEnglish);
+        EXPECT_EQ(calibStageText(c.step), c.english);
+    }
+    // On a CNG installation the gas is named so.
+    setCngSwitch(true);
+    EXPECT_EQ(calibStageText({P::PassGas, 1, A::Settle, 50}), "CNG, pass 1 of 3: engine settling");
+    setCngSwitch(false);
+
+    struct Time {
+        int seconds;
+        const char* polish;
+        const char* english;
+    };
+    for (const Time& t : {Time{70, "pozostało ok. 1:10", "about 1:10 left"}, Time{5, "pozostało ok. 0:05", "about 0:05 left"},
+                          Time{0, "pozostało ok. 0:00", "about 0:00 left"}, Time{-3, "pozostało ok. 0:00", "about 0:00 left"},
+                          Time{3600, "pozostało ok. 60:00", "about 60:00 left"}}) {
+        setCurrentLanguage(kPolish);
+        EXPECT_EQ(calibTimeLeftText(t.seconds), t.polish);
+        setCurrentLanguage(kEnglish);
+        EXPECT_EQ(calibTimeLeftText(t.seconds), t.english);
+    }
+    EXPECT_EQ(calibPercentText(45), "45%");
+    EXPECT_EQ(calibPercentText(120), "100%");
+    EXPECT_EQ(calibPercentText(-1), "0%");
+    SCalibProgress p;
+    p.step = {P::PassGas, 2, A::Measure, 40};
+    p.percent = 61;
+    p.secondsLeft = 95;
+    EXPECT_EQ(calibProgressLine(p), "LPG, pass 2 of 3: measuring, 61%, about 1:35 left");
+}
+
+// A run on a clock the script drives: 0.1 s a sample, 1 s a command. The
+// screen hears of every step of the plan in order, and its time left is the
+// plan's rest at the measured rates.
+TEST_F(AutoSetupTest, EveryStepOfThePlanIsReportedWithTheTimeLeft) {
+    double now = 1000.0;
+    setup.setClock([&now] { return now; });
+    setup.setCommandRunner([this, &now](ECalibCommand c) {
+        now += 1.0;
+        return script.command(c);
+    });
+    setup.setPause([this, &now](uint32_t) {
+        now += 0.1;
+        script.feed();
+    });
+    std::vector<SCalibProgress> heard;
+    setup.setStageSink([&](const SCalibProgress& p) { heard.push_back(p); });
+    const std::vector<SCalibStep> plan = calibPlan(50);
+    EXPECT_EQ(setup.currentProgress().step, plan.front());
+    ASSERT_TRUE(run());
+
+    std::vector<size_t> order;
+    int lastPercent = 0;
+    for (const SCalibProgress& p : heard) {
+        ASSERT_LT(p.stepIndex, plan.size());
+        EXPECT_EQ(p.stepCount, plan.size());
+        EXPECT_EQ(p.step, plan[p.stepIndex]);
+        EXPECT_GE(p.percent, lastPercent) << "the percentage never goes back during a run";
+        lastPercent = p.percent;
+        if (order.empty() || order.back() != p.stepIndex)
+            order.push_back(p.stepIndex);
+    }
+    ASSERT_EQ(order.size(), plan.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], i);
+    // From the second pass on the rates are measured: the time left is the plan's rest at them.
+    size_t secondPass = 0;
+    while (!(plan[secondPass].phase == ECalibPhase::PassPetrol && plan[secondPass].pass == 2))
+        ++secondPass;
+    auto first = std::find_if(heard.begin(), heard.end(), [&](const SCalibProgress& p) { return p.stepIndex == secondPass; });
+    ASSERT_NE(first, heard.end());
+    EXPECT_EQ(first->secondsLeft, calibSecondsLeft(plan, secondPass, 0, {0.1, 1.0}));
+    EXPECT_EQ(first->secondsLeft, (4 * 50 + 4 * 40) / 10 + 4 + 3);
+    // It falls as the run goes, to the last switch's second.
+    EXPECT_EQ(heard.back().stepIndex, plan.size() - 1);
+    EXPECT_EQ(heard.back().secondsLeft, 1);
+}
+
+TEST_F(AutoSetupTest, SummaryOfARunThatEndedWellAndOfOneThatStopped) {
+    CLangStateGuard guard;
+    setCurrentLanguage(kEnglish);
+    script.diffs = {0.2, 0.3, 5.0};
+    ASSERT_TRUE(run());
+    // Petrol times 3.00 ms; on gas 3.00 + the difference.
+    EXPECT_EQ(calibSummaryLines(setup.report(), true),
+              (std::vector<std::string>{
+                  "Auto-calibration finished",
+                  "Correction written to all cylinders: 1.45 ms",
+                  "Pressure reference: 101 kPa, switch-over pressure: 61 kPa",
+                  "Petrol injection time: on petrol / on LPG / difference",
+                  "Pass 1: 3.00 / 3.20 / +0.20 ms",
+                  "Pass 2: 3.00 / 3.30 / +0.30 ms",
+                  "Pass 3: 3.00 / 8.00 / +5.00 ms (dropped as an outlier)",
+              }));
+
+    // Stopped in the second pass: the first pass's correction stays, its times are shown.
+    host.messages.clear();
+    script = SScript{&doc, &setup};
+    script.install();
+    script.stopAt = 400;
+    EXPECT_FALSE(run());
+    EXPECT_EQ(calibSummaryLines(setup.report(), false),
+              (std::vector<std::string>{
+                  "Auto-calibration did not complete.",
+                  "The controller holds the first pass's correction: 1.30 ms",
+                  "Pressure reference: 101 kPa, switch-over pressure: 61 kPa",
+                  "Petrol injection time: on petrol / on LPG / difference",
+                  "Pass 1: 3.00 / 3.30 / +0.30 ms",
+              }));
+
+    // Stopped during the first wait: nothing but the correction it found.
+    host.messages.clear();
+    script = SScript{&doc, &setup};
+    script.install();
+    script.stopAt = 10;
+    EXPECT_FALSE(run());
+    EXPECT_EQ(calibSummaryLines(setup.report(), false),
+              (std::vector<std::string>{"Auto-calibration did not complete.", "Correction in the controller: 1.00 ms"}));
 }

@@ -314,6 +314,13 @@ TEST(LangCatalogue, TranslationsKeepSpacingLineBreaksCodesAndTheFuelName) {
             if (t.polish.ends_with("0x")) {
                 EXPECT_TRUE(t.text.ends_with("0x")) << where;
             }
+            // The numbered places a value is put in ("%1" ...) are all kept.
+            for (size_t at = t.polish.find('%'); at != std::string::npos; at = t.polish.find('%', at + 1)) {
+                if (at + 1 < t.polish.size() && t.polish[at + 1] >= '1' && t.polish[at + 1] <= '9') {
+                    const std::string mark = t.polish.substr(at, 2);
+                    EXPECT_NE(t.text.find(mark), std::string::npos) << where << " lacks " << mark;
+                }
+            }
             // A CNG installation replaces the fuel name only where it is written
             // "LPG" or "GPL" (file languages are shown as written).
             if (lang < kTableLanguageCount && t.polish.find("LPG") != std::string::npos) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +168,151 @@ std::string stepCorrectionText(const std::string& field, int direction) {
     return correctionText(v);
 }
 
+// ---- stages, percentage and time left ---------------------------------------------------
+
+std::vector<SCalibStep> calibPlan(int perWait) {
+    using P = ECalibPhase;
+    using A = ECalibActivity;
+    std::vector<SCalibStep> plan;
+    auto add = [&plan](P phase, int pass, A activity, int samples = 0) {
+        plan.push_back({phase, pass, activity, samples});
+    };
+    // Read base, advanced and corrections; write the corrections and the delay 0.
+    for (int i = 0; i < 5; ++i)
+        add(P::Prepare, 0, A::Settings);
+    add(P::PressurePetrol, 0, A::Switch);
+    add(P::PressurePetrol, 0, A::Settle, perWait);
+    add(P::PressureGas, 0, A::Switch);
+    add(P::PressureGas, 0, A::Settle, perWait);
+    add(P::PressureGas, 0, A::Measure, kCalibSamplesPerMeasurement);
+    // Back to petrol, and the pressure reference written.
+    add(P::PressureGas, 0, A::Switch);
+    add(P::PressureGas, 0, A::Settings);
+    for (int pass = 1; pass <= kCalibPasses; ++pass) {
+        for (P phase : {P::PassPetrol, P::PassGas}) {
+            add(phase, pass, A::Switch);
+            add(phase, pass, A::Settle, perWait);
+            add(phase, pass, A::Measure, kCalibSamplesPerMeasurement);
+        }
+        // The first pass writes its correction.
+        if (pass == 1)
+            add(P::PassGas, pass, A::Settings);
+    }
+    // The result, the emulator delay put back, automatic fuel choice.
+    add(P::Result, 0, A::Settings);
+    add(P::Result, 0, A::Settings);
+    add(P::Result, 0, A::Switch);
+    return plan;
+}
+
+int calibSecondsLeft(const std::vector<SCalibStep>& plan, size_t step, int samplesIntoStep,
+                     const SCalibRates& rates) {
+    double seconds = 0.0;
+    for (size_t i = step; i < plan.size(); ++i) {
+        const SCalibStep& s = plan[i];
+        if (s.samples > 0) {
+            const int left = i == step ? std::max(0, s.samples - std::max(0, samplesIntoStep)) : s.samples;
+            seconds += left * std::max(0.0, rates.secondsPerSample);
+        } else {
+            seconds += std::max(0.0, rates.secondsPerCommand);
+        }
+    }
+    // A fraction of a second left is a second.
+    return static_cast<int>(std::ceil(seconds - 1e-9));
+}
+
+namespace {
+
+// "%1", "%2", ... of a translated text replaced by the values.
+std::string filled(std::string text, std::initializer_list<std::string> values) {
+    int n = 1;
+    for (const std::string& v : values) {
+        const std::string mark = "%" + std::to_string(n++);
+        const size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), v);
+    }
+    return text;
+}
+
+std::string signedCorrectionText(double ms) {
+    const std::string t = correctionText(ms);
+    return t.front() == '-' || t == "0.00" ? t : "+" + t;
+}
+
+}  // namespace
+
+std::string calibPhaseText(const SCalibStep& step) {
+    std::string stage;
+    const std::string pass = std::to_string(step.pass), passes = std::to_string(kCalibPasses);
+    switch (step.phase) {
+    case ECalibPhase::Prepare: stage = tr(msg::kCalibStagePrepare); break;
+    case ECalibPhase::PressurePetrol: stage = tr(msg::kCalibStagePressurePetrol); break;
+    case ECalibPhase::PressureGas: stage = tr(msg::kCalibStagePressureGas); break;
+    case ECalibPhase::PassPetrol: stage = filled(tr(msg::kCalibStagePassPetrol), {pass, passes}); break;
+    case ECalibPhase::PassGas: stage = filled(tr(msg::kCalibStagePassGas), {pass, passes}); break;
+    case ECalibPhase::Result: stage = tr(msg::kCalibStageResult); break;
+    }
+    return stage;
+}
+
+std::string calibStageText(const SCalibStep& step) {
+    std::string activity;
+    switch (step.activity) {
+    case ECalibActivity::Settings: activity = tr(msg::kCalibStepSettings); break;
+    case ECalibActivity::Switch: activity = tr(msg::kCalibStepSwitch); break;
+    case ECalibActivity::Settle: activity = tr(msg::kCalibStepSettle); break;
+    case ECalibActivity::Measure: activity = tr(msg::kCalibStepMeasure); break;
+    }
+    return calibPhaseText(step) + ": " + activity;
+}
+
+std::string calibTimeLeftText(int seconds) {
+    seconds = std::max(0, seconds);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d", seconds / 60, seconds % 60);
+    return filled(tr(msg::kCalibTimeLeft), {buf});
+}
+
+std::string calibPercentText(int percent) { return std::to_string(std::clamp(percent, 0, 100)) + "%"; }
+
+std::string calibProgressLine(const SCalibProgress& p) {
+    return calibStageText(p.step) + ", " + calibPercentText(p.percent) + ", " + calibTimeLeftText(p.secondsLeft);
+}
+
+std::vector<std::string> calibSummaryLines(const SAutoSetupReport& r, bool ok) {
+    std::vector<std::string> lines;
+    lines.push_back(tr(ok ? msg::kAutoCalibrationDone : msg::kCalibNotFinished));
+    if (r.resultWritten && r.finalCorrection)
+        lines.push_back(filled(tr(msg::kCalibSummaryWritten), {correctionText(*r.finalCorrection)}));
+    else if (r.firstPassWritten && r.firstPass)
+        lines.push_back(filled(tr(msg::kCalibSummaryFirstPassKept), {correctionText(*r.firstPass)}));
+    else if (r.startWritten)
+        lines.push_back(filled(tr(msg::kCalibSummaryUnchanged), {correctionText(r.startCorrection)}));
+    if (r.pressureWritten)
+        lines.push_back(filled(tr(msg::kCalibSummaryPressure),
+                               {std::to_string(r.pressureRef), std::to_string(r.switchPressure)}));
+    // Which differences the result left out: known once all passes are measured.
+    std::vector<double> passing;
+    const bool filtered = r.diffs.size() == static_cast<size_t>(kCalibPasses);
+    if (filtered)
+        passing = filterDifferences(r.diffs);
+    if (!r.passTimes.empty())
+        lines.push_back(tr(msg::kCalibSummaryTimes));
+    for (size_t i = 0; i < r.passTimes.size(); ++i) {
+        const auto [tp, tg] = r.passTimes[i];
+        const double d = i < r.diffs.size() ? r.diffs[i] : tg - tp;
+        std::string line = filled(tr(msg::kCalibSummaryPass), {std::to_string(i + 1), correctionText(tp),
+                                                               correctionText(tg), signedCorrectionText(d)});
+        if (filtered && std::find(passing.begin(), passing.end(), d) == passing.end())
+            line += tr(msg::kCalibSummaryDropped);
+        lines.push_back(line);
+    }
+    if (r.delayRestoreFailed)
+        lines.push_back(tr(msg::kCalibDelayRestoreFailed));
+    return lines;
+}
+
 bool runCalibCommand(CLPGDevice& d, ECalibCommand c) {
     switch (c) {
     case ECalibCommand::ReadBase: return d.readBase();
@@ -186,7 +332,54 @@ bool runCalibCommand(CLPGDevice& d, ECalibCommand c) {
 CAutoSetup::CAutoSetup(CLPGDevDoc& doc)
     : m_doc(doc),
       m_runCommand([&doc](ECalibCommand c) { return runCalibCommand(doc, c); }),
-      m_pause([](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
+      m_pause([](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
+      m_clock([] {
+          return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      }) {}
+
+bool CAutoSetup::command(ECalibCommand c) {
+    beginStep();
+    const double started = m_clock();
+    const bool ok = m_runCommand(c);
+    m_commandSeconds += std::max(0.0, m_clock() - started);
+    ++m_commandsTimed;
+    endStep();
+    return ok;
+}
+
+void CAutoSetup::beginStep() {
+    m_samplesIntoStep = 0;
+    reportStage();
+}
+
+void CAutoSetup::endStep() {
+    if (m_step < m_plan.size())
+        ++m_step;
+    m_samplesIntoStep = 0;
+}
+
+SCalibProgress CAutoSetup::currentProgress() const {
+    SCalibProgress p;
+    const std::vector<SCalibStep> plan = m_plan.empty() ? calibPlan(samplesPerWait()) : m_plan;
+    const size_t step = std::min(m_step, plan.size() - 1);
+    p.step = plan[step];
+    p.stepIndex = step;
+    p.stepCount = plan.size();
+    p.percent = m_percent;
+    SCalibRates rates;
+    // A few samples make a rate; fewer leave the usual one.
+    if (m_samplesTimed >= 5)
+        rates.secondsPerSample = m_sampleSeconds / m_samplesTimed;
+    if (m_commandsTimed > 0)
+        rates.secondsPerCommand = m_commandSeconds / m_commandsTimed;
+    p.secondsLeft = m_step < plan.size() ? calibSecondsLeft(plan, m_step, m_samplesIntoStep, rates) : 0;
+    return p;
+}
+
+void CAutoSetup::reportStage() {
+    if (m_stage && m_step < m_plan.size())
+        m_stage(currentProgress());
+}
 
 void CAutoSetup::start() { m_running.store(true); }
 
@@ -202,6 +395,7 @@ int CAutoSetup::progressPercent(double samples) const {
 }
 
 void CAutoSetup::setProgress(int percent) {
+    m_percent = percent;
     if (m_progress)
         m_progress(percent);
 }
@@ -213,12 +407,26 @@ void CAutoSetup::setAllCorrections(double value) {
 std::optional<size_t> CAutoSetup::pollSamples(int count) {
     CDiagData& store = m_doc.diagData();
     store.clearSamples();
+    beginStep();
     size_t n = 0, seen = 0;
     const size_t target = count > 0 ? static_cast<size_t>(count) : 0;
+    // The time a sample takes: from the first sample this poll saw to the
+    // last, so the settling of a switch before the first one does not count.
+    std::optional<double> firstAt;
+    double lastAt = 0.0;
+    size_t firstCount = 0, lastCount = 0;
+    auto timeSamples = [&] {
+        if (firstAt && lastCount > firstCount) {
+            m_sampleSeconds += std::max(0.0, lastAt - *firstAt);
+            m_samplesTimed += static_cast<double>(lastCount - firstCount);
+        }
+    };
     while (n < target) {
         host().pumpEvents();
-        if (!m_running.load())
+        if (!m_running.load()) {
+            timeSamples();
             return std::nullopt;
+        }
         seen = n;
         n = store.sampleCount();
         if (n > 0) {
@@ -229,12 +437,24 @@ std::optional<size_t> CAutoSetup::pollSamples(int count) {
                 m_report.engineStopped = true;
                 return std::nullopt;
             }
+            if (!firstAt) {
+                firstAt = m_clock();
+                firstCount = lastCount = n;
+                lastAt = *firstAt;
+            } else if (n > lastCount) {
+                lastAt = m_clock();
+                lastCount = n;
+            }
         }
         if (n > seen)
             seen = n;
         m_pause(kCalibPollPauseMs);
         setProgress(progressPercent(static_cast<double>(seen) + m_samplesDone));
+        m_samplesIntoStep = static_cast<int>(seen);
+        reportStage();
     }
+    timeSamples();
+    endStep();
     return seen;
 }
 
@@ -326,6 +546,8 @@ bool CAutoSetup::restoreEmulatorDelay() {
 }
 
 bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
+    // The run's steps are over: the writes that put things back are no stage of it.
+    m_step = m_plan.size();
     // A run that found the engine standing says so and what to do, instead
     // of the step it was in.
     std::string shown = m_engineStopped ? tr(msg::kCalibEngineStopped) + "\n" : text;
@@ -372,6 +594,12 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
 
 bool CAutoSetup::doWork() {
     m_report = SAutoSetupReport{};
+    m_plan = calibPlan(samplesPerWait());
+    m_step = 0;
+    m_samplesIntoStep = 0;
+    m_percent = 0;
+    m_sampleSeconds = m_samplesTimed = m_commandSeconds = 0.0;
+    m_commandsTimed = 0;
     m_delayZeroed = false;
     m_engineStopped = false;
     m_firstPassWritten = false;
@@ -412,6 +640,7 @@ bool CAutoSetup::run() {
     setAllCorrections(corr);
     if (!command(ECalibCommand::WriteMainCorr))
         return abort(writeFailed);
+    m_report.startWritten = true;
     notify(m_showCorrections);
     // The value to put back: the controller's own, or, when it holds the 0 of
     // a run that could not put its value back, the value that run kept.
@@ -454,6 +683,7 @@ bool CAutoSetup::run() {
         return abort(petrolFailed);
     if (!command(ECalibCommand::WriteBase))
         return abort(writeFailed);
+    m_report.pressureWritten = true;
 
     // Stage 3: three passes, petrol then gas.
     const bool cng = (s.m_advancedSetup.m_advancedFlags & kCalibCngFlag) != 0;
@@ -473,6 +703,7 @@ bool CAutoSetup::run() {
             return measureFailed();
         const double d = tg - tp;
         m_report.diffs.push_back(d);
+        m_report.passTimes.emplace_back(tp, tg);
         if (k != 0)
             continue;
         const SFirstPassCheck check = checkFirstPassCorrection(corr + d, cng);
@@ -497,6 +728,7 @@ bool CAutoSetup::run() {
         if (!command(ECalibCommand::WriteMainCorr))
             return abort(writeFailed);
         m_firstPassWritten = true;
+        m_report.firstPassWritten = true;
         notify(m_showCorrections);
     }
 
@@ -511,6 +743,7 @@ bool CAutoSetup::run() {
     if (!command(ECalibCommand::WriteMainCorr))
         return abort(writeFailed);
     m_resultWritten = true;
+    m_report.resultWritten = true;
     notify(m_showCorrections);
     s.m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
     if (!command(ECalibCommand::WriteBase))

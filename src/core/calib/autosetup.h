@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/lpgdevdoc.h"
@@ -96,6 +97,59 @@ std::string stepCorrectionText(const std::string& field, int direction);
 // the locale.
 std::string correctionText(double ms);
 
+// ---- what a run is doing: its stages, percentage and time left --------------------------
+// A run in the order it goes: preparation (settings read and written), the
+// pressure reference (petrol, then gas), three passes of petrol and gas, and
+// the result. Each stage is made of steps: a device command (settings or a
+// fuel switch), a wait for the engine to settle after a switch, or a
+// measurement.
+enum class ECalibPhase { Prepare, PressurePetrol, PressureGas, PassPetrol, PassGas, Result };
+enum class ECalibActivity { Settings, Switch, Settle, Measure };
+struct SCalibStep {
+    ECalibPhase phase = ECalibPhase::Prepare;
+    int pass = 0;  // 1..3 in the passes, 0 elsewhere
+    ECalibActivity activity = ECalibActivity::Settings;
+    int samples = 0;  // samples of a wait or a measurement; 0 for a command
+    bool operator==(const SCalibStep&) const = default;
+};
+// Every step of a run that ends well, in order, with waits of `perWait` samples.
+std::vector<SCalibStep> calibPlan(int perWait);
+
+// How long a sample and a command take; measured as the run goes, these
+// figures until it has measured.
+inline constexpr double kCalibDefaultSecondsPerSample = 0.125;  // about eight samples a second
+inline constexpr double kCalibDefaultSecondsPerCommand = 1.0;   // a fuel switch with its pause
+struct SCalibRates {
+    double secondsPerSample = kCalibDefaultSecondsPerSample;
+    double secondsPerCommand = kCalibDefaultSecondsPerCommand;
+};
+// Seconds left when step `step` of `plan` has `samplesIntoStep` of its
+// samples: the rest of that step and every later one, samples at their rate,
+// each command (the one running included) at its own; rounded up to whole
+// seconds, 0 past the end.
+int calibSecondsLeft(const std::vector<SCalibStep>& plan, size_t step, int samplesIntoStep,
+                     const SCalibRates& rates);
+
+// Where a run is: its step, the progress bar's percentage, the time left.
+struct SCalibProgress {
+    SCalibStep step;
+    size_t stepIndex = 0;  // of the plan
+    size_t stepCount = 0;
+    int percent = 0;
+    int secondsLeft = 0;
+};
+// The stage alone: "LPG, przebieg 2 z 3", translated.
+std::string calibPhaseText(const SCalibStep& step);
+// The stage and its step: "LPG, przebieg 2 z 3: pomiar", translated.
+std::string calibStageText(const SCalibStep& step);
+// "pozostało ok. 1:10" (minutes and seconds), translated.
+std::string calibTimeLeftText(int seconds);
+// "45%".
+std::string calibPercentText(int percent);
+// The stage, the percentage and the time left on one line, as the command
+// line shows them beside its bar: "LPG, przebieg 2 z 3: pomiar, 45%, pozostało ok. 1:10".
+std::string calibProgressLine(const SCalibProgress& progress);
+
 // ---- the device commands of the procedure -----------------------------------------------
 enum class ECalibCommand {
     ReadBase,
@@ -122,6 +176,28 @@ struct SAutoSetupReport {
     double savedEmulatorDelay = 0.0;
     bool delayRestoreFailed = false;    // the controller may still hold delay 0
     bool engineStopped = false;         // ended because the engine was not running
+    // The petrol times measured in each pass, on petrol and on gas (ms).
+    std::vector<std::pair<double, double>> passTimes;
+    bool startWritten = false;          // the first correction went to all eight cylinders
+    bool pressureWritten = false;       // the controller holds the pressure reference
+    bool firstPassWritten = false;      // ... the first pass's correction
+    bool resultWritten = false;         // ... the result
+};
+
+// What a run left, as the screen shows it after the run and the command line
+// prints it: the outcome, the correction the controller holds now, the
+// pressure reference, each pass's measured times with their difference (a
+// difference the filter dropped is marked). Translated lines, the outcome
+// alone for a run that changed nothing.
+std::vector<std::string> calibSummaryLines(const SAutoSetupReport& report, bool ok);
+
+// The last run's outcome, kept by the window until the next run or the end
+// of the connection, whichever screen is shown meanwhile.
+struct SCalibOutcome {
+    bool present = false;
+    bool ok = false;
+    SAutoSetupReport report;
+    void clear() { *this = SCalibOutcome{}; }
 };
 
 // Where the emulator delay to put back is kept while a run holds the
@@ -150,6 +226,8 @@ public:
     using Pause = std::function<void(uint32_t ms)>;
     using ProgressSink = std::function<void(int percent)>;
     using Notify = std::function<void()>;
+    using StageSink = std::function<void(const SCalibProgress&)>;
+    using Clock = std::function<double()>;  // seconds, steady
 
     explicit CAutoSetup(CLPGDevDoc& doc);
 
@@ -161,6 +239,12 @@ public:
     void setDelayMemory(ICalibDelayMemory* memory) { m_delayMemory = memory; }
     // The progress bar (0..100).
     void setProgressSink(ProgressSink sink) { m_progress = std::move(sink); }
+    // The stage, percentage and time left: at every step and every poll.
+    void setStageSink(StageSink sink) { m_stage = std::move(sink); }
+    // The clock the time left is measured by; a steady clock by default.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Where the run is now (the first step before a run).
+    SCalibProgress currentProgress() const;
     // showCorrections: the fields show the record's corrections again.
     void setShowCorrections(Notify show) { m_showCorrections = std::move(show); }
     // refreshView: the running state changed.
@@ -199,7 +283,8 @@ public:
                 const std::array<bool, kCalibCylinders>& selected, int direction);
 
 private:
-    bool command(ECalibCommand c) { return m_runCommand(c); }
+    // A command of the run: timed, and counted as a step of the plan.
+    bool command(ECalibCommand c);
     bool run();
     // Ends a failed run: restores the emulator delay when the run had set it
     // to 0, shows `text` (and the restore failure), resets the state. False.
@@ -208,6 +293,10 @@ private:
     // False when the controller could not be told.
     bool restoreEmulatorDelay();
     void setProgress(int percent);
+    // A step of the plan begins / ends; the sink hears of the beginning.
+    void beginStep();
+    void endStep();
+    void reportStage();
     void setAllCorrections(double value);
     // Polls the store until it holds `count` samples; the common loop of the
     // two sampling primitives. Returns the samples seen, or nothing on abort.
@@ -222,11 +311,22 @@ private:
     CommandRunner m_runCommand;
     Pause m_pause;
     ProgressSink m_progress;
+    StageSink m_stage;
+    Clock m_clock;
     Notify m_showCorrections;
     Notify m_refreshView;
 
     std::atomic<bool> m_running{false};
     double m_samplesDone = 0.0;
+    // The plan of the run and where it is; what samples and commands took so far.
+    std::vector<SCalibStep> m_plan;
+    size_t m_step = 0;
+    int m_samplesIntoStep = 0;
+    int m_percent = 0;
+    double m_sampleSeconds = 0.0;
+    double m_samplesTimed = 0.0;
+    double m_commandSeconds = 0.0;
+    int m_commandsTimed = 0;
     bool m_delayZeroed = false;
     bool m_engineStopped = false;  // a sample showed no injection: the engine stands
     bool m_firstPassWritten = false;  // the controller holds the first pass's correction

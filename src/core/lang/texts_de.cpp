@@ -1334,6 +1334,82 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapisano raport: 
     // en: Report saved: 
     {kWsReportSaved, "Bericht gespeichert: "},
+    // Honest progress: auto-calibration stages and summary, installation data, password, service buttons
+    // pl: Przygotowanie
+    // en: Preparation
+    {kCalibStagePrepare, "Vorbereitung"},
+    // pl: Ciśnienie odniesienia, praca na benzynie
+    // en: Pressure reference, running on petrol
+    {kCalibStagePressurePetrol, "Referenzdruck, Betrieb mit Benzin"},
+    // pl: Ciśnienie na LPG
+    // en: Pressure on LPG
+    {kCalibStagePressureGas, "Druck im LPG-Betrieb"},
+    // pl: Benzyna, przebieg %1 z %2
+    // en: Petrol, pass %1 of %2
+    {kCalibStagePassPetrol, "Benzin, Durchgang %1 von %2"},
+    // pl: LPG, przebieg %1 z %2
+    // en: LPG, pass %1 of %2
+    {kCalibStagePassGas, "LPG, Durchgang %1 von %2"},
+    // pl: Wynik
+    // en: Result
+    {kCalibStageResult, "Ergebnis"},
+    // pl: ustawienia sterownika
+    // en: controller settings
+    {kCalibStepSettings, "Einstellungen des Steuergeräts"},
+    // pl: przełączanie paliwa
+    // en: switching fuel
+    {kCalibStepSwitch, "Kraftstoffumschaltung"},
+    // pl: stabilizacja obrotów
+    // en: engine settling
+    {kCalibStepSettle, "Drehzahl stabilisiert sich"},
+    // pl: pomiar
+    // en: measuring
+    {kCalibStepMeasure, "Messung"},
+    // pl: pozostało ok. %1
+    // en: about %1 left
+    {kCalibTimeLeft, "noch etwa %1"},
+    // pl: Autokalibracja nie została dokończona.
+    // en: Auto-calibration did not complete.
+    {kCalibNotFinished, "Die Autokalibrierung wurde nicht abgeschlossen."},
+    // pl: Poprawka zapisana do wszystkich cylindrów: %1 ms
+    // en: Correction written to all cylinders: %1 ms
+    {kCalibSummaryWritten, "Korrektur für alle Zylinder geschrieben: %1 ms"},
+    // pl: Sterownik ma poprawkę z pierwszego przebiegu: %1 ms
+    // en: The controller holds the first pass's correction: %1 ms
+    {kCalibSummaryFirstPassKept, "Das Steuergerät behält die Korrektur des ersten Durchgangs: %1 ms"},
+    // pl: Poprawka w sterowniku: %1 ms
+    // en: Correction in the controller: %1 ms
+    {kCalibSummaryUnchanged, "Korrektur im Steuergerät: %1 ms"},
+    // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
+    // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
+    {kCalibSummaryPressure, "Referenzdruck: %1 kPa, Umschaltdruck: %2 kPa"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Benzin-Einspritzzeit: im Benzinbetrieb / im LPG-Betrieb / Differenz"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Durchgang %1: %2 / %3 / %4 ms"},
+    // pl:  (odrzucona jako odstająca)
+    // en:  (dropped as an outlier)
+    {kCalibSummaryDropped, " (als Ausreißer verworfen)"},
+    // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.
+    // en: Clear the installation data stored in the controller (installer, installation date, injector size, engine capacity)? This cannot be undone.
+    {kMountDataClearQuestion, "Die im Steuergerät gespeicherten Einbaudaten löschen (Einbaubetrieb, Einbaudatum, Injektorgröße, Hubraum)? Das kann nicht rückgängig gemacht werden."},
+    // pl: Dane montażowe zostały skasowane w sterowniku.
+    // en: The installation data has been cleared in the controller.
+    {kMountDataCleared, "Die Einbaudaten wurden im Steuergerät gelöscht."},
+    // pl: Wielkość liter ma znaczenie. Wpisz hasło ponownie albo zamknij okno.
+    // en: Upper and lower case matter. Type the password again or close the window.
+    {kWrongPasswordTryAgain, "Groß- und Kleinschreibung zählen. Geben Sie das Passwort erneut ein oder schließen Sie das Fenster."},
+    // pl: Silnik pracuje teraz na benzynie.
+    // en: The engine is running on petrol now.
+    {kServiceOnPetrolNow, "Der Motor läuft jetzt mit Benzin."},
+    // pl: Sterownik nie podaje teraz pracy na LPG (silnik stoi albo brak danych na żywo).
+    // en: The controller does not report running on LPG now (the engine is stopped or there are no live values).
+    {kServiceFuelUnknown, "Das Steuergerät meldet jetzt keinen LPG-Betrieb (der Motor steht oder es gibt keine Live-Werte)."},
+    // pl: Nic nie zostało wysłane do sterownika.
+    // en: Nothing was sent to the controller.
+    {kServiceNothingSent, "Es wurde nichts an das Steuergerät gesendet."},
 };
 
 constexpr SControlText kControls[] = {

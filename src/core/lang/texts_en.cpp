@@ -968,6 +968,57 @@ constexpr SMessageText kMessages[] = {
     {kWsNoSnapshot, "Not all of the controller's settings were read in this visit, so there is nothing to make a report from; choose another visit: "},
     // pl: Zapisano raport: 
     {kWsReportSaved, "Report saved: "},
+    // Honest progress: auto-calibration stages and summary, installation data, password, service buttons
+    // pl: Przygotowanie
+    {kCalibStagePrepare, "Preparation"},
+    // pl: Ciśnienie odniesienia, praca na benzynie
+    {kCalibStagePressurePetrol, "Pressure reference, running on petrol"},
+    // pl: Ciśnienie na LPG
+    {kCalibStagePressureGas, "Pressure on LPG"},
+    // pl: Benzyna, przebieg %1 z %2
+    {kCalibStagePassPetrol, "Petrol, pass %1 of %2"},
+    // pl: LPG, przebieg %1 z %2
+    {kCalibStagePassGas, "LPG, pass %1 of %2"},
+    // pl: Wynik
+    {kCalibStageResult, "Result"},
+    // pl: ustawienia sterownika
+    {kCalibStepSettings, "controller settings"},
+    // pl: przełączanie paliwa
+    {kCalibStepSwitch, "switching fuel"},
+    // pl: stabilizacja obrotów
+    {kCalibStepSettle, "engine settling"},
+    // pl: pomiar
+    {kCalibStepMeasure, "measuring"},
+    // pl: pozostało ok. %1
+    {kCalibTimeLeft, "about %1 left"},
+    // pl: Autokalibracja nie została dokończona.
+    {kCalibNotFinished, "Auto-calibration did not complete."},
+    // pl: Poprawka zapisana do wszystkich cylindrów: %1 ms
+    {kCalibSummaryWritten, "Correction written to all cylinders: %1 ms"},
+    // pl: Sterownik ma poprawkę z pierwszego przebiegu: %1 ms
+    {kCalibSummaryFirstPassKept, "The controller holds the first pass's correction: %1 ms"},
+    // pl: Poprawka w sterowniku: %1 ms
+    {kCalibSummaryUnchanged, "Correction in the controller: %1 ms"},
+    // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
+    {kCalibSummaryPressure, "Pressure reference: %1 kPa, switch-over pressure: %2 kPa"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    {kCalibSummaryTimes, "Petrol injection time: on petrol / on LPG / difference"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Pass %1: %2 / %3 / %4 ms"},
+    // pl:  (odrzucona jako odstająca)
+    {kCalibSummaryDropped, " (dropped as an outlier)"},
+    // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.
+    {kMountDataClearQuestion, "Clear the installation data stored in the controller (installer, installation date, injector size, engine capacity)? This cannot be undone."},
+    // pl: Dane montażowe zostały skasowane w sterowniku.
+    {kMountDataCleared, "The installation data has been cleared in the controller."},
+    // pl: Wielkość liter ma znaczenie. Wpisz hasło ponownie albo zamknij okno.
+    {kWrongPasswordTryAgain, "Upper and lower case matter. Type the password again or close the window."},
+    // pl: Silnik pracuje teraz na benzynie.
+    {kServiceOnPetrolNow, "The engine is running on petrol now."},
+    // pl: Sterownik nie podaje teraz pracy na LPG (silnik stoi albo brak danych na żywo).
+    {kServiceFuelUnknown, "The controller does not report running on LPG now (the engine is stopped or there are no live values)."},
+    // pl: Nic nie zostało wysłane do sterownika.
+    {kServiceNothingSent, "Nothing was sent to the controller."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1334,6 +1334,82 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapisano raport: 
     // en: Report saved: 
     {kWsReportSaved, "Rapporto salvato: "},
+    // Honest progress: auto-calibration stages and summary, installation data, password, service buttons
+    // pl: Przygotowanie
+    // en: Preparation
+    {kCalibStagePrepare, "Preparazione"},
+    // pl: Ciśnienie odniesienia, praca na benzynie
+    // en: Pressure reference, running on petrol
+    {kCalibStagePressurePetrol, "Pressione di riferimento, funzionamento a benzina"},
+    // pl: Ciśnienie na LPG
+    // en: Pressure on LPG
+    {kCalibStagePressureGas, "Pressione a GPL"},
+    // pl: Benzyna, przebieg %1 z %2
+    // en: Petrol, pass %1 of %2
+    {kCalibStagePassPetrol, "Benzina, passata %1 di %2"},
+    // pl: LPG, przebieg %1 z %2
+    // en: LPG, pass %1 of %2
+    {kCalibStagePassGas, "GPL, passata %1 di %2"},
+    // pl: Wynik
+    // en: Result
+    {kCalibStageResult, "Risultato"},
+    // pl: ustawienia sterownika
+    // en: controller settings
+    {kCalibStepSettings, "impostazioni della centralina"},
+    // pl: przełączanie paliwa
+    // en: switching fuel
+    {kCalibStepSwitch, "commutazione del carburante"},
+    // pl: stabilizacja obrotów
+    // en: engine settling
+    {kCalibStepSettle, "stabilizzazione del regime"},
+    // pl: pomiar
+    // en: measuring
+    {kCalibStepMeasure, "misura"},
+    // pl: pozostało ok. %1
+    // en: about %1 left
+    {kCalibTimeLeft, "mancano circa %1"},
+    // pl: Autokalibracja nie została dokończona.
+    // en: Auto-calibration did not complete.
+    {kCalibNotFinished, "Autocalibrazione non completata."},
+    // pl: Poprawka zapisana do wszystkich cylindrów: %1 ms
+    // en: Correction written to all cylinders: %1 ms
+    {kCalibSummaryWritten, "Correzione scritta su tutti i cilindri: %1 ms"},
+    // pl: Sterownik ma poprawkę z pierwszego przebiegu: %1 ms
+    // en: The controller holds the first pass's correction: %1 ms
+    {kCalibSummaryFirstPassKept, "La centralina mantiene la correzione della prima passata: %1 ms"},
+    // pl: Poprawka w sterowniku: %1 ms
+    // en: Correction in the controller: %1 ms
+    {kCalibSummaryUnchanged, "Correzione nella centralina: %1 ms"},
+    // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
+    // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
+    {kCalibSummaryPressure, "Pressione di riferimento: %1 kPa, pressione di commutazione: %2 kPa"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Tempo di iniezione benzina: a benzina / a GPL / differenza"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Passata %1: %2 / %3 / %4 ms"},
+    // pl:  (odrzucona jako odstająca)
+    // en:  (dropped as an outlier)
+    {kCalibSummaryDropped, " (scartata come anomala)"},
+    // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.
+    // en: Clear the installation data stored in the controller (installer, installation date, injector size, engine capacity)? This cannot be undone.
+    {kMountDataClearQuestion, "Cancellare i dati di installazione memorizzati nella centralina (installatore, data di installazione, dimensione degli iniettori, cilindrata)? L'operazione non può essere annullata."},
+    // pl: Dane montażowe zostały skasowane w sterowniku.
+    // en: The installation data has been cleared in the controller.
+    {kMountDataCleared, "I dati di installazione sono stati cancellati dalla centralina."},
+    // pl: Wielkość liter ma znaczenie. Wpisz hasło ponownie albo zamknij okno.
+    // en: Upper and lower case matter. Type the password again or close the window.
+    {kWrongPasswordTryAgain, "Maiuscole e minuscole contano. Digitare di nuovo la password o chiudere la finestra."},
+    // pl: Silnik pracuje teraz na benzynie.
+    // en: The engine is running on petrol now.
+    {kServiceOnPetrolNow, "Il motore ora funziona a benzina."},
+    // pl: Sterownik nie podaje teraz pracy na LPG (silnik stoi albo brak danych na żywo).
+    // en: The controller does not report running on LPG now (the engine is stopped or there are no live values).
+    {kServiceFuelUnknown, "La centralina ora non segnala il funzionamento a GPL (motore fermo o nessun dato in tempo reale)."},
+    // pl: Nic nie zostało wysłane do sterownika.
+    // en: Nothing was sent to the controller.
+    {kServiceNothingSent, "Non è stato inviato nulla alla centralina."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1334,6 +1334,82 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapisano raport: 
     // en: Report saved: 
     {kWsReportSaved, "Отчёт сохранён: "},
+    // Honest progress: auto-calibration stages and summary, installation data, password, service buttons
+    // pl: Przygotowanie
+    // en: Preparation
+    {kCalibStagePrepare, "Подготовка"},
+    // pl: Ciśnienie odniesienia, praca na benzynie
+    // en: Pressure reference, running on petrol
+    {kCalibStagePressurePetrol, "Опорное давление, работа на бензине"},
+    // pl: Ciśnienie na LPG
+    // en: Pressure on LPG
+    {kCalibStagePressureGas, "Давление на LPG"},
+    // pl: Benzyna, przebieg %1 z %2
+    // en: Petrol, pass %1 of %2
+    {kCalibStagePassPetrol, "Бензин, проход %1 из %2"},
+    // pl: LPG, przebieg %1 z %2
+    // en: LPG, pass %1 of %2
+    {kCalibStagePassGas, "LPG, проход %1 из %2"},
+    // pl: Wynik
+    // en: Result
+    {kCalibStageResult, "Результат"},
+    // pl: ustawienia sterownika
+    // en: controller settings
+    {kCalibStepSettings, "настройки контроллера"},
+    // pl: przełączanie paliwa
+    // en: switching fuel
+    {kCalibStepSwitch, "переключение топлива"},
+    // pl: stabilizacja obrotów
+    // en: engine settling
+    {kCalibStepSettle, "стабилизация оборотов"},
+    // pl: pomiar
+    // en: measuring
+    {kCalibStepMeasure, "измерение"},
+    // pl: pozostało ok. %1
+    // en: about %1 left
+    {kCalibTimeLeft, "осталось около %1"},
+    // pl: Autokalibracja nie została dokończona.
+    // en: Auto-calibration did not complete.
+    {kCalibNotFinished, "Автокалибровка не завершена."},
+    // pl: Poprawka zapisana do wszystkich cylindrów: %1 ms
+    // en: Correction written to all cylinders: %1 ms
+    {kCalibSummaryWritten, "Коррекция записана для всех цилиндров: %1 ms"},
+    // pl: Sterownik ma poprawkę z pierwszego przebiegu: %1 ms
+    // en: The controller holds the first pass's correction: %1 ms
+    {kCalibSummaryFirstPassKept, "В контроллере осталась коррекция первого прохода: %1 ms"},
+    // pl: Poprawka w sterowniku: %1 ms
+    // en: Correction in the controller: %1 ms
+    {kCalibSummaryUnchanged, "Коррекция в контроллере: %1 ms"},
+    // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
+    // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
+    {kCalibSummaryPressure, "Опорное давление: %1 kPa, давление переключения: %2 kPa"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Время впрыска бензина: на бензине / на LPG / разница"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Проход %1: %2 / %3 / %4 ms"},
+    // pl:  (odrzucona jako odstająca)
+    // en:  (dropped as an outlier)
+    {kCalibSummaryDropped, " (отброшена как выброс)"},
+    // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.
+    // en: Clear the installation data stored in the controller (installer, installation date, injector size, engine capacity)? This cannot be undone.
+    {kMountDataClearQuestion, "Стереть данные установки, записанные в контроллере (установщик, дата установки, размер форсунок, объём двигателя)? Это нельзя отменить."},
+    // pl: Dane montażowe zostały skasowane w sterowniku.
+    // en: The installation data has been cleared in the controller.
+    {kMountDataCleared, "Данные установки стёрты в контроллере."},
+    // pl: Wielkość liter ma znaczenie. Wpisz hasło ponownie albo zamknij okno.
+    // en: Upper and lower case matter. Type the password again or close the window.
+    {kWrongPasswordTryAgain, "Регистр букв имеет значение. Введите пароль ещё раз или закройте окно."},
+    // pl: Silnik pracuje teraz na benzynie.
+    // en: The engine is running on petrol now.
+    {kServiceOnPetrolNow, "Двигатель сейчас работает на бензине."},
+    // pl: Sterownik nie podaje teraz pracy na LPG (silnik stoi albo brak danych na żywo).
+    // en: The controller does not report running on LPG now (the engine is stopped or there are no live values).
+    {kServiceFuelUnknown, "Контроллер сейчас не сообщает о работе на LPG (двигатель стоит или нет текущих данных)."},
+    // pl: Nic nie zostało wysłane do sterownika.
+    // en: Nothing was sent to the controller.
+    {kServiceNothingSent, "В контроллер ничего не отправлено."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1335,6 +1335,82 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapisano raport: 
     // en: Report saved: 
     {kWsReportSaved, "บันทึกรายงานแล้ว: "},
+    // Honest progress: auto-calibration stages and summary, installation data, password, service buttons
+    // pl: Przygotowanie
+    // en: Preparation
+    {kCalibStagePrepare, "การเตรียมการ"},
+    // pl: Ciśnienie odniesienia, praca na benzynie
+    // en: Pressure reference, running on petrol
+    {kCalibStagePressurePetrol, "ค่าแรงดันอ้างอิง ขณะทำงานด้วยเบนซิน"},
+    // pl: Ciśnienie na LPG
+    // en: Pressure on LPG
+    {kCalibStagePressureGas, "แรงดันขณะทำงานด้วย LPG"},
+    // pl: Benzyna, przebieg %1 z %2
+    // en: Petrol, pass %1 of %2
+    {kCalibStagePassPetrol, "เบนซิน รอบที่ %1 จาก %2"},
+    // pl: LPG, przebieg %1 z %2
+    // en: LPG, pass %1 of %2
+    {kCalibStagePassGas, "LPG รอบที่ %1 จาก %2"},
+    // pl: Wynik
+    // en: Result
+    {kCalibStageResult, "ผลลัพธ์"},
+    // pl: ustawienia sterownika
+    // en: controller settings
+    {kCalibStepSettings, "การตั้งค่ากล่อง ECU"},
+    // pl: przełączanie paliwa
+    // en: switching fuel
+    {kCalibStepSwitch, "กำลังสลับเชื้อเพลิง"},
+    // pl: stabilizacja obrotów
+    // en: engine settling
+    {kCalibStepSettle, "รอรอบเครื่องนิ่ง"},
+    // pl: pomiar
+    // en: measuring
+    {kCalibStepMeasure, "กำลังวัด"},
+    // pl: pozostało ok. %1
+    // en: about %1 left
+    {kCalibTimeLeft, "เหลืออีกประมาณ %1"},
+    // pl: Autokalibracja nie została dokończona.
+    // en: Auto-calibration did not complete.
+    {kCalibNotFinished, "การปรับเทียบอัตโนมัติยังไม่เสร็จสมบูรณ์"},
+    // pl: Poprawka zapisana do wszystkich cylindrów: %1 ms
+    // en: Correction written to all cylinders: %1 ms
+    {kCalibSummaryWritten, "บันทึกค่าปรับแก้ลงทุกสูบแล้ว: %1 ms"},
+    // pl: Sterownik ma poprawkę z pierwszego przebiegu: %1 ms
+    // en: The controller holds the first pass's correction: %1 ms
+    {kCalibSummaryFirstPassKept, "กล่อง ECU ยังใช้ค่าปรับแก้จากรอบแรก: %1 ms"},
+    // pl: Poprawka w sterowniku: %1 ms
+    // en: Correction in the controller: %1 ms
+    {kCalibSummaryUnchanged, "ค่าปรับแก้ในกล่อง ECU: %1 ms"},
+    // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
+    // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
+    {kCalibSummaryPressure, "ค่าแรงดันอ้างอิง: %1 kPa, แรงดันสลับเชื้อเพลิง: %2 kPa"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "เวลาฉีดเบนซิน: ขณะใช้เบนซิน / ขณะใช้ LPG / ผลต่าง"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "รอบที่ %1: %2 / %3 / %4 ms"},
+    // pl:  (odrzucona jako odstająca)
+    // en:  (dropped as an outlier)
+    {kCalibSummaryDropped, " (ตัดทิ้งเพราะผิดปกติ)"},
+    // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.
+    // en: Clear the installation data stored in the controller (installer, installation date, injector size, engine capacity)? This cannot be undone.
+    {kMountDataClearQuestion, "ลบข้อมูลการติดตั้งที่บันทึกในกล่อง ECU (ร้านที่ติดตั้ง วันที่ติดตั้ง ขนาดหัวฉีด ความจุเครื่องยนต์) หรือไม่? ไม่สามารถย้อนกลับได้"},
+    // pl: Dane montażowe zostały skasowane w sterowniku.
+    // en: The installation data has been cleared in the controller.
+    {kMountDataCleared, "ลบข้อมูลการติดตั้งในกล่อง ECU แล้ว"},
+    // pl: Wielkość liter ma znaczenie. Wpisz hasło ponownie albo zamknij okno.
+    // en: Upper and lower case matter. Type the password again or close the window.
+    {kWrongPasswordTryAgain, "ตัวพิมพ์ใหญ่และเล็กมีผล พิมพ์รหัสผ่านอีกครั้งหรือปิดหน้าต่าง"},
+    // pl: Silnik pracuje teraz na benzynie.
+    // en: The engine is running on petrol now.
+    {kServiceOnPetrolNow, "ขณะนี้เครื่องยนต์ทำงานด้วยเบนซิน"},
+    // pl: Sterownik nie podaje teraz pracy na LPG (silnik stoi albo brak danych na żywo).
+    // en: The controller does not report running on LPG now (the engine is stopped or there are no live values).
+    {kServiceFuelUnknown, "ขณะนี้กล่อง ECU ไม่ได้แจ้งว่าทำงานด้วย LPG (เครื่องยนต์ดับหรือไม่มีข้อมูลสด)"},
+    // pl: Nic nie zostało wysłane do sterownika.
+    // en: Nothing was sent to the controller.
+    {kServiceNothingSent, "ไม่ได้ส่งสิ่งใดไปยังกล่อง ECU"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1336,6 +1336,82 @@ constexpr SMessageText kMessages[] = {
     // pl: Zapisano raport: 
     // en: Report saved: 
     {kWsReportSaved, "Rapor kaydedildi: "},
+    // Honest progress: auto-calibration stages and summary, installation data, password, service buttons
+    // pl: Przygotowanie
+    // en: Preparation
+    {kCalibStagePrepare, "Hazırlık"},
+    // pl: Ciśnienie odniesienia, praca na benzynie
+    // en: Pressure reference, running on petrol
+    {kCalibStagePressurePetrol, "Referans basınç, benzinle çalışma"},
+    // pl: Ciśnienie na LPG
+    // en: Pressure on LPG
+    {kCalibStagePressureGas, "LPG'de basınç"},
+    // pl: Benzyna, przebieg %1 z %2
+    // en: Petrol, pass %1 of %2
+    {kCalibStagePassPetrol, "Benzin, %1. geçiş (toplam %2)"},
+    // pl: LPG, przebieg %1 z %2
+    // en: LPG, pass %1 of %2
+    {kCalibStagePassGas, "LPG, %1. geçiş (toplam %2)"},
+    // pl: Wynik
+    // en: Result
+    {kCalibStageResult, "Sonuç"},
+    // pl: ustawienia sterownika
+    // en: controller settings
+    {kCalibStepSettings, "beyin ayarları"},
+    // pl: przełączanie paliwa
+    // en: switching fuel
+    {kCalibStepSwitch, "yakıt geçişi"},
+    // pl: stabilizacja obrotów
+    // en: engine settling
+    {kCalibStepSettle, "devir oturuyor"},
+    // pl: pomiar
+    // en: measuring
+    {kCalibStepMeasure, "ölçüm"},
+    // pl: pozostało ok. %1
+    // en: about %1 left
+    {kCalibTimeLeft, "yaklaşık %1 kaldı"},
+    // pl: Autokalibracja nie została dokończona.
+    // en: Auto-calibration did not complete.
+    {kCalibNotFinished, "Otomatik kalibrasyon tamamlanmadı."},
+    // pl: Poprawka zapisana do wszystkich cylindrów: %1 ms
+    // en: Correction written to all cylinders: %1 ms
+    {kCalibSummaryWritten, "Düzeltme tüm silindirlere yazıldı: %1 ms"},
+    // pl: Sterownik ma poprawkę z pierwszego przebiegu: %1 ms
+    // en: The controller holds the first pass's correction: %1 ms
+    {kCalibSummaryFirstPassKept, "Beyin ilk geçişin düzeltmesini tutuyor: %1 ms"},
+    // pl: Poprawka w sterowniku: %1 ms
+    // en: Correction in the controller: %1 ms
+    {kCalibSummaryUnchanged, "Beyindeki düzeltme: %1 ms"},
+    // pl: Ciśnienie odniesienia: %1 kPa, ciśnienie przełączenia: %2 kPa
+    // en: Pressure reference: %1 kPa, switch-over pressure: %2 kPa
+    {kCalibSummaryPressure, "Referans basınç: %1 kPa, geçiş basıncı: %2 kPa"},
+    // pl: Czas wtrysku benzyny: na benzynie / na LPG / różnica
+    // en: Petrol injection time: on petrol / on LPG / difference
+    {kCalibSummaryTimes, "Benzin enjeksiyon süresi: benzinde / LPG'de / fark"},
+    // pl: Przebieg %1: %2 / %3 / %4 ms
+    // en: Pass %1: %2 / %3 / %4 ms
+    {kCalibSummaryPass, "Geçiş %1: %2 / %3 / %4 ms"},
+    // pl:  (odrzucona jako odstająca)
+    // en:  (dropped as an outlier)
+    {kCalibSummaryDropped, " (aykırı değer olarak atıldı)"},
+    // pl: Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.
+    // en: Clear the installation data stored in the controller (installer, installation date, injector size, engine capacity)? This cannot be undone.
+    {kMountDataClearQuestion, "Beyinde kayıtlı montaj bilgileri silinsin mi (montajı yapan firma, montaj tarihi, enjektör boyutu, motor hacmi)? Bu geri alınamaz."},
+    // pl: Dane montażowe zostały skasowane w sterowniku.
+    // en: The installation data has been cleared in the controller.
+    {kMountDataCleared, "Montaj bilgileri beyinde silindi."},
+    // pl: Wielkość liter ma znaczenie. Wpisz hasło ponownie albo zamknij okno.
+    // en: Upper and lower case matter. Type the password again or close the window.
+    {kWrongPasswordTryAgain, "Büyük ve küçük harf fark eder. Şifreyi yeniden yazın ya da pencereyi kapatın."},
+    // pl: Silnik pracuje teraz na benzynie.
+    // en: The engine is running on petrol now.
+    {kServiceOnPetrolNow, "Motor şu anda benzinle çalışıyor."},
+    // pl: Sterownik nie podaje teraz pracy na LPG (silnik stoi albo brak danych na żywo).
+    // en: The controller does not report running on LPG now (the engine is stopped or there are no live values).
+    {kServiceFuelUnknown, "Beyin şu anda LPG ile çalışma bildirmiyor (motor duruyor ya da canlı veri yok)."},
+    // pl: Nic nie zostało wysłane do sterownika.
+    // en: Nothing was sent to the controller.
+    {kServiceNothingSent, "Beyine hiçbir şey gönderilmedi."},
 };
 
 constexpr SControlText kControls[] = {

@@ -41,3 +41,18 @@ std::string firmwareDescriptionText(const SFirmwareDescription& d) {
         out += label + ": " + value + "\n";
     return out;
 }
+
+int firmwarePagesPercent(int sent, int total) {
+    if (total <= 0)
+        return 0;
+    sent = sent < 0 ? 0 : sent > total ? total : sent;
+    return static_cast<int>(100LL * sent / total);
+}
+
+std::string firmwareProgressText(int sent, int total) {
+    if (total < 0)
+        total = 0;
+    sent = sent < 0 ? 0 : sent > total ? total : sent;
+    return translateMessage(msg::kFwPagesSent) + " " + std::to_string(sent) + " / " + std::to_string(total) + " (" +
+           std::to_string(firmwarePagesPercent(sent, total)) + "%)";
+}

@@ -17,3 +17,8 @@ struct SFirmwareDescription {
 SFirmwareDescription describeFirmware(const std::string& path);
 // The rows as lines "label: value".
 std::string firmwareDescriptionText(const SFirmwareDescription& d);
+
+// The share of pages sent, as q385ctl flash counts it: whole percent, rounded down.
+int firmwarePagesPercent(int sent, int total);
+// The update's progress in words: "Wysłane strony: 12 / 420 (2%)", translated.
+std::string firmwareProgressText(int sent, int total);

@@ -1,5 +1,7 @@
 #include "screens/servicetools.h"
 
+#include "lang/messages.h"
+#include "lang/translate.h"
 #include "link/lpgdevice.h"
 
 uint8_t reduceCylinderMask(uint8_t mask, int injCount) {
@@ -65,4 +67,10 @@ ECylinderResult runCylinders(CLPGDevice& device, ECylinderOp op, const std::vect
         return ECylinderResult::SendFailed;
     readState(device, state);
     return ECylinderResult::Done;
+}
+
+std::string serviceButtonRefusal(uint8_t fuelState) {
+    return translateMessage(msg::kNotOnGasNoChange) + "\n" +
+           translateMessage(fuelState == CDiag::kFuelPetrol ? msg::kServiceOnPetrolNow : msg::kServiceFuelUnknown) +
+           "\n" + translateMessage(msg::kServiceNothingSent);
 }

@@ -48,3 +48,7 @@ struct SCylinderState {
 // Cylinders are counted from 1 and must be present.
 ECylinderResult runCylinders(CLPGDevice& device, ECylinderOp op, const std::vector<int>& cylinders,
                              SCylinderState& state);
+
+// Why a cylinder button did nothing: the engine does not run on gas (on
+// petrol, or no live value says so), and nothing was sent. Translated.
+std::string serviceButtonRefusal(uint8_t fuelState);
