@@ -584,9 +584,9 @@ void CMainFrame::refreshTexts() {
     commandAction(kCmdUndo)->setText(uiText(msg::kUndo));
     commandAction(kCmdRedo)->setText(uiText(msg::kRedo));
     commandAction(kCmdWorkshop)->setText(uiText(msg::kWsScreen));
+    m_themeMenu->retranslate();
     applyMnemonics();
     m_replayBar->retranslate();
-    m_themeMenu->retranslate();
     updateRecordingActions();
     updateEditActions();
     int set = toolBarSetForLanguage(uiLanguage());
@@ -640,11 +640,12 @@ void CMainFrame::applyMnemonics() {
     apply(titles, titleHints);
     std::vector<QMenu*> menus(m_menus.begin(), m_menus.end());
     menus.push_back(m_editMenu);
+    menus.push_back(m_themeMenu);
     for (QMenu* menu : menus) {
         QList<QAction*> items;
         std::vector<std::string> hints;
         for (QAction* a : menu->actions()) {
-            if (a->isSeparator() || a->menu())
+            if (a->isSeparator())
                 continue;
             items.push_back(a);
             hints.push_back(hintOf(a));

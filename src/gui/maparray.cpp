@@ -202,7 +202,7 @@ void CMapArray::paintEvent(QPaintEvent*) {
     const QRect firstCol = colLabelRect(0), lastCol = colLabelRect(kMapGridCols - 1);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QRect(firstCol.left(), 0, lastCol.right() - firstCol.left(), titleHeight()), Qt::AlignCenter,
-               uiText(msg::kMapTimeAxis));
+               uiText(msg::kReportAxisPetrol));
     const QRect firstRow = rowLabelRect(0), lastRow = rowLabelRect(kMapGridRows - 1);
     p.save();
     p.translate(0, (firstRow.top() + lastRow.bottom()) / 2.0);

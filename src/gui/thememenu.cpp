@@ -15,8 +15,16 @@ CThemeMenu::CThemeMenu(QWidget* parent) : QMenu(parent) {
         QObject::connect(a, &QAction::triggered, this, [this, t] { choose(t); });
         m_actions[static_cast<size_t>(t)] = a;
     }
-    // Not in the main menu's text table: its texts are messages.
+    // Not in the main menu's text table: its texts are messages (named for the
+    // access keys, which take the English text as their hint).
+    auto name = [](QAction* a, std::string_view message) {
+        a->setProperty("message", QByteArray(message.data(), qsizetype(message.size())));
+    };
+    name(m_actions[static_cast<size_t>(ETheme::Desktop)], msg::kThemeDesktop);
+    name(m_actions[static_cast<size_t>(ETheme::Light)], msg::kThemeLight);
+    name(m_actions[static_cast<size_t>(ETheme::Dark)], msg::kThemeDark);
     menuAction()->setProperty("ownText", true);
+    name(menuAction(), msg::kThemeMenu);
 }
 
 void CThemeMenu::retranslate() {

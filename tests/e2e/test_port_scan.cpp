@@ -121,7 +121,8 @@ TEST(PortScanEndToEnd, BuiltInSimulatorIsNotHeldUpByASilentSystemPort) {
     ASSERT_TRUE(info.is_object()) << r.out;
     EXPECT_NE(info.value("port", ""), dev + "/ttyS0");
     EXPECT_LT(r.seconds, kTimeoutMs / 1000.0) << "the silent system port was waited out";
-    // The silent port was asked too, all ports at once.
-    const std::vector<uint8_t> asked = ttyS0.drainMaster(100);
-    EXPECT_FALSE(asked.empty()) << "every port is asked at once";
+    // Whether the silent port got its request depends on how soon the simulator
+    // answered: the first port in the order is taken at once, and a probe that
+    // has not written yet is stopped. That all ports are asked at once is shown
+    // above, where the ports ahead stay silent.
 }

@@ -85,8 +85,8 @@ TEST_F(GuiLook, TheMenuChoiceIsAppliedAndRemembered) {
     EXPECT_TRUE(frame->topMenu(1)->actions().contains(menu->menuAction()));
     setUiLanguage(kEnglish);
     frame->refreshTexts();
-    EXPECT_EQ(menu->title(), QStringLiteral("Appearance"));
-    EXPECT_EQ(menu->themeAction(ETheme::Dark)->text(), QStringLiteral("Dark"));
+    EXPECT_EQ(plainMenuText(menu->title()), QStringLiteral("Appearance"));
+    EXPECT_EQ(plainMenuText(menu->themeAction(ETheme::Dark)->text()), QStringLiteral("Dark"));
 
     menu->themeAction(ETheme::Dark)->trigger();
     spin(20);  // the palette reaches the widgets by events

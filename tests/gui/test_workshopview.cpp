@@ -145,7 +145,7 @@ TEST_F(GuiWorkshopScreen, SearchAsOneTypesFindsByPlateVinSerialAndOwnerWithVisit
     EXPECT_EQ(v->databasePath(), m_db);
     // From the menu, with its shortcut, and by name on the command line.
     ASSERT_NE(frame->commandAction(kCmdWorkshop), nullptr);
-    EXPECT_EQ(frame->commandAction(kCmdWorkshop)->text(), uiText(msg::kWsScreen));
+    EXPECT_EQ(plainMenuText(frame->commandAction(kCmdWorkshop)->text()), uiText(msg::kWsScreen));
     EXPECT_EQ(frame->commandAction(kCmdWorkshop)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(viewCommandFromName(QStringLiteral("workshop")), kCmdWorkshop);
     EXPECT_TRUE(v->searchField()->hasFocus() || !frame->isActiveWindow());

@@ -251,7 +251,7 @@ std::string calibPhaseText(const SCalibStep& step) {
     case ECalibPhase::PressureGas: stage = tr(msg::kCalibStagePressureGas); break;
     case ECalibPhase::PassPetrol: stage = filled(tr(msg::kCalibStagePassPetrol), {pass, passes}); break;
     case ECalibPhase::PassGas: stage = filled(tr(msg::kCalibStagePassGas), {pass, passes}); break;
-    case ECalibPhase::Result: stage = tr(msg::kCalibStageResult); break;
+    case ECalibPhase::Result: stage = tr(msg::kWsColResult); break;
     }
     return stage;
 }

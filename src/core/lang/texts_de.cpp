@@ -1103,8 +1103,6 @@ constexpr SMessageText kMessages[] = {
     // en: Engine speed [rpm]
     {kMapSpeedAxis, "Drehzahl [rpm]"},
     // pl: Czas wtrysku benzyny [ms]
-    // en: Petrol injection time [ms]
-    {kMapTimeAxis, "Benzin-Einspritzzeit [ms]"},
     // pl: mniej gazu
     // en: less gas
     {kMapLessGas, "weniger Gas"},
@@ -1351,8 +1349,6 @@ constexpr SMessageText kMessages[] = {
     // en: LPG, pass %1 of %2
     {kCalibStagePassGas, "LPG, Durchgang %1 von %2"},
     // pl: Wynik
-    // en: Result
-    {kCalibStageResult, "Ergebnis"},
     // pl: ustawienia sterownika
     // en: controller settings
     {kCalibStepSettings, "Einstellungen des Steuergeräts"},

@@ -802,8 +802,6 @@ constexpr SMessageText kMessages[] = {
     {kBarScaleFitted, "fitted"},
     // pl: Obroty [rpm]
     {kMapSpeedAxis, "Engine speed [rpm]"},
-    // pl: Czas wtrysku benzyny [ms]
-    {kMapTimeAxis, "Petrol injection time [ms]"},
     // pl: mniej gazu
     {kMapLessGas, "less gas"},
     // pl: więcej gazu
@@ -979,8 +977,6 @@ constexpr SMessageText kMessages[] = {
     {kCalibStagePassPetrol, "Petrol, pass %1 of %2"},
     // pl: LPG, przebieg %1 z %2
     {kCalibStagePassGas, "LPG, pass %1 of %2"},
-    // pl: Wynik
-    {kCalibStageResult, "Result"},
     // pl: ustawienia sterownika
     {kCalibStepSettings, "controller settings"},
     // pl: przełączanie paliwa

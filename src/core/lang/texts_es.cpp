@@ -1106,8 +1106,6 @@ constexpr SMessageText kMessages[] = {
     // en: Engine speed [rpm]
     {kMapSpeedAxis, "Régimen [rpm]"},
     // pl: Czas wtrysku benzyny [ms]
-    // en: Petrol injection time [ms]
-    {kMapTimeAxis, "Tiempo de inyección de gasolina [ms]"},
     // pl: mniej gazu
     // en: less gas
     {kMapLessGas, "menos gas"},
@@ -1354,8 +1352,6 @@ constexpr SMessageText kMessages[] = {
     // en: LPG, pass %1 of %2
     {kCalibStagePassGas, "LPG, pasada %1 de %2"},
     // pl: Wynik
-    // en: Result
-    {kCalibStageResult, "Resultado"},
     // pl: ustawienia sterownika
     // en: controller settings
     {kCalibStepSettings, "ajustes de la centralita"},

@@ -1103,8 +1103,6 @@ constexpr SMessageText kMessages[] = {
     // en: Engine speed [rpm]
     {kMapSpeedAxis, "Giri [rpm]"},
     // pl: Czas wtrysku benzyny [ms]
-    // en: Petrol injection time [ms]
-    {kMapTimeAxis, "Tempo di iniezione benzina [ms]"},
     // pl: mniej gazu
     // en: less gas
     {kMapLessGas, "meno gas"},
@@ -1351,8 +1349,6 @@ constexpr SMessageText kMessages[] = {
     // en: LPG, pass %1 of %2
     {kCalibStagePassGas, "GPL, passata %1 di %2"},
     // pl: Wynik
-    // en: Result
-    {kCalibStageResult, "Risultato"},
     // pl: ustawienia sterownika
     // en: controller settings
     {kCalibStepSettings, "impostazioni della centralina"},

@@ -1103,8 +1103,6 @@ constexpr SMessageText kMessages[] = {
     // en: Engine speed [rpm]
     {kMapSpeedAxis, "Обороты [rpm]"},
     // pl: Czas wtrysku benzyny [ms]
-    // en: Petrol injection time [ms]
-    {kMapTimeAxis, "Время впрыска бензина [ms]"},
     // pl: mniej gazu
     // en: less gas
     {kMapLessGas, "меньше газа"},
@@ -1351,8 +1349,6 @@ constexpr SMessageText kMessages[] = {
     // en: LPG, pass %1 of %2
     {kCalibStagePassGas, "LPG, проход %1 из %2"},
     // pl: Wynik
-    // en: Result
-    {kCalibStageResult, "Результат"},
     // pl: ustawienia sterownika
     // en: controller settings
     {kCalibStepSettings, "настройки контроллера"},

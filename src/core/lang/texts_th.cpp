@@ -1104,8 +1104,6 @@ constexpr SMessageText kMessages[] = {
     // en: Engine speed [rpm]
     {kMapSpeedAxis, "รอบเครื่อง [rpm]"},
     // pl: Czas wtrysku benzyny [ms]
-    // en: Petrol injection time [ms]
-    {kMapTimeAxis, "เวลาฉีดน้ำมันเบนซิน [ms]"},
     // pl: mniej gazu
     // en: less gas
     {kMapLessGas, "แก๊สน้อยลง"},
@@ -1352,8 +1350,6 @@ constexpr SMessageText kMessages[] = {
     // en: LPG, pass %1 of %2
     {kCalibStagePassGas, "LPG รอบที่ %1 จาก %2"},
     // pl: Wynik
-    // en: Result
-    {kCalibStageResult, "ผลลัพธ์"},
     // pl: ustawienia sterownika
     // en: controller settings
     {kCalibStepSettings, "การตั้งค่ากล่อง ECU"},

@@ -1105,8 +1105,6 @@ constexpr SMessageText kMessages[] = {
     // en: Engine speed [rpm]
     {kMapSpeedAxis, "Devir [rpm]"},
     // pl: Czas wtrysku benzyny [ms]
-    // en: Petrol injection time [ms]
-    {kMapTimeAxis, "Benzin enjeksiyon süresi [ms]"},
     // pl: mniej gazu
     // en: less gas
     {kMapLessGas, "daha az gaz"},
@@ -1353,8 +1351,6 @@ constexpr SMessageText kMessages[] = {
     // en: LPG, pass %1 of %2
     {kCalibStagePassGas, "LPG, %1. geçiş (toplam %2)"},
     // pl: Wynik
-    // en: Result
-    {kCalibStageResult, "Sonuç"},
     // pl: ustawienia sterownika
     // en: controller settings
     {kCalibStepSettings, "beyin ayarları"},
