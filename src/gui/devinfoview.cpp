@@ -147,29 +147,7 @@ void CDevInfoView::onVehicle() {
         return;
     const std::string path = CWorkshopScreen::databasePathOf(*d);
     const std::string serial = d->settings().m_devInfo.m_serial;
-    std::optional<SWorkshopVehicle> vehicle;
-    {
-        CWorkshopScreen reader(path);
-        vehicle = reader.vehicle(serial);
-    }
-    CVehicleDialog dlg(serial, vehicle,
-                       [this, path](const SWorkshopVehicle& v, std::string& problem) {
-                           bool ok = false;
-                           runUiWork(*m_ctx.host, [&] {
-                               auto r = m_ctx.runner->run(QString(), [&] {
-                                   CWorkshopScreen writer(path);
-                                   const bool done = writer.saveVehicle(v);
-                                   problem = writer.problem();
-                                   return done;
-                               });
-                               ok = r && *r;
-                           });
-                           if (!ok)
-                               problem = uiText(msg::kVehicleNotSaved).toStdString() + problem;
-                           return ok;
-                       },
-                       this);
-    CWorkshopView::runDialog(dlg);
+    CWorkshopView::editVehicle(m_ctx, path, serial, this);
     showVehicle();
 }
 

@@ -387,21 +387,18 @@ void CWorkshopView::updateButtons() {
 
 // ---- actions ------------------------------------------------------------------------------
 
-void CWorkshopView::onVehicle() {
-    const std::string serial = actionSerial();
-    const std::string path = m_screen->path();
-    if (serial.empty() || path.empty() || !m_ctx.runner || !m_ctx.host)
-        return;
+int CWorkshopView::editVehicle(const SViewContext& ctx, const std::string& path, const std::string& serial,
+                               QWidget* parent) {
     std::optional<SWorkshopVehicle> vehicle;
     {
         CWorkshopScreen reader(path);
         vehicle = reader.vehicle(serial);
     }
     CVehicleDialog dlg(serial, vehicle,
-                       [this, path](const SWorkshopVehicle& v, std::string& problem) {
+                       [ctx, path](const SWorkshopVehicle& v, std::string& problem) {
                            bool ok = false;
-                           runUiWork(*m_ctx.host, [&] {
-                               auto r = m_ctx.runner->run(QString(), [&] {
+                           runUiWork(*ctx.host, [&] {
+                               auto r = ctx.runner->run(QString(), [&] {
                                    CWorkshopScreen writer(path);
                                    const bool done = writer.saveVehicle(v);
                                    problem = writer.problem();
@@ -409,14 +406,20 @@ void CWorkshopView::onVehicle() {
                                });
                                ok = r && *r;
                            });
-                           if (!ok && problem.empty())
-                               problem = uiText(msg::kVehicleNotSaved).toStdString();
-                           else if (!ok)
+                           if (!ok)
                                problem = uiText(msg::kVehicleNotSaved).toStdString() + problem;
                            return ok;
                        },
-                       this);
-    const int answer = runDialog(dlg);
+                       parent);
+    return runDialog(dlg);
+}
+
+void CWorkshopView::onVehicle() {
+    const std::string serial = actionSerial();
+    const std::string path = m_screen->path();
+    if (serial.empty() || path.empty() || !m_ctx.runner || !m_ctx.host)
+        return;
+    const int answer = editVehicle(m_ctx, path, serial, this);
     if (answer == QDialog::Accepted) {
         m_wantSerial = serial;
         searchNow();

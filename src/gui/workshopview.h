@@ -71,6 +71,10 @@ public:
     static void setDialogRunner(TDialogRunner runner);
     // Shows a dialog of the workshop screens through the runner above.
     static int runDialog(QDialog& dialog);
+    // The vehicle dialog for one serial number of the database at `path`: the
+    // stored vehicle shown, the checked one saved on the worker. The dialog's answer.
+    static int editVehicle(const SViewContext& ctx, const std::string& path, const std::string& serial,
+                           QWidget* parent);
 
 protected:
     // The columns follow the lists' new widths.
