@@ -140,6 +140,18 @@ TEST_F(WorkshopDbTest, SearchFindsSerialPlateVinAndOwnerInAnyCaseNewestFirst) {
     ASSERT_EQ(limited[0].events.size(), 1u);
     EXPECT_EQ(limited[0].events[0].kind, "read");
     EXPECT_FALSE(db.search("XYZ")[0].vehicle);
+
+    // Names with letters beyond ASCII are found in any case.
+    const int64_t d1 = visit(db, "ORB3000003", 5000);
+    SWorkshopVehicle vd;
+    vd.serial = "ORB3000003";
+    vd.owner = "Łukasz Żółć";
+    db.setVehicle(vd);
+    for (const char* query : {"łukasz", "ŻÓŁĆ", "łUKASZ żółć"}) {
+        const std::vector<SWorkshopVisit> found = db.search(query);
+        ASSERT_EQ(found.size(), 1u) << query;
+        EXPECT_EQ(found[0].id, d1) << query;
+    }
 }
 
 TEST_F(WorkshopDbTest, VehicleSetKeepsWhatIsNotGivenAndForgetErasesOnlyOwnerAndPhone) {

@@ -1,6 +1,11 @@
 #include "workshop/workshopdb.h"
 
 #include <openssl/evp.h>
+#include <sqlite3.h>
+
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
 
 #include <cstdio>
 #include <ctime>
@@ -247,10 +252,58 @@ std::string dateStamp() {
 }
 
 // The controllers matching a query (the condition on c and v).
-// ?1 is the query, ?2 its LIKE pattern (LIKE is case-insensitive for ASCII).
+// ?1 is the query, ?2 its LIKE pattern. LIKE ignores the case of ASCII letters
+// only; names are compared through fold(), so "łukasz" finds "Łukasz".
 const char* const kMatch =
     "(?1 = '' OR c.serial LIKE ?2 ESCAPE '\\' OR v.plate LIKE ?2 ESCAPE '\\'"
-    " OR v.vin LIKE ?2 ESCAPE '\\' OR v.owner LIKE ?2 ESCAPE '\\')";
+    " OR v.vin LIKE ?2 ESCAPE '\\' OR q385_fold(v.owner) LIKE q385_fold(?2) ESCAPE '\\')";
+
+// Lower case of every letter of a UTF-8 text (C.UTF-8's rules); bytes that are
+// not UTF-8 stay as they are.
+std::string foldCase(const std::string& text) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool whole = n != 0 && i + n <= text.size();
+        for (size_t k = 1; whole && k < n; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole || n == 1 || !utf8) {
+            out.push_back(static_cast<char>(std::tolower(b)));
+            ++i;
+            continue;
+        }
+        uint32_t cp = b & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const auto lower = static_cast<uint32_t>(towlower_l(static_cast<wint_t>(cp), utf8));
+        // Written back in as many bytes as the letter it replaces, else left as it was.
+        const size_t m = lower < 0x80 ? 1 : lower < 0x800 ? 2 : lower < 0x10000 ? 3 : 4;
+        if (m != n) {
+            out.append(text, i, n);
+        } else {
+            static const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+            out.push_back(static_cast<char>(lead[n] | (lower >> (6 * (n - 1)))));
+            for (size_t k = n - 1; k-- > 0;)
+                out.push_back(static_cast<char>(0x80 | ((lower >> (6 * k)) & 0x3F)));
+        }
+        i += n;
+    }
+    return out;
+}
+
+void foldFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const std::string folded = foldCase(text ? std::string(text, size_t(sqlite3_value_bytes(argv[0]))) : std::string());
+    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
 
 const char* const kVehicleColumns =
     "v.plate, v.vin, v.make, v.model, v.engine, v.year, v.odometer, v.owner, v.phone";
@@ -299,6 +352,7 @@ SQLite::Database& CWorkshopDb::database() {
 
 void CWorkshopDb::configure() {
     m_db->setBusyTimeout(kBusyTimeoutMs);
+    m_db->createFunction("q385_fold", 1, true, nullptr, &foldFunction);
     m_db->exec("PRAGMA foreign_keys = ON");
     // The first read of the file: a file that is not a database fails here.
     std::string mode = m_db->execAndGet("PRAGMA journal_mode = WAL").getString();
@@ -411,6 +465,7 @@ void CWorkshopDb::openExisting(const std::string& path, bool readOnly) {
         // Read-only still needs the -shm of a WAL file; SQLite opens it read-only when it must.
         m_db = std::make_unique<SQLite::Database>(path, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
         m_db->setBusyTimeout(kBusyTimeoutMs);
+        m_db->createFunction("q385_fold", 1, true, nullptr, &foldFunction);
         m_db->exec("PRAGMA foreign_keys = ON");
         int version = m_db->execAndGet("PRAGMA user_version").getInt();
         if (!readOnly)
@@ -699,7 +754,7 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
             // Two plain scans (no lookup per row): the serials, and the vehicles.
             sql = std::string("WITH m(id) AS (SELECT id FROM controllers WHERE serial LIKE ?2 ESCAPE '\\'"
                               " UNION SELECT controller_id FROM vehicles WHERE plate LIKE ?2 ESCAPE '\\'"
-                              " OR vin LIKE ?2 ESCAPE '\\' OR owner LIKE ?2 ESCAPE '\\') ") +
+                              " OR vin LIKE ?2 ESCAPE '\\' OR q385_fold(owner) LIKE q385_fold(?2) ESCAPE '\\') ") +
                   kVisitSelect;
             const std::string from = "FROM visits vi ";
             sql.replace(sql.find(from), from.size(), "FROM m CROSS JOIN visits vi ON vi.controller_id = m.id ");
