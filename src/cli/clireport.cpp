@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/lpgdevdoc.h"
+#include "cli/clicommand.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
@@ -116,4 +117,26 @@ int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host) {
         return kExitFileError;
     }
     return kExitOk;
+}
+
+SCliCommand reportCommand() {
+    SCliCommand c;
+    c.names = {"report"};
+    c.add = [](CLI::App& app, SCliOptions& o, SCliParseTexts&) { addReportCommand(app, o); };
+    c.needsNoPort = [](const SCliOptions& o) { return !o.reportQuery.empty(); };
+    c.runFirst = [](CCliSession& s) -> std::optional<int> {
+        // A report of a stored vehicle or controller: from the workshop database, no port.
+        if (!s.options().reportQuery.empty())
+            return runStoredReport(s.options(), s.host());
+        // A report's file and format are checked before any port is opened.
+        if (int status = reportBeforeConnect(s.options(), s.host()))
+            return status;
+        return std::nullopt;
+    };
+    c.run = [](CCliSession& s) {
+        if (int status = s.connect(false))
+            return status;
+        return runReportCommand(s.doc(), s.options(), s.host());
+    };
+    return c;
 }

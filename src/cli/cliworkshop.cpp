@@ -8,8 +8,10 @@
 #include <optional>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "lang/utf.h"
 
@@ -29,8 +31,6 @@
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string tr(std::string_view polish) { return translateMessage(polish); }
 
 // Comma-separated whole numbers; nothing when one is not a number.
 std::optional<std::vector<int>> numberList(const std::string& text) {
@@ -282,11 +282,6 @@ int passwordSet(const SCliOptions& o, CCliUiHost& host) {
 
 }  // namespace
 
-bool isWorkshopCommand(const std::string& c) {
-    return c == "level-sensor" || c == "inspection" || c == "install-data" || c == "cylinders" ||
-           c == "password";
-}
-
 bool checkWorkshopOptions(SCliOptions& o, std::ostream& err) {
     const std::string& c = o.command;
     if (c == "level-sensor") {
@@ -446,4 +441,122 @@ int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, 
     if (c == "cylinders")
         return cylinders(doc, o, host, print);
     return kExitUsage;
+}
+
+namespace {
+
+void addServiceCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
+    CLI::App* level = app.add_subcommand(
+        "level-sensor", "Show or set the fuel-level sensor (type and the four thresholds)");
+    level->add_option("action", o.action, "show or set")
+        ->type_name("show|set")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"show", "set"})).description(""));
+    level->add_option("type", o.value, "Sensor type for set (see below)")->type_name("TYPE");
+    level->add_option("--thresholds", o.thresholds,
+                      "The 1/4, 1/2, 3/4 and full thresholds (0-255), strictly rising or falling")
+        ->type_name("Q,H,T,F");
+    level->add_option("--kind", o.kind, "Sensor kind with --thresholds (default: the stored one)")
+        ->type_name("low|high|voltage")
+        ->check(CLI::Validator(CLI::IsMember({"low", "high", "voltage"})).description(""));
+    level->footer(
+        "\nTypes and the thresholds they set (1/4, 1/2, 3/4, full):\n"
+        "  orbina 230,180,140,45   90ohm 114,117,126,130   ms-gauge 135,130,126,117\n"
+        "  reserve 45,140,180,215  cng-tqd05 225,200,145,35  lpg-da5k 10,57,87,116\n"
+        "  voltage-cng 70,120,170,220 (voltage kind)\n"
+        "  other-high, other-low: keep the thresholds (or give --thresholds), set the kind\n"
+        "show prints the type the stored values describe, the thresholds and the current\n"
+        "reading; with --json one object with the keys type, typeText, kind, falling,\n"
+        "thresholds {quarter, half, threeQuarter, full} and reading (null when no sample).\n"
+        "set writes at once and then prints as show does.");
+
+    CLI::App* insp = app.add_subcommand(
+        "inspection", "Show or set the inspection reminder (driving hours on gas left)");
+    insp->add_option("action", o.action, "show, set KM or off")
+        ->type_name("show|set|off")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"show", "set", "off"})).description(""));
+    insp->add_option("km", o.value, "Distance to the next inspection: 500 or 1000, 2000 .. 50000")
+        ->type_name("KM");
+    insp->footer(
+        "\nThe due time assumes an average speed of 50 km/h on gas. show prints the hours\n"
+        "left (never below 0); with --json one object with the keys enabled,\n"
+        "remainingHours (null when off), nextInspection and lpgTime (units of 0.5 s).");
+
+    CLI::App* mount = app.add_subcommand(
+        "install-data", "Show, set or clear the installation data kept in the controller");
+    mount->add_option("action", o.action, "show, set or clear")
+        ->type_name("show|set|clear")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"show", "set", "clear"})).description(""));
+    mount->add_option("--name", o.mountName, "Installer (workshop) name, 1 to 8 plain characters")
+        ->type_name("NAME");
+    mount->add_option("--injector-size", o.injectorSize, "Gas injector size in mm: 1.0 to 4.0, step 0.1")
+        ->type_name("MM");
+    mount->add_option("--capacity", o.engineCapacity, "Engine capacity in cm3: 500 to 8000, step 100")
+        ->type_name("CM3");
+    mount->add_flag("--password-stdin", o.passwordStdin,
+                    "clear: read the installer password as one line from standard input");
+    mount->footer(
+        "\nset needs --name, --injector-size and --capacity; the installation date is the\n"
+        "stored one, else today. While a workshop's name is stored, set with another\n"
+        "name is refused (status 1) until the data are cleared. clear asks for the\n"
+        "installer password first (without\n"
+        "echo on a terminal). show with --json: one object with the keys present, name,\n"
+        "date, injectorSize and engineCapacity.");
+
+    CLI::App* cyl = app.add_subcommand(
+        "cylinders", "Show which cylinders run on gas, or switch single ones to petrol");
+    cyl->add_option("action", o.action, "show, petrol N[,N...], gas N[,N...] or all-gas")
+        ->type_name("show|petrol|gas|all-gas")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"show", "petrol", "gas", "all-gas"})).description(""));
+    cyl->add_option("cylinders", o.value, "Cylinder numbers, from 1, separated by commas")
+        ->type_name("N[,N...]");
+    cyl->footer(
+        "\nThe workshop test for a faulty cylinder: petrol switches the cylinders given\n"
+        "back to petrol, gas returns them to gas, all-gas returns all. Changes are\n"
+        "refused (status 1) unless the engine runs on gas. With --json one object with\n"
+        "the keys injCount, onGas, mask and cylinders [{number, gas}].");
+
+    CLI::App* pw = app.add_subcommand(
+        "password", "Change the installer password that guards clearing the installation data");
+    pw->add_option("action", o.action, "set")
+        ->type_name("set")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"set"})).description(""));
+    pw->add_flag("--password-stdin", o.passwordStdin,
+                 "Read the current password, then the new one, as two lines from standard input");
+    pw->footer(
+        "\nThe current password is asked first (the maker's until a workshop has set its\n"
+        "own); a wrong one is refused with status 1 and nothing changes. Without\n"
+        "--password-stdin the new password is then read twice (without echo on a\n"
+        "terminal). 4 to 64 characters. Only a salted hash of it is kept, in the\n"
+        "program's configuration for this user; a configuration file that cannot be\n"
+        "read is never replaced (status 4). No controller is needed.");
+
+    // Settings backups and comparison.
+}
+
+int runServiceCommand(CCliSession& s) {
+    bool done = false;
+    int status = workshopBeforeConnect(s.doc(), s.options(), s.host(), done);
+    if (done || status != kExitOk)
+        return status;
+    if ((status = s.connect(false)))
+        return status;
+    return runWorkshopCommand(s.doc(), s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
+}
+
+}  // namespace
+
+SCliCommand serviceCommands() {
+    SCliCommand c;
+    c.names = {"level-sensor", "inspection", "install-data", "cylinders", "password"};
+    c.add = addServiceCommands;
+    c.check = checkWorkshopOptions;
+    // Changing the password needs no controller.
+    c.needsNoPort = [](const SCliOptions& o) { return o.command == "password"; };
+    c.run = runServiceCommand;
+    return c;
 }

@@ -11,8 +11,6 @@ class CCliUiHost;
 class CLPGDevDoc;
 struct SCliOptions;
 
-// The command is one of these.
-bool isWorkshopCommand(const std::string& command);
 // Checks and converts the command's arguments after parsing; false (the
 // reason written to err) for a usage error.
 bool checkWorkshopOptions(SCliOptions& o, std::ostream& err);

@@ -11,6 +11,7 @@
 
 #include "app/lpgdevdoc.h"
 #include "app/settingsbackup.h"
+#include "cli/clicommand.h"
 #include "cli/cliuihost.h"
 #include "cli/clireport.h"
 #include "data/settingsfile.h"
@@ -27,8 +28,6 @@
 #include "workshop/workshoprecord.h"
 
 namespace {
-
-std::string tr(std::string_view polish) { return translateMessage(polish); }
 
 TCliJson optJson(const std::optional<std::string>& v) { return v ? TCliJson(utf8Escaped(*v)) : TCliJson(nullptr); }
 template <class T>
@@ -287,8 +286,6 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "check runs the integrity check: status 0 when the file is sound, 1 with the\n"
         "findings when not.");
 }
-
-bool isWorkshopDbCommand(const std::string& c) { return c == "vehicle" || c == "history" || c == "workshop"; }
 
 bool workshopDbNeedsNoPort(const SCliOptions& o) {
     return o.command == "history" || o.command == "workshop" || (o.command == "vehicle" && o.dbAction == "forget");
@@ -609,4 +606,24 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
         return kExitFileError;
     }
     return kExitOk;
+}
+
+SCliCommand workshopDbCommands() {
+    SCliCommand c;
+    c.names = {"vehicle", "history", "workshop"};
+    c.add = [](CLI::App& app, SCliOptions& o, SCliParseTexts&) { addWorkshopDbCommands(app, o); };
+    c.check = checkWorkshopDbOptions;
+    c.needsNoPort = workshopDbNeedsNoPort;
+    // The history, the database's copy and check, forgetting an owner: no port.
+    c.runFirst = [](CCliSession& s) -> std::optional<int> {
+        if (!workshopDbNeedsNoPort(s.options()))
+            return std::nullopt;
+        return runWorkshopDbOffline(s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
+    };
+    c.run = [](CCliSession& s) {
+        if (int status = s.connect(false))
+            return status;
+        return runVehicleCommand(s.doc(), s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
+    };
+    return c;
 }

@@ -21,8 +21,6 @@ class App;
 
 // The commands vehicle, history and workshop on the parser.
 void addWorkshopDbCommands(CLI::App& app, SCliOptions& o);
-// The command is one of them.
-bool isWorkshopDbCommand(const std::string& command);
 // Checks after parsing (the VIN among them); false (the reason written to err)
 // for a usage error.
 bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err);

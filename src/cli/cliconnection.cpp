@@ -1,0 +1,139 @@
+// q385ctl ports, info and fuel: the serial ports as the program numbers them,
+// what the controller reports about itself, and the fuel it runs on.
+
+#include <CLI/CLI.hpp>
+
+#include "app/lpgdevdoc.h"
+#include "cli/clicommand.h"
+#include "cli/clijson.h"
+#include "lang/messages.h"
+#include "lang/utf.h"
+#include "platform/portcatalogue.h"
+#include "screens/devinfo.h"
+
+namespace {
+
+void addConnectionCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
+    CLI::App* ports = app.add_subcommand(
+        "ports", "List the serial ports as the program numbers them (number, path)");
+    ports->footer("\nThe number n is what the program calls COMn; nothing is opened.");
+
+    CLI::App* info = app.add_subcommand(
+        "info", "Identify the controller and print what it reports about itself");
+    info->footer(
+        "\nConnects, reads the settings and the working-time counters, and prints the\n"
+        "firmware version, number of injectors, serial number, production date,\n"
+        "working times on petrol and on gas, whether the controller delivers live\n"
+        "diagnostics, and the port it answered on. With --json one object with the\n"
+        "keys port, version, injCount, serial, prodDate, deviceID, flags1, flags2,\n"
+        "statistic {gas, lpg, modify} (units of 0.5 s), diagCapable and demo.");
+
+}
+
+int runPorts(CCliSession& s) {
+    const SCliOptions& o = s.options();
+    const std::vector<std::string> entries = portCatalogue().entries();
+    if (o.json) {
+        s.print(cliJsonText(portsJson(entries)) + "\n");
+    } else {
+        std::string out;
+        for (size_t i = 0; i < entries.size(); ++i)
+            out += std::to_string(i + 1) + "\t" + utf8Escaped(entries[i]) + "\n";
+        s.print(out);
+    }
+    return kExitOk;
+}
+
+int runInfo(CCliSession& s) {
+    const SCliOptions& o = s.options();
+    CLPGDevDoc& doc = s.doc();
+    if (int failed = s.connect(false))
+        return failed;
+    int status = kExitOk;
+    if (!doc.readStatistic()) {
+        s.say(msg::kSettingsReadFailed);
+        status = kExitFailed;
+    }
+    // What could be read is shown (the connection named the groups that could
+    // not); without the device information itself the command failed.
+    if (!doc.isGroupRead(CLPGDevDoc::ESettingsGroup::DevInfo))
+        status = kExitFailed;
+    const CDevInfo& d = doc.settings().m_devInfo;
+    if (o.json) {
+        const std::optional<std::string> port =
+            doc.isDemo() ? std::nullopt : std::optional<std::string>(doc.portPath());
+        s.print(cliJsonText(devInfoJson(d, port, doc.isDiagCapable(), doc.isDemo())) + "\n");
+        return status;
+    }
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {tr(msg::kFirmwareVersion), firmwareVersionText(d.m_version)},
+        {tr(msg::kInjectorCount), std::to_string(d.m_injCount)},
+        {tr(msg::kCliSerialNumber), textFrom8bit(d.m_serial)},
+        {tr(msg::kProductionDate), textFrom8bit(d.m_prodDate)},
+        {tr(msg::kPetrolWorkTime), workingTimeText(d.m_statistic.gas)},
+        {tr(msg::kLpgWorkTime), workingTimeText(d.m_statistic.lpg)},
+        {tr(msg::kCliLiveDiagnostics), tr(doc.isDiagCapable() ? msg::kCliYes : msg::kCliNo)},
+        {tr(msg::kCliSerialPort), doc.isDemo() ? tr(msg::kCliDemoMode) : utf8Escaped(doc.portDescription())},
+    };
+    size_t width = 0;
+    for (const auto& [label, value] : rows)
+        width = std::max(width, textWidth(label));
+    std::string out;
+    for (const auto& [label, value] : rows)
+        out += label + ":" + std::string(width - textWidth(label) + 2, ' ') + value + "\n";
+    s.print(out);
+    return status;
+}
+
+int runConnectionCommand(CCliSession& s) {
+    return s.options().command == "ports" ? runPorts(s) : runInfo(s);
+}
+
+void addFuelCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
+    CLI::App* fuel = app.add_subcommand("fuel", "Switch the controller to petrol, LPG or automatic mode");
+    fuel->add_option("mode", o.fuel, "petrol, lpg or auto")
+        ->type_name("petrol|lpg|auto")
+        ->required()
+        ->check(CLI::Validator(CLI::IsMember({"petrol", "lpg", "auto"})).description(""));
+    fuel->footer(
+        "\nauto switches to petrol first and then to automatic mode, in which the\n"
+        "controller goes over to gas by itself once the engine is warm.");
+
+}
+
+int runFuel(CCliSession& s) {
+    const SCliOptions& o = s.options();
+    CCliUiHost& host = s.host();
+    CLPGDevDoc& doc = s.doc();
+    if (int failed = s.connect(false))
+        return failed;
+    using F = CLPGDevDoc::EFuelSwitch;
+    const F which = o.fuel == "lpg" ? F::Lpg : o.fuel == "auto" ? F::Auto : F::Petrol;
+    const CLPGDevDoc::SFuelSwitchResult r = doc.switchFuel(which);
+    if (!r.done) {
+        if (!r.message.empty())
+            host.messageBox(r.message, r.icon);
+        return kExitFailed;
+    }
+    s.print(tr(r.showLpg ? msg::kLpg : msg::kPetrolCaps) + "\n");
+    return kExitOk;
+}
+
+}  // namespace
+
+SCliCommand connectionCommands() {
+    SCliCommand c;
+    c.names = {"ports", "info"};
+    c.add = addConnectionCommands;
+    c.needsNoPort = [](const SCliOptions& o) { return o.command == "ports"; };
+    c.run = runConnectionCommand;
+    return c;
+}
+
+SCliCommand fuelCommand() {
+    SCliCommand c;
+    c.names = {"fuel"};
+    c.add = addFuelCommand;
+    c.run = runFuel;
+    return c;
+}
