@@ -187,79 +187,75 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The simulator speaks English throughout, including the file problems
-    // the shared readers describe.
-    setCurrentLanguage(kEnglish);
-    CLI::App app(kDescription, "q385-sim");
-    app.footer(kFooter);
-    app.get_formatter()->column_width(34);
-
+// Everything the command line gives, before it is checked.
+struct SSimCommandLine {
     SSimOptions options;
-    std::string version = "0x300", seed;
+    std::string version = "0x300", seed, logLevel = "warn";
     bool noDiag = false, quitOnEof = false;
-    app.add_option("--version", version,
+    SMkimgOptions mk;
+};
+
+void addSimOptions(CLI::App& app, SSimCommandLine& c) {
+    app.add_option("--version", c.version,
                    "Firmware version the controller reports, e.g. 768 or 0x300 (3.0); "
                    "0x1FF and below answer the older sample request")
         ->type_name("N")
         ->default_str("0x300");
-    app.add_option("--injectors", options.injectors, "Number of injectors (cylinders), 1 to 8")
+    app.add_option("--injectors", c.options.injectors, "Number of injectors (cylinders), 1 to 8")
         ->type_name("N")
         ->check(CLI::Range(1, 8))
         ->default_val(4);
-    app.add_option("--family", options.family, "Device family in the identification reply (the program expects 24)")
+    app.add_option("--family", c.options.family, "Device family in the identification reply (the program expects 24)")
         ->type_name("N")
         ->check(CLI::Range(0, 255))
         ->default_val(24);
-    app.add_flag("--no-diag", noDiag, "Report a controller without live diagnostics");
-    app.add_option("--serial", options.serial,
+    app.add_flag("--no-diag", c.noDiag, "Report a controller without live diagnostics");
+    app.add_option("--serial", c.options.serial,
                    "Serial number: plain, up to 15 characters starting with three letters and a digit; "
                    "enciphered, up to 16 characters")
         ->type_name("TEXT")
-        ->default_val(options.serial);
-    app.add_flag("--enciphered-serial", options.encipheredSerial,
+        ->default_val(c.options.serial);
+    app.add_flag("--enciphered-serial", c.options.encipheredSerial,
                  "Report the serial number enciphered, as some controllers do");
-    app.add_option("--production-date", options.productionDate, "Production date, dd/mm/yyyy")
+    app.add_option("--production-date", c.options.productionDate, "Production date, dd/mm/yyyy")
         ->type_name("DATE")
-        ->default_val(options.productionDate);
-    app.add_option("--state", options.statePath,
+        ->default_val(c.options.productionDate);
+    app.add_option("--state", c.options.statePath,
                    "Keep the controller's memory in this JSON file across runs (created when missing)")
         ->type_name("FILE");
-    app.add_option("--link", options.linkPath, "Also make a symbolic link to the port at this path")
+    app.add_option("--link", c.options.linkPath, "Also make a symbolic link to the port at this path")
         ->type_name("PATH");
-    app.add_flag("--baud-pacing", options.baudPacing, "Send replies at the real 38400-baud speed");
-    app.add_option("--right-correction", options.rightCorrectionMs,
+    app.add_flag("--baud-pacing", c.options.baudPacing, "Send replies at the real 38400-baud speed");
+    app.add_option("--right-correction", c.options.rightCorrectionMs,
                    "Main correction (ms) at which the gas dose is right for this car")
         ->type_name("MS")
-        ->default_val(options.rightCorrectionMs);
-    app.add_option("--trim-settle", options.trimSettleSeconds,
+        ->default_val(c.options.rightCorrectionMs);
+    app.add_option("--trim-settle", c.options.trimSettleSeconds,
                    "Seconds in which the car's ECU trims its petrol time on gas (shorter: a quicker car)")
         ->type_name("S")
         ->check(CLI::Range(0.001, 60.0))
-        ->default_val(options.trimSettleSeconds);
-    app.add_flag("--silent", options.silent, "Start without answering (see the control line 'silent')");
-    app.add_option("--drop-rate", options.dropRate, "Chance (0..1) that a reply is lost")
+        ->default_val(c.options.trimSettleSeconds);
+    app.add_flag("--silent", c.options.silent, "Start without answering (see the control line 'silent')");
+    app.add_option("--drop-rate", c.options.dropRate, "Chance (0..1) that a reply is lost")
         ->type_name("P")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--corrupt-rate", options.corruptRate, "Chance (0..1) that a reply arrives with a damaged byte")
+    app.add_option("--corrupt-rate", c.options.corruptRate, "Chance (0..1) that a reply arrives with a damaged byte")
         ->type_name("P")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--split-reply", options.splitReplyMs, "Send each reply in two pieces this many ms apart")
+    app.add_option("--split-reply", c.options.splitReplyMs, "Send each reply in two pieces this many ms apart")
         ->type_name("MS")
         ->check(CLI::Range(0, 10000));
-    app.add_option("--seed", seed, "Seed for the engine noise and the faults, to repeat a run exactly")
+    app.add_option("--seed", c.seed, "Seed for the engine noise and the faults, to repeat a run exactly")
         ->type_name("N");
-    app.add_flag("--quit-on-eof", quitOnEof, "End when the standard input ends (normally it keeps running)");
-    std::string logLevel = "warn";
-    app.add_option("--log-level", logLevel,
+    app.add_flag("--quit-on-eof", c.quitOnEof, "End when the standard input ends (normally it keeps running)");
+    app.add_option("--log-level", c.logLevel,
                    "How much the simulator logs on stderr: off, error, warn (default), info, "
                    "debug (frames it drops, damages or cannot read)")
         ->type_name("off|error|warn|info|debug")
         ->check(CLI::IsMember({"off", "error", "warn", "info", "debug"}));
+}
 
-    SMkimgOptions mk;
+CLI::App* addMkimg(CLI::App& app, SMkimgOptions& mk) {
     CLI::App* mkimg = app.add_subcommand("mkimg", "Write a valid firmware image file (.img) and end");
     mkimg->footer(std::string("\n") + kMkimgDescription + "\n" + kMkimgFooter);
     mkimg->get_formatter()->column_width(30);
@@ -284,74 +280,49 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->default_str("257");
     raw->excludes(size);
-    mkimg->callback([&]() {
+    mkimg->callback([&mk = mk]() {
         if (mk.raw.empty() && mk.size.empty())
             throw CLI::ValidationError("mkimg", "give --raw RAWFILE or --size BYTES");
     });
-    app.require_subcommand(0, 1);
+    return mkimg;
+}
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // --help ends with 0; every usage error with 2, as the checks below do.
-        return app.exit(e) == 0 ? 0 : 2;
-    }
-    {
-        q385log::Level level = q385log::Level::Warn;
-        q385log::parseLevel(logLevel, level);
-        q385log::setLevel(level);
-    }
-    if (*mkimg)
-        return runMkimg(mk);
-
+// The numbers the parser leaves as text, and a note on a serial number the
+// program will not show as typed. 0, or the status to end with (said).
+int finishOptions(SSimCommandLine& c) {
     unsigned long number = 0;
-    if (!parseNumber(version, 0xFFFF, number)) {
+    if (!parseNumber(c.version, 0xFFFF, number)) {
         std::fprintf(stderr, "q385-sim: --version must be a number from 0 to 0xFFFF\n");
         return 2;
     }
-    options.version = static_cast<uint16_t>(number);
-    if (!seed.empty()) {
+    c.options.version = static_cast<uint16_t>(number);
+    if (!c.seed.empty()) {
         char* end = nullptr;
         errno = 0;
-        unsigned long long s = std::strtoull(seed.c_str(), &end, 0);
-        if (errno != 0 || *end != '\0' || seed[0] == '-') {
+        unsigned long long s = std::strtoull(c.seed.c_str(), &end, 0);
+        if (errno != 0 || *end != '\0' || c.seed[0] == '-') {
             std::fprintf(stderr, "q385-sim: --seed must be a non-negative number\n");
             return 2;
         }
-        options.seed = s;
+        c.options.seed = s;
     }
-    options.diagnostics = !noDiag;
-    if (!options.encipheredSerial && options.serial.size() <= 15) {
+    c.options.diagnostics = !c.noDiag;
+    if (!c.options.encipheredSerial && c.options.serial.size() <= 15) {
         uint8_t raw[kSerialBytes] = {};
-        std::copy(options.serial.begin(), options.serial.end(), raw);
+        std::copy(c.options.serial.begin(), c.options.serial.end(), raw);
         if (!serialIsPlainText(raw))
             std::fprintf(stderr,
                          "q385-sim: note: the program reads a serial that does not start with three letters "
                          "and a digit as an enciphered one; \"%s\" will not show as typed\n",
-                         options.serial.c_str());
+                         c.options.serial.c_str());
     }
-    options.onError = [](const std::string& text) { std::fprintf(stderr, "q385-sim: %s\n", text.c_str()); };
+    c.options.onError = [](const std::string& text) { std::fprintf(stderr, "q385-sim: %s\n", text.c_str()); };
+    return 0;
+}
 
-    // Signals are taken by the main loop alone; the I/O thread inherits the mask.
-    sigset_t quitSignals;
-    sigemptyset(&quitSignals);
-    sigaddset(&quitSignals, SIGINT);
-    sigaddset(&quitSignals, SIGTERM);
-    sigaddset(&quitSignals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);  // a reader of our output may go away
-    int sigFd = signalfd(-1, &quitSignals, SFD_CLOEXEC);
-
-    CSimController sim(options);
-    std::string port;
-    try {
-        port = sim.start();
-    } catch (const CSimError& e) {
-        std::fprintf(stderr, "q385-sim: %s\n", e.what());
-        return 2;
-    }
-    say("PORT " + port);
-
+// Answers on the port until a signal comes (or the standard input ends, with
+// --quit-on-eof); each line of the standard input is a control command.
+void serve(CSimController& sim, int sigFd, bool quitOnEof) {
     bool stdinOpen = true, quit = false;
     std::string pending;
     while (!quit) {
@@ -386,6 +357,59 @@ int main(int argc, char** argv) {
             }
         }
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The simulator speaks English throughout, including the file problems
+    // the shared readers describe.
+    setCurrentLanguage(kEnglish);
+    CLI::App app(kDescription, "q385-sim");
+    app.footer(kFooter);
+    app.get_formatter()->column_width(34);
+    SSimCommandLine c;
+    addSimOptions(app, c);
+    CLI::App* mkimg = addMkimg(app, c.mk);
+    app.require_subcommand(0, 1);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help ends with 0; every usage error with 2, as the checks below do.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    {
+        q385log::Level level = q385log::Level::Warn;
+        q385log::parseLevel(c.logLevel, level);
+        q385log::setLevel(level);
+    }
+    if (*mkimg)
+        return runMkimg(c.mk);
+    if (int status = finishOptions(c))
+        return status;
+
+    // Signals are taken by the main loop alone; the I/O thread inherits the mask.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGTERM);
+    sigaddset(&quitSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);  // a reader of our output may go away
+    int sigFd = signalfd(-1, &quitSignals, SFD_CLOEXEC);
+
+    CSimController sim(c.options);
+    std::string port;
+    try {
+        port = sim.start();
+    } catch (const CSimError& e) {
+        std::fprintf(stderr, "q385-sim: %s\n", e.what());
+        return 2;
+    }
+    say("PORT " + port);
+
+    serve(sim, sigFd, c.quitOnEof);
     sim.stop();
     return 0;
 }
