@@ -204,6 +204,23 @@ SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
     return runProgram(q385ctlPath(), args, home.environment(), timeout, onErr);
 }
 
+std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args, const std::string& lang) {
+    args.insert(args.begin(), {"--no-scan", "--port", sim.port(), "--lang", lang});
+    return args;
+}
+
+std::vector<std::string> fastSamplingEnvironment(const CE2EHome& home, const std::string& lang) {
+    std::vector<std::string> env = home.environment(lang);
+    env.push_back("Q385_DIAG_POLL_MS=10");
+    return env;
+}
+
+SRunResult makeImage(const CE2EHome& home, const std::string& file, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"mkimg", "--out", file};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram(q385simPath(), all, home.environment(), std::chrono::seconds(30));
+}
+
 CSimProcess::CSimProcess(std::vector<std::string> args) {
     int inPipe[2], outPipe[2];
     if (::pipe2(inPipe, O_CLOEXEC) != 0)

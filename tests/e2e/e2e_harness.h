@@ -67,6 +67,13 @@ std::string hexOf(const uint8_t* bytes, size_t n);
 class CSimProcess;
 // q385ctl arguments that use this simulator and no other port.
 std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args);
+// The same with the messages in `lang` (--lang).
+std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args, const std::string& lang);
+// The environment of a program in `home` that samples live values every 10 ms
+// (Q385_DIAG_POLL_MS): runs that wait on many samples take seconds.
+std::vector<std::string> fastSamplingEnvironment(const CE2EHome& home, const std::string& lang = "en_GB.UTF-8");
+// q385-sim mkimg --out FILE ARGS...: a firmware image file made as a user makes one.
+SRunResult makeImage(const CE2EHome& home, const std::string& file, const std::vector<std::string>& args);
 // q385ctl in a home with `input` as its standard input (not a terminal).
 SRunResult runCtlWithInput(const CE2EHome& home, const std::vector<std::string>& args,
                            const std::string& input,

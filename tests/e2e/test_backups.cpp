@@ -267,9 +267,7 @@ TEST_F(BackupTest, EveryKindOfWriteMakesItsConnectionsBackupAndReadsNone) {
     CSimProcess sim({"--serial", "ORB777", "--seed", "3"});
     ASSERT_FALSE(sim.port().empty());
     const std::string img = m_home.file("small.img");
-    SRunResult made = runProgram(q385simPath(),
-                                 {"mkimg", "--out", img, "--version", "0x300", "--size", "8400", "--seed", "5"},
-                                 m_home.environment(), std::chrono::seconds(30));
+    SRunResult made = makeImage(m_home, img, {"--version", "0x300", "--size", "8400", "--seed", "5"});
     ASSERT_EQ(made.status, 0) << made.err;
     struct SCase {
         std::vector<std::string> args;

@@ -25,14 +25,8 @@ namespace {
 
 class CalibrateTest : public ::testing::Test {
 protected:
-    std::vector<std::string> env() const {
-        std::vector<std::string> e = m_home.environment("en_GB.UTF-8");
-        e.push_back("Q385_DIAG_POLL_MS=10");
-        return e;
-    }
     SRunResult ctl(const CSimProcess& sim, std::vector<std::string> args, const TErrWatcher& onErr = {}) {
-        args.insert(args.begin(), {"--no-scan", "--port", sim.port()});
-        return runProgram(q385ctlPath(), args, env(), 60s, onErr);
+        return runProgram(q385ctlPath(), at(sim, std::move(args)), fastSamplingEnvironment(m_home), 60s, onErr);
     }
     // KEY -> value of q385ctl get.
     std::map<std::string, double> held(const CSimProcess& sim) {
@@ -111,7 +105,7 @@ TEST_F(CalibrateTest, EngineOffAndCtrlCStopTheRunAndRestoreTheDelay) {
     r = runProgram("/usr/bin/timeout",
                    {"--preserve-status", "-s", "INT", "3", q385ctlPath(), "--no-scan", "--port", sim.port(),
                     "calibrate", "--yes"},
-                   env(), 60s);
+                   fastSamplingEnvironment(m_home), 60s);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("Auto-calibration stopped"), std::string::npos) << r.err;
     EXPECT_EQ(held(sim).at("m_base.m_emulatorDelay"), delayBefore);

@@ -23,10 +23,7 @@ constexpr const char* kDriveSamples = "50";
 
 class CorrectionsCtl : public ::testing::Test {
 protected:
-    std::vector<std::string> at(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--no-scan", "--port", m_sim.port()});
-        return args;
-    }
+    std::vector<std::string> at(std::vector<std::string> args) { return ::at(m_sim, std::move(args)); }
     // One drive on a fuel, recorded to a file of the home.
     std::string drive(const std::string& fuel, const std::string& name) {
         EXPECT_EQ(m_sim.command("fuel " + fuel), "OK");

@@ -603,9 +603,7 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
         cleanHeld = heldSettings(sim);
     }
     const std::string img = m_home.file("fw.img");
-    SRunResult mk = runProgram(q385simPath(), {"mkimg", "--out", img, "--version", "0x300", "--size",
-                                               "12000", "--seed", "5"},
-                               m_home.environment(), 30s);
+    SRunResult mk = makeImage(m_home, img, {"--version", "0x300", "--size", "12000", "--seed", "5"});
     ASSERT_EQ(mk.status, 0) << mk.err;
 
     // One damaged byte in ten replies, sent at the line's own speed (so that the

@@ -25,8 +25,7 @@ class CtlGuardsTest : public ::testing::Test {
 protected:
     std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args,
                                 const char* lang = "pl") {
-        args.insert(args.begin(), {"--no-scan", "--port", sim.port(), "--lang", lang});
-        return args;
+        return ::at(sim, std::move(args), lang);
     }
     std::string registryPath() const { return m_home.path() + "/config/orbina-q385/registry.ini"; }
     // How many writes of one command the simulator has taken.
@@ -198,9 +197,7 @@ TEST_F(CtlGuardsTest, CalibrationOnAStandingEngineSaysWhyAndWhatToDo) {
     CSimProcess sim({"--trim-settle", "0.1"});
     ASSERT_FALSE(sim.port().empty());
     ASSERT_EQ(sim.command("engine off"), "OK");
-    std::vector<std::string> env = m_home.environment("en_GB.UTF-8");
-    env.push_back("Q385_DIAG_POLL_MS=10");
-    SRunResult r = runProgram(q385ctlPath(), {"--no-scan", "--port", sim.port(), "calibrate", "--yes"}, env, 60s);
+    SRunResult r = runProgram(q385ctlPath(), ::at(sim, {"calibrate", "--yes"}), fastSamplingEnvironment(m_home), 60s);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("The engine is not running"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Start the engine"), std::string::npos) << r.err;

@@ -19,10 +19,7 @@ namespace {
 
 class CtlMapTest : public ::testing::Test {
 protected:
-    std::vector<std::string> at(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--no-scan", "--port", m_sim.port()});
-        return args;
-    }
+    std::vector<std::string> at(std::vector<std::string> args) { return ::at(m_sim, std::move(args)); }
     // The controller's map as a fresh q385ctl reads it: [rpm row][ms column].
     std::vector<std::vector<int>> controllerMap() {
         SRunResult r = runCtl(m_home, at({"map", "show", "--json"}));

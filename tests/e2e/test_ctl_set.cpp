@@ -35,10 +35,6 @@ size_t requestsOf(CSimProcess& sim, int command) {
 
 class CtlSetTest : public ::testing::Test {
 protected:
-    std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args) {
-        args.insert(args.begin(), {"--no-scan", "--port", sim.port()});
-        return args;
-    }
     CE2EHome m_home;
 };
 

@@ -18,8 +18,7 @@ namespace {
 class CtlWorkshopTest : public ::testing::Test {
 protected:
     std::vector<std::string> at(const CSimProcess& sim, std::vector<std::string> args) {
-        args.insert(args.begin(), {"--no-scan", "--port", sim.port(), "--lang", "pl"});
-        return args;
+        return ::at(sim, std::move(args), "pl");
     }
     json parsed(const SRunResult& r) {
         json j = json::parse(r.out, nullptr, false);

@@ -55,10 +55,7 @@ protected:
     std::string makeImage(const std::string& name, const std::string& version, const std::string& size,
                           const std::string& family = "ORBINA") {
         const std::string img = m_home.file(name + ".img");
-        SRunResult r = runProgram(q385simPath(),
-                                  {"mkimg", "--out", img, "--version", version, "--size", size, "--seed",
-                                   "21", "--family", family},
-                                  m_home.environment(), 30s);
+        SRunResult r = ::makeImage(m_home, img, {"--version", version, "--size", size, "--seed", "21", "--family", family});
         EXPECT_EQ(r.status, 0) << r.err;
         return img;
     }

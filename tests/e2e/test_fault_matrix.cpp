@@ -245,10 +245,7 @@ protected:
             // few pages), or the transfer alone would take minutes.
             const char* size = GetParam().fault == EFault::SplitOverTimeout ? "8321" : "30000";
             m_img = m_home.file("fw.img");
-            SRunResult mk = runProgram(q385simPath(),
-                                       {"mkimg", "--out", m_img, "--version", "0x301", "--size", size,
-                                        "--seed", "5"},
-                                       m_home.environment(), 30s);
+            SRunResult mk = makeImage(m_home, m_img, {"--version", "0x301", "--size", size, "--seed", "5"});
             ASSERT_EQ(mk.status, 0) << mk.err;
             ASSERT_EQ(runCtl(m_home, at(clean, {"flash", m_img})).status, 0);
             m_cleanFlashed = heldByController(clean)["pages"];
@@ -591,9 +588,7 @@ TEST(FaultMatrixEdges, RecoverAskedOfAControllerOnGasOverALossyLineIsRefused) {
     ASSERT_FALSE(sim.port().empty());
     ASSERT_EQ(sim.command("fuel lpg"), "OK");
     const std::string img = home.file("older.img");
-    SRunResult mk = runProgram(q385simPath(),
-                               {"mkimg", "--out", img, "--version", "0x2FF", "--size", "9000", "--seed", "5"},
-                               home.environment(), 30s);
+    SRunResult mk = makeImage(home, img, {"--version", "0x2FF", "--size", "9000", "--seed", "5"});
     ASSERT_EQ(mk.status, 0) << mk.err;
     const json before = sim.state();
 

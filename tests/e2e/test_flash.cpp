@@ -66,10 +66,7 @@ protected:
         std::ofstream(rawPath, std::ios::binary)
             .write(reinterpret_cast<const char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
         const std::string img = m_home.file(name + ".img");
-        SRunResult r = runProgram(q385simPath(),
-                                  {"mkimg", "--out", img, "--version", version, "--family", family,
-                                   "--raw", rawPath},
-                                  m_home.environment(), 30s);
+        SRunResult r = ::makeImage(m_home, img, {"--version", version, "--family", family, "--raw", rawPath});
         EXPECT_EQ(r.status, 0) << r.err;
         return img;
     }
@@ -77,10 +74,7 @@ protected:
     std::string makeRandomImage(const std::string& name, size_t size, const std::string& seed,
                                 const std::string& version = "0x300") {
         const std::string img = m_home.file(name + ".img");
-        SRunResult r = runProgram(q385simPath(),
-                                  {"mkimg", "--out", img, "--version", version, "--size",
-                                   std::to_string(size), "--seed", seed},
-                                  m_home.environment(), 30s);
+        SRunResult r = ::makeImage(m_home, img, {"--version", version, "--size", std::to_string(size), "--seed", seed});
         EXPECT_EQ(r.status, 0) << r.err;
         return img;
     }

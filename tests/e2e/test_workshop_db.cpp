@@ -31,11 +31,7 @@ namespace {
 
 class WorkshopDbE2E : public ::testing::Test {
 protected:
-    std::vector<std::string> env() const {
-        std::vector<std::string> e = m_home.environment("en_GB.UTF-8");
-        e.push_back("Q385_DIAG_POLL_MS=10");
-        return e;
-    }
+    std::vector<std::string> env() const { return fastSamplingEnvironment(m_home); }
     std::string dataDir() const { return m_home.path() + "/data/orbina-q385"; }
     std::string dbPath() const { return dataDir() + "/workshop.db"; }
     SRunResult ctl(const CSimProcess& sim, std::vector<std::string> args, std::chrono::seconds t = 120s) {
@@ -80,9 +76,7 @@ protected:
     }
     std::string makeImage(const std::string& name) {
         const std::string img = m_home.file(name + ".img");
-        SRunResult r = runProgram(q385simPath(),
-                                  {"mkimg", "--out", img, "--version", "0x300", "--size", "9000", "--seed", "7"},
-                                  m_home.environment(), 30s);
+        SRunResult r = ::makeImage(m_home, img, {"--version", "0x300", "--size", "9000", "--seed", "7"});
         EXPECT_EQ(r.status, 0) << r.err;
         return img;
     }

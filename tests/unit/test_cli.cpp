@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/clicommand.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
@@ -321,4 +322,33 @@ TEST(CliUiHost, ProgressBar) {
     host.progressStep(50);
     host.progressEnd();
     EXPECT_EQ(err.text(), "Run\nRun [###############               ]  50%\n");
+}
+
+TEST(CliCommands, EveryCommandOfTheHelpBelongsToExactlyOneFamily) {
+    std::string out, err;
+    ASSERT_EQ(parse({"--help"}, &out, &err).exitCode, kExitOk);
+    // The command list of --help: "  NAME  description" lines after "Subcommands:".
+    std::vector<std::string> listed;
+    std::istringstream help(out.substr(out.find("Subcommands:")));
+    std::string line;
+    std::getline(help, line);
+    while (std::getline(help, line) && line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ')
+        listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+    ASSERT_GE(listed.size(), 20u) << out;
+
+    std::vector<std::string> named;
+    for (const SCliCommand& family : cliCommands()) {
+        EXPECT_NE(family.add, nullptr);
+        EXPECT_NE(family.run, nullptr);
+        named.insert(named.end(), family.names.begin(), family.names.end());
+    }
+    // The families name the commands they add, in the order --help lists them, each once.
+    EXPECT_EQ(named, listed);
+    for (const std::string& command : listed) {
+        const SCliCommand* family = cliCommand(command);
+        ASSERT_NE(family, nullptr) << command;
+        EXPECT_NE(std::find(family->names.begin(), family->names.end(), command), family->names.end());
+        EXPECT_EQ(parse({command, "--help"}, &out, &err).exitCode, kExitOk) << command;
+    }
+    EXPECT_EQ(cliCommand("frobnicate"), nullptr);
 }
