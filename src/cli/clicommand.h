@@ -22,7 +22,7 @@ class App;
 }
 
 class CLPGDevDoc;
-class CLPGSettings;
+struct CLPGSettings;
 class CDiagRecording;
 class CSimController;
 

@@ -32,8 +32,7 @@ struct SCliOptions {
     std::string dbPath;  // --db PATH: the workshop database (default: in the data directory)
 
     // The command and what belongs to it.
-    std::string command;               // ports, info, read, get, write, factory-reset, fuel, errors,
-                                       // monitor, flash, fwinfo, replay
+    std::string command;               // the command's name, as the families name it (cli/clicommand.h)
     std::string file;                  // read -o FILE, write FILE, flash FILE, fwinfo FILE, replay FILE
     std::vector<std::string> keys;     // get KEY ...
     bool yes = false;                  // factory-reset --yes, flash --yes
@@ -53,7 +52,8 @@ struct SCliOptions {
     int mapFirstSpeedBand = 0, mapLastSpeedBand = 0;
     int mapFirstPetrolBand = 0, mapLastPetrolBand = 0;
     // The time-correction curve.
-    std::string correctionsAction;                 // corrections show, set or compute
+    std::string correctionsAction;                 // the command's action: corrections show, set or compute
+                                                   // (and map's, copied to mapAction)
     std::vector<std::pair<int, int>> bandValues;   // corrections set BAND=PCT: band 1..20, percent
     std::vector<std::string> recordings;           // corrections compute RECORDING.tsv ...
     bool writeCorrections = false;                 // corrections compute --write

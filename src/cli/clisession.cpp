@@ -1,3 +1,6 @@
+// One run of q385ctl: the language, the simulator when asked for, the document
+// with its UI host, one command of the registry, and what reached stdout.
+
 #include "cli/clicommand.h"
 
 #include <fcntl.h>
