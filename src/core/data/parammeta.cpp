@@ -188,7 +188,6 @@ constexpr STextItem kInjectionItems[] = {
 // ---- bits and derived fields ----
 constexpr uint8_t kAdvancedFlagMinRpm = 0x02;
 constexpr uint8_t kAdvancedFlagCng = 0x08;
-constexpr uint8_t kAdvancedFlagAbsoluteMap = 0x10;
 constexpr uint8_t kBaseFlagMaxRpm = 0x02;
 constexpr uint8_t kBaseFlagBuzzer = 0x08;
 constexpr uint8_t kAdvFlagWarming = 0x01;
@@ -485,7 +484,7 @@ void addBitViews(Table& t) {
     const auto flags = Q385_FIELD(s.m_advancedSetup.m_advancedFlags);
     view("m_advancedSetup.m_advancedFlags.fuel", flags, kAdvancedFlagCng, R::FuelType, SettingsId::kFuelType,
          C::TextList, false, kPetrolAdvancedSetup, kFuelItems);
-    view("m_advancedSetup.m_advancedFlags.mapSensor", flags, kAdvancedFlagAbsoluteMap, R::PressureSensor,
+    view("m_advancedSetup.m_advancedFlags.mapSensor", flags, kAdvFlagAbsoluteMap, R::PressureSensor,
          SettingsId::kPressureSensorType, C::TextList, false, kPetrolAdvancedSetup, kPressureSensorItems);
     view("m_base.m_flags.buzzer", Q385_FIELD(s.m_base.m_flags), kBaseFlagBuzzer, R::Buzzer, SettingsId::kBuzzer,
          C::TextList, false, kBase, kBuzzerItems);

@@ -119,8 +119,9 @@ std::vector<double> temperatureValues(const SSettingsRow& row, unsigned column) 
     // A degree the column skips (where the sensor's curve is steep) would be
     // written as the row of the next colder degree and read back as that one.
     std::vector<double> out;
+    const SCodecColumns cols{column, column, 1};
     for (double v : listNumbers(row.values))
-        if (temperatureFromRaw(temperatureToRaw(v, column), column) == v)
+        if (paramFromRaw(row, paramToRaw(row, v, cols), cols) == v)
             out.push_back(v);
     return out;
 }
