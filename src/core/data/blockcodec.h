@@ -18,6 +18,9 @@
 // The map image is controller memory moved in 32-byte chunks whose data bytes
 // are never swapped: its check value stays big-endian as stored.
 //
+// Where each field lies and by which raw rule it travels is the field's row
+// of the parameter table (parammeta.h); the functions here name the block.
+//
 // Decoders change only the fields of their own block. Encoders write every byte
 // of the block, including the bytes the controller is sent as zero.
 

@@ -278,295 +278,70 @@ bool CSettingsFile::writeString(std::string_view key, std::string_view text) {
 namespace {
 
 // Groups as the loader reads them; the extended group may be missing.
-enum class ESection { Identity, Base, Adv, MainCorr, Map, SetupTimes, AdvancedSetup, Sensors };
+constexpr ESettingsSection kLoadOrder[] = {
+    ESettingsSection::Identity, ESettingsSection::Base,       ESettingsSection::Adv,
+    ESettingsSection::MainCorr, ESettingsSection::Map,        ESettingsSection::SetupTimes,
+    ESettingsSection::AdvancedSetup, ESettingsSection::Sensors};
 
-constexpr ESection kLoadOrder[] = {ESection::Identity, ESection::Base,     ESection::Adv,
-                                   ESection::MainCorr, ESection::Map,      ESection::SetupTimes,
-                                   ESection::AdvancedSetup, ESection::Sensors};
-
-// Calls f(key, section, field) for every entry of the file in the written order.
-// Works on a const or a mutable record.
-template <class TSettings, class F>
-void forEachField(TSettings& s, F&& f) {
-    using S = ESection;
-    f("m_timeStamp", S::Identity, s.m_timeStamp);
-    auto& d = s.m_devInfo;
-    f("m_devInfo.m_version", S::Identity, d.m_version);
-    f("m_devInfo.m_injCount", S::Identity, d.m_injCount);
-    f("m_devInfo.m_serial", S::Identity, d.m_serial);
-    f("m_devInfo.m_prodDate", S::Identity, d.m_prodDate);
-    f("m_devInfo.m_flags1", S::Identity, d.m_flags1);
-    f("m_devInfo.m_flags2", S::Identity, d.m_flags2);
-    f("m_devInfo.m_deviceID", S::Identity, d.m_deviceID);
-    f("m_devInfo.m_statistic.gas", S::Identity, d.m_statistic.gas);
-    f("m_devInfo.m_statistic.lpg", S::Identity, d.m_statistic.lpg);
-    f("m_devInfo.m_statistic.modify", S::Identity, d.m_statistic.modify);
-    auto& c = s.m_carInfo;
-    f("m_carInfo.m_vendor", S::Identity, c.m_vendor);
-    f("m_carInfo.m_model", S::Identity, c.m_model);
-    f("m_carInfo.m_engine", S::Identity, c.m_engine);
-    f("m_carInfo.m_power", S::Identity, c.m_power);
-    f("m_carInfo.m_prodYear", S::Identity, c.m_prodYear);
-    f("m_carInfo.m_injectors", S::Identity, c.m_injectors);
-    f("m_carInfo.m_reductorPress", S::Identity, c.m_reductorPress);
-    auto& b = s.m_base;
-    f("m_base.m_switchRPM", S::Base, b.m_switchRPM);
-    f("m_base.m_switchTempr", S::Base, b.m_switchTempr);
-    f("m_base.m_sparkDivider", S::Base, b.m_sparkDivider);
-    f("m_base.m_switchPressure", S::Base, b.m_switchPressure);
-    f("m_base.m_switchDelay", S::Base, b.m_switchDelay);
-    f("m_base.m_switchMinGasTime", S::Base, b.m_switchMinGasTime);
-    f("m_base.m_flags", S::Base, b.m_flags);
-    f("m_base.m_emulatorDelay", S::Base, b.m_emulatorDelay);
-    f("m_base.m_pressureGain", S::Base, b.m_pressureGain);
-    f("m_base.m_pressureRef", S::Base, b.m_pressureRef);
-    f("m_base.m_pressAverageCount", S::Base, b.m_pressAverageCount);
-    f("m_base.m_temprRef", S::Base, b.m_temprRef);
-    f("m_base.m_temprGain", S::Base, b.m_temprGain);
-    f("m_base.m_temprBottom", S::Base, b.m_temprBottom);
-    f("m_base.m_temprUpper", S::Base, b.m_temprUpper);
-    f("m_base.m_minVCC", S::Base, b.m_minVCC);
-    f("m_base.m_maxTemprInside", S::Base, b.m_maxTemprInside);
-    f("m_base.m_maxRPMHigh", S::Base, b.m_maxRPMHigh);
-    f("m_base.m_maxRPMLow", S::Base, b.m_maxRPMLow);
-    auto& a = s.m_adv;
-    f("m_adv.m_pwmOffset", S::Adv, a.m_pwmOffset);
-    f("m_adv.m_pwm", S::Adv, a.m_pwm);
-    f("m_adv.m_injectorWarmingImpulse", S::Adv, a.m_injectorWarmingImpulse);
-    f("m_adv.m_warmingTime", S::Adv, a.m_warmingTime);
-    f("m_adv.m_warmingUpperTempr", S::Adv, a.m_warmingUpperTempr);
-    f("m_adv.m_injectorType", S::Adv, a.m_injectorType);
-    f("m_adv.m_minLPGTime", S::Adv, a.m_minLPGTime);
-    f("m_adv.m_ignoreLPGTime", S::Adv, a.m_ignoreLPGTime);
-    f("m_adv.m_engineSignalBehavior", S::Adv, a.m_engineSignalBehavior);
-    f("m_adv.m_flags", S::Adv, a.m_flags);
-    f("m_adv.m_cutOffExitDelay", S::Adv, a.m_cutOffExitDelay);
-    f("m_adv.m_cutOffExitEmulatorDelay", S::Adv, a.m_cutOffExitEmulatorDelay);
-    f("m_adv.m_cutOffPressSwitch", S::Adv, a.m_cutOffPressSwitch);
-    for (int i = 0; i < kMainCorrCount; ++i)
-        f("m_mainCorr.m_mainCorr[" + std::to_string(i) + "]", S::MainCorr,
-          s.m_mainCorr.m_mainCorr[i]);
-    auto& ss = s.m_sensorsSetup;
-    f("m_sensorsSetup.m_lambdaEmulatorOn", S::Sensors, ss.m_lambdaEmulatorOn);
-    f("m_sensorsSetup.m_lambdaEmulatorDelay", S::Sensors, ss.m_lambdaEmulatorDelay);
-    f("m_sensorsSetup.m_lambdaSecond", S::Sensors, ss.m_lambdaSecond);
-    f("m_sensorsSetup.m_lambdaType", S::Sensors, ss.m_lambdaType);
-    for (int i = 0; i < kSpeedBands; ++i)
-        f("m_sensorsSetup.m_lambdaEmulatorTable[" + std::to_string(rpmOfSpeedBand(i)) + "]",
-          S::Sensors, ss.m_lambdaEmulatorTable[i]);
-    f("m_sensorsSetup.m_fuelFull", S::Sensors, ss.m_fuelFull);
-    f("m_sensorsSetup.m_fuelHgw", S::Sensors, ss.m_fuelHgw);
-    f("m_sensorsSetup.m_fuelHalf", S::Sensors, ss.m_fuelHalf);
-    f("m_sensorsSetup.m_fuelQuarter", S::Sensors, ss.m_fuelQuarter);
-    f("m_sensorsSetup.m_fuelRes", S::Sensors, ss.m_fuelRes);
-    f("m_sensorsSetup.m_fuelType", S::Sensors, ss.m_fuelType);
-    f("m_sensorsSetup.m_temprEngineSensor", S::Sensors, ss.m_temprEngineSensor);
-    f("m_sensorsSetup.m_temprLPGSensor", S::Sensors, ss.m_temprLPGSensor);
-    for (int n = 1; n <= kSetupTimeCount; ++n)
-        f("m_setupTimes1[" + std::to_string(n) + "]", S::SetupTimes, s.setupTimes1(n));
-    f("m_tableMask", S::SetupTimes, s.m_tableMask);
-    for (int n = 1; n <= kSetupTimeCount; ++n)
-        f("m_setupTimes2[" + std::to_string(n) + "]", S::SetupTimes, s.setupTimes2(n));
-    for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
-        for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand)
-            f("m_injMapTable[" + std::to_string(petrolBand + kPetrolBandFirstMs) + "][" +
-                  std::to_string(rpmOfSpeedBand(speedBand)) + "]",
-              S::Map, s.m_injMapTable[petrolBand][speedBand]);
-    f("m_corrMap.m_flags", S::Map, s.m_corrMap.m_flags);
-    auto& x = s.m_advancedSetup;
-    f("m_advancedSetup.m_minimalLPGRPM", S::AdvancedSetup, x.m_minimalLPGRPM);
-    f("m_advancedSetup.m_switchCorr", S::AdvancedSetup, x.m_switchCorr);
-    f("m_advancedSetup.m_switchCorrTime", S::AdvancedSetup, x.m_switchCorrTime);
-    f("m_advancedSetup.m_advancedFlags", S::AdvancedSetup, x.m_advancedFlags);
-}
-
-template <class T>
-std::string valueText(const T& field) {
-    if constexpr (std::is_same_v<T, std::string>)
-        return settingsTextValue(field);
-    else if constexpr (std::is_same_v<T, double>)
-        return settingsNumberText(field);
-    else
-        return std::to_string(static_cast<int64_t>(field));
-}
-
-// A number read from the file into an integer field: truncated towards zero,
-// then the field keeps the low bits (two's complement). Not a number: 0. The
-// load checks the value first, so within it nothing is lost.
-template <class T>
-T integerFromNumber(double v) {
-    if (!std::isfinite(v))
-        return 0;
-    double t = std::fmod(std::trunc(v), 18446744073709551616.0);  // |t| < 2^64
-    uint64_t bits = t < 0 ? uint64_t{0} - static_cast<uint64_t>(-t) : static_cast<uint64_t>(t);
-    return static_cast<T>(bits);
+// A field's value as the file holds it: texts as they are, doubles as %g,
+// integers with all their digits.
+std::string valueText(const SFieldRef& f) {
+    switch (f.type) {
+    case SFieldRef::EType::Text: return settingsTextValue(f.text());
+    case SFieldRef::EType::Double: return settingsNumberText(f.number());
+    default: return std::to_string(static_cast<int64_t>(f.number()));
+    }
 }
 
 enum class ESectionRead { Ok, Missing, BadValue };
 
-// Reads one group; stops at its first missing key or bad value.
-ESectionRead readSection(const CSettingsFile& file, ESection section, CLPGSettings& target,
+// Reads one group; stops at its first missing key or bad value. A number is
+// checked before it is stored; an integer field keeps the low bits of it.
+ESectionRead readSection(const CSettingsFile& file, ESettingsSection section, CLPGSettings& target,
                          SSettingsFileProblem* problem) {
-    ESectionRead result = ESectionRead::Ok;
-    forEachField(target, [&](const std::string& key, ESection sec, auto& field) {
-        if (result != ESectionRead::Ok || sec != section)
-            return;
-        using T = std::remove_reference_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, std::string>) {
-            if (!file.findValue(key, field))
-                result = ESectionRead::Missing;
-        } else {
-            std::string text;
-            if (!file.findValue(key, text)) {
-                result = ESectionRead::Missing;
-                return;
-            }
-            if (!checkSettingsValue(key, text, problem)) {
-                if (problem)
-                    problem->line = file.lineOf(key);
-                result = ESectionRead::BadValue;
-                return;
-            }
-            const double v = settingsNumberFromText(text);
-            if constexpr (std::is_same_v<T, double>)
-                field = v;
-            else
-                field = integerFromNumber<T>(v);
+    for (const SParamEntry& e : settingsFileParams()) {
+        if (e.meta->section != section)
+            continue;
+        const SFieldRef field = e.meta->ref(target, e.index);
+        if (field.isText()) {
+            if (!file.findValue(e.key, field.text()))
+                return ESectionRead::Missing;
+            continue;
         }
-    });
-    return result;
+        std::string text;
+        if (!file.findValue(e.key, text))
+            return ESectionRead::Missing;
+        if (!checkSettingsValue(e.key, text, problem)) {
+            if (problem)
+                problem->line = file.lineOf(e.key);
+            return ESectionRead::BadValue;
+        }
+        field.setNumber(settingsNumberFromText(text));
+    }
+    return ESectionRead::Ok;
 }
 
 ESettingsLoad loadFromFile(const CSettingsFile& file, CLPGSettings& target,
                            SSettingsFileProblem* problem) {
     if (file.lineOf("m_timeStamp") == 0)
         return ESettingsLoad::NotSettingsFile;
-    for (ESection section : kLoadOrder) {
+    for (ESettingsSection section : kLoadOrder) {
         const ESectionRead r = readSection(file, section, target, problem);
         if (r == ESectionRead::BadValue)
             return ESettingsLoad::BadValue;
-        if (r == ESectionRead::Missing && section != ESection::AdvancedSetup)
+        if (r == ESectionRead::Missing && section != ESettingsSection::AdvancedSetup)
             return ESettingsLoad::Incomplete;
     }
     return ESettingsLoad::Ok;
-}
-
-// ---- limits --------------------------------------------------------------------------
-
-// The key without its indices: "m_injMapTable[2][1000]" -> "m_injMapTable".
-std::string_view keyStem(std::string_view key) { return key.substr(0, key.find('[')); }
-
-// Temperatures of the columns a sensor setting may choose: from the coldest
-// reading of any column to the hottest.
-SSettingsValueLimits temperatureLimits(bool anyColumn) {
-    double low = temperTableValue(255, 0), high = temperTableValue(0, 0);
-    if (anyColumn) {
-        for (unsigned c = 1; c < kTemperColumns; ++c) {
-            low = std::min(low, temperTableValue(255, c));
-            high = std::max(high, temperTableValue(0, c));
-        }
-    }
-    return {low, high, false, false};
-}
-
-// Number fields held as doubles: the range of the raw field through the
-// field's rule, widened by half a raw step where the rule rounds, so that every
-// value read from any raw byte (an erased 0xFF too) loads again and is written
-// back as that byte. The settings screen's lists are narrower, but a controller
-// may hold values they do not offer (set by its maker or another tool, or
-// erased), and a file read from it must load again. The map cells likewise:
-// the map screen gives a cell only -50..+50, but the byte holds -100..+155.
-std::optional<SSettingsValueLimits> doubleLimits(std::string_view stem) {
-    constexpr double byteTicks = 255 * kTickMs;
-    constexpr double halfUnits = 255 / 2.0;
-    constexpr double pressure = 240;  // raw 255
-    // The lowest speed whose 16-bit period does not overflow; 0 is period 0.
-    const double lowestSpeed = 4800000.0 / 65535.0;
-    constexpr double fastest = 4800000;  // period 1
-    constexpr double tick = kTickMs / 2;      // half of 0.025 ms (and of 25 ms in s)
-    constexpr double halfSecond = 0.25;       // half of a half second
-    constexpr double tenth = 0.05;            // half of 0.1
-    constexpr double fifth = 0.1;             // half of 0.2
-    constexpr double supplyStep = 15.0 / 255;  // half of 30 V / 255
-    constexpr double lambdaStep = 2.5 / 255;   // half of 5 V / 255
-    struct SLimit {
-        std::string_view stem;
-        double low, high;
-        bool speed;
-        double halfStep;
-    };
-    static const SLimit table[] = {
-        // base block
-        {"m_base.m_switchRPM", lowestSpeed, fastest, true, 0},
-        {"m_base.m_maxRPMHigh", lowestSpeed, fastest, true, 0},
-        {"m_base.m_maxRPMLow", lowestSpeed, fastest, true, 0},
-        {"m_base.m_switchDelay", 0, halfUnits, false, halfSecond},
-        {"m_base.m_switchMinGasTime", 0, 65535 * kTickMs, false, tick},
-        {"m_base.m_switchPressure", 0, pressure, false, 0},
-        {"m_base.m_emulatorDelay", 0, byteTicks, false, tick},  // 25 ms steps
-        {"m_base.m_pressureGain", -12.8, 12.7, false, tenth},   // signed tenths
-        {"m_base.m_pressureRef", 0, pressure, false, 0},
-        {"m_base.m_pressAverageCount", 0, 51, false, fifth},
-        {"m_base.m_temprGain", 0, 25.5, false, tenth},
-        {"m_base.m_minVCC", 0, 30, false, supplyStep},
-        // advanced block
-        {"m_adv.m_pwmOffset", 0, byteTicks, false, tick},
-        {"m_adv.m_pwm", 0, 265, false, 0},
-        {"m_adv.m_injectorWarmingImpulse", 0, byteTicks, false, tick},
-        {"m_adv.m_warmingTime", 0, halfUnits, false, halfSecond},
-        {"m_adv.m_minLPGTime", 0, byteTicks, false, tick},
-        {"m_adv.m_ignoreLPGTime", 0, byteTicks, false, tick},
-        {"m_adv.m_cutOffExitDelay", 0, halfUnits, false, halfSecond},
-        {"m_adv.m_cutOffExitEmulatorDelay", 0, byteTicks, false, tick},
-        {"m_adv.m_cutOffPressSwitch", 0, pressure, false, 0},
-        // main correction: signed 16 bits of 0.004
-        {"m_mainCorr.m_mainCorr", -32768 * 0.004, 32767 * 0.004, false, 0.002},
-        // setup times and map cells: a byte less 100
-        {"m_setupTimes1", -100, 155, false, 0},
-        {"m_setupTimes2", -100, 155, false, 0},
-        {"m_injMapTable", -100, 155, false, 0},
-        // sensors block
-        {"m_sensorsSetup.m_lambdaEmulatorDelay", 0, halfUnits, false, halfSecond},
-        {"m_sensorsSetup.m_lambdaEmulatorTable", 0, 5.0, false, lambdaStep},
-        // extended block
-        {"m_advancedSetup.m_minimalLPGRPM", lowestSpeed, fastest, true, 0},
-        {"m_advancedSetup.m_switchCorrTime", 0, halfUnits, false, halfSecond},
-    };
-    for (const SLimit& l : table)
-        if (l.stem == stem)
-            // Map cells are whole percent, as the controller holds them.
-            return SSettingsValueLimits{l.low, l.high, stem == "m_injMapTable", l.speed, l.halfStep};
-    if (stem == "m_base.m_maxTemprInside")
-        return temperatureLimits(false);
-    if (stem == "m_base.m_temprRef" || stem == "m_base.m_temprBottom" || stem == "m_base.m_temprUpper" ||
-        stem == "m_base.m_switchTempr" || stem == "m_adv.m_warmingUpperTempr")
-        return temperatureLimits(true);
-    // Kept by the program only (the car's description): any finite number.
-    if (stem == "m_carInfo.m_reductorPress")
-        return SSettingsValueLimits{-1e15, 1e15, false, false};
-    return std::nullopt;
-}
-
-template <class T>
-SSettingsValueLimits integerLimits() {
-    return {static_cast<double>(std::numeric_limits<T>::min()),
-            static_cast<double>(std::numeric_limits<T>::max()), true, false};
 }
 
 // Every number key of the file with its limits.
 const std::unordered_map<std::string, SSettingsValueLimits>& allLimits() {
     static const std::unordered_map<std::string, SSettingsValueLimits> limits = [] {
         std::unordered_map<std::string, SSettingsValueLimits> out;
-        const CLPGSettings s;
-        forEachField(s, [&](const std::string& key, ESection, const auto& field) {
-            using T = std::remove_cvref_t<decltype(field)>;
-            if constexpr (std::is_same_v<T, double>) {
-                if (auto l = doubleLimits(keyStem(key)))
-                    out.emplace(key, *l);
-            } else if constexpr (!std::is_same_v<T, std::string>) {
-                out.emplace(key, integerLimits<T>());
-            }
-        });
+        for (const SParamEntry& e : settingsFileParams())
+            if (auto l = paramLimits(*e.meta))
+                out.emplace(e.key, *l);
         return out;
     }();
     return limits;
@@ -613,32 +388,26 @@ std::string shownValue(std::string_view text) {
 
 std::vector<std::pair<std::string, std::string>> settingsFileEntries(const CLPGSettings& s) {
     std::vector<std::pair<std::string, std::string>> out;
-    out.reserve(416);
-    forEachField(s, [&](std::string key, ESection, const auto& field) {
-        out.emplace_back(std::move(key), valueText(field));
-    });
+    out.reserve(settingsFileParams().size());
+    for (const SParamEntry& e : settingsFileParams())
+        out.emplace_back(e.key, valueText(e.meta->ref(s, e.index)));
     return out;
 }
 
 std::vector<std::string> settingsFileKeys() {
-    const CLPGSettings s;
     std::vector<std::string> out;
-    out.reserve(416);
-    forEachField(s, [&](std::string key, ESection, const auto&) { out.push_back(std::move(key)); });
+    out.reserve(settingsFileParams().size());
+    for (const SParamEntry& e : settingsFileParams())
+        out.push_back(e.key);
     return out;
 }
 
 bool isSettingsTextKey(std::string_view key) {
-    static const std::vector<std::string> textKeys = [] {
-        std::vector<std::string> keys;
-        const CLPGSettings s;
-        forEachField(s, [&](std::string k, ESection, const auto& field) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>)
-                keys.push_back(std::move(k));
-        });
-        return keys;
-    }();
-    return std::find(textKeys.begin(), textKeys.end(), key) != textKeys.end();
+    const SParamMeta* p = paramByKey(key);
+    if (!p || p->section == ESettingsSection::None)
+        return false;
+    const CLPGSettings blank;
+    return p->ref(blank).isText();
 }
 
 bool writeSettingsFile(const std::string& path, const CLPGSettings& s) {
@@ -658,15 +427,8 @@ bool writeSettingsFile(const std::string& path, const CLPGSettings& s, std::stri
         return false;
     }
     bool ok = true;
-    forEachField(s, [&](const std::string& key, ESection, const auto& field) {
-        using T = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, std::string>)
-            ok = file.writeString(key, field) && ok;
-        else if constexpr (std::is_same_v<T, double>)
-            ok = file.writeDouble(key, field) && ok;
-        else
-            ok = file.writeInteger(key, static_cast<int64_t>(field)) && ok;
-    });
+    for (const auto& [key, value] : settingsFileEntries(s))
+        ok = file.writeString(key, value) && ok;  // texts are already safe; writing them again changes nothing
     for (const auto& [key, value] : extraLines)
         ok = file.writeString(key, value) && ok;
     // close() refuses to replace the target unless every line went through.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/lpgsettings.h"
+#include "data/parammeta.h"
 #include "platform/regularfile.h"
 
 class IUiHost;
@@ -133,19 +134,7 @@ enum class ESettingsLoad {
 };
 
 // ---- values the fields can hold ----------------------------------------------------
-// What a number key may hold: the range of its raw field through the field's
-// rule (the map: -50..+50, as its screen keeps it); integers must be whole. A
-// speed is 0 or at least the lowest the 16-bit period holds.
-struct SSettingsValueLimits {
-    double low = 0;
-    double high = 0;
-    bool integer = false;
-    bool speed = false;  // 0 is allowed below `low`
-    // Half a raw step in the field's unit: a value that the rule rounds into
-    // the raw range is taken, one that it rounds out of it is not (6.38 s is
-    // raw 255 of the 25 ms rule, whose top is 6.375 s).
-    double halfStep = 0;
-};
+// (SSettingsValueLimits: data/parammeta.h, derived from the parameter table.)
 // The limits of a number key; nothing for a text key or an unknown one.
 std::optional<SSettingsValueLimits> settingsValueLimits(std::string_view key);
 

@@ -18,146 +18,20 @@ using W = EWriteStep;
 using R = ESettingsRow;
 using C = ESettingsControl;
 
-// Bits of the flag-backed rows.
-constexpr uint8_t kAdvancedFlagMinRpm = 0x02;
-constexpr uint8_t kAdvancedFlagCng = 0x08;
-constexpr uint8_t kAdvancedFlagAbsoluteMap = 0x10;
-constexpr uint8_t kBaseFlagMaxRpm = 0x02;
-constexpr uint8_t kBaseFlagBuzzer = 0x08;
-constexpr uint8_t kAdvFlagWarming = 0x01;
-constexpr uint8_t kAdvFlagCutOff = 0x04;
-constexpr uint8_t kAdvFlagContinuous = 0x08;
-constexpr uint8_t kSignal12V = 0x01;
-
-// The speed at which the maximum-speed limit is off, and the lowest gas speed
-// that needs no bit.
-constexpr double kTopMaxRpm = 8000;
-constexpr double kMaxRpmLowGap = 1000;
-constexpr double kBaseMinGasRpm = 500;
-
-// ---- write sequences ----
-constexpr EWriteStep kBase[] = {W::WriteBase};
-constexpr EWriteStep kAdv[] = {W::WriteAdv};
-constexpr EWriteStep kAdvancedSetup[] = {W::WriteAdvancedSetup};
-constexpr EWriteStep kSensors[] = {W::WriteSensorsSetup};
-constexpr EWriteStep kPetrolAdvancedSetup[] = {W::PetrolWait, W::WriteAdvancedSetup, W::Reset};
-constexpr EWriteStep kPetrolAdv[] = {W::PetrolWait, W::WriteAdv, W::Reset};
-constexpr EWriteStep kSensorColumns[] = {W::WriteBase, W::WriteAdv, W::WriteSensorsSetup};
-
-// ---- text lists ----
-constexpr STextItem kFuelItems[] = {
-    {0, "LPG", false, "LPG"},
-    {1, "CNG", false, "CNG"},
-};
 // In Portuguese the fuels have names of their own.
 constexpr std::string_view kPortugueseFuelNames[] = {"GLP", "GNV"};
 
-constexpr STextItem kRpmSignalItems[] = {
-    {1, msg::kCoilPer1Cylinder, true, {}},  {2, msg::kCoilPer2Cylinders, true, {}},
-    {3, msg::kCoilPer3Cylinders, true, {}}, {4, msg::kCoilPer4Cylinders, true, {}},
-    {5, msg::kCoilPer5Cylinders, true, {}}, {6, msg::kCoilPer6Cylinders, true, {}},
-    {7, msg::kCoilPer8Cylinders, true, {}},
-};
-
-constexpr STextItem kInjectorItems[] = {
-    {1, "ORBINA KT07/RB4 3 OHM", false, {}},   {4, "MATRIX", false, {}},
-    {9, "ORBINA KT07/RB4 OHM", false, {}},     {15, "REG/OMVL FAST", false, {}},
-    {12, "MAGIC JET", false, {}},              {16, "RAIL HORIZON E3 2.8 OHM", false, {}},
-    {17, "RAIL HORIZON E2 2 OHM", false, {}},  {18, "D&A 3 OHM", false, {}},
-    {19, "D&A 1 OHM", false, {}},
-};
-
-constexpr STextItem kPressureSensorItems[] = {
-    {0, "MPX 01 (STANDARD)", false, "STANDARD"},
-    {1, "XFP 01 (ABSOLUTE)", false, "ABSOLUTE"},
-};
-
-constexpr STextItem kTemprSensorItems[] = {
-    {0, "ORBINA 10 kOhm", false, {}},
-    {3, "2.2 kOhm", false, {}},
-    {2, "4.7 kOhm", false, {}},
-};
-
-constexpr STextItem kBuzzerItems[] = {
-    {0, msg::kBuzzerNormal, true, "normal"},
-    {1, msg::kBuzzerExtended, true, "extended"},
-};
-
-constexpr STextItem kLambdaItems[] = {
-    {1, "0 - 1 Volt", false, {}},
-    {6, "0.8 - 1.6 Volt", false, {}},
-    {2, "0 - 5 Volt", false, {}},
-    {4, "5 - 0 Volt", false, {}},
-};
-
-constexpr STextItem kInjectionItems[] = {
-    {0, msg::kFullSequential, true, "full"},
-    {1, msg::kHalfSequential, true, "half"},
-    {2, msg::kNonSequential, true, "non"},
-};
-
-constexpr SValueListSpec kNoValues{};
-constexpr SValueListSpec range(double start, double step, double end, bool inclusive, int precision) {
-    return SValueListSpec{start, step, end, inclusive, precision, 0};
+// The rows of the parameter table that the screen shows, in its order.
+const std::array<SSettingsRow, kSettingsRowCount>& screenRows() {
+    static const std::array<SSettingsRow, kSettingsRowCount> rows = [] {
+        std::array<SSettingsRow, kSettingsRowCount> out{};
+        for (const SParamMeta& p : paramTable())
+            if (p.row != R::None)
+                out[static_cast<size_t>(p.row)] = p;
+        return out;
+    }();
+    return rows;
 }
-
-const SSettingsRow kRows[kSettingsRowCount] = {
-    {R::FuelType, SettingsId::kFuelType, C::TextList, false, true,
-     "m_advancedSetup.m_advancedFlags.fuel", kNoValues, kFuelItems, kPetrolAdvancedSetup},
-    {R::SwitchRpm, SettingsId::kSwitchRpm, C::ValueList, false, true, "m_base.m_switchRPM",
-     range(500, 100, 5000, true, 0), {}, kBase},
-    {R::RpmSignal, SettingsId::kRpmSignal, C::TextList, false, true, "m_base.m_sparkDivider",
-     kNoValues, kRpmSignalItems, kBase},
-    {R::SwitchTempr, SettingsId::kSwitchTemperature, C::ValueList, false, true,
-     "m_base.m_switchTempr", range(0, 1, 70, true, 0), {}, kBase, R::ReducerTemprSensor},
-    {R::SwitchDelay, SettingsId::kSwitchDelay, C::ValueList, false, true, "m_base.m_switchDelay",
-     range(0, 1, 120, true, 0), {}, kBase},
-    {R::EmulatorDelay, SettingsId::kSequentialSwitch, C::ValueList, false, true,
-     "m_base.m_emulatorDelay", range(0.0, 0.1, 5.1, false, 1), {}, kBase},
-    {R::SwitchPressure, SettingsId::kPetrolSwitchPressure, C::ValueList, false, true,
-     "m_base.m_switchPressure", range(0, 1, 100, true, 0), {}, kBase},
-    {R::InjectorType, SettingsId::kLpgInjectors, C::TextList, false, true, "m_adv.m_injectorType",
-     kNoValues, kInjectorItems, kAdv},
-    {R::InjectorWarming, SettingsId::kInjectorWarming, C::CheckBox, false, true,
-     "m_adv.m_flags.injectorWarming", kNoValues, {}, kAdv},
-    {R::WarmingTime, SettingsId::kWarmingTime, C::ValueList, false, true, "m_adv.m_warmingTime",
-     range(0, 1, 120, true, 0), {}, kAdv},
-    {R::PressureSensor, SettingsId::kPressureSensorType, C::TextList, false, true,
-     "m_advancedSetup.m_advancedFlags.mapSensor", kNoValues, kPressureSensorItems,
-     kPetrolAdvancedSetup},
-    {R::ReducerTemprSensor, SettingsId::kReducerTempSensor, C::TextList, false, true,
-     "m_sensorsSetup.m_temprEngineSensor", kNoValues, kTemprSensorItems, kSensorColumns},
-    {R::GasTemprSensor, SettingsId::kGasTempSensor, C::TextList, false, true,
-     "m_sensorsSetup.m_temprLPGSensor", kNoValues, kTemprSensorItems, kSensorColumns},
-    {R::Buzzer, SettingsId::kBuzzer, C::TextList, false, true, "m_base.m_flags.buzzer", kNoValues,
-     kBuzzerItems, kBase},
-    {R::LambdaType, SettingsId::kLambdaType, C::TextList, false, false,
-     "m_sensorsSetup.m_lambdaType", kNoValues, kLambdaItems, kSensors},
-    {R::PressureRef, SettingsId::kReducerPressure, C::ValueList, true, true,
-     "m_base.m_pressureRef", range(50, 1, 200, true, 0), {}, kBase},
-    {R::PressAverage, SettingsId::kPressureAveraging, C::ValueList, true, true,
-     "m_base.m_pressAverageCount", SValueListSpec{1, 1, 20, true, 1, 0.2}, {}, kBase},
-    {R::MinLpgTime, SettingsId::kMinLpgTime, C::ValueList, true, true, "m_adv.m_minLPGTime",
-     range(0.0, 0.1, 6.0, true, 1), {}, kAdv},
-    {R::IgnoreLpgTime, SettingsId::kIgnorePetrolPulses, C::ValueList, true, true,
-     "m_adv.m_ignoreLPGTime", range(0.0, 0.1, 2.01, true, 1), {}, kAdv},
-    {R::InjectionPattern, SettingsId::kPetrolInjectionMode, C::TextList, true, true,
-     "m_adv.m_injGroups", kNoValues, kInjectionItems, kPetrolAdv},
-    {R::PetrolInjectors12V, SettingsId::kPetrolInjectors12V, C::CheckBox, true, true,
-     "m_adv.m_engineSignalBehavior.plus12V", kNoValues, {}, kPetrolAdv},
-    {R::ContinuousInjection, SettingsId::kContinuousInjection, C::CheckBox, true, true,
-     "m_adv.m_flags.continuousInjection", kNoValues, {}, kAdv},
-    {R::MaxRpm, SettingsId::kMaxRpm, C::ValueList, true, true, "m_base.m_maxRPMHigh",
-     range(3000, 100, 8001, true, 0), {}, kBase},
-    {R::MinGasRpm, SettingsId::kMinGasRpm, C::ValueList, true, true,
-     "m_advancedSetup.m_minimalLPGRPM", range(500, 100, 2001, true, 0), {}, kAdvancedSetup},
-    {R::PetrolCutOff, SettingsId::kPetrolCutOff, C::CheckBox, true, true, "m_adv.m_flags.cutOff",
-     kNoValues, {}, kAdv},
-    {R::CutOffPressure, SettingsId::kCutOffPressure, C::ValueList, true, true,
-     "m_adv.m_cutOffPressSwitch", range(120, 1, 240, true, 0), {}, kAdv},
-    {R::ReturnToGas, SettingsId::kReturnToGas, C::ValueList, true, true, "m_adv.m_cutOffExitDelay",
-     range(0.0, 0.5, 5.0, true, 1), {}, kAdv},
-};
 
 bool bitSet(uint8_t flags, uint8_t bit) { return (flags & bit) != 0; }
 void setBit(uint8_t& flags, uint8_t bit, bool on) {
@@ -210,12 +84,12 @@ std::string itemText(const SSettingsRow& row, size_t index) {
 
 }  // namespace
 
-std::span<const SSettingsRow> settingsRows() { return kRows; }
+std::span<const SSettingsRow> settingsRows() { return screenRows(); }
 
-const SSettingsRow& settingsRow(ESettingsRow row) { return kRows[static_cast<int>(row)]; }
+const SSettingsRow& settingsRow(ESettingsRow row) { return screenRows()[static_cast<size_t>(row)]; }
 
 const SSettingsRow* settingsRowByKey(std::string_view key) {
-    for (const SSettingsRow& r : kRows)
+    for (const SSettingsRow& r : screenRows())
         if (r.key == key)
             return &r;
     return nullptr;
@@ -245,8 +119,9 @@ std::vector<double> temperatureValues(const SSettingsRow& row, unsigned column) 
     // A degree the column skips (where the sensor's curve is steep) would be
     // written as the row of the next colder degree and read back as that one.
     std::vector<double> out;
+    const SCodecColumns cols{column, column, 1};
     for (double v : listNumbers(row.values))
-        if (temperatureFromRaw(temperatureToRaw(v, column), column) == v)
+        if (paramFromRaw(row, paramToRaw(row, v, cols), cols) == v)
             out.push_back(v);
     return out;
 }
@@ -296,140 +171,32 @@ std::vector<SOfferedValue> offeredValues(const SSettingsRow& row, const CLPGSett
 
 // ---- the record --------------------------------------------------------------------------
 
-const std::array<uint8_t, kInjGroupCount>& injectionPattern(EInjectionPattern pattern) {
-    static const std::array<uint8_t, kInjGroupCount> full{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
-    static const std::array<uint8_t, kInjGroupCount> half{0x55, 0xAA, 0, 0, 0, 0, 0, 0};
-    static const std::array<uint8_t, kInjGroupCount> non{0xFF, 0, 0, 0, 0, 0, 0, 0};
-    switch (pattern) {
-    case EInjectionPattern::Full: return full;
-    case EInjectionPattern::Half: return half;
-    case EInjectionPattern::Non: return non;
-    }
-    return full;
-}
-
-uint8_t injectionPatternMask(int injCount) {
-    return injCount == 4 ? 0x0F : injCount == 6 ? 0x3F : 0xFF;
-}
-
-std::optional<EInjectionPattern> recognisedInjectionPattern(const CLPGSettings& s) {
-    const int count = std::clamp(s.m_devInfo.m_injCount, 0, kInjGroupCount);
-    const uint8_t mask = injectionPatternMask(s.m_devInfo.m_injCount);
-    for (EInjectionPattern p : {EInjectionPattern::Full, EInjectionPattern::Non, EInjectionPattern::Half}) {
-        const auto& bytes = injectionPattern(p);
-        bool same = true;
-        for (int i = 0; i < count && same; ++i)
-            same = (s.m_adv.m_injGroups[i] & mask) == (bytes[i] & mask);
-        if (same)
-            return p;
-    }
-    return std::nullopt;
-}
-
-SInjectorDefaults injectorDefaults(int injectorType) {
-    switch (injectorType) {
-    case 1: case 18: return {50, 4, 2.0};
-    case 4: return {35, 3, 1.2};
-    case 9: case 19: return {35, 3, 1.0};
-    case 12: return {35, 3, 1.5};
-    case 15: return {40, 3, 1.0};
-    case 16: return {35, 3, 1.8};
-    case 17: return {30, 2.5, 1.5};
-    default: return {40, 4, 1.0};
-    }
-}
-
 std::optional<double> rowValue(const CLPGSettings& s, ESettingsRow row) {
-    auto bit = [](uint8_t flags, uint8_t b) { return bitSet(flags, b) ? 1.0 : 0.0; };
-    switch (row) {
-    case R::FuelType: return bit(s.m_advancedSetup.m_advancedFlags, kAdvancedFlagCng);
-    case R::SwitchRpm: return s.m_base.m_switchRPM;
-    case R::RpmSignal: return s.m_base.m_sparkDivider;
-    case R::SwitchTempr: return s.m_base.m_switchTempr;
-    case R::SwitchDelay: return s.m_base.m_switchDelay;
-    case R::EmulatorDelay: return s.m_base.m_emulatorDelay;
-    case R::SwitchPressure: return s.m_base.m_switchPressure;
-    case R::InjectorType: return s.m_adv.m_injectorType;
-    case R::InjectorWarming: return bit(s.m_adv.m_flags, kAdvFlagWarming);
-    case R::WarmingTime: return s.m_adv.m_warmingTime;
-    case R::PressureSensor: return bit(s.m_advancedSetup.m_advancedFlags, kAdvancedFlagAbsoluteMap);
-    case R::ReducerTemprSensor: return s.m_sensorsSetup.m_temprEngineSensor;
-    case R::GasTemprSensor: return s.m_sensorsSetup.m_temprLPGSensor;
-    case R::Buzzer: return bit(s.m_base.m_flags, kBaseFlagBuzzer);
-    case R::LambdaType: return s.m_sensorsSetup.m_lambdaType;
-    case R::PressureRef: return s.m_base.m_pressureRef;
-    case R::PressAverage: return s.m_base.m_pressAverageCount;
-    case R::MinLpgTime: return s.m_adv.m_minLPGTime;
-    case R::IgnoreLpgTime: return s.m_adv.m_ignoreLPGTime;
-    case R::InjectionPattern: {
-        std::optional<EInjectionPattern> p = recognisedInjectionPattern(s);
-        if (!p)
-            return std::nullopt;
-        return static_cast<double>(static_cast<int>(*p));
-    }
-    case R::PetrolInjectors12V: return bit(s.m_adv.m_engineSignalBehavior, kSignal12V);
-    case R::ContinuousInjection: return bit(s.m_adv.m_flags, kAdvFlagContinuous);
-    case R::MaxRpm: return s.m_base.m_maxRPMHigh;
-    case R::MinGasRpm: return s.m_advancedSetup.m_minimalLPGRPM;
-    case R::PetrolCutOff: return bit(s.m_adv.m_flags, kAdvFlagCutOff);
-    case R::CutOffPressure: return s.m_adv.m_cutOffPressSwitch;
-    case R::ReturnToGas: return s.m_adv.m_cutOffExitDelay;
-    }
-    return std::nullopt;
+    const SSettingsRow& r = settingsRow(row);
+    if (r.view)
+        return r.view(s);
+    const double v = r.ref(s).number();
+    if (r.bit)
+        return bitSet(static_cast<uint8_t>(v), r.bit) ? 1.0 : 0.0;
+    return v;
 }
 
 void storeRowValue(CLPGSettings& s, ESettingsRow row, double value) {
-    const bool on = value != 0;
-    switch (row) {
-    case R::FuelType: setBit(s.m_advancedSetup.m_advancedFlags, kAdvancedFlagCng, on); break;
-    case R::SwitchRpm: s.m_base.m_switchRPM = value; break;
-    case R::RpmSignal: s.m_base.m_sparkDivider = byteValue(value); break;
-    case R::SwitchTempr: s.m_base.m_switchTempr = value; break;
-    case R::SwitchDelay: s.m_base.m_switchDelay = value; break;
-    case R::EmulatorDelay: s.m_base.m_emulatorDelay = value; break;
-    case R::SwitchPressure: s.m_base.m_switchPressure = value; break;
-    case R::InjectorType: {
-        s.m_adv.m_injectorType = byteValue(value);
-        const SInjectorDefaults d = injectorDefaults(s.m_adv.m_injectorType);
-        s.m_adv.m_pwm = d.pwm;
-        s.m_adv.m_pwmOffset = d.pwmOffset;
-        s.m_adv.m_injectorWarmingImpulse = d.warmingImpulse;
-        break;
+    const SSettingsRow& r = settingsRow(row);
+    if (r.storeView) {
+        r.storeView(s, value);
+    } else if (r.bit) {
+        const SFieldRef f = r.ref(s);
+        uint8_t flags = static_cast<uint8_t>(f.number());
+        setBit(flags, r.bit, value != 0);
+        f.setNumber(flags);
+    } else if (r.control == C::TextList) {
+        r.ref(s).setNumber(byteValue(value));
+    } else {
+        r.ref(s).setNumber(value);
     }
-    case R::InjectorWarming: setBit(s.m_adv.m_flags, kAdvFlagWarming, on); break;
-    case R::WarmingTime: s.m_adv.m_warmingTime = value; break;
-    case R::PressureSensor: setBit(s.m_advancedSetup.m_advancedFlags, kAdvancedFlagAbsoluteMap, on); break;
-    case R::ReducerTemprSensor: s.m_sensorsSetup.m_temprEngineSensor = byteValue(value); break;
-    case R::GasTemprSensor: s.m_sensorsSetup.m_temprLPGSensor = byteValue(value); break;
-    case R::Buzzer: setBit(s.m_base.m_flags, kBaseFlagBuzzer, on); break;
-    case R::LambdaType: s.m_sensorsSetup.m_lambdaType = byteValue(value); break;
-    case R::PressureRef: s.m_base.m_pressureRef = value; break;
-    case R::PressAverage: s.m_base.m_pressAverageCount = value; break;
-    case R::MinLpgTime: s.m_adv.m_minLPGTime = value; break;
-    case R::IgnoreLpgTime: s.m_adv.m_ignoreLPGTime = value; break;
-    case R::InjectionPattern: {
-        const int choice = static_cast<int>(std::lround(value));
-        const auto& bytes = injectionPattern(static_cast<EInjectionPattern>(std::clamp(choice, 0, 2)));
-        const uint8_t mask = injectionPatternMask(s.m_devInfo.m_injCount);
-        for (int i = 0; i < kInjGroupCount; ++i)
-            s.m_adv.m_injGroups[i] = static_cast<uint8_t>(bytes[i] & mask);
-        break;
-    }
-    case R::PetrolInjectors12V: setBit(s.m_adv.m_engineSignalBehavior, kSignal12V, on); break;
-    case R::ContinuousInjection: setBit(s.m_adv.m_flags, kAdvFlagContinuous, on); break;
-    case R::MaxRpm:
-        s.m_base.m_maxRPMHigh = value;
-        s.m_base.m_maxRPMLow = value - kMaxRpmLowGap;
-        setBit(s.m_base.m_flags, kBaseFlagMaxRpm, value != kTopMaxRpm);
-        break;
-    case R::MinGasRpm:
-        s.m_advancedSetup.m_minimalLPGRPM = value;
-        setBit(s.m_advancedSetup.m_advancedFlags, kAdvancedFlagMinRpm, value != kBaseMinGasRpm);
-        break;
-    case R::PetrolCutOff: setBit(s.m_adv.m_flags, kAdvFlagCutOff, on); break;
-    case R::CutOffPressure: s.m_adv.m_cutOffPressSwitch = value; break;
-    case R::ReturnToGas: s.m_adv.m_cutOffExitDelay = value; break;
-    }
+    if (r.derive)
+        r.derive(s, value);
 }
 
 bool stepWritesGroup(EWriteStep step) { return step != W::PetrolWait && step != W::Reset; }
@@ -596,23 +363,10 @@ std::string cliValuesSummary(const SSettingsRow& row, const CLPGSettings& s) {
 // ---- the rows' tooltips ------------------------------------------------------------------
 
 std::string settingsRowUnit(ESettingsRow row) {
-    switch (row) {
-    case R::SwitchRpm:
-    case R::MaxRpm:
-    case R::MinGasRpm: return translateMessage(msg::kUnitRpm);
-    case R::SwitchDelay:
-    case R::EmulatorDelay:
-    case R::WarmingTime:
-    case R::PressAverage:
-    case R::ReturnToGas: return translateMessage(msg::kUnitSecond);
-    case R::SwitchTempr: return "\xC2\xB0" "C";
-    case R::SwitchPressure:
-    case R::PressureRef:
-    case R::CutOffPressure: return "kPa";
-    case R::MinLpgTime:
-    case R::IgnoreLpgTime: return "ms";
-    default: return {};
-    }
+    const SSettingsRow& r = settingsRow(row);
+    if (r.control != C::ValueList || r.unit.empty())
+        return {};
+    return r.unitTranslated ? translateMessage(r.unit) : std::string(r.unit);
 }
 
 std::string settingsRowTip(const SSettingsRow& row, const std::vector<SOfferedValue>& offered) {

@@ -1,9 +1,10 @@
 #pragma once
-// The parameters of the settings screen, one row each: the label, the values
-// offered, the field of the settings record with the fields and bits derived
-// from it, and the write commands that follow a change. The window's lists and
-// check boxes and q385ctl's set command are both made from this table, so they
-// offer the same values and write the same way.
+// The parameters of the settings screen: the rows of the parameter table that
+// have a control, in the screen's order, and what is made of them (the values
+// offered, the value a row shows, storing a value with its derived fields, the
+// groups a write needs). The window's lists and check boxes and q385ctl's set
+// command are both made from this table, so they offer the same values and
+// write the same way.
 //
 // A value list holds start, start + step, ... accumulated in double precision
 // while the end test holds, each value rounded to the list's precision (so an
@@ -19,87 +20,15 @@
 #include <vector>
 
 #include "data/lpgsettings.h"
-
-enum class ESettingsRow : int {
-    FuelType,
-    SwitchRpm,
-    RpmSignal,
-    SwitchTempr,
-    SwitchDelay,
-    EmulatorDelay,
-    SwitchPressure,
-    InjectorType,
-    InjectorWarming,
-    WarmingTime,
-    PressureSensor,
-    ReducerTemprSensor,
-    GasTemprSensor,
-    Buzzer,
-    LambdaType,
-    PressureRef,
-    PressAverage,
-    MinLpgTime,
-    IgnoreLpgTime,
-    InjectionPattern,
-    PetrolInjectors12V,
-    ContinuousInjection,
-    MaxRpm,
-    MinGasRpm,
-    PetrolCutOff,
-    CutOffPressure,
-    ReturnToGas,
-};
-inline constexpr int kSettingsRowCount = 27;
-
-enum class ESettingsControl { ValueList, TextList, CheckBox };
-
-// One step of a write sequence: the device command it runs.
-enum class EWriteStep : uint8_t {
-    PetrolWait,          // switchToPetrolAndWait
-    WriteBase,           // writeBase
-    WriteAdv,            // writeAdv
-    WriteAdvancedSetup,  // writeAdvancedSetup
-    WriteSensorsSetup,   // writeSensorsSetup
-    Reset,               // resetDevice
-};
+#include "data/parammeta.h"
 
 // The settings groups (controller blocks) the screen writes.
 enum class ESettingsGroup : uint8_t { Base, Adv, AdvancedSetup, SensorsSetup };
 
-// How a value list is built.
-struct SValueListSpec {
-    double start = 0;
-    double step = 1;
-    double end = 0;
-    bool endInclusive = true;  // running value <= end (else < end)
-    int precision = 0;         // 0..3 decimals
-    // When set, item k (k = start, start + step ... by the end test) is
-    // factor x k instead of the running value itself.
-    double factor = 0;
-};
-
-// One item of a text list.
-struct STextItem {
-    int value;
-    std::string_view text;   // Polish (the translation key) or a fixed name
-    bool translated;         // passes through the message dictionary
-    std::string_view token;  // q385ctl's name for it; empty: the number
-};
-
-struct SSettingsRow {
-    ESettingsRow row;
-    int32_t labelId;             // SettingsId::k... of the label (and of the check box)
-    ESettingsControl control;
-    bool advanced;               // enabled only while "Ustawienia zaawansowane" is ticked
-    bool shown;                  // false: on the form but never made visible
-    std::string_view key;        // q385ctl's key (a settings-file key where the field has one)
-    SValueListSpec values;       // value lists
-    std::span<const STextItem> items;  // text lists
-    std::span<const EWriteStep> steps;
-    // A temperature: the sensor row whose table column the controller stores
-    // it in. Only the whole degrees that column can hold are offered.
-    std::optional<ESettingsRow> temperatureSensor{};
-};
+// A row of the screen is a row of the parameter table (data/parammeta.h) that
+// has a control: the table holds its label, offered values, unit, decimals,
+// write steps and derived fields.
+using SSettingsRow = SParamMeta;
 
 // Every row, in the order of ESettingsRow.
 std::span<const SSettingsRow> settingsRows();
@@ -135,22 +64,7 @@ std::string formatListValue(double value, int precision);
 double roundToPrecision(double value, int precision);
 
 // ---- the record --------------------------------------------------------------------------
-// The patterns of the petrol injection choice, and the mask of each byte for an
-// injector count: 0x0F for 4, 0x3F for 6, 0xFF otherwise.
-enum class EInjectionPattern { Full = 0, Half = 1, Non = 2 };
-const std::array<uint8_t, kInjGroupCount>& injectionPattern(EInjectionPattern pattern);
-uint8_t injectionPatternMask(int injCount);
-// The pattern the stored bytes are, tried in the order full, non-sequential,
-// half over the first injCount bytes, each masked; nothing when none matches.
-std::optional<EInjectionPattern> recognisedInjectionPattern(const CLPGSettings& s);
-
-// The fields an injector type sets besides itself.
-struct SInjectorDefaults {
-    double pwm;
-    double pwmOffset;
-    double warmingImpulse;
-};
-SInjectorDefaults injectorDefaults(int injectorType);
+// (The injection patterns and the injector defaults: data/parammeta.h.)
 
 // The value the row's control shows for the record: the field, 1 or 0 for a
 // bit, the recognised injection pattern. Nothing when the pattern is none of
