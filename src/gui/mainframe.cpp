@@ -968,10 +968,21 @@ void CMainFrame::restoreBackup() {
         m_view->refreshView();
 }
 
+QString manualFile(const QString& directory, int language) {
+    if (directory.isEmpty())
+        return QString();
+    for (const QString& page : {uiLanguageCode(language) + QStringLiteral("/index.html"), QStringLiteral("en/index.html"),
+                                QStringLiteral("index.html")})
+        if (QFileInfo(QDir(directory).filePath(page)).isFile())
+            return QDir(directory).filePath(page);
+    return QString();
+}
+
 void CMainFrame::openDocumentation() {
+    // The manual in the window's language (the English one where it has none).
     QString dir = documentationDirectory();
-    QString manual = dir + QStringLiteral("/index.html");
-    QString target = QFileInfo(manual).isFile() ? manual : dir;
+    QString manual = manualFile(dir, uiLanguage());
+    QString target = manual.isEmpty() ? dir : manual;
     if (dir.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
         m_host.messageBox(uiText(msg::kCannotOpenDocumentation).toStdString(), EMsgIcon::Warning,
                           EMsgButtons::Ok);
