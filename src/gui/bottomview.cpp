@@ -81,6 +81,8 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
         auto* caption = new CColorStatic(this);
         caption->setTransparent(true);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A long caption takes two lines rather than a font too small to read.
+        caption->setWordWrap(true);
         placeDlu(caption, p.captionX, p.y, p.x - p.captionX - 1, p.h);
         auto* value = new CColorStatic(this);
         value->setFramed(true);
@@ -140,6 +142,19 @@ void CBottomView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The ground follows the palette; the fields keep their own colours.
     p.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+void CBottomView::relayout() {
+    // The captions and units follow the window's caption rule: they grow with the
+    // strip's width (the strip keeps its height, so the form font does not).
+    QFont f = font();
+    f.setPixelSize(captionFontPixels(-13, width()));
+    for (int i = 0; i < kStripValueCount; ++i) {
+        if (!m_captions[i])
+            continue;
+        m_captions[i]->setFont(f);
+        m_units[i]->setFont(f);
+    }
 }
 
 void CBottomView::applyLook(CColorStatic* field, const SFieldLook& look, const QString& text) {

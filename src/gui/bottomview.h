@@ -58,8 +58,11 @@ public:
     // Called when the fitter clicks the fault field (the frame opens the error codes).
     std::function<void()> onFaultClicked;
 
+    CColorStatic* captionField(EStripValue field) const { return m_captions[static_cast<int>(field)]; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void relayout() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

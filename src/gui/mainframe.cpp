@@ -707,6 +707,15 @@ void CMainFrame::forgetEdits() {
 void CMainFrame::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     layoutToolBar();
+    // The menu bar's captions and its menus grow with the window as its other texts do.
+    QFont menuFont = menuBar()->font();
+    menuFont.setPixelSize(captionFontPixels(-13, width()));
+    QList<QWidget*> captions{menuBar()};
+    for (QMenu* m : findChildren<QMenu*>())
+        captions << m;
+    for (QWidget* w : captions)
+        if (w->font() != menuFont)
+            w->setFont(menuFont);
 }
 
 void CMainFrame::layoutToolBar() {
