@@ -205,6 +205,20 @@ TEST_F(GuiManual, OtherLanguagesSayTheyFallBackToEnglishAndF1OpensTheWindowsLang
     EXPECT_TRUE(manualFile(QString(), kPolish).isEmpty());
 }
 
+TEST(GuiManualPages, EveryPageIsWellFormedHtml5) {
+    QStringList pages{QDir(docDirectory()).filePath(QStringLiteral("index.html"))};
+    for (int language = 0; language < kLanguageCount; ++language)
+        pages << QDir(docDirectory()).filePath(uiLanguageCode(language) + QStringLiteral("/index.html"));
+    for (const QString& page : pages) {
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(Q385_TEST_SOURCE_DIR "/support/html5_check.py"), page});
+        ASSERT_TRUE(check.waitForFinished(30000)) << page.toStdString();
+        EXPECT_EQ(check.exitCode(), 0) << page.toStdString() << ": "
+                                       << check.readAllStandardError().toStdString();
+    }
+}
+
 TEST(GuiManualOptions, SizeGoesWithScreenshotsAndRendersThatInsideOnly) {
     auto parse = [](QStringList args) { return parseAppOptions(QStringList{QStringLiteral("q385")} + args); };
     SAppOptions o = parse({QStringLiteral("--screenshots"), QStringLiteral("d"), QStringLiteral("--size"),
