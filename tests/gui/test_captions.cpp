@@ -14,6 +14,7 @@
 #include "lang/language.h"
 #include "mainframe.h"
 #include "qtuihost.h"
+#include "theme.h"
 
 namespace {
 
@@ -63,6 +64,43 @@ TEST(GuiCaptions, MenuBarAndStripCaptionsGrowWithTheWindowAndStayReadable) {
                   scaledFontPixels(-13))
             << lang << ": the strip's captions grow with the window";
     }
+    resetGuiState();
+}
+
+// The lightest and the darkest grey a widget is drawn with.
+std::pair<int, int> lightnessRange(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    int lo = 255, hi = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int l = QColor(img.pixel(x, y)).lightness();
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+    return {lo, hi};
+}
+
+TEST(GuiCaptions, StripCaptionsAndUnitsAreWrittenInThePalettesTextColour) {
+    resetGuiState();
+    CScriptedDevice device;
+    CQtUiHost host;
+    CMainFrame frame(device, host);
+    frame.show();
+    for (ETheme theme : {ETheme::Dark, ETheme::Light}) {
+        applyTheme(theme);
+        spin(20);
+        const QColor ground = frame.bottomView()->palette().color(QPalette::Window);
+        for (int f = 0; f < kStripValueCount; ++f) {
+            CColorStatic* caption = frame.bottomView()->captionField(static_cast<EStripValue>(f));
+            const auto [lo, hi] = lightnessRange(caption);
+            // The text stands out from the ground: light letters on the dark one, dark on the light one.
+            if (theme == ETheme::Dark)
+                EXPECT_GT(hi - ground.lightness(), 100) << "caption " << f << " on the dark ground";
+            else
+                EXPECT_GT(ground.lightness() - lo, 100) << "caption " << f << " on the light ground";
+        }
+    }
+    applyTheme(ETheme::Light);
     resetGuiState();
 }
 
