@@ -497,6 +497,14 @@ void shootLanguage(SShooter& s, const QSize& client) {
                 frame.activeView()->onTimerTick();
             s.shoot(&frame, QStringLiteral("fuelsensor-level"));
         }
+        // The service screen on gas, the only fuel its cylinders can be switched on.
+        if (s.wants(QStringLiteral("service-gas"))) {
+            sim.setFuel(ESimFuel::Lpg);
+            settleUntil([&] {
+                frame.onRefreshTick();
+                return strip->fuelText() != uiText(msg::kPetrolCaps);
+            }, 4000);
+        }
         doc.setServiceMask(0xFD);
         if (s.wants(QStringLiteral("service-gas"))) {
             frame.switchView(EViewKind::ServiceTools);
