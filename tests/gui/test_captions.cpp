@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "bottomview.h"
 #include "controls/colorstatic.h"
@@ -59,6 +60,14 @@ TEST(GuiCaptions, MenuBarAndStripCaptionsGrowWithTheWindowAndStayReadable) {
             }
         }
         EXPECT_GT(menuPixels[1], menuPixels[0]) << lang << ": the menu bar grows with the window";
+        // The fuel buttons and the link field grow with it too, their texts whole.
+        CBottomView* strip = frame.bottomView();
+        for (auto fuel : {CLPGDevDoc::EFuelSwitch::Petrol, CLPGDevDoc::EFuelSwitch::Auto, CLPGDevDoc::EFuelSwitch::Lpg}) {
+            QPushButton* b = strip->fuelButton(fuel);
+            EXPECT_GE(b->font().pixelSize(), kReadableFontPixels) << lang << " " << b->text().toStdString();
+            EXPECT_TRUE(textFits(b->font(), b->contentsRect().size(), b->text(), false)) << lang;
+        }
+        EXPECT_GT(strip->linkField()->font().pixelSize(), scaledFontPixels(-13)) << lang;
         EXPECT_GE(smallestCaption[1], smallestCaption[0]) << lang << ": the strip's captions do not shrink";
         EXPECT_GT(frame.bottomView()->captionField(EStripValue::EngineSpeed)->font().pixelSize(),
                   scaledFontPixels(-13))
