@@ -61,6 +61,10 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                               QStringLiteral("With --screenshots: render as on a screen whose work area is WxH "
                                              "(the window at its start-up size there, and maximised)."),
                               QStringLiteral("WxH"));
+    QCommandLineOption size(QStringLiteral("size"),
+                            QStringLiteral("With --screenshots: render the window with its inside WxH, at that "
+                                           "one size only (file names end in _WxH)."),
+                            QStringLiteral("WxH"));
     QCommandLineOption trace(QStringLiteral("trace"),
                              QStringLiteral("Write every frame sent and received, and each transaction's outcome, to stderr."));
     QCommandLineOption traceFile(QStringLiteral("trace-file"),
@@ -80,7 +84,7 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
                                               "setting), light or dark; with --screenshots, the pictures' palette. "
                                               "Without it the choice of the menu is used."),
                                QStringLiteral("NAME"));
-    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, palette, trace, traceFile, logLevel, db});
+    parser.addOptions({sim, port, demo, lang, view, shots, all, screen, size, palette, trace, traceFile, logLevel, db});
     parser.process(arguments);
 
     SAppOptions o;
@@ -126,19 +130,28 @@ SAppOptions parseAppOptions(const QStringList& arguments) {
     }
     o.screenshotDir = parser.value(shots);
     o.allLanguages = parser.isSet(all);
-    if (parser.isSet(screen)) {
-        QStringList wh = parser.value(screen).toLower().split(QLatin1Char('x'));
+    // --screen and --size take WIDTHxHEIGHT and go with --screenshots.
+    const std::pair<const QCommandLineOption*, QSize*> sizes[] = {{&screen, &o.screen}, {&size, &o.size}};
+    for (const auto& [option, value] : sizes) {
+        if (!o.ok || !parser.isSet(*option))
+            continue;
+        const QString name = QStringLiteral("--") + option->names().constFirst();
+        QStringList wh = parser.value(*option).toLower().split(QLatin1Char('x'));
         bool okW = false, okH = false;
         if (wh.size() == 2)
-            o.screen = QSize(wh[0].trimmed().toInt(&okW), wh[1].trimmed().toInt(&okH));
-        if (!okW || !okH || o.screen.width() < 320 || o.screen.height() < 240 || o.screen.width() > 10000 ||
-            o.screen.height() > 10000) {
+            *value = QSize(wh[0].trimmed().toInt(&okW), wh[1].trimmed().toInt(&okH));
+        if (!okW || !okH || value->width() < 320 || value->height() < 240 || value->width() > 10000 ||
+            value->height() > 10000) {
             o.ok = false;
-            o.error = QStringLiteral("--screen takes WIDTHxHEIGHT, e.g. 1366x768");
+            o.error = QStringLiteral("%1 takes WIDTHxHEIGHT, e.g. 1366x768").arg(name);
         } else if (o.screenshotDir.isEmpty()) {
             o.ok = false;
-            o.error = QStringLiteral("--screen goes with --screenshots DIR");
+            o.error = QStringLiteral("%1 goes with --screenshots DIR").arg(name);
         }
+    }
+    if (o.ok && parser.isSet(screen) && parser.isSet(size)) {
+        o.ok = false;
+        o.error = QStringLiteral("--screen and --size do not go together");
     }
     if (o.allLanguages && o.screenshotDir.isEmpty()) {
         o.ok = false;

@@ -16,6 +16,7 @@ struct SAppOptions {
     bool allLanguages = false; // with --screenshots: every language
     QList<int> languages;      // with --screenshots: --lang given more than once
     QSize screen;              // --screen WxH with --screenshots: the work area to render for
+    QSize size;                // --size WxH with --screenshots: the window's inside, that size only
     bool trace = false;        // --trace: the line trace on stderr
     QString traceFile;         // --trace-file FILE: the line trace there
     QString palette;           // --palette: desktop, light or dark for this run (empty: the remembered choice)

@@ -177,6 +177,9 @@ void CAutoSetupView::layoutView() {
         small.setPointSizeF(qMax(6.0, font().pointSizeF() * 7 / 8));
     m_summary->setFont(small);
     m_stage->setFont(small);
+    for (int i = 0; i < kCalibCylinders; ++i)
+        if (m_cylinder[static_cast<size_t>(i)])
+            paintCylinderButton(i);
 }
 
 void CAutoSetupView::initialUpdate() {
@@ -335,9 +338,12 @@ void CAutoSetupView::onCylinderToggle(int i) {
 
 void CAutoSetupView::paintCylinderButton(int i) {
     const QColor c = m_selected[static_cast<size_t>(i)] ? kSelected : kDeselected;
+    // A style sheet sets the button's font too: the form's, as every other text of the screen.
+    const int px = font().pixelSize() > 0 ? font().pixelSize() : kReadableFontPixels;
     m_cylinder[static_cast<size_t>(i)]->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }")
-            .arg(c.name(), palette().color(QPalette::Dark).name()));
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; font-size: %3px; }")
+            .arg(c.name(), palette().color(QPalette::Dark).name())
+            .arg(px));
 }
 
 void CAutoSetupView::onStep(int direction) {

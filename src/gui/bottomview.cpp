@@ -81,6 +81,8 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
         auto* caption = new CColorStatic(this);
         caption->setTransparent(true);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A long caption takes two lines rather than a font too small to read.
+        caption->setWordWrap(true);
         placeDlu(caption, p.captionX, p.y, p.x - p.captionX - 1, p.h);
         auto* value = new CColorStatic(this);
         value->setFramed(true);
@@ -102,8 +104,6 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
     valueFont.setPixelSize(scaledFontPixels(-20));
     for (CColorStatic* v : m_values)
         v->setFont(valueFont);
-    m_fuel->setFont(bold);
-    m_fault->setFont(bold);
     // A click on the fault field opens the error codes.
     m_fault->installEventFilter(this);
     m_fault->setCursor(Qt::PointingHandCursor);
@@ -142,6 +142,33 @@ void CBottomView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().color(QPalette::Window));
 }
 
+QFont CBottomView::captionFont() const {
+    QFont f = font();
+    f.setPixelSize(captionFontPixels(-13, width()));
+    return f;
+}
+
+void CBottomView::relayout() {
+    // The strip's texts follow the window's caption rule: they grow with the
+    // strip's width (the strip keeps its height, so the form font does not).
+    // Each field and button still fits its text into its box.
+    const QFont f = captionFont();
+    QFont bold = f;
+    bold.setBold(true);
+    for (int i = 0; i < kStripValueCount; ++i) {
+        if (!m_captions[i])
+            continue;
+        m_captions[i]->setFont(f);
+        m_units[i]->setFont(f);
+    }
+    m_link->setFont(f);
+    m_fuel->setFont(bold);
+    m_fault->setFont(bold);
+    for (QPushButton* b : m_buttons)
+        if (b && !b->text().isEmpty())
+            setFittedButtonText(b, b->text(), f);
+}
+
 void CBottomView::applyLook(CColorStatic* field, const SFieldLook& look, const QString& text) {
     field->setColors(toColor(look.background), toColor(look.foreground));
     field->setText(text);
@@ -165,7 +192,7 @@ void CBottomView::setChildText(int32_t id, const std::string& text) {
     case LPGBarId::kAutoButton:
     case LPGBarId::kLpgButton: {
         int i = id - LPGBarId::kPetrolButton;
-        setFittedButtonText(m_buttons[i], t, font());
+        setFittedButtonText(m_buttons[i], t, captionFont());
         // The fuel field says "LPG" in the words of the LPG button.
         if (id == LPGBarId::kLpgButton)
             m_lpgText = t;

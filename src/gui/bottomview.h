@@ -58,8 +58,11 @@ public:
     // Called when the fitter clicks the fault field (the frame opens the error codes).
     std::function<void()> onFaultClicked;
 
+    CColorStatic* captionField(EStripValue field) const { return m_captions[static_cast<int>(field)]; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void relayout() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,6 +73,9 @@ private:
     // Every value field empty: "—" while the link is down, else the placeholders.
     void showEmptyValues(bool linkUp);
     void retranslate();
+    // The font of the strip's texts (captions, units, the three fields and the
+    // fuel buttons): the window's caption rule at the strip's width.
+    QFont captionFont() const;
     // The strip's text table sets its texts through these (ids of CLPGBarTexts).
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;

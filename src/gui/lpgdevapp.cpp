@@ -170,7 +170,7 @@ bool CLPGDevApp::renderPictures() {
         languages = m_options.languages;
     else
         languages << uiLanguage();
-    QStringList files = renderScreenshots(m_options.screenshotDir, languages, m_options.screen);
+    QStringList files = renderScreenshots(m_options.screenshotDir, languages, m_options.screen, {}, m_options.size);
     if (files.isEmpty()) {
         std::fprintf(stderr, "q385: no pictures written to %s\n", qPrintable(m_options.screenshotDir));
         m_exitCode = 1;

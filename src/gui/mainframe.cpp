@@ -707,6 +707,15 @@ void CMainFrame::forgetEdits() {
 void CMainFrame::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     layoutToolBar();
+    // The menu bar's captions and its menus grow with the window as its other texts do.
+    QFont menuFont = menuBar()->font();
+    menuFont.setPixelSize(captionFontPixels(-13, width()));
+    QList<QWidget*> captions{menuBar()};
+    for (QMenu* m : findChildren<QMenu*>())
+        captions << m;
+    for (QWidget* w : captions)
+        if (w->font() != menuFont)
+            w->setFont(menuFont);
 }
 
 void CMainFrame::layoutToolBar() {
@@ -968,10 +977,21 @@ void CMainFrame::restoreBackup() {
         m_view->refreshView();
 }
 
+QString manualFile(const QString& directory, int language) {
+    if (directory.isEmpty())
+        return QString();
+    for (const QString& page : {uiLanguageCode(language) + QStringLiteral("/index.html"), QStringLiteral("en/index.html"),
+                                QStringLiteral("index.html")})
+        if (QFileInfo(QDir(directory).filePath(page)).isFile())
+            return QDir(directory).filePath(page);
+    return QString();
+}
+
 void CMainFrame::openDocumentation() {
+    // The manual in the window's language (the English one where it has none).
     QString dir = documentationDirectory();
-    QString manual = dir + QStringLiteral("/index.html");
-    QString target = QFileInfo(manual).isFile() ? manual : dir;
+    QString manual = manualFile(dir, uiLanguage());
+    QString target = manual.isEmpty() ? dir : manual;
     if (dir.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
         m_host.messageBox(uiText(msg::kCannotOpenDocumentation).toStdString(), EMsgIcon::Warning,
                           EMsgButtons::Ok);

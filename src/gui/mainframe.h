@@ -76,6 +76,9 @@ int languageCommandId(int language);
 // order (F1 opens the manual); nothing for the factory settings, which ask
 // before they overwrite the controller and get no single key.
 QKeySequence screenKey(EViewKind kind);
+// The user manual of a language in the manual folder: <code>/index.html, else
+// the English one, else the folder's index.html; empty when none of them is there.
+QString manualFile(const QString& directory, int language);
 
 class CMainFrame : public QMainWindow {
 public:

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 SRect toSRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -31,6 +32,14 @@ int readableFloorPixels(int windowWidth) {
     if (windowWidth >= CScreenInfo::kDesignWidth)
         return kReadableFontPixels;
     return std::max(7, static_cast<int>(kReadableFontPixels * windowWidth / double(CScreenInfo::kDesignWidth)));
+}
+
+int captionFontPixels(int designHeight, int windowWidth) {
+    const int scaled = scaledFontPixels(designHeight);
+    const int grown = windowWidth > CScreenInfo::kDesignWidth
+                          ? static_cast<int>(std::lround(scaled * double(windowWidth) / CScreenInfo::kDesignWidth))
+                          : scaled;
+    return std::clamp(grown, readableFloorPixels(windowWidth), std::max(kLargestCaptionPixels, scaled));
 }
 
 int readableFontPixels(int wanted, int windowWidth) {

@@ -30,6 +30,11 @@ int readableFontPixels(int wanted);
 // (1024 px wide): it shrinks in proportion, so that the text still fits.
 int readableFloorPixels(int windowWidth);
 int readableFontPixels(int wanted, int windowWidth);
+// Captions (the menu bar and its menus, the status strip's captions): the design
+// height scaled to the screen and grown with the window's width beyond the design
+// width, never under the readable floor and no larger than kLargestCaptionPixels.
+inline constexpr int kLargestCaptionPixels = kLargestFontPixels - 4;
+int captionFontPixels(int designHeight, int windowWidth);
 // Measures the screen: its available geometry (the desktop less panels) is the
 // work area.
 void initScreenInfo(const QScreen* screen);

@@ -497,6 +497,14 @@ void shootLanguage(SShooter& s, const QSize& client) {
                 frame.activeView()->onTimerTick();
             s.shoot(&frame, QStringLiteral("fuelsensor-level"));
         }
+        // The service screen on gas, the only fuel its cylinders can be switched on.
+        if (s.wants(QStringLiteral("service-gas"))) {
+            sim.setFuel(ESimFuel::Lpg);
+            settleUntil([&] {
+                frame.onRefreshTick();
+                return strip->fuelText() != uiText(msg::kPetrolCaps);
+            }, 4000);
+        }
         doc.setServiceMask(0xFD);
         if (s.wants(QStringLiteral("service-gas"))) {
             frame.switchView(EViewKind::ServiceTools);
@@ -564,7 +572,7 @@ void shootLanguage(SShooter& s, const QSize& client) {
 }  // namespace
 
 QStringList renderScreenshots(const QString& directory, const QList<int>& languages, const QSize& screen,
-                              const QStringList& only) {
+                              const QStringList& only, const QSize& window) {
     if (!QDir().mkpath(directory))
         return {};
     // The remembered port of these runs stays out of the user's own.
@@ -585,7 +593,11 @@ QStringList renderScreenshots(const QString& directory, const QList<int>& langua
         QString name;
     };
     QList<SShot> shots;
-    if (screen.isValid()) {
+    if (window.isValid()) {
+        // That inside only, on a screen just large enough for it and its title bar.
+        shots.append({QSize(window.width(), window.height() + CMainFrame::kTitleBarGuess), window,
+                      QStringLiteral("%1x%2").arg(window.width()).arg(window.height())});
+    } else if (screen.isValid()) {
         // The start-up window on that screen (title bar guessed), then maximised.
         screenInfo().init(screen.width(), screen.height(), screen.width(), screen.height());
         QSize startUp(qMin(screenInfo().width(), screen.width()) - 2,

@@ -23,6 +23,7 @@
 #include "platform/uiwork.h"
 #include "qtscale.h"
 #include "qtuihost.h"
+#include "theme.h"
 #include "screens/deviceactions.h"
 #include "uitext.h"
 #include "vehicledialog.h"
@@ -340,7 +341,8 @@ void CWorkshopView::showEvents() {
             QTreeWidgetItem* row = makeRow(CWorkshopScreen::eventRow(e));
             if (!e.ok)
                 for (int c = 0; c < row->columnCount(); ++c)
-                    row->setForeground(c, QColor(176, 0, 0));
+                    // Red that stays readable on the dark palette's ground too.
+                    row->setForeground(c, inkOn(QColor(176, 0, 0), m_events->palette()));
             row->setToolTip(3, QString::fromStdString(e.detail));
             rows << row;
         }

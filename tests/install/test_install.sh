@@ -34,6 +34,17 @@ if [ -x "$prefix/bin/q385" ]; then
   done
 fi
 
+# The manual in each language, and its pictures where the build drew them.
+for f in share/orbina-q385/Doc/en/index.html share/orbina-q385/Doc/pl/index.html \
+         share/orbina-q385/Doc/th/index.html; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+if [ $gui = 1 ] && [ -d "$build/src/gui/Doc/pictures" ]; then
+  for f in share/orbina-q385/Doc/pictures/display_en_1024x746.png share/orbina-q385/Doc/pictures/settings_pl_1024x746.png; do
+    [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+  done
+fi
+
 if ! unshare -m true 2>/dev/null; then
   echo "SKIP: no private mount namespace here, the installed programs were not run"
   exit $skip

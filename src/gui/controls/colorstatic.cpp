@@ -15,10 +15,11 @@ void CColorStatic::setText(const QString& text) {
 }
 
 void CColorStatic::setColors(const QColor& background, const QColor& foreground) {
-    if (background == m_background && foreground == m_foreground)
+    if (m_ownColors && background == m_background && foreground == m_foreground)
         return;
     m_background = background;
     m_foreground = foreground;
+    m_ownColors = true;
     update();
 }
 
@@ -55,7 +56,7 @@ void CColorStatic::paintEvent(QPaintEvent*) {
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
     }
-    p.setPen(m_foreground);
+    p.setPen(m_transparent && !m_ownColors ? palette().color(QPalette::WindowText) : m_foreground);
     p.setFont(font());
     drawFittedText(p, r.adjusted(2, 1, -2, -1), m_text, m_alignment, m_wrap);
 }

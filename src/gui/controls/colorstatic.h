@@ -11,6 +11,8 @@ public:
 
     void setText(const QString& text);
     QString text() const { return m_text; }
+    // Until colours are set, a transparent static (a caption on the window's
+    // ground) writes in the palette's text colour, light or dark as the theme is.
     void setColors(const QColor& background, const QColor& foreground);
     QColor background() const { return m_background; }
     QColor foreground() const { return m_foreground; }
@@ -27,6 +29,7 @@ private:
     QString m_text;
     QColor m_background{Qt::white};
     QColor m_foreground{Qt::black};
+    bool m_ownColors = false;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_wrap = false;
     bool m_framed = false;
