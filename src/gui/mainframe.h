@@ -81,7 +81,7 @@ public:
     // The chart's histories (the live one is fed on every tick).
     const CChartHistories& chartHistories() const { return m_screens.chartHistories; }
     // What the screens keep between two visits.
-    CScreenState& screenState() { return m_screens; }
+    SScreenState& screenState() { return m_screens; }
     void onReconnectTimer();
     void startRefreshTimer();
     void startReconnectTimer(int ms);
@@ -185,7 +185,7 @@ private:
     CTickCountdown m_errPoll{20};
     // What outlives a screen; the chart's histories are fed on every tick
     // whatever screen is shown.
-    CScreenState m_screens;
+    SScreenState m_screens;
     void feedChartHistory();
     int m_viewSerial = 0;
     bool m_started = false;

@@ -14,7 +14,7 @@ CMainMenuView::CMainMenuView(EViewKind kind, const SViewContext& ctx, double dlu
     // Every screen is designed for the upper pane of the 1024 x 746 window.
     setDesignSize(QSize(CScreenInfo::kDesignWidth, kUpperPaneDesignHeight));
     if (!m_ctx.state) {
-        m_ownState = std::make_unique<CScreenState>();
+        m_ownState = std::make_unique<SScreenState>();
         m_ctx.state = m_ownState.get();
     }
 }
@@ -33,7 +33,7 @@ bool CMainMenuView::deviceConnected() const { return m_ctx.device && m_ctx.devic
 
 bool CMainMenuView::commandRunning() const { return m_ctx.runner && m_ctx.runner->isRunning(); }
 
-CScreenState& CMainMenuView::state() const { return *m_ctx.state; }
+SScreenState& CMainMenuView::state() const { return *m_ctx.state; }
 
 void CMainMenuView::showMessage(const std::string& text, EMsgIcon icon) const {
     if (m_ctx.host)

@@ -13,7 +13,7 @@
 class IDeviceActions;
 class CQtUiHost;
 class CBottomView;
-struct CScreenState;
+struct SScreenState;
 
 enum class EViewKind {
     Main,
@@ -39,7 +39,7 @@ struct SViewContext {
     CBottomView* strip = nullptr;
     // What a screen keeps between two visits (countdowns, histories, the map
     // creation session ...): lives as long as the window.
-    CScreenState* state = nullptr;
+    SScreenState* state = nullptr;
     // A reconnection is reading the controller into the document now: a screen
     // leaves the record alone then (the frame refreshes it when that is done).
     std::function<bool()> reconnecting;
@@ -77,7 +77,7 @@ public:
     // The frame's command for this screen came again while it is shown (a key or
     // the menu): the screen may take the focus where the user starts.
     virtual void commandRepeated() {}
-    // The chart's histories were replaced under the shown screen (a replay jumped).
+    // The chart's histories were replaced under the shown screen (a replay began, jumped or ended).
     virtual void historyReplaced() {}
 
 signals:
@@ -102,7 +102,7 @@ protected:
     // A command of the user's own runs on the worker now.
     bool commandRunning() const;
     // What outlives the screen.
-    CScreenState& state() const;
+    SScreenState& state() const;
     // A message box through the window's host.
     void showMessage(const std::string& text, EMsgIcon icon = EMsgIcon::Error) const;
 
@@ -129,5 +129,5 @@ protected:
 private:
     EViewKind m_kind;
     // Where no frame handed one in.
-    std::unique_ptr<CScreenState> m_ownState;
+    std::unique_ptr<SScreenState> m_ownState;
 };

@@ -10,7 +10,7 @@
 #include "screens/gaugegeometry.h"
 #include "screens/livechart.h"
 
-struct CScreenState {
+struct SScreenState {
     // Refresh ticks between two reads of the error codes on the error screen.
     static constexpr int kErrorReadTicks = 40;
     // Between two reads of the working times on the device information screen.
