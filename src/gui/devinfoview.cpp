@@ -119,14 +119,8 @@ void CDevInfoView::showVehicle() {
     // A read of one row by its key: quick, and WAL never makes a reader wait.
     CWorkshopScreen reader(path);
     const std::optional<SWorkshopVehicle> v = reader.vehicle(d->settings().m_devInfo.m_serial);
-    QString plate = v && v->plate && !v->plate->empty() ? QString::fromStdString(*v->plate)
-                                                          : uiText(msg::kWsNoVehicle);
-    if (v && (v->make || v->model)) {
-        QString car = QString::fromStdString(v->make.value_or("") + " " + v->model.value_or("")).trimmed();
-        if (!car.isEmpty())
-            plate += QStringLiteral("  (") + car + QStringLiteral(")");
-    }
-    m_vehicleLabel->setText(uiText(msg::kWsVehicleOf) + plate);
+    m_vehicleLabel->setText(uiText(msg::kWsVehicleOf) +
+                            QString::fromStdString(vehicleCaption(v, uiString(msg::kWsNoVehicle))));
 }
 
 void CDevInfoView::onVehicle() {

@@ -73,3 +73,29 @@ TEST(ScreenRules, ChartLaneRangeWidensToTheLeastSpanAndPadsEightPercent) {
         EXPECT_NEAR(r.hi, c.hi, 1e-9) << int(c.axis);
     }
 }
+
+TEST(ScreenRules, VehicleCaptionIsThePlateAndTheCarWhenKnown) {
+    auto car = [](std::optional<std::string> plate, std::optional<std::string> make,
+                  std::optional<std::string> model) {
+        SWorkshopVehicle v;
+        v.plate = std::move(plate);
+        v.make = std::move(make);
+        v.model = std::move(model);
+        return std::optional<SWorkshopVehicle>(v);
+    };
+    const struct {
+        std::optional<SWorkshopVehicle> vehicle;
+        const char* caption;
+    } cases[] = {
+        {std::nullopt, "(none)"},
+        {car("WGM 4F27", "Skoda", "Octavia 1.4 TSI"), "WGM 4F27  (Skoda Octavia 1.4 TSI)"},
+        {car("WGM 4F27", std::nullopt, std::nullopt), "WGM 4F27"},
+        {car("", "Opel", std::nullopt), "(none)  (Opel)"},
+        {car(std::nullopt, std::nullopt, "Astra 1.8"), "(none)  (Astra 1.8)"},
+        // Known but empty: no brackets of nothing.
+        {car("KR 7H219", "", ""), "KR 7H219"},
+        {car("KR 7H219", " Toyota ", std::nullopt), "KR 7H219  (Toyota)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vehicleCaption(c.vehicle, "(none)"), c.caption);
+}

@@ -46,3 +46,16 @@ SChartLaneRange chartLaneRange(EChartAxis axis, const std::vector<std::pair<doub
     const double pad = (hi - lo) * 0.08;
     return {lo, hi, lo - pad, hi + pad};
 }
+
+std::string vehicleCaption(const std::optional<SWorkshopVehicle>& v, const std::string& noPlate) {
+    std::string caption = v && v->plate && !v->plate->empty() ? *v->plate : noPlate;
+    if (!v || (!v->make && !v->model))
+        return caption;
+    std::string car = v->make.value_or("") + " " + v->model.value_or("");
+    const char* space = " \t\n\r\f\v";
+    const size_t first = car.find_first_not_of(space);
+    if (first == std::string::npos)
+        return caption;
+    car = car.substr(first, car.find_last_not_of(space) - first + 1);
+    return caption + "  (" + car + ")";
+}

@@ -3,6 +3,7 @@
 // what these say and forwards the user's actions.
 
 #include <cstdint>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/lpgdevdoc.h"
 #include "data/lpgsettings.h"
 #include "screens/livechart.h"
+#include "workshop/workshopdb.h"
 
 // The inspection reminder is switched on (bit 0 of the advanced flags).
 bool inspectionReminderOn(const CAdvancedSetup& a);
@@ -37,3 +39,7 @@ struct SChartLaneRange {
     double lo, hi;          // the lane's bottom and top
 };
 SChartLaneRange chartLaneRange(EChartAxis axis, const std::vector<std::pair<double, double>>& traceRanges);
+
+// The device information screen's line of the connected controller's vehicle:
+// its plate (`noPlate` without one), then "  (make model)" when either is known.
+std::string vehicleCaption(const std::optional<SWorkshopVehicle>& v, const std::string& noPlate);
