@@ -11,14 +11,14 @@
 #include <QTimer>
 
 #include "calib/autosetup.h"
-#include "commandrunner.h"
+#include "screens/screenrules.h"
+#include "screenstate.h"
 #include "controls/bardisplay.h"
 #include "controls/clock.h"
 #include "controls/fittext.h"
-#include "platform/uiwork.h"
 #include "qtscale.h"
 #include "qtuihost.h"
-#include "screens/docdevice.h"
+#include "screens/deviceactions.h"
 #include "uitext.h"
 
 // ---- CAutoSetupDisplay -------------------------------------------------------------------
@@ -144,14 +144,10 @@ bool CAutoSetupView::eventFilter(QObject* watched, QEvent* event) {
     return CMainMenuView::eventFilter(watched, event);
 }
 
-CLPGDevDoc* CAutoSetupView::document() const {
-    auto* d = dynamic_cast<CDocDeviceActions*>(m_ctx.device);
-    return d ? &d->document() : nullptr;
-}
+CLPGDevDoc* CAutoSetupView::document() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
 
 void CAutoSetupView::layoutView() {
-    const int cylinders = m_ctx.device ? m_ctx.device->injectorCount() : 0;
-    const int rows = cylinders > 4 ? 8 : 4;
+    const int rows = calibCorrectionRows(m_ctx.device ? m_ctx.device->injectorCount() : 0);
     placeDlu(m_display, kDisplayX, kDisplayY, kDisplayW, kDisplayH);
     placeDlu(m_progress, kDisplayX, kDisplayY + kDisplayH + 4, kDisplayW, 10);
     placeDlu(m_stage, kDisplayX, kDisplayY + kDisplayH + 16, kDisplayW, 11);
@@ -194,8 +190,7 @@ void CAutoSetupView::initialUpdate() {
 
 void CAutoSetupView::resizeEvent(QResizeEvent*) {
     layoutView();
-    const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
-    m_display->layoutDisplay(injCount > 0 ? qMin(injCount, 8) : 4);
+    m_display->layoutDisplay(calibBarCells(m_ctx.device ? m_ctx.device->injectorCount() : 0));
 }
 
 bool CAutoSetupView::hasChild(int32_t id) const {
@@ -222,9 +217,7 @@ bool CAutoSetupView::available() const {
 
 bool CAutoSetupView::isWorking() const { return m_setup && m_setup->isRunning(); }
 
-void CAutoSetupView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+void CAutoSetupView::showData() {
     const bool running = isWorking();
     const bool can = available() && m_setup;
     m_start->setEnabled(can && !running);
@@ -234,8 +227,7 @@ void CAutoSetupView::refreshView() {
         f->setEnabled(edit);
     m_plus->setEnabled(edit);
     m_minus->setEnabled(edit);
-    const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
-    m_display->layoutDisplay(injCount > 0 ? qMin(injCount, 8) : 4);
+    m_display->layoutDisplay(calibBarCells(m_ctx.device ? m_ctx.device->injectorCount() : 0));
     m_display->update();
     m_progress->setTextVisible(running);
     if (!running)
@@ -244,7 +236,7 @@ void CAutoSetupView::refreshView() {
     showCorrections();
 }
 
-SCalibOutcome& CAutoSetupView::outcome() { return m_ctx.calibOutcome ? *m_ctx.calibOutcome : m_ownOutcome; }
+SCalibOutcome& CAutoSetupView::outcome() const { return state().calibOutcome; }
 
 void CAutoSetupView::showStage(const SCalibProgress& p) {
     m_progress->setTextVisible(true);
@@ -276,7 +268,7 @@ void CAutoSetupView::showCorrections() {
 }
 
 void CAutoSetupView::onTimerTick() {
-    if (!m_ctx.device || !m_ctx.device->isConnected())
+    if (!deviceConnected())
         return;
     std::optional<SLiveValues> v = m_ctx.device->newestValues();
     if (!v)
@@ -307,8 +299,8 @@ void CAutoSetupView::onStart() {
     // A run that ended early may have left the record ahead of the controller:
     // show what the controller holds.
     CLPGDevDoc* doc = document();
-    if (!ok && !m_closeAfterRun && doc && linkUp() && m_ctx.runner) {
-        m_ctx.runner->run(QString(), [doc] {
+    if (!ok && !m_closeAfterRun && doc && linkUp()) {
+        runReported([doc] {
             const bool corr = doc->readMainCorr();
             return doc->readBase() && corr;
         });
@@ -357,8 +349,8 @@ void CAutoSetupView::onStep(int direction) {
         m_field[static_cast<size_t>(i)]->setText(QString::fromStdString(fields[static_cast<size_t>(i)]));
     // After a failed write: what the controller holds, when it can be asked.
     CLPGDevDoc* doc = document();
-    if (!ok && doc && linkUp() && m_ctx.runner) {
-        std::optional<bool> read = m_ctx.runner->run(QString(), [doc] { return doc->readMainCorr(); });
+    if (!ok && doc && linkUp()) {
+        const std::optional<bool> read = runReported([doc] { return doc->readMainCorr(); });
         if (read && *read)
             showCorrections();
     }

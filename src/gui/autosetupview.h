@@ -55,7 +55,6 @@ public:
     ~CAutoSetupView() override;
 
     void initialUpdate() override;
-    void refreshView() override;
     void onTimerTick() override;
     bool isWorking() const override;
 
@@ -90,6 +89,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void translateTexts() override { m_texts.applyTexts(*this); }
+    void showData() override;
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
@@ -101,7 +102,7 @@ private:
     void showStage(const SCalibProgress& progress);
     // The last run's outcome (kept by the frame) in the summary box.
     void showSummary();
-    SCalibOutcome& outcome();
+    SCalibOutcome& outcome() const;
     bool linkUp() const;
     bool available() const;
     CLPGDevDoc* document() const;
@@ -114,7 +115,6 @@ private:
     QLabel* m_label;
     QLabel* m_stage;
     QLabel* m_summary;
-    SCalibOutcome m_ownOutcome;  // when the frame keeps none
     QPushButton* m_start;
     QPushButton* m_stop;
     QPushButton* m_plus;

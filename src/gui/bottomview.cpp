@@ -269,23 +269,18 @@ void CBottomView::onFuelButton(CLPGDevDoc::EFuelSwitch button) {
     setChosenFuel(m_chosen);
     if (!m_device.isConnected())
         return;
-    runUiWork(m_host, [&] {
-        std::optional<CLPGDevDoc::SFuelSwitchResult> r =
-            m_runner.run(QString(), [&] { return m_device.switchFuel(button); });
-        if (!r)
-            return;
-        if (r->done)
-            setChosenFuel(button);
-        if (!r->done) {
-            if (!r->message.empty())
-                m_host.messageBox(r->message, r->icon, EMsgButtons::Ok);
-            return;
-        }
-        if (r->showLpg)
-            showLPG();
-        else
-            showPetrol();
-    });
+    const std::optional<CLPGDevDoc::SFuelSwitchResult> r =
+        m_runner.runChecked([&] { return m_device.switchFuel(button); },
+                            [](const CLPGDevDoc::SFuelSwitchResult& w) {
+                                return w.done ? SFailureText() : SFailureText(w.message, w.icon);
+                            });
+    if (!r || !r->done)
+        return;
+    setChosenFuel(button);
+    if (r->showLpg)
+        showLPG();
+    else
+        showPetrol();
 }
 
 QString CBottomView::linkText() const { return m_link->text(); }

@@ -1,5 +1,8 @@
 #include "chartview.h"
 
+#include "screens/screenrules.h"
+#include "screenstate.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -51,7 +54,7 @@ QColor chartTraceColor(EChartTrace trace, int cylinder) {
 
 CChartView::CChartView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::Chart, ctx, 2.8, 2.5, parent),
-      m_histories(ctx.chartHistories ? ctx.chartHistories : &m_ownHistories),
+      m_histories(ctx.state ? &ctx.state->chartHistories : &m_ownHistories),
       m_plot(new CChartPlot(*this, this)),
       m_pause(new QPushButton(this)),
       m_spanGroup(new QButtonGroup(this)) {
@@ -98,10 +101,13 @@ void CChartView::initialUpdate() {
 
 void CChartView::resizeEvent(QResizeEvent*) { layoutChart(); }
 
-void CChartView::refreshView() {
+void CChartView::translateTexts() {
     m_pause->setText(uiText(m_paused ? msg::kChartResume : msg::kChartPause));
     for (int i = 0; i < kChartTraceCount; ++i)
         m_boxes[i]->setText(traceCaption(static_cast<EChartTrace>(i)));
+}
+
+void CChartView::showData() {
     layoutChart();
     m_plot->update();
 }
@@ -154,7 +160,7 @@ const CChartHistory& CChartView::history() const { return m_histories->current()
 
 void CChartView::onTimerTick() {
     // The window feeds the history on every tick; a chart of its own takes the newest value.
-    if (m_histories == &m_ownHistories && m_ctx.device && m_ctx.device->isConnected())
+    if (m_histories == &m_ownHistories && deviceConnected())
         if (auto v = m_ctx.device->newestValues())
             m_ownHistories.current().add(*v);
     const CChartHistory& h = history();
@@ -278,18 +284,28 @@ void CChartPlot::mouseMoveEvent(QMouseEvent* e) {
         m_view.setCursorSeconds(secondsAt(e->position().toPoint().x()));
 }
 
+// What every part of one picture of the plot shares: the plot area and the time it covers.
+struct CChartPlot::SFrame {
+    QRect area;
+    double start, end, span;
+    std::deque<SChartPoint>::const_iterator first;  // the first point drawn
+    double xOf(double s) const { return area.left() + (s - start) * area.width() / span; }
+};
+
 void CChartPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Base));
     m_lastTicks.clear();
-    const QRect a = plotArea();
-    const QFontMetrics fm(font());
     const CChartHistory& h = m_view.history();
-    const double span = m_view.spanSeconds();
+    SFrame f;
+    f.area = plotArea();
+    f.span = m_view.spanSeconds();
     // The newest sample stands at the right edge.
-    const double end = m_view.viewEnd();
-    const double start = end - span;
-    auto xOf = [&](double s) { return a.left() + (s - start) * a.width() / span; };
+    f.end = m_view.viewEnd();
+    f.start = f.end - f.span;
+    const auto& pts = h.points();
+    f.first = std::lower_bound(pts.begin(), pts.end(), f.start - CChartHistory::kSampleSeconds,
+                               [](const SChartPoint& q, double s) { return q.seconds < s; });
 
     // The axes in use, stacked with the same height.
     std::vector<EChartAxis> axes;
@@ -301,178 +317,186 @@ void CChartPlot::paintEvent(QPaintEvent*) {
                 break;
             }
 
-    // The gas band: its own tint on a light ground, a warm shade of a dark one.
+    paintGasBand(p, f);
+    const int panels = static_cast<int>(axes.size());
+    for (int k = 0; k < panels; ++k) {
+        const int top = f.area.top() + k * f.area.height() / panels;
+        const int bottom = f.area.top() + (k + 1) * f.area.height() / panels - 1;
+        paintLane(p, f, axes[k], QRect(f.area.left(), top, f.area.width(), bottom - top));
+    }
+    paintGasLegend(p, f);
+    paintTimeAxis(p, f);
+    if (m_view.hasCursor())
+        paintCursor(p, f);
+}
+
+void CChartPlot::paintGasBand(QPainter& p, const SFrame& f) {
+    // The gas band: its own tint on a light ground, a warm shade of a dark one,
+    // behind everything.
     const QColor ground = palette().color(QPalette::Base);
     const QColor gasBand = ground.lightness() >= 128 ? kGasBand : blendColor(ground, kGasBand, 0.28);
-    // The band of gas behind everything.
-    const auto& pts = h.points();
-    auto first = std::lower_bound(pts.begin(), pts.end(), start - CChartHistory::kSampleSeconds,
-                                  [](const SChartPoint& q, double s) { return q.seconds < s; });
-    for (auto it = first; it != pts.end() && it->seconds <= end; ++it) {
+    const auto& pts = m_view.history().points();
+    for (auto it = f.first; it != pts.end() && it->seconds <= f.end; ++it) {
         if (fuelStateIsPetrol(it->values.fuelState))
             continue;
-        const double x0 = std::max<double>(a.left(), xOf(it->seconds));
-        const double x1 = std::min<double>(a.right(), xOf(it->seconds + CChartHistory::kSampleSeconds));
+        const double x0 = std::max<double>(f.area.left(), f.xOf(it->seconds));
+        const double x1 = std::min<double>(f.area.right(), f.xOf(it->seconds + CChartHistory::kSampleSeconds));
         if (x1 > x0)
-            p.fillRect(QRectF(x0, a.top(), x1 - x0, a.height()), gasBand);
+            p.fillRect(QRectF(x0, f.area.top(), x1 - x0, f.area.height()), gasBand);
     }
+}
 
+void CChartPlot::paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const QRect& panel) {
+    const QFontMetrics fm(font());
+    const CChartHistory& h = m_view.history();
     const int cylinders = m_view.cylinderCount();
-    const int panels = static_cast<int>(axes.size());
+    // The shared range of the axis over what is shown.
+    std::vector<std::pair<double, double>> ranges;
+    for (int i = 0; i < kChartTraceCount; ++i) {
+        const auto t = static_cast<EChartTrace>(i);
+        if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
+            continue;
+        if (auto r = h.range(t, cylinders, f.start, f.end))
+            ranges.push_back(*r);
+    }
+    const SChartLaneRange range = chartLaneRange(axis, ranges);
+    const double lo = range.lo, hi = range.hi;
+    auto yOf = [&](double v) { return panel.bottom() - (v - lo) * panel.height() / (hi - lo); };
+    // Several labelled ticks per lane, with their grid lines; the unit beside them.
+    const int room = std::max(3, panel.height() / std::max(1, fm.height() * 3 / 2));
+    SLaneTicks lane{axis, {}};
+    for (const SAxisTick& t : axisTicks(range.tickLo, range.tickHi, room, 3)) {
+        const double y = yOf(t.value);
+        p.setPen(palette().color(QPalette::Midlight));
+        p.drawLine(QPointF(panel.left(), y), QPointF(panel.right(), y));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawLine(QPointF(panel.left() - 4, y), QPointF(panel.left(), y));
+        const QString label = QString::fromStdString(t.label);
+        p.drawText(QRectF(fm.height() + 4, y - fm.height() / 2.0, f.area.left() - fm.height() - 10, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, label);
+        lane.labels << label;
+    }
+    m_lastTicks.push_back(lane);
+    p.save();
+    p.translate(2, panel.center().y());
+    p.rotate(-90);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QRectF(-panel.height() / 2.0, 0, panel.height(), fm.height()), Qt::AlignCenter, axisUnit(axis));
+    p.restore();
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(panel);
+    // The traces.
+    p.save();
+    p.setClipRect(panel);
+    // Smooth lines: the points are thinned to one a pixel, so this costs little.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < kChartTraceCount; ++i) {
+        const auto t = static_cast<EChartTrace>(i);
+        if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
+            continue;
+        const int n = chartTraceSpec(t).perCylinder ? cylinders : 1;
+        for (int c = n - 1; c >= 0; --c) {
+            p.setPen(QPen(inkOn(chartTraceColor(t, c), palette()), c == 0 ? 2 : 1));
+            paintTrace(p, f, t, c, yOf);
+        }
+    }
+    p.restore();
+}
+
+void CChartPlot::paintTrace(QPainter& p, const SFrame& f, EChartTrace t, int cylinder,
+                            const std::function<double(double)>& yOf) {
     // Points closer than a pixel are skipped: the line looks the same for far less work.
     const double minDx = 1.0;
-    for (int k = 0; k < panels; ++k) {
-        const EChartAxis axis = axes[k];
-        const int top = a.top() + k * a.height() / panels;
-        const int bottom = a.top() + (k + 1) * a.height() / panels - 1;
-        const QRect panel(a.left(), top, a.width(), bottom - top);
-        // The shared range of the axis over what is shown.
-        double lo = INFINITY, hi = -INFINITY;
-        for (int i = 0; i < kChartTraceCount; ++i) {
-            const auto t = static_cast<EChartTrace>(i);
-            if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
-                continue;
-            if (auto r = h.range(t, cylinders, start, end)) {
-                lo = std::min(lo, r->first);
-                hi = std::max(hi, r->second);
-            }
+    const auto& pts = m_view.history().points();
+    QPolygonF line;
+    double lastX = -1e9;
+    for (auto it = f.first; it != pts.end(); ++it) {
+        // A point that does not hold the value breaks the line.
+        if (!chartTraceHeld(t, it->values)) {
+            p.drawPolyline(line);
+            line.clear();
+            lastX = -1e9;
+            continue;
         }
-        if (!std::isfinite(lo)) {
-            lo = 0;
-            hi = 1;
-        }
-        const double minSpan = axis == EChartAxis::Speed ? 200 : axis == EChartAxis::Voltage ? 1 : 2;
-        if (hi - lo < minSpan) {
-            const double mid = (hi + lo) / 2;
-            lo = mid - minSpan / 2;
-            hi = mid + minSpan / 2;
-        }
-        // Ticks over the values, not in the margin where they would meet the next lane's.
-        const double tickLo = lo, tickHi = hi;
-        const double pad = (hi - lo) * 0.08;
-        lo -= pad;
-        hi += pad;
-        auto yOf = [&](double v) { return panel.bottom() - (v - lo) * panel.height() / (hi - lo); };
-        // Several labelled ticks per lane, with their grid lines; the unit beside them.
-        const int room = std::max(3, panel.height() / std::max(1, fm.height() * 3 / 2));
-        SLaneTicks lane{axis, {}};
-        for (const SAxisTick& t : axisTicks(tickLo, tickHi, room, 3)) {
-            const double y = yOf(t.value);
-            p.setPen(palette().color(QPalette::Midlight));
-            p.drawLine(QPointF(panel.left(), y), QPointF(panel.right(), y));
-            p.setPen(palette().color(QPalette::Text));
-            p.drawLine(QPointF(panel.left() - 4, y), QPointF(panel.left(), y));
-            const QString label = QString::fromStdString(t.label);
-            p.drawText(QRectF(fm.height() + 4, y - fm.height() / 2.0, a.left() - fm.height() - 10, fm.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, label);
-            lane.labels << label;
-        }
-        m_lastTicks.push_back(lane);
-        p.save();
-        p.translate(2, panel.center().y());
-        p.rotate(-90);
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRectF(-panel.height() / 2.0, 0, panel.height(), fm.height()), Qt::AlignCenter, axisUnit(axis));
-        p.restore();
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(panel);
-        // The traces.
-        p.save();
-        p.setClipRect(panel);
-        // Smooth lines: the points are thinned to one a pixel, so this costs little.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (int i = 0; i < kChartTraceCount; ++i) {
-            const auto t = static_cast<EChartTrace>(i);
-            if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
-                continue;
-            const int n = chartTraceSpec(t).perCylinder ? cylinders : 1;
-            for (int c = n - 1; c >= 0; --c) {
-                QPolygonF line;
-                double lastX = -1e9;
-                p.setPen(QPen(inkOn(chartTraceColor(t, c), palette()), c == 0 ? 2 : 1));
-                for (auto it = first; it != pts.end(); ++it) {
-                    // A point that does not hold the value breaks the line.
-                    if (!chartTraceHeld(t, it->values)) {
-                        p.drawPolyline(line);
-                        line.clear();
-                        lastX = -1e9;
-                        continue;
-                    }
-                    const double x = xOf(it->seconds);
-                    const bool last = std::next(it) == pts.end() || it->seconds > end;
-                    if (x - lastX < minDx && !last)
-                        continue;
-                    lastX = x;
-                    line << QPointF(x, yOf(chartTraceValue(t, it->values, c)));
-                    if (it->seconds > end)
-                        break;
-                }
-                p.drawPolyline(line);
-            }
-        }
-        p.restore();
+        const double x = f.xOf(it->seconds);
+        const bool last = std::next(it) == pts.end() || it->seconds > f.end;
+        if (x - lastX < minDx && !last)
+            continue;
+        lastX = x;
+        line << QPointF(x, yOf(chartTraceValue(t, it->values, cylinder)));
+        if (it->seconds > f.end)
+            break;
     }
+    p.drawPolyline(line);
+}
 
+void CChartPlot::paintGasLegend(QPainter& p, const SFrame& f) {
     // The legend of the background: the time the engine ran on gas.
-    {
-        const QString text = uiText(msg::kChartGasBand);
-        const int sw = fm.height() * 2 / 3;
-        const int tw = fm.horizontalAdvance(text);
-        const int x = a.right() - tw - sw - 6;
-        p.fillRect(QRect(x, (a.top() - sw) / 2, sw, sw), kGasBand);
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(QRect(x, (a.top() - sw) / 2, sw, sw));
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRect(x + sw + 6, 0, tw + 2, a.top()), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
+    const QFontMetrics fm(font());
+    const QRect& a = f.area;
+    const QString text = uiText(msg::kChartGasBand);
+    const int sw = fm.height() * 2 / 3;
+    const int tw = fm.horizontalAdvance(text);
+    const int x = a.right() - tw - sw - 6;
+    p.fillRect(QRect(x, (a.top() - sw) / 2, sw, sw), kGasBand);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(QRect(x, (a.top() - sw) / 2, sw, sw));
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QRect(x + sw + 6, 0, tw + 2, a.top()), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
 
+void CChartPlot::paintTimeAxis(QPainter& p, const SFrame& f) {
     // The time axis: seconds before the newest sample.
+    const QFontMetrics fm(font());
+    const QRect& a = f.area;
     p.setPen(axisLineColor(palette()));
-    const double tStep = tidyStep(span, 6);
-    for (double s = 0; s <= span + 1e-9; s += tStep) {
-        const double x = xOf(end - s);
+    const double tStep = tidyStep(f.span, 6);
+    for (double s = 0; s <= f.span + 1e-9; s += tStep) {
+        const double x = f.xOf(f.end - s);
         p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + 3));
         const QString label = s == 0 ? QStringLiteral("0 s") : QStringLiteral("-%1").arg(s);
         const int lw = fm.horizontalAdvance(label);
         p.drawText(QRectF(std::clamp(x - lw / 2.0, 0.0, double(width() - lw)), a.bottom() + 4, lw, fm.height()),
                    Qt::AlignCenter, label);
     }
+}
 
+void CChartPlot::paintCursor(QPainter& p, const SFrame& f) {
     // The cursor and its read-out.
-    if (m_view.hasCursor()) {
-        const QStringList lines = m_view.cursorReadout();
-        const SChartPoint* at = h.nearest(m_view.cursorSeconds());
-        if (!lines.isEmpty() && at) {
-            // The cursor stands at the point it reads.
-            const double x = xOf(at->seconds);
-            if (x >= a.left() && x <= a.right()) {
-                p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
-                p.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
-            }
-            int boxW = 0;
-            for (const QString& l : lines)
-                boxW = std::max(boxW, fm.horizontalAdvance(l));
-            boxW += 12;
-            const int boxH = lines.size() * fm.height() + 8;
-            int bx = int(x) + 10;
-            if (bx + boxW > a.right())
-                bx = int(x) - 10 - boxW;
-            bx = std::max(a.left() + 2, bx);
-            const QRect box(bx, a.top() + 6, boxW, boxH);
-            p.setPen(axisLineColor(palette()));
-            QColor boxGround = palette().color(QPalette::Base);
-            boxGround.setAlpha(235);
-            p.setBrush(boxGround);
-            p.drawRect(box);
-            std::vector<QColor> colors{palette().color(QPalette::Text)};
-            for (int i = 0; i < kChartTraceCount; ++i)
-                if (m_view.isTraceShown(static_cast<EChartTrace>(i)))
-                    colors.push_back(inkOn(chartTraceColor(static_cast<EChartTrace>(i)), palette()));
-            for (int i = 0; i < lines.size(); ++i) {
-                p.setPen(colors[std::min<size_t>(i, colors.size() - 1)]);
-                p.drawText(QRect(box.left() + 6, box.top() + 4 + i * fm.height(), boxW - 12, fm.height()),
-                           Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
-            }
-        }
+    const QFontMetrics fm(font());
+    const QRect& a = f.area;
+    const QStringList lines = m_view.cursorReadout();
+    const SChartPoint* at = m_view.history().nearest(m_view.cursorSeconds());
+    if (lines.isEmpty() || !at)
+        return;
+    // The cursor stands at the point it reads.
+    const double x = f.xOf(at->seconds);
+    if (x >= a.left() && x <= a.right()) {
+        p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        p.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
+    }
+    int boxW = 0;
+    for (const QString& l : lines)
+        boxW = std::max(boxW, fm.horizontalAdvance(l));
+    boxW += 12;
+    const int boxH = lines.size() * fm.height() + 8;
+    int bx = int(x) + 10;
+    if (bx + boxW > a.right())
+        bx = int(x) - 10 - boxW;
+    bx = std::max(a.left() + 2, bx);
+    const QRect box(bx, a.top() + 6, boxW, boxH);
+    p.setPen(axisLineColor(palette()));
+    QColor boxGround = palette().color(QPalette::Base);
+    boxGround.setAlpha(235);
+    p.setBrush(boxGround);
+    p.drawRect(box);
+    std::vector<QColor> colors{palette().color(QPalette::Text)};
+    for (int i = 0; i < kChartTraceCount; ++i)
+        if (m_view.isTraceShown(static_cast<EChartTrace>(i)))
+            colors.push_back(inkOn(chartTraceColor(static_cast<EChartTrace>(i)), palette()));
+    for (int i = 0; i < lines.size(); ++i) {
+        p.setPen(colors[std::min<size_t>(i, colors.size() - 1)]);
+        p.drawText(QRect(box.left() + 6, box.top() + 4 + i * fm.height(), boxW - 12, fm.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
     }
 }

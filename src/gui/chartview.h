@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "mainmenuview.h"
@@ -15,6 +16,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QPainter;
 class QPushButton;
 class CChartPlot;
 
@@ -24,7 +26,6 @@ public:
 
     CChartView(const SViewContext& ctx, QWidget* parent = nullptr);
     void initialUpdate() override;
-    void refreshView() override;
     void onTimerTick() override;
 
     // Lays the controls and the plot out in the view's current size.
@@ -44,7 +45,7 @@ public:
     QStringList cursorReadout() const;
     // The history drawn was replaced (a replay began, jumped or ended): the
     // cursor and a held picture belong to the old one.
-    void historyReplaced();
+    void historyReplaced() override;
     // Whether a trace is drawn: switched on, and held by the points shown (a
     // replay holds no supply voltage).
     bool isTraceDrawn(EChartTrace trace) const;
@@ -64,6 +65,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void translateTexts() override;
+    void showData() override;
     CChartHistories m_ownHistories;
     CChartHistories* m_histories;
     size_t m_drawnPoints = 0;
@@ -100,6 +103,14 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
+    struct SFrame;
+    void paintGasBand(QPainter& p, const SFrame& f);
+    void paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const QRect& panel);
+    void paintTrace(QPainter& p, const SFrame& f, EChartTrace t, int cylinder,
+                    const std::function<double(double)>& yOf);
+    void paintGasLegend(QPainter& p, const SFrame& f);
+    void paintTimeAxis(QPainter& p, const SFrame& f);
+    void paintCursor(QPainter& p, const SFrame& f);
     QRect plotArea() const;
     CChartView& m_view;
     std::vector<SLaneTicks> m_lastTicks;

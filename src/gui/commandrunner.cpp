@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "errors/ierror.h"
+#include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "lang/messages.h"
 #include "uitext.h"
@@ -51,6 +52,12 @@ bool CCommandRunner::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CCommandRunner::reportErrors(const std::function<void()>& work) { runUiWork(m_host, work); }
+
+void CCommandRunner::showFailure(const std::string& text, EMsgIcon icon) {
+    m_host.messageBox(text, icon, EMsgButtons::Ok);
 }
 
 bool CCommandRunner::runErased(const QString& waitText, const std::function<void()>& work) {

@@ -16,9 +16,19 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <string>
 #include <type_traits>
 
+#include "platform/uihost.h"
+
 class CQtUiHost;
+
+// What a failed command says, in a message box with this icon; nothing when empty.
+struct SFailureText {
+    SFailureText(std::string t = {}, EMsgIcon i = EMsgIcon::Error) : text(std::move(t)), icon(i) {}
+    std::string text;
+    EMsgIcon icon;
+};
 
 class CCommandRunner : public QObject {
 public:
@@ -46,6 +56,38 @@ public:
         }
     }
 
+    // "Run this on the worker with the wait window and show what went wrong": run()
+    // under the handler convention of every user-started command, so an error
+    // object raised by the work is shown (translated) and gives nothing. Returns
+    // the work's result (true for work without one); nothing when the command was
+    // refused, another one was running or the work raised.
+    template <class F>
+    auto runReported(F&& work, const QString& waitText = QString()) {
+        using R = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<R>) {
+            bool ran = false;
+            reportErrors([&] { ran = run(waitText, work); });
+            return ran;
+        } else {
+            std::optional<R> result;
+            reportErrors([&] { result = run(waitText, work); });
+            return result;
+        }
+    }
+    // The same, and the failure said: `failure(result)` gives the text to show
+    // (an SFailureText, or a string shown as an error) when the work did not do
+    // what it was asked, an empty text when it did.
+    template <class F, class M>
+    auto runChecked(F&& work, M&& failure) {
+        auto result = runReported(std::forward<F>(work));
+        if (result) {
+            const SFailureText said = failure(*result);
+            if (!said.text.empty())
+                showFailure(said.text, said.icon);
+        }
+        return result;
+    }
+
     // Number of commands run to the end (for the tests).
     int completedCount() const { return m_completed; }
     // Called on the UI thread after every command (the frame closes then if asked to).
@@ -59,6 +101,8 @@ public:
 
 private:
     bool runErased(const QString& waitText, const std::function<void()>& work);
+    void reportErrors(const std::function<void()>& work);
+    void showFailure(const std::string& text, EMsgIcon icon);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CQtUiHost& m_host;
@@ -70,6 +114,11 @@ private:
     std::function<void()> m_beforeRun;
     std::function<bool()> m_refuse;
 };
+
+// The failure text of work that answers true when done: `text` when it did not.
+inline auto failsWith(std::string text, EMsgIcon icon = EMsgIcon::Error) {
+    return [said = SFailureText(std::move(text), icon)](bool done) { return done ? SFailureText() : said; };
+}
 
 // Work that runs on a thread of its own without holding off the user (reconnection,
 // the periodic error read). The completion is called on the UI thread.

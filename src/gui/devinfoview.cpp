@@ -7,7 +7,8 @@
 #include <QPushButton>
 
 #include "app/lpgdevdoc.h"
-#include "commandrunner.h"
+#include "screens/screenrules.h"
+#include "screenstate.h"
 #include "controls/fittext.h"
 #include "lang/messages.h"
 #include "platform/directories.h"
@@ -25,14 +26,6 @@
 #include "vehicledialog.h"
 #include "workshopdialogs.h"
 #include "workshopview.h"
-
-namespace {
-
-constexpr int kStatisticTicks = 50;
-
-std::string textOf(std::string_view polish) { return uiText(polish).toStdString(); }
-
-}  // namespace
 
 CDevInfoView::CDevInfoView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::DevInfo, ctx, 2.6, 1.95, parent), m_text(new QPlainTextEdit(this)),
@@ -73,14 +66,9 @@ void CDevInfoView::layoutControls() {
     scaleForm();
 }
 
-CTickCountdown& CDevInfoView::statisticCountdown() {
-    static CTickCountdown countdown(kStatisticTicks);
-    return countdown;
-}
-
 CLPGDevDoc* CDevInfoView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
 
-bool CDevInfoView::linkUp() const { return doc() && m_ctx.device->isConnected(); }
+bool CDevInfoView::linkUp() const { return doc() && deviceConnected(); }
 
 bool CDevInfoView::hasChild(int32_t id) const {
     return id == DevInfoId::kInspectionGroup || id == DevInfoId::kRemainingLabel ||
@@ -100,19 +88,19 @@ void CDevInfoView::setChildText(int32_t id, const std::string& text) {
     }
 }
 
-void CDevInfoView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] {
-            m_texts.applyTexts(*this);
-            CMountDataDlgTexts mountTexts;
-            m_mountGroup->setTitle(QString::fromStdString(mountTexts.text(MountDataDlgId::kCaption)));
-        });
+void CDevInfoView::translateTexts() {
+    m_texts.applyTexts(*this);
+    CMountDataDlgTexts mountTexts;
+    m_mountGroup->setTitle(QString::fromStdString(mountTexts.text(MountDataDlgId::kCaption)));
+    setFittedButtonText(m_vehicle, uiText(msg::kWsVehicleButton), font());
+}
+
+void CDevInfoView::showData() {
     const bool up = linkUp();
     for (QPushButton* b : {m_set, m_clear, m_change, m_update})
         b->setEnabled(up);
     // A controller that does not answer may be waiting in programming mode.
     m_update->setEnabled(up || recoveryOffered());
-    setFittedButtonText(m_vehicle, uiText(msg::kWsVehicleButton), font());
     showDeviceInfo();
     showVehicle();
 }
@@ -131,19 +119,13 @@ void CDevInfoView::showVehicle() {
     // A read of one row by its key: quick, and WAL never makes a reader wait.
     CWorkshopScreen reader(path);
     const std::optional<SWorkshopVehicle> v = reader.vehicle(d->settings().m_devInfo.m_serial);
-    QString plate = v && v->plate && !v->plate->empty() ? QString::fromStdString(*v->plate)
-                                                          : uiText(msg::kWsNoVehicle);
-    if (v && (v->make || v->model)) {
-        QString car = QString::fromStdString(v->make.value_or("") + " " + v->model.value_or("")).trimmed();
-        if (!car.isEmpty())
-            plate += QStringLiteral("  (") + car + QStringLiteral(")");
-    }
-    m_vehicleLabel->setText(uiText(msg::kWsVehicleOf) + plate);
+    m_vehicleLabel->setText(uiText(msg::kWsVehicleOf) +
+                            QString::fromStdString(vehicleCaption(v, uiString(msg::kWsNoVehicle))));
 }
 
 void CDevInfoView::onVehicle() {
     CLPGDevDoc* d = doc();
-    if (!d || !linkUp() || !m_ctx.runner || !m_ctx.host)
+    if (!d || !linkUp())
         return;
     const std::string path = CWorkshopScreen::databasePathOf(*d);
     const std::string serial = d->settings().m_devInfo.m_serial;
@@ -155,7 +137,7 @@ void CDevInfoView::showDeviceInfo() {
     CLPGDevDoc* d = doc();
     // While a command runs the worker may be filling the record (a firmware
     // update reads everything afresh); the screen is shown again after it.
-    if (!d || (m_ctx.runner && m_ctx.runner->isRunning()))
+    if (!d || commandRunning())
         return;
     const CLPGSettings s = d->settings();
     QString text = QString::fromStdString(deviceInfoText(s));
@@ -200,13 +182,11 @@ QString CDevInfoView::mountText() const { return m_mount->text(); }
 
 void CDevInfoView::readStatistic() {
     CLPGDevDoc* d = doc();
-    if (!d || !m_ctx.runner || !m_ctx.host)
+    if (!d)
         return;
-    runUiWork(*m_ctx.host, [&] {
-        std::optional<bool> ok = m_ctx.runner->run(QString(), [d] { return d->readStatistic(); });
-        if (ok && *ok)
-            showDeviceInfo();
-    });
+    const std::optional<bool> ok = runReported([d] { return d->readStatistic(); });
+    if (ok && *ok)
+        showDeviceInfo();
 }
 
 void CDevInfoView::reloadFromDevice() {
@@ -215,28 +195,27 @@ void CDevInfoView::reloadFromDevice() {
 }
 
 void CDevInfoView::onTimerTick() {
-    if (!statisticCountdown().tick())
+    if (!state().statisticReads.tick())
         return;
     // A command of the user's own is running: this read waits for the next round.
-    if (linkUp() && m_ctx.runner && !m_ctx.runner->isRunning())
+    if (linkUp() && !commandRunning())
         readStatistic();
+}
+
+bool CDevInfoView::runDeviceWrite(const std::function<EDeviceWrite()>& work, EDevInfoChange what) {
+    CLPGDevDoc* d = doc();
+    const std::optional<EDeviceWrite> r = runChecked(work, [&](EDeviceWrite w) {
+        return w == EDeviceWrite::Done ? std::string() : deviceWriteMessage(w, what, d->settings());
+    });
+    return r && *r == EDeviceWrite::Done;
 }
 
 void CDevInfoView::onSetInspection() {
     CLPGDevDoc* d = doc();
-    if (!d || !m_ctx.runner || !m_ctx.host)
+    if (!d)
         return;
-    const bool on = d->settings().m_advancedSetup.m_advancedFlags & 0x01;
-    CSetServiceDlg dlg(on, [this, d](int km) {
-        bool done = false;
-        runUiWork(*m_ctx.host, [&] {
-            std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return setInspection(*d, km); });
-            done = r && *r == EDeviceWrite::Done;
-            if (r && !done)
-                m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::Inspection, d->settings()),
-                                       EMsgIcon::Error, EMsgButtons::Ok);
-        });
-        return done;
+    CSetServiceDlg dlg(inspectionReminderOn(d->settings().m_advancedSetup), [this, d](int km) {
+        return runDeviceWrite([&] { return setInspection(*d, km); }, EDevInfoChange::Inspection);
     }, this);
     dlg.exec();
     showDeviceInfo();
@@ -244,10 +223,10 @@ void CDevInfoView::onSetInspection() {
 
 void CDevInfoView::onClearMountData() {
     CLPGDevDoc* d = doc();
-    if (!linkUp() || !m_ctx.runner || !m_ctx.host)
+    if (!linkUp() || !m_ctx.host)
         return;
     // What goes is said first; nothing is asked or written on a No.
-    if (m_ctx.host->messageBox(textOf(msg::kMountDataClearQuestion), EMsgIcon::Question,
+    if (m_ctx.host->messageBox(uiString(msg::kMountDataClearQuestion), EMsgIcon::Question,
                                EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
         return;
     if (!installerPasswordAccepted(*d)) {
@@ -255,38 +234,23 @@ void CDevInfoView::onClearMountData() {
         if (dlg.exec() != QDialog::Accepted)
             return;
     }
-    bool done = false;
-    runUiWork(*m_ctx.host, [&] {
-        std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return clearMountData(*d); });
-        done = r && *r == EDeviceWrite::Done;
-        if (r && !done)
-            m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::MountData, d->settings()),
-                                   EMsgIcon::Error, EMsgButtons::Ok);
-    });
+    const bool done = runDeviceWrite([&] { return clearMountData(*d); }, EDevInfoChange::MountData);
     showDeviceInfo();
     if (done)
-        m_ctx.host->messageBox(textOf(msg::kMountDataCleared), EMsgIcon::Information, EMsgButtons::Ok);
+        showMessage(uiString(msg::kMountDataCleared), EMsgIcon::Information);
 }
 
 void CDevInfoView::onChangeMountData() {
     CLPGDevDoc* d = doc();
-    if (!linkUp() || !m_ctx.runner || !m_ctx.host)
+    if (!linkUp())
         return;
     CMountDataDlg dlg(mountDataForDialog(d->settings().m_advancedSetup, todayMountDate(), getMountServiceName()),
                       this);
     if (dlg.exec() != QDialog::Accepted)
         return;
     const SMountData data = dlg.data();
-    runUiWork(*m_ctx.host, [&] {
-        std::optional<EDeviceWrite> r = m_ctx.runner->run(QString(), [&] { return changeMountData(*d, data); });
-        if (!r)
-            return;
-        if (*r == EDeviceWrite::Done)
-            setMountServiceName(data.name);
-        else
-            m_ctx.host->messageBox(deviceWriteMessage(*r, EDevInfoChange::MountData, d->settings()),
-                                   EMsgIcon::Error, EMsgButtons::Ok);
-    });
+    if (runDeviceWrite([&] { return changeMountData(*d, data); }, EDevInfoChange::MountData))
+        setMountServiceName(data.name);
     showDeviceInfo();
 }
 
@@ -295,8 +259,8 @@ std::optional<std::string> CDevInfoView::chooseFirmwareFile() {
         return m_chooseFile();
     SFileChoice c;
     c.save = false;
-    c.title = textOf(msg::kOpen);
-    c.filter = textOf(msg::kFirmwareFileFilter);
+    c.title = uiString(msg::kOpen);
+    c.filter = uiString(msg::kFirmwareFileFilter);
     c.defaultExt = "img";
     c.directory = resourceDirectory("Firmware");
     return m_ctx.host->chooseFile(c);
@@ -311,7 +275,7 @@ void CDevInfoView::onRecoverFirmware() {
     CLPGDevDoc* d = doc();
     runUiWork(*m_ctx.host, [&] {
         const int port = d->recoveryPort();
-        if (m_ctx.host->messageBox(textOf(msg::kFlashRecoverQuestion) + portCatalogue().label(port) + "?",
+        if (m_ctx.host->messageBox(uiString(msg::kFlashRecoverQuestion) + portCatalogue().label(port) + "?",
                                    EMsgIcon::Question, EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
             return;
         std::optional<std::string> path = chooseFirmwareFile();
@@ -323,10 +287,10 @@ void CDevInfoView::onRecoverFirmware() {
             return;
         }
         // The document shows the pages and every failure, and connects afterwards.
-        std::optional<CLPGDevDoc::EFirmwareResult> r =
-            m_ctx.runner->run(QString(), [&] { return d->recoverFirmware(*path, port); });
+        const std::optional<CLPGDevDoc::EFirmwareResult> r =
+            runReported([&] { return d->recoverFirmware(*path, port); });
         if (r && *r == CLPGDevDoc::EFirmwareResult::Done) {
-            m_ctx.host->messageBox(textOf(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
+            m_ctx.host->messageBox(uiString(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
             if (linkUp())
                 readStatistic();
         }
@@ -354,15 +318,15 @@ void CDevInfoView::onUpdateFirmware() {
             m_ctx.host->messageBox(described, EMsgIcon::Error, EMsgButtons::Ok);
             return;
         }
-        if (m_ctx.host->messageBox(described + "\n" + textOf(msg::kFirmwareConfirm), EMsgIcon::Question,
+        if (m_ctx.host->messageBox(described + "\n" + uiString(msg::kFirmwareConfirm), EMsgIcon::Question,
                                    EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
             return;
         // The document asks again for an older image, shows the pages and
         // every failure, and connects again afterwards.
-        std::optional<CLPGDevDoc::EFirmwareResult> r =
-            m_ctx.runner->run(QString(), [&] { return d->updateFirmware(*path); });
+        const std::optional<CLPGDevDoc::EFirmwareResult> r =
+            runReported([&] { return d->updateFirmware(*path); });
         if (r && *r == CLPGDevDoc::EFirmwareResult::Done) {
-            m_ctx.host->messageBox(textOf(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
+            m_ctx.host->messageBox(uiString(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
             if (linkUp())
                 readStatistic();
         }

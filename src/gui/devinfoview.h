@@ -9,6 +9,7 @@
 
 #include "lang/texttables.h"
 #include "mainmenuview.h"
+#include "screens/devinfo.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,12 +17,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class CLPGDevDoc;
-class CTickCountdown;
 
 class CDevInfoView : public CMainMenuView, private ILangWindow {
 public:
     CDevInfoView(const SViewContext& ctx, QWidget* parent = nullptr);
-    void refreshView() override;
     void reloadFromDevice() override;
     void onTimerTick() override;
     void layoutControls();
@@ -53,15 +52,17 @@ public:
     // How the firmware file is chosen (the host's file dialog unless replaced).
     using TFileChooser = std::function<std::optional<std::string>()>;
     void setFirmwareFileChooser(TFileChooser chooser) { m_chooseFile = std::move(chooser); }
-    // The statistics countdown lives as long as the program.
-    static CTickCountdown& statisticCountdown();
 
 private:
+    void translateTexts() override;
+    void showData() override;
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
     CLPGDevDoc* doc() const;
     bool linkUp() const;
+    // A write of the device information screen on the worker; its failure said.
+    bool runDeviceWrite(const std::function<EDeviceWrite()>& work, EDevInfoChange what);
     // Reads the statistics on the worker and shows them.
     void readStatistic();
     std::optional<std::string> chooseFirmwareFile();

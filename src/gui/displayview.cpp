@@ -1,11 +1,14 @@
 #include "displayview.h"
 
+#include "screenstate.h"
+
 #include "controls/analogdisplay.h"
 #include "screens/deviceactions.h"
 
 CDisplayView::CDisplayView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::Display, ctx, 2.8, 2.5, parent), m_display(new CAnalogDisplay(this)) {
     placeDlu(m_display, 7, 7, 347, 157);
+    m_display->useScaleStore(state().barScale);
 }
 
 void CDisplayView::initialUpdate() {
@@ -20,16 +23,17 @@ void CDisplayView::relayout() {
     m_display->layoutDisplay(barCellCount(injCount));
 }
 
-void CDisplayView::refreshView() {
+void CDisplayView::translateTexts() { m_display->retranslate(); }
+
+void CDisplayView::showData() {
     // The dials and bars keep what they show (a lost link or a new language
     // only stops them moving).
-    m_display->retranslate();
     relayout();
     m_display->update();
 }
 
 void CDisplayView::onTimerTick() {
-    if (!m_ctx.device || !m_ctx.device->isConnected())
+    if (!deviceConnected())
         return;
     std::optional<SLiveValues> v = m_ctx.device->newestValues();
     if (!v)

@@ -10,7 +10,6 @@ class CDisplayView : public CMainMenuView {
 public:
     CDisplayView(const SViewContext& ctx, QWidget* parent = nullptr);
     void initialUpdate() override;
-    void refreshView() override;
     void onTimerTick() override;
     CAnalogDisplay* display() const { return m_display; }
 
@@ -18,5 +17,7 @@ protected:
     void relayout() override;
 
 private:
+    void translateTexts() override;
+    void showData() override;
     CAnalogDisplay* m_display;
 };

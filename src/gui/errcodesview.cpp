@@ -4,9 +4,8 @@
 #include <QPushButton>
 
 #include "bottomview.h"
-#include "commandrunner.h"
+#include "screenstate.h"
 #include "controls/fittext.h"
-#include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/gaugegeometry.h"
@@ -35,10 +34,8 @@ void CErrCodesView::setChildText(int32_t id, const std::string& text) {
     setFittedButtonText(id == ErrCodesId::kRead ? m_read : m_clear, QString::fromStdString(text), font());
 }
 
-void CErrCodesView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
-    bool up = m_ctx.device && m_ctx.device->isConnected();
+void CErrCodesView::showData() {
+    const bool up = deviceConnected();
     m_read->setEnabled(up);
     m_clear->setEnabled(up);
     showDecoded();
@@ -53,45 +50,34 @@ void CErrCodesView::showDecoded() {
 }
 
 void CErrCodesView::onTimerTick() {
-    if (!m_ctx.errScreenCountdown || !m_ctx.errScreenCountdown->tick())
+    if (!state().errorReads.tick())
         return;
     // A command of the user's own is running: this read waits for the next round.
-    if (m_ctx.device && m_ctx.device->isConnected() && !m_ctx.runner->isRunning())
+    if (deviceConnected() && !commandRunning())
         onReadErrors();
 }
 
 void CErrCodesView::onReadErrors() {
-    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+    if (!m_ctx.device)
         return;
-    runUiWork(*m_ctx.host, [this] {
-        TErrorWord word{};
-        std::optional<bool> ok =
-            m_ctx.runner->run(QString(), [&] { return m_ctx.device->readErrorCodes(word); });
-        if (!ok)
-            return;
-        if (!*ok) {
-            m_ctx.host->messageBox(uiText(msg::kErrorCodesReadFailed).toStdString(),
-                                   EMsgIcon::None, EMsgButtons::Ok);
-            return;
-        }
-        m_word = word;
-        showDecoded();
-        if (m_ctx.strip)
-            m_ctx.strip->setDeviceErrorState(!m_ctx.device->decodeErrors(word).empty());
-    });
+    TErrorWord word{};
+    std::optional<bool> ok = runChecked([&] { return m_ctx.device->readErrorCodes(word); },
+                                        failsWith(uiString(msg::kErrorCodesReadFailed), EMsgIcon::None));
+    if (!ok || !*ok)
+        return;
+    m_word = word;
+    showDecoded();
+    if (m_ctx.strip)
+        m_ctx.strip->setDeviceErrorState(!m_ctx.device->decodeErrors(word).empty());
 }
 
 void CErrCodesView::onClearErrors() {
-    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+    if (!m_ctx.device)
         return;
-    runUiWork(*m_ctx.host, [this] {
-        std::optional<bool> ok = m_ctx.runner->run(QString(), [&] { return m_ctx.device->resetDevice(); });
-        if (!ok)
-            return;
-        if (!*ok)
-            m_ctx.host->messageBox(uiText(msg::kErrorCodesClearFailed).toStdString(),
-                                   EMsgIcon::None, EMsgButtons::Ok);
-        m_word.reset();
-        m_text->clear();
-    });
+    // Cleared or not, the words read before say nothing of the controller now.
+    if (!runChecked([&] { return m_ctx.device->resetDevice(); },
+                    failsWith(uiString(msg::kErrorCodesClearFailed), EMsgIcon::None)))
+        return;
+    m_word.reset();
+    m_text->clear();
 }

@@ -14,7 +14,6 @@ class QPushButton;
 class CErrCodesView : public CMainMenuView, private ILangWindow {
 public:
     CErrCodesView(const SViewContext& ctx, QWidget* parent = nullptr);
-    void refreshView() override;
     void onTimerTick() override;
 
     void onReadErrors();
@@ -26,6 +25,8 @@ public:
     QPushButton* clearButton() const { return m_clear; }
 
 private:
+    void translateTexts() override { m_texts.applyTexts(*this); }
+    void showData() override;
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}

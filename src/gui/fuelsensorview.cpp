@@ -8,11 +8,10 @@
 #include <QSpinBox>
 
 #include "app/lpgdevdoc.h"
-#include "commandrunner.h"
+#include "screenstate.h"
 #include "controls/fittext.h"
 #include "controls/led.h"
 #include "lang/messages.h"
-#include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "uitext.h"
@@ -63,11 +62,6 @@ void CFuelSensorView::layoutControls() {
     scaleForm();
 }
 
-CFuelLampDriver& CFuelSensorView::lampDriver() {
-    static CFuelLampDriver driver;
-    return driver;
-}
-
 CLPGDevDoc* CFuelSensorView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
 
 bool CFuelSensorView::hasChild(int32_t id) const {
@@ -85,21 +79,23 @@ void CFuelSensorView::setChildText(int32_t id, const std::string& text) {
     }
 }
 
-void CFuelSensorView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
-    m_write->setEnabled(m_ctx.device && m_ctx.device->isConnected() && doc());
+void CFuelSensorView::translateTexts() {
+    m_texts.applyTexts(*this);
     m_filling = true;
     for (int i = 0; i < m_type->count(); ++i)
         m_type->setItemText(i, QString::fromStdString(sensorTypeText(static_cast<ESensorType>(i))));
     m_filling = false;
+}
+
+void CFuelSensorView::showData() {
+    m_write->setEnabled(deviceConnected() && doc());
     showStoredSensor();
 }
 
 void CFuelSensorView::showStoredSensor() {
     CLPGDevDoc* d = doc();
     // The worker may be filling the record; the screen is shown again after it.
-    if (!d || (m_ctx.runner && m_ctx.runner->isRunning()))
+    if (!d || commandRunning())
         return;
     const CSensorsSetup s = d->settings().m_sensorsSetup;
     const TFuelThresholds t = storedThresholds(s);
@@ -140,26 +136,20 @@ bool CFuelSensorView::lampOn(int i) const { return m_lamps[i]->isOn(); }
 
 void CFuelSensorView::onWrite() {
     CLPGDevDoc* d = doc();
-    if (!d || !m_ctx.runner || !m_ctx.host)
+    if (!d)
         return;
     const TFuelThresholds t = shownThresholds();
     const ESensorType type = selectedType();
     if (!thresholdsMonotonic(t)) {
-        m_ctx.host->messageBox(uiText(msg::kInvalidValues).toStdString() + "\n" +
-                                   uiText(msg::kValuesMustBeOrdered).toStdString(),
-                               EMsgIcon::Error, EMsgButtons::Ok);
+        showMessage(uiString(msg::kInvalidValues) + "\n" + uiString(msg::kValuesMustBeOrdered));
         return;
     }
-    runUiWork(*m_ctx.host, [&] {
-        std::optional<ESensorWrite> r = m_ctx.runner->run(QString(), [&] { return writeFuelSensor(*d, t, type); });
-        if (!r)
-            return;
-        if (*r != ESensorWrite::Done)
-            m_ctx.host->messageBox(uiText(msg::kDeviceSetupFailed).toStdString(), EMsgIcon::Error,
-                                   EMsgButtons::Ok);
-        // Done: the stored values; failed: what the controller holds.
+    const std::optional<ESensorWrite> r = runChecked(
+        [&] { return writeFuelSensor(*d, t, type); },
+        [](ESensorWrite w) { return w == ESensorWrite::Done ? std::string() : uiString(msg::kDeviceSetupFailed); });
+    // Done: the stored values; failed: what the controller holds.
+    if (r)
         showStoredSensor();
-    });
 }
 
 void CFuelSensorView::onTimerTick() {
@@ -168,8 +158,7 @@ void CFuelSensorView::onTimerTick() {
     CDiag sample;
     if (d && d->diagData().getLastSample(sample))
         newest = sample;
-    const bool up = m_ctx.device && m_ctx.device->isConnected();
-    std::optional<SFuelDisplay> shown = lampDriver().onTick(up, newest, shownThresholds());
+    std::optional<SFuelDisplay> shown = state().fuelLamps.onTick(deviceConnected(), newest, shownThresholds());
     if (!shown)
         return;
     m_reading->setText(QString::number(shown->reading));

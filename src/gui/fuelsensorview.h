@@ -21,7 +21,6 @@ class CLPGDevDoc;
 class CFuelSensorView : public CMainMenuView, private ILangWindow {
 public:
     CFuelSensorView(const SViewContext& ctx, QWidget* parent = nullptr);
-    void refreshView() override;
     void onTimerTick() override;
     // The form's layout at its current size; called again when the size changes.
     void layoutControls();
@@ -39,10 +38,9 @@ public:
     QString readingText() const;
     bool lampOn(int i) const;
 
-    // The lamp column's countdown and toggles live as long as the program.
-    static CFuelLampDriver& lampDriver();
-
 private:
+    void translateTexts() override;
+    void showData() override;
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}

@@ -40,7 +40,6 @@
 #include "timecorrview.h"
 #include "autosetupview.h"
 #include "mainview.h"
-#include "placeholderview.h"
 #include "fuelsensorview.h"
 #include "devinfoview.h"
 #include "servicetoolsview.h"
@@ -239,9 +238,9 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     m_replayBar = new CReplayBar(this);
     addToolBar(Qt::BottomToolBarArea, m_replayBar);
     m_replayBar->onJump = [this] {
-        m_chartHistories.replayJumped();
-        if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
-            chart->historyReplaced();
+        m_screens.chartHistories.replayJumped();
+        if (m_view)
+            m_view->historyReplaced();
     };
     m_replayBar->onEnd = [this] {
         const CDiagRecording* r = m_replayBar->recording();
@@ -264,7 +263,7 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     QObject::connect(&host, &CQtUiHost::connectionEvent, this, [this](bool up) {
         // A calibration's summary belongs to the connection it was made on.
         if (!up)
-            m_calibOutcome.clear();
+            m_screens.calibOutcome.clear();
         m_bottomView->setConnectionState(up);
         if (m_view)
             m_view->refreshView();
@@ -431,11 +430,8 @@ SViewContext CMainFrame::viewContext() {
     c.runner = m_runner;
     c.host = &m_host;
     c.strip = m_bottomView;
-    c.errScreenCountdown = &m_errScreenCountdown;
-    c.chartHistories = &m_chartHistories;
-    c.editHistory = &m_editHistory;
-    c.editsChanged = [this] { updateEditActions(); };
-    c.calibOutcome = &m_calibOutcome;
+    c.state = &m_screens;
+    c.reconnecting = [this] { return reconnecting(); };
     return c;
 }
 
@@ -467,9 +463,9 @@ void CMainFrame::switchView(EViewKind kind) {
         case EViewKind::ServiceTools: v = new CServiceToolsView(ctx, m_upperPane); break;
         case EViewKind::Chart: v = new CChartView(ctx, m_upperPane); break;
         case EViewKind::Workshop: v = new CWorkshopView(ctx, m_upperPane); break;
-        default: v = new CPlaceholderView(kind, ctx, m_upperPane); break;
         }
     }
+    connectView(v);
     m_paneLayout->addWidget(v);
     v->setGeometry(m_upperPane->rect());
     m_view = v;
@@ -478,6 +474,17 @@ void CMainFrame::switchView(EViewKind kind) {
     v->refreshView();
     v->show();
     updatePressedStates();
+}
+
+void CMainFrame::connectView(CMainMenuView* v) {
+    // What a screen asks may replace it: the frame does it once the screen's
+    // handler has returned.
+    QObject::connect(v, &CMainMenuView::commandRequested, this,
+                     [this](int id) { QTimer::singleShot(0, this, [this, id] { onCommand(id); }); });
+    // The fuel name of every text follows the installation (this screen's too).
+    QObject::connect(v, &CMainMenuView::fuelNameChanged, this,
+                     [this] { QTimer::singleShot(0, this, [this] { refreshTexts(); }); });
+    QObject::connect(v, &CMainMenuView::editRecorded, this, [this] { updateEditActions(); });
 }
 
 bool CMainFrame::canLeaveView() const {
@@ -536,15 +543,15 @@ void CMainFrame::onCommand(int id) {
     case kCmdRedo: redoEdit(); break;
     case kCmdWorkshop:
         // Again on the screen: back to its search field, the lists kept.
-        if (auto* ws = dynamic_cast<CWorkshopView*>(m_view.data())) {
-            ws->focusSearch();
+        if (m_view && m_view->kind() == EViewKind::Workshop) {
+            m_view->commandRepeated();
             break;
         }
         if (!canLeaveView())
             break;
         switchView(EViewKind::Workshop);
-        if (auto* ws = dynamic_cast<CWorkshopView*>(m_view.data()))
-            ws->focusSearch();
+        if (m_view)
+            m_view->commandRepeated();
         break;
     default:
         for (int i = 0; i < kLanguageCount; ++i)
@@ -655,8 +662,8 @@ void CMainFrame::applyMnemonics() {
 }
 
 void CMainFrame::updateEditActions() {
-    commandAction(kCmdUndo)->setEnabled(m_editHistory.canUndo());
-    commandAction(kCmdRedo)->setEnabled(m_editHistory.canRedo());
+    commandAction(kCmdUndo)->setEnabled(m_screens.editHistory.canUndo());
+    commandAction(kCmdRedo)->setEnabled(m_screens.editHistory.canRedo());
 }
 
 void CMainFrame::moveInHistory(EHistoryMove move) {
@@ -670,7 +677,7 @@ void CMainFrame::moveInHistory(EHistoryMove move) {
     SHistoryResult r;
     bool ran = false;
     runUiWork(m_host, [&] {
-        r = ::moveInHistory(m_editHistory, *dev, linkUp, move, [this](const std::function<bool()>& work) {
+        r = ::moveInHistory(m_screens.editHistory, *dev, linkUp, move, [this](const std::function<bool()>& work) {
             return m_runner->run(QString(), [&] { return work(); });
         });
         ran = true;
@@ -693,14 +700,14 @@ void CMainFrame::moveInHistory(EHistoryMove move) {
 void CMainFrame::noteController() {
     CLPGDevice* dev = m_device.mapDevice();
     if (dev && m_device.isConnected() && !m_device.isReplaying() && !reconnecting())
-        m_editHistory.belongsTo(dev->settings().m_devInfo.m_serial);
+        m_screens.editHistory.belongsTo(dev->settings().m_devInfo.m_serial);
     updateEditActions();
 }
 
 void CMainFrame::forgetEdits() {
     // A whole settings image was written (or tried): the steps before it would
     // undo parts of it, so they go.
-    m_editHistory.clear();
+    m_screens.editHistory.clear();
     updateEditActions();
 }
 
@@ -807,12 +814,8 @@ void CMainFrame::startConnection() {
     if (m_started)
         return;
     m_started = true;
-    bool up = false;
-    runUiWork(m_host, [&] {
-        std::optional<bool> r = m_runner->run(uiText(msg::kConnecting),
-                                              [this] { return m_device.startUp(); });
-        up = r.value_or(false);
-    });
+    const bool up = m_runner->runReported([this] { return m_device.startUp(); }, uiText(msg::kConnecting))
+                        .value_or(false);
     m_bottomView->setConnectionState(m_device.isConnected());
     noteController();
     if (m_view)
@@ -868,7 +871,7 @@ void CMainFrame::feedChartHistory() {
     if (run.empty())
         if (auto v = m_device.newestValues())
             run.push_back(*v);
-    m_chartHistories.current().addNewer(run);
+    m_screens.chartHistories.current().addNewer(run);
 }
 
 void CMainFrame::pollErrorWord() {
@@ -923,19 +926,14 @@ void CMainFrame::factorySettings() {
         EMsgButtons::YesNo);
     if (answer != EMsgResult::Yes)
         return;
-    runUiWork(m_host, [this] {
-        m_runner->run(QString(), [this] { return m_device.writeFactorySettings(); });
-    });
+    m_runner->runReported([this] { return m_device.writeFactorySettings(); });
     forgetEdits();
     if (m_view)
         m_view->refreshView();
 }
 
 void CMainFrame::loadSettings() {
-    bool ok = false;
-    runUiWork(m_host, [&] {
-        ok = m_runner->run(QString(), [this] { return m_device.loadAndWriteSettings(); }).value_or(false);
-    });
+    const bool ok = m_runner->runReported([this] { return m_device.loadAndWriteSettings(); }).value_or(false);
     if (ok)
         forgetEdits();
     if (ok && m_view)
@@ -943,7 +941,7 @@ void CMainFrame::loadSettings() {
 }
 
 void CMainFrame::saveSettings() {
-    runUiWork(m_host, [this] { m_runner->run(QString(), [this] { return m_device.saveSettings(); }); });
+    m_runner->runReported([this] { return m_device.saveSettings(); });
 }
 
 void CMainFrame::restoreBackup() {
@@ -954,11 +952,8 @@ void CMainFrame::restoreBackup() {
         return;
     }
     // Each backup is read and compared: on the worker, behind the wait window.
-    std::vector<CLPGDevDoc::SRestoreEntry> list;
-    runUiWork(m_host, [&] {
-        if (auto r = m_runner->run(QString(), [this] { return m_device.restoreList(); }))
-            list = std::move(*r);
-    });
+    std::vector<CLPGDevDoc::SRestoreEntry> list =
+        m_runner->runReported([this] { return m_device.restoreList(); }).value_or(std::vector<CLPGDevDoc::SRestoreEntry>());
     if (list.empty()) {
         m_host.messageBox(uiText(msg::kRestoreBackupNone).toStdString(), EMsgIcon::Information,
                           EMsgButtons::Ok);
@@ -968,9 +963,7 @@ void CMainFrame::restoreBackup() {
     if (dlg.exec() != QDialog::Accepted || dlg.chosen() < 0)
         return;
     const SBackupEntry chosen = list[static_cast<size_t>(dlg.chosen())].backup;
-    runUiWork(m_host, [&] {
-        m_runner->run(QString(), [&] { return m_device.restoreBackup(chosen); });
-    });
+    m_runner->runReported([&] { return m_device.restoreBackup(chosen); });
     forgetEdits();
     // Written or not (in part), the screen shows what the record holds now.
     if (m_view)
@@ -1145,15 +1138,15 @@ bool CMainFrame::openReplay(const std::string& path) {
     m_reconnectTimer->stop();
     if (!m_device.isReplaying()) {
         // Stopping the polling thread waits for it: on the worker, with the wait window.
-        const bool ok = m_runner->run(QString(), [this] { return m_device.beginReplay(); }).value_or(false);
+        const bool ok = m_runner->runReported([this] { return m_device.beginReplay(); }).value_or(false);
         if (!ok)
             return false;
     }
     m_replayBar->start(std::move(recording), dev->diagData(), dev->diagSettings());
     // The replay draws into a history of its own: the live one waits for the return.
-    m_chartHistories.setReplaying(true);
-    if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
-        chart->historyReplaced();
+    m_screens.chartHistories.setReplaying(true);
+    if (m_view)
+        m_view->historyReplaced();
     m_bottomView->setConnectionState(m_device.isConnected());
     updateRecordingActions();
     startRefreshTimer();
@@ -1167,9 +1160,9 @@ void CMainFrame::leaveReplay() {
     m_device.endReplay();
     m_bottomView->resetDisplay();
     m_bottomView->setConnectionState(m_device.isConnected());
-    m_chartHistories.setReplaying(false);
-    if (auto* chart = dynamic_cast<CChartView*>(m_view.data()))
-        chart->historyReplaced();
+    m_screens.chartHistories.setReplaying(false);
+    if (m_view)
+        m_view->historyReplaced();
     if (m_view)
         m_view->refreshView();
     updateRecordingActions();

@@ -11,12 +11,14 @@
 #include <map>
 
 #include "calib/autosetup.h"
+#include "framecommands.h"
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
 #include "screens/livechart.h"
 #include "screens/edithistory.h"
 #include "screens/toolbarcaptions.h"
+#include "screenstate.h"
 
 class QAction;
 class QKeySequence;
@@ -35,39 +37,6 @@ class IDeviceActions;
 #include <QElapsedTimer>
 #include <memory>
 #include "link/diagfile.h"
-
-// Command ids of the menu and the tool bar.
-enum EFrameCommand : int {
-    kCmdAfterMapCreate = 32770,
-    kCmdSettings = 32777,
-    kCmdDisplay = 32778,
-    kCmdMapCreate = 32780,
-    kCmdCorr = 32781,
-    kCmdAutoSetup = 32782,
-    kCmdFuelSensor = 32783,
-    kCmdErrCodes = 32784,
-    kCmdServiceTools = 32785,
-    kCmdDevInfo = 32786,
-    kCmdFactorySettings = 32787,
-    kCmdLoadSettings = 32790,
-    kCmdSaveSettings = 32791,
-    kCmdDocumentation = 32794,
-    kCmdMapCorr = 32800,
-    kCmdRestoreBackup = 32810,
-    // The live chart, recording and replay.
-    kCmdChart = 32900,
-    kCmdRecordStart = 32901,
-    kCmdRecordStop = 32902,
-    kCmdReplayOpen = 32903,
-    kCmdReplayLeave = 32904,
-    // Undo and redo of map and curve edits.
-    kCmdUndo = 32910,
-    kCmdRedo = 32911,
-    // The workshop screen (menu and shortcut; no tool-bar button).
-    kCmdWorkshop = 32912,
-    kCmdAbout = 57664,
-    kCmdExit = 57665,
-};
 
 // Menu command id of each language number.
 int languageCommandId(int language);
@@ -113,7 +82,9 @@ public:
     // One tick of the refresh timer (the timer calls it every 300 ms).
     void onRefreshTick();
     // The chart's histories (the live one is fed on every tick).
-    const CChartHistories& chartHistories() const { return m_chartHistories; }
+    const CChartHistories& chartHistories() const { return m_screens.chartHistories; }
+    // What the screens keep between two visits.
+    SScreenState& screenState() { return m_screens; }
     void onReconnectTimer();
     void startRefreshTimer();
     void startReconnectTimer(int ms);
@@ -148,7 +119,7 @@ public:
     CThemeMenu* themeMenu() const { return m_themeMenu; }
 
     // Undo and redo of the map and curve edits; the history outlives the screens.
-    CEditHistory& editHistory() { return m_editHistory; }
+    CEditHistory& editHistory() { return m_screens.editHistory; }
     void undoEdit() { moveInHistory(EHistoryMove::Undo); }
     void redoEdit() { moveInHistory(EHistoryMove::Redo); }
     // The menu items follow the history (enabled when there is a step).
@@ -187,6 +158,8 @@ private:
     void applyMnemonics();
     void bindKeys();
     SViewContext viewContext();
+    // The frame follows what the screen tells it.
+    void connectView(CMainMenuView* v);
 
     IDeviceActions& m_device;
     CQtUiHost& m_host;
@@ -207,17 +180,15 @@ private:
     QElapsedTimer m_recordingClock;
     std::array<QMenu*, 4> m_menus{};
     QMenu* m_editMenu = nullptr;
-    CEditHistory m_editHistory;
     std::array<QAction*, 10> m_langActions{};
     std::map<int, QAction*> m_commandActions;
     std::map<EViewKind, TViewCreator> m_creators;
     QTimer* m_refreshTimer;
     QTimer* m_reconnectTimer;
     CTickCountdown m_errPoll{20};
-    CTickCountdown m_errScreenCountdown{40};
-    // Fed on every tick whatever screen is shown (the chart draws from it).
-    CChartHistories m_chartHistories;
-    SCalibOutcome m_calibOutcome;
+    // What outlives a screen; the chart's histories are fed on every tick
+    // whatever screen is shown.
+    SScreenState m_screens;
     void feedChartHistory();
     int m_viewSerial = 0;
     bool m_started = false;

@@ -6,7 +6,6 @@
 #include "commandrunner.h"
 #include "controls/fittext.h"
 #include "controls/svgpicture.h"
-#include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "lang/messages.h"
@@ -23,20 +22,19 @@ CMainView::CMainView(const SViewContext& ctx, QWidget* parent)
     QObject::connect(m_demo, &QPushButton::clicked, this, [this] { onDemo(); });
 }
 
-void CMainView::refreshView() {
+void CMainView::translateTexts() {
     QFont f = font();
     f.setBold(true);
     setFittedButtonText(m_demo, uiText(msg::kDemo), f);
-    m_demo->setVisible(!(m_ctx.device && m_ctx.device->isConnected()));
 }
+
+void CMainView::showData() { m_demo->setVisible(!deviceConnected()); }
 
 void CMainView::onDemo() {
     if (!m_ctx.device)
         return;
     m_demo->hide();
-    runUiWork(*m_ctx.host, [this] {
-        m_ctx.runner->run(QString(), [this] { m_ctx.device->startDemo(); });
-    });
+    runReported([this] { m_ctx.device->startDemo(); });
     if (m_ctx.strip)
         m_ctx.strip->setConnectionState(m_ctx.device->isConnected());
     refreshView();

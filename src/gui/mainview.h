@@ -9,10 +9,11 @@ class CSvgPicture;
 class CMainView : public CMainMenuView {
 public:
     CMainView(const SViewContext& ctx, QWidget* parent = nullptr);
-    void refreshView() override;
     QPushButton* demoButton() const { return m_demo; }
 
 private:
+    void translateTexts() override;
+    void showData() override;
     void onDemo();
 
     CSvgPicture* m_picture;

@@ -10,7 +10,8 @@
 #include "controls/fittext.h"
 #include "lang/messages.h"
 #include "maparray.h"
-#include "platform/uiwork.h"
+#include "screens/screenrules.h"
+#include "screenstate.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/edithistory.h"
@@ -61,8 +62,7 @@ void CMapCorrView::setChildText(int32_t id, const std::string& text) {
 
 void CMapCorrView::updateFuelCaption() {
     // The button always offers the other fuel.
-    QString caption = m_fuelState == 3 ? uiText(msg::kPetrol) : uiText(msg::kLpg);
-    setFittedButtonText(m_fuel, caption, font());
+    setFittedButtonText(m_fuel, uiText(otherFuelOffered(m_fuelState).caption), font());
 }
 
 void CMapCorrView::loadGrid() {
@@ -79,16 +79,14 @@ void CMapCorrView::initialUpdate() {
     loadGrid();
 }
 
-void CMapCorrView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+void CMapCorrView::showData() {
     updateFuelCaption();
     loadGrid();
     layoutView();
 }
 
 void CMapCorrView::onTimerTick() {
-    if (!m_ctx.device || !m_ctx.device->isConnected())
+    if (!deviceConnected())
         return;
     std::optional<SLiveValues> v = m_ctx.device->newestValues();
     if (!v)
@@ -102,47 +100,29 @@ void CMapCorrView::onTimerTick() {
 }
 
 void CMapCorrView::onSwitchFuel() {
-    if (!m_ctx.device || !m_ctx.device->isConnected() || !m_ctx.runner || !m_ctx.host)
+    if (!deviceConnected())
         return;
-    runUiWork(*m_ctx.host, [this] {
-        using F = CLPGDevDoc::EFuelSwitch;
-        F which = m_fuelState == 3 ? F::Petrol : F::Lpg;
-        std::optional<CLPGDevDoc::SFuelSwitchResult> r =
-            m_ctx.runner->run(QString(), [&] { return m_ctx.device->switchFuel(which); });
-        if (r && !r->done && !r->message.empty())
-            m_ctx.host->messageBox(r->message, r->icon, EMsgButtons::Ok);
-    });
+    const CLPGDevDoc::EFuelSwitch which = otherFuelOffered(m_fuelState).target;
+    runChecked([&] { return m_ctx.device->switchFuel(which); },
+               [](const CLPGDevDoc::SFuelSwitchResult& r) { return r.done ? SFailureText() : SFailureText(r.message, r.icon); });
 }
 
 void CMapCorrView::finishEdit(const std::function<bool(CLPGDevice&)>& work) {
     CLPGDevice* dev = m_ctx.device ? m_ctx.device->mapDevice() : nullptr;
     // With the link down the grid alone holds the change.
-    if (!dev || !m_ctx.device->isConnected() || !m_ctx.runner || !m_ctx.host)
+    if (!dev || !deviceConnected() || !m_ctx.runner)
         return;
-    bool settled = false;
     // The settings still hold the cells as the controller had them before the edit.
     const TMapValues before = mapValuesOf(dev->settings());
-    runUiWork(*m_ctx.host, [&] {
-        std::optional<bool> ok = m_ctx.runner->run(QString(), [&] { return work(*dev); });
-        if (!ok) {
-            // Another command was running: nothing was sent.
-            settleMapEdit(m_array->grid(), dev->settings(), false);
-            settled = true;
-            return;
-        }
-        if (!*ok)
-            m_ctx.host->messageBox(uiText(msg::kMapWriteFailed).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
-        settleMapEdit(m_array->grid(), dev->settings(), *ok);
-        settled = true;
-        if (*ok && m_ctx.editHistory) {
-            m_ctx.editHistory->recordMap(dev->settings().m_devInfo.m_serial, before, mapValuesOf(dev->settings()));
-            if (m_ctx.editsChanged)
-                m_ctx.editsChanged();
-        }
-    });
-    // An error raised on the way was shown; the grid shows the settings again.
-    if (!settled)
-        settleMapEdit(m_array->grid(), dev->settings(), false);
+    const std::optional<bool> ok = runChecked([&] { return work(*dev); }, failsWith(uiString(msg::kMapWriteFailed)));
+    // Nothing sent (another command was running, or an error was shown): the
+    // grid shows the settings again.
+    const bool written = ok && *ok;
+    settleMapEdit(m_array->grid(), dev->settings(), written);
+    if (written) {
+        state().editHistory.recordMap(dev->settings().m_devInfo.m_serial, before, mapValuesOf(dev->settings()));
+        emit editRecorded();
+    }
     m_array->update();
 }
 

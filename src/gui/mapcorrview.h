@@ -19,7 +19,6 @@ public:
     CMapCorrView(const SViewContext& ctx, QWidget* parent = nullptr);
 
     void initialUpdate() override;
-    void refreshView() override;
     void onTimerTick() override;
     void onSwitchFuel();
 
@@ -34,6 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void translateTexts() override { m_texts.applyTexts(*this); }
+    void showData() override;
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}

@@ -10,13 +10,11 @@
 
 #include <cmath>
 
-#include "commandrunner.h"
 #include "controls/fittext.h"
-#include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
-#include "mainframe.h"
-#include "platform/uiwork.h"
+#include "framecommands.h"
+#include "screenstate.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "uitext.h"
@@ -179,10 +177,7 @@ void CMapChart::paintEvent(QPaintEvent*) {
 
 // ---- view -------------------------------------------------------------------------------------
 
-CMapCreateSession& CMapCreateView::session() {
-    static CMapCreateSession s;
-    return s;
-}
+CMapCreateSession& CMapCreateView::session() const { return state().mapCreation; }
 
 CMapCreateView::CMapCreateView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::MapCreate, ctx, 2.6, 2.1, parent), m_chart(new CMapChart(this)),
@@ -235,8 +230,6 @@ void CMapCreateView::setChildText(int32_t id, const std::string& text) {
         setFittedButtonText(m_compute, t, font());
 }
 
-bool CMapCreateView::linkUp() const { return m_ctx.device && m_ctx.device->isConnected(); }
-
 QString CMapCreateView::vacuumText() const { return m_vacuum->text(); }
 
 void CMapCreateView::applyButtons() {
@@ -251,13 +244,15 @@ void CMapCreateView::redrawChart() {
     m_chart->setBandPoints(loadBandPoints(session().recording()));
 }
 
-void CMapCreateView::refreshView() {
-    session().onRefresh(linkUp());
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+void CMapCreateView::translateTexts() {
+    m_texts.applyTexts(*this);
     m_chart->setTexts(uiText(msg::kInjectionMapTitle), uiText(msg::kVacuumAxis), uiText(msg::kPetrol),
                       uiText(msg::kLpg));
     m_chart->setBandCaption(uiText(msg::kMapCreateBandPoints));
+}
+
+void CMapCreateView::showData() {
+    session().onRefresh(deviceConnected());
     redrawChart();
     applyButtons();
 }
@@ -268,7 +263,7 @@ void CMapCreateView::onTimerTick() {
     SDiagSettings ds;
     // More than a tick's worth: every sample since the last tick is filed once.
     const std::vector<CDiag> samples = m_ctx.device->newestSamples(64, ds);
-    const auto t = session().onTick(samples, ds, m_ctx.device->injectorCount(), linkUp());
+    const auto t = session().onTick(samples, ds, m_ctx.device->injectorCount(), deviceConnected());
     if (!t.hasSample)
         return;
     m_vacuum->setText(QString::asprintf("%.0f", t.vacuumKpa));
@@ -284,26 +279,21 @@ void CMapCreateView::onDrive() {
     std::vector<CDiag> newest;
     if (m_ctx.device)
         newest = m_ctx.device->newestSamples(1, ds);
-    const bool started = session().onDrive(newest.empty() ? nullptr : &newest.back(), linkUp());
+    const bool started = session().onDrive(newest.empty() ? nullptr : &newest.back(), deviceConnected());
     redrawChart();
     applyButtons();
     if (!started)
-        showError(uiText(msg::kVacuumSensorError), EMsgIcon::Error);
+        showMessage(uiString(msg::kVacuumSensorError));
 }
 
 void CMapCreateView::onStop() {
-    session().onStop(linkUp());
+    session().onStop(deviceConnected());
     redrawChart();
     applyButtons();
 }
 
-void CMapCreateView::showError(const QString& text, EMsgIcon icon) {
-    if (m_ctx.host)
-        m_ctx.host->messageBox(text.toStdString(), icon, EMsgButtons::Ok);
-}
-
 void CMapCreateView::onComputeCorrections() {
-    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+    if (!m_ctx.device)
         return;
     const TBandValues added = correctionsToAdd(session().recording());
     // The curve as the window knew it: an undo of this write goes back to it.
@@ -314,34 +304,18 @@ void CMapCreateView::onComputeCorrections() {
         return p;
     };
     const TTimeCorrPoints before = wholePoints();
-    std::optional<ECorrectionsResult> r;
-    try {
-        r = m_ctx.runner->run(QString(), [&] { return m_ctx.device->writeCorrections(added); });
-    } catch (IError* e) {
-        const std::string text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
-        delete e;
-        showError(QString::fromStdString(text), EMsgIcon::None);
+    const std::optional<ECorrectionsResult> r =
+        runChecked([&] { return m_ctx.device->writeCorrections(added); }, [](ECorrectionsResult w) {
+            return w == ECorrectionsResult::Written ? std::string() : uiString(correctionsMessage(w));
+        });
+    if (!r || *r != ECorrectionsResult::Written)
         return;
-    } catch (const std::exception&) {
-        showError(uiText(msg::kCriticalError), EMsgIcon::None);
-        return;
-    }
-    if (!r)
-        return;
-    if (*r != ECorrectionsResult::Written) {
-        showError(uiText(correctionsMessage(*r)), EMsgIcon::Error);
-        return;
-    }
-    if (m_ctx.editHistory) {
-        CLPGDevice* dev = m_ctx.device->mapDevice();
-        m_ctx.editHistory->recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before, wholePoints());
-        if (m_ctx.editsChanged)
-            m_ctx.editsChanged();
-    }
+    CLPGDevice* dev = m_ctx.device->mapDevice();
+    state().editHistory.recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before, wholePoints());
+    emit editRecorded();
     // Computing again would add the same corrections twice: wait for the next drive.
     session().onComputed();
     applyButtons();
-    // The frame replaces this view: ask it once this handler has returned.
-    if (auto* frame = dynamic_cast<CMainFrame*>(window()))
-        QTimer::singleShot(0, frame, [frame] { frame->onCommand(kCmdAfterMapCreate); });
+    // The frame replaces this view once this handler has returned.
+    emit commandRequested(kCmdAfterMapCreate);
 }

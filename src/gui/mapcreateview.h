@@ -53,10 +53,9 @@ class CMapCreateView : public CMainMenuView, private ILangWindow {
 public:
     CMapCreateView(const SViewContext& ctx, QWidget* parent = nullptr);
 
-    // The recording of the whole program: it survives leaving the screen.
-    static CMapCreateSession& session();
+    // The recording: kept by the window, it survives leaving the screen.
+    CMapCreateSession& session() const;
 
-    void refreshView() override;
     void onTimerTick() override;
     bool isWorking() const override { return session().isRecording(); }
 
@@ -80,10 +79,10 @@ private:
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
-    bool linkUp() const;
+    void translateTexts() override;
+    void showData() override;
     void applyButtons();
     void redrawChart();
-    void showError(const QString& text, EMsgIcon icon);
 
     CMapCreateTexts m_texts;
     CMapChart* m_chart;

@@ -105,7 +105,7 @@ struct SShooter {
 const struct {
     EViewKind kind;
     const char* name;
-} kPlaceholders[] = {
+} kPlainScreens[] = {
     {EViewKind::MapCreate, "mapcreate"},   {EViewKind::Corr, "corrections"},
     {EViewKind::FuelSensor, "fuelsensor"},
     {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
@@ -270,6 +270,324 @@ void fillExampleWorkshop(const std::string& path, const std::string& serial) {
     }
 }
 
+// What the pictures of one language and size share.
+struct SShotRun {
+    SShooter& s;
+    CMainFrame& frame;
+    CLPGDevDoc& doc;
+    CSimController& sim;
+    CQtUiHost& host;
+    std::string workshopDb;
+};
+
+// Connected on gas with faults reported: the start view, the dashboard and the error codes.
+void shootConnected(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CSimController& sim = r.sim;
+    // On gas, with two injector faults and a sensor fault reported.
+    frame.startConnection();
+    sim.setFuel(ESimFuel::Lpg);
+    sim.setErrors({0x00, 0x05, 0x02, 0x00});
+    CBottomView* strip = frame.bottomView();
+    settleUntil([&] { return strip->fuelText() != uiText(msg::kPetrolCaps); }, 4000);
+    for (int i = 0; i < 20; ++i)
+        frame.onRefreshTick();
+    settleUntil([&] { return strip->faultShown(); }, 4000);
+    s.shoot(&frame, QStringLiteral("main-connected"));
+
+    if (s.wants(QStringLiteral("display"))) {
+        frame.onCommand(kCmdDisplay);
+        settle(1000);  // a few refresh ticks move the dials
+        s.shoot(&frame, QStringLiteral("display"));
+    }
+
+    if (s.wants(QStringLiteral("errcodes"))) {
+        frame.onCommand(kCmdErrCodes);
+        if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
+            v->onReadErrors();
+        s.shoot(&frame, QStringLiteral("errcodes"));
+    }
+}
+
+// The map correction screen: a map with some corrections, an L-shaped
+// selection and the engine held at 2600 rpm / 5.5 ms.
+void shootMapCorrection(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CLPGDevDoc& doc = r.doc;
+    CSimController& sim = r.sim;
+    CQtUiHost& host = r.host;
+    if (s.wantsAny(QStringLiteral("mapcorrection"))) {
+        CInjMapGrid edit;
+        edit.loadFromSettings(doc.settings());
+        const struct {
+            int r0, c0, r1, c1;
+            EMapRegionOp op;
+            int amount;
+        } edits[] = {{1, 2, 5, 8, EMapRegionOp::Add, 12}, {2, 3, 4, 6, EMapRegionOp::Add, 10},
+                     {8, 10, 14, 18, EMapRegionOp::Subtract, 15}, {11, 14, 14, 18, EMapRegionOp::Subtract, 20},
+                     {0, 0, 0, 3, EMapRegionOp::Set, -6}};
+        for (const auto& e : edits) {
+            edit.clearSelection();
+            edit.selectSpan(e.r0, e.c0, e.r1, e.c1);
+            mapRegionOperation(edit, doc, e.op, e.amount);
+        }
+    }
+    if (s.wantsAny(QStringLiteral("mapcorrection"))) {
+        sim.holdOperatingPoint(2600, 5.5);
+        frame.onCommand(kCmdMapCorr);
+        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
+            CInjMapGrid& g = v->mapArray()->grid();
+            g.selectSpan(6, 3, 9, 3);
+            g.selectSpan(9, 3, 9, 7);
+            settleUntil([&] {
+                frame.onRefreshTick();
+                return g.markedSpeedBand() == mapSpeedBand(2600) && g.markedPetrolBand() == mapPetrolBand(5.5);
+            }, 4000);
+            v->mapArray()->update();
+        }
+        s.shoot(&frame, QStringLiteral("mapcorrection"));
+        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
+            CMapArray* a = v->mapArray();
+            std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
+            menu->popup(a->mapToGlobal(a->cellRect(9, 5).center()));
+            s.shoot(menu.get(), QStringLiteral("mapcorrection-menu"));
+            menu->hide();
+            CMapValueDlg dlg(EMapRegionOp::Add, &host, &frame);
+            dlg.show();
+            s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
+            dlg.hide();
+        }
+    }
+}
+
+// The settings screen with the advanced column disabled, then enabled.
+void shootSettings(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CSimController& sim = r.sim;
+    sim.setEngine(ESimEngine::Idle);
+    const bool advanced = CSettingsView::advancedEnabled();
+    CSettingsView::setAdvancedEnabled(false);
+    frame.onCommand(kCmdSettings);
+    s.shoot(&frame, QStringLiteral("settings"));
+    if (auto* v = dynamic_cast<CSettingsView*>(frame.activeView()))
+        v->advancedBox()->click();
+    s.shoot(&frame, QStringLiteral("settings-advanced"));
+    CSettingsView::setAdvancedEnabled(advanced);
+}
+
+// The live chart: a few seconds of the engine, then paused with the cursor,
+// then a recording of them replayed with the replay bar.
+void shootChart(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CLPGDevDoc& doc = r.doc;
+    CSimController& sim = r.sim;
+    if (s.wantsAny(QStringLiteral("chart"))) {
+        sim.setEngine(ESimEngine::Idle);
+        const std::string recording = QDir(s.dir).filePath(QStringLiteral("chart-%1.tsv").arg(s.suffix)).toStdString();
+        frame.startRecording(recording);
+        frame.toolButton(kChartToolButton)->click();
+        settle(1500);
+        sim.holdOperatingPoint(3200, 7.0);
+        settle(1500);
+        sim.setFuel(ESimFuel::Petrol);
+        settle(1200);
+        frame.onRefreshTick();
+        s.shoot(&frame, QStringLiteral("chart"));
+        if (auto* chart = dynamic_cast<CChartView*>(frame.activeView())) {
+            chart->setPaused(true);
+            chart->setSpanSeconds(10);
+            chart->setCursorSeconds(chart->viewEnd() - 2.5);
+        }
+        s.shoot(&frame, QStringLiteral("chart-paused"));
+        frame.stopRecording();
+        if (frame.openReplay(recording)) {
+            frame.replayBar()->setSpeedIndex(1);
+            settle(900);
+            frame.replayBar()->setPlaying(false);
+            frame.onRefreshTick();
+            s.shoot(&frame, QStringLiteral("chart-replay"));
+            frame.leaveReplay();
+            settleUntil([&] { return doc.isConnected(); }, 8000);
+        }
+        QFile::remove(QString::fromStdString(recording));
+    }
+}
+
+// The screens shown as they open.
+void shootPlainScreens(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    for (auto& p : kPlainScreens) {
+        if (!s.wants(QString::fromLatin1(p.name)))
+            continue;
+        frame.switchView(p.kind);
+        s.shoot(&frame, QString::fromLatin1(p.name));
+    }
+}
+
+// Map creation with a drive's points, then the curve it computes.
+void shootMapCreation(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CSimController& sim = r.sim;
+    if (s.wants(QStringLiteral("mapcreate-data")) || s.wants(QStringLiteral("corrections-data"))) {
+        sim.setEngine(ESimEngine::Drive);
+        frame.switchView(EViewKind::MapCreate);
+        if (auto* v = dynamic_cast<CMapCreateView*>(frame.activeView())) {
+            fillDrive(v->session());
+            v->refreshView();
+            v->onStop();
+            for (int i = 0; i < 3; ++i) {
+                settle(150);
+                frame.onRefreshTick();
+            }
+            s.shoot(&frame, QStringLiteral("mapcreate-data"));
+            v->onComputeCorrections();
+            settleUntil([&] { return frame.activeView() && frame.activeView()->kind() == EViewKind::Corr; }, 4000);
+            if (auto* c = dynamic_cast<CCorrView*>(frame.activeView())) {
+                c->chart()->selectPoint(4);
+                frame.onRefreshTick();
+            }
+            s.shoot(&frame, QStringLiteral("corrections-data"));
+        }
+    }
+}
+
+// The workshop screens with data in them: the installation data and an
+// inspection due, the engine on gas with cylinder 2 switched to petrol.
+void shootWorkshopScreens(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CLPGDevDoc& doc = r.doc;
+    doc.settings().m_advancedSetup.m_mountFlags |= 0x01;
+    doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
+    doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
+    doc.settings().m_advancedSetup.m_injectorSize = 2.3;
+    doc.settings().m_advancedSetup.m_engineCapacity = 1600;
+    doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
+    doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
+    if (s.wantsAny(QStringLiteral("workshop")) || s.wants(QStringLiteral("devinfo-data")) ||
+        s.wants(QStringLiteral("dialog-vehicle")))
+        fillExampleWorkshop(r.workshopDb, doc.settings().m_devInfo.m_serial);
+    if (s.wants(QStringLiteral("workshop"))) {
+        frame.onCommand(kCmdWorkshop);
+        if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
+            settleUntil([&] { return ws->idle(); }, 4000);
+            // The older visit with its failed write and the errors cleared.
+            if (ws->visitList()->topLevelItemCount() > 1)
+                ws->visitList()->setCurrentItem(ws->visitList()->topLevelItem(1));
+        }
+        s.shoot(&frame, QStringLiteral("workshop"));
+    }
+    if (s.wants(QStringLiteral("workshop-search"))) {
+        frame.onCommand(kCmdWorkshop);
+        if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
+            ws->searchField()->setText(QStringLiteral("kr 7"));
+            ws->searchNow();
+            settleUntil([&] { return ws->idle(); }, 4000);
+        }
+        s.shoot(&frame, QStringLiteral("workshop-search"));
+    }
+    if (s.wants(QStringLiteral("dialog-vehicle"))) {
+        CWorkshopScreen reader(r.workshopDb);
+        const std::string serial = doc.settings().m_devInfo.m_serial;
+        CVehicleDialog dlg(serial, reader.vehicle(serial), {}, &frame);
+        dlg.show();
+        dlg.adjustSize();
+        s.shoot(&dlg, QStringLiteral("dialog-vehicle"));
+        dlg.field(CVehicleDialog::Vin)->setText(QStringLiteral("TMBJJ7NE8G012345O"));
+        dlg.accept();
+        s.shoot(&dlg, QStringLiteral("dialog-vehicle-refused"));
+        dlg.hide();
+    }
+    if (s.wants(QStringLiteral("devinfo-data"))) {
+        frame.switchView(EViewKind::DevInfo);
+        s.shoot(&frame, QStringLiteral("devinfo-data"));
+    }
+    if (s.wants(QStringLiteral("fuelsensor-level"))) {
+        frame.switchView(EViewKind::FuelSensor);
+        for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
+            frame.activeView()->onTimerTick();
+        s.shoot(&frame, QStringLiteral("fuelsensor-level"));
+    }
+    // The service screen on gas, the only fuel its cylinders can be switched on.
+    if (s.wants(QStringLiteral("service-gas"))) {
+        r.sim.setFuel(ESimFuel::Lpg);
+        CBottomView* strip = frame.bottomView();
+        settleUntil([&] {
+            frame.onRefreshTick();
+            return strip->fuelText() != uiText(msg::kPetrolCaps);
+        }, 4000);
+    }
+    doc.setServiceMask(0xFD);
+    if (s.wants(QStringLiteral("service-gas"))) {
+        frame.switchView(EViewKind::ServiceTools);
+        settle(300);
+        s.shoot(&frame, QStringLiteral("service-gas"));
+    }
+    if (s.wantsAny(QStringLiteral("dialog-")))
+        shootWorkshopDialogs(s, &frame, doc);
+}
+
+// Menus, boxes and dialogs of the frame.
+void shootFrameDialogs(SShotRun& r) {
+    SShooter& s = r.s;
+    CMainFrame& frame = r.frame;
+    CQtUiHost& host = r.host;
+    // The language menu with its flags and tick.
+    QMenu* langMenu = frame.topMenu(1);
+    langMenu->popup(frame.mapToGlobal(QPoint(40, 20)));
+    s.shoot(langMenu, QStringLiteral("menu-language"));
+    langMenu->hide();
+
+    CAboutDialog about(&frame);
+    about.show();
+    about.adjustSize();
+    s.shoot(&about, QStringLiteral("about"));
+    about.hide();
+
+    std::unique_ptr<QMessageBox> error(CQtUiHost::buildMessageBox(
+        &frame, uiText(msg::kSwitchToLpgFailed), EMsgIcon::Error, EMsgButtons::Ok));
+    error->show();
+    s.shoot(error.get(), QStringLiteral("message-error"));
+    error->hide();
+
+    std::unique_ptr<QMessageBox> question(CQtUiHost::buildMessageBox(
+        &frame, uiText(msg::kFactoryResetQuestion), EMsgIcon::Question, EMsgButtons::YesNo));
+    question->show();
+    s.shoot(question.get(), QStringLiteral("message-question"));
+    question->hide();
+
+    host.pushWait(uiText(msg::kConnecting));
+    s.shoot(host.waitDialog(), QStringLiteral("wait"));
+    host.popWait();
+
+    // Restoring a settings backup: the list, and its question.
+    if (s.wantsAny(QStringLiteral("restore-backup"))) {
+        std::vector<CLPGDevDoc::SRestoreEntry> backups;
+        const char* dates[] = {"2026-12-13 09:41:07", "2026-12-12 16:05:33", "2026-11-28 11:20:00"};
+        const int counts[] = {3, 0, 41};
+        for (int i = 0; i < 3; ++i)
+            backups.push_back({{std::string("/Backups/ORB123/") + dates[i] + ".ssf", "ORB123", dates[i]},
+                               counts[i]});
+        CRestoreDialog restore(backups, &frame);
+        restore.show();
+        restore.adjustSize();
+        s.shoot(&restore, QStringLiteral("restore-backup"));
+        restore.hide();
+        std::unique_ptr<QMessageBox> ask(CQtUiHost::buildMessageBox(
+            &frame, uiText(msg::kRestoreBackupQuestion) + QString::fromLatin1(dates[0]) + QStringLiteral("?"),
+            EMsgIcon::Question, EMsgButtons::YesNo));
+        ask->show();
+        s.shoot(ask.get(), QStringLiteral("restore-backup-question"));
+        ask->hide();
+    }
+}
+
 // The window on the real document and the simulated controller, as the fitter sees it.
 void shootLanguage(SShooter& s, const QSize& client) {
     SSimOptions simOptions;
@@ -302,266 +620,17 @@ void shootLanguage(SShooter& s, const QSize& client) {
         // Before the controller answers: the start view with DEMO, the strip in red.
         s.shoot(&frame, QStringLiteral("main"));
 
-        // On gas, with two injector faults and a sensor fault reported.
-        frame.startConnection();
-        sim.setFuel(ESimFuel::Lpg);
-        sim.setErrors({0x00, 0x05, 0x02, 0x00});
-        CBottomView* strip = frame.bottomView();
-        settleUntil([&] { return strip->fuelText() != uiText(msg::kPetrolCaps); }, 4000);
-        for (int i = 0; i < 20; ++i)
-            frame.onRefreshTick();
-        settleUntil([&] { return strip->faultShown(); }, 4000);
-        s.shoot(&frame, QStringLiteral("main-connected"));
-
-        if (s.wants(QStringLiteral("display"))) {
-            frame.onCommand(kCmdDisplay);
-            settle(1000);  // a few refresh ticks move the dials
-            s.shoot(&frame, QStringLiteral("display"));
-        }
-
-        if (s.wants(QStringLiteral("errcodes"))) {
-            frame.onCommand(kCmdErrCodes);
-            if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
-                v->onReadErrors();
-            s.shoot(&frame, QStringLiteral("errcodes"));
-        }
-
-        // The map correction screen: a map with some corrections, an L-shaped
-        // selection and the engine held at 2600 rpm / 5.5 ms.
-        if (s.wantsAny(QStringLiteral("mapcorrection"))) {
-            CInjMapGrid edit;
-            edit.loadFromSettings(doc.settings());
-            const struct {
-                int r0, c0, r1, c1;
-                EMapRegionOp op;
-                int amount;
-            } edits[] = {{1, 2, 5, 8, EMapRegionOp::Add, 12}, {2, 3, 4, 6, EMapRegionOp::Add, 10},
-                         {8, 10, 14, 18, EMapRegionOp::Subtract, 15}, {11, 14, 14, 18, EMapRegionOp::Subtract, 20},
-                         {0, 0, 0, 3, EMapRegionOp::Set, -6}};
-            for (const auto& e : edits) {
-                edit.clearSelection();
-                edit.selectSpan(e.r0, e.c0, e.r1, e.c1);
-                mapRegionOperation(edit, doc, e.op, e.amount);
-            }
-        }
-        if (s.wantsAny(QStringLiteral("mapcorrection"))) {
-            sim.holdOperatingPoint(2600, 5.5);
-            frame.onCommand(kCmdMapCorr);
-            if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
-                CInjMapGrid& g = v->mapArray()->grid();
-                g.selectSpan(6, 3, 9, 3);
-                g.selectSpan(9, 3, 9, 7);
-                settleUntil([&] {
-                    frame.onRefreshTick();
-                    return g.markedSpeedBand() == mapSpeedBand(2600) && g.markedPetrolBand() == mapPetrolBand(5.5);
-                }, 4000);
-                v->mapArray()->update();
-            }
-            s.shoot(&frame, QStringLiteral("mapcorrection"));
-            if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
-                CMapArray* a = v->mapArray();
-                std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
-                menu->popup(a->mapToGlobal(a->cellRect(9, 5).center()));
-                s.shoot(menu.get(), QStringLiteral("mapcorrection-menu"));
-                menu->hide();
-                CMapValueDlg dlg(EMapRegionOp::Add, &host, &frame);
-                dlg.show();
-                s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
-                dlg.hide();
-            }
-        }
-        sim.setEngine(ESimEngine::Idle);
-        // The settings screen with the advanced column disabled, then enabled.
-        const bool advanced = CSettingsView::advancedEnabled();
-        CSettingsView::setAdvancedEnabled(false);
-        frame.onCommand(kCmdSettings);
-        s.shoot(&frame, QStringLiteral("settings"));
-        if (auto* v = dynamic_cast<CSettingsView*>(frame.activeView()))
-            v->advancedBox()->click();
-        s.shoot(&frame, QStringLiteral("settings-advanced"));
-        CSettingsView::setAdvancedEnabled(advanced);
+        SShotRun run{s, frame, doc, sim, host, workshopDb};
+        shootConnected(run);
+        shootMapCorrection(run);
+        shootSettings(run);
         if (s.wantsAny(QStringLiteral("autosetup")))
             shootAutoSetup(s, frame, doc);
-        // The live chart: a few seconds of the engine, then paused with the cursor,
-        // then a recording of them replayed with the replay bar.
-        if (s.wantsAny(QStringLiteral("chart"))) {
-            sim.setEngine(ESimEngine::Idle);
-            const std::string recording = QDir(s.dir).filePath(QStringLiteral("chart-%1.tsv").arg(s.suffix)).toStdString();
-            frame.startRecording(recording);
-            frame.toolButton(kChartToolButton)->click();
-            settle(1500);
-            sim.holdOperatingPoint(3200, 7.0);
-            settle(1500);
-            sim.setFuel(ESimFuel::Petrol);
-            settle(1200);
-            frame.onRefreshTick();
-            s.shoot(&frame, QStringLiteral("chart"));
-            if (auto* chart = dynamic_cast<CChartView*>(frame.activeView())) {
-                chart->setPaused(true);
-                chart->setSpanSeconds(10);
-                chart->setCursorSeconds(chart->viewEnd() - 2.5);
-            }
-            s.shoot(&frame, QStringLiteral("chart-paused"));
-            frame.stopRecording();
-            if (frame.openReplay(recording)) {
-                frame.replayBar()->setSpeedIndex(1);
-                settle(900);
-                frame.replayBar()->setPlaying(false);
-                frame.onRefreshTick();
-                s.shoot(&frame, QStringLiteral("chart-replay"));
-                frame.leaveReplay();
-                settleUntil([&] { return doc.isConnected(); }, 8000);
-            }
-            QFile::remove(QString::fromStdString(recording));
-        }
-
-        for (auto& p : kPlaceholders) {
-            if (!s.wants(QString::fromLatin1(p.name)))
-                continue;
-            frame.switchView(p.kind);
-            s.shoot(&frame, QString::fromLatin1(p.name));
-        }
-
-        // Map creation with a drive's points, then the curve it computes.
-        if (s.wants(QStringLiteral("mapcreate-data")) || s.wants(QStringLiteral("corrections-data"))) {
-            sim.setEngine(ESimEngine::Drive);
-            frame.switchView(EViewKind::MapCreate);
-            if (auto* v = dynamic_cast<CMapCreateView*>(frame.activeView())) {
-                fillDrive(CMapCreateView::session());
-                v->refreshView();
-                v->onStop();
-                for (int i = 0; i < 3; ++i) {
-                    settle(150);
-                    frame.onRefreshTick();
-                }
-                s.shoot(&frame, QStringLiteral("mapcreate-data"));
-                v->onComputeCorrections();
-                settleUntil([&] { return frame.activeView() && frame.activeView()->kind() == EViewKind::Corr; }, 4000);
-                if (auto* c = dynamic_cast<CCorrView*>(frame.activeView())) {
-                    c->chart()->selectPoint(4);
-                    frame.onRefreshTick();
-                }
-                s.shoot(&frame, QStringLiteral("corrections-data"));
-            }
-        }
-        // The workshop screens with data in them: the installation data and an
-        // inspection due, the engine on gas with cylinder 2 switched to petrol.
-        doc.settings().m_advancedSetup.m_mountFlags |= 0x01;
-        doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
-        doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
-        doc.settings().m_advancedSetup.m_injectorSize = 2.3;
-        doc.settings().m_advancedSetup.m_engineCapacity = 1600;
-        doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
-        doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
-        if (s.wantsAny(QStringLiteral("workshop")) || s.wants(QStringLiteral("devinfo-data")) ||
-            s.wants(QStringLiteral("dialog-vehicle")))
-            fillExampleWorkshop(workshopDb, doc.settings().m_devInfo.m_serial);
-        if (s.wants(QStringLiteral("workshop"))) {
-            frame.onCommand(kCmdWorkshop);
-            if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
-                settleUntil([&] { return ws->idle(); }, 4000);
-                // The older visit with its failed write and the errors cleared.
-                if (ws->visitList()->topLevelItemCount() > 1)
-                    ws->visitList()->setCurrentItem(ws->visitList()->topLevelItem(1));
-            }
-            s.shoot(&frame, QStringLiteral("workshop"));
-        }
-        if (s.wants(QStringLiteral("workshop-search"))) {
-            frame.onCommand(kCmdWorkshop);
-            if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
-                ws->searchField()->setText(QStringLiteral("kr 7"));
-                ws->searchNow();
-                settleUntil([&] { return ws->idle(); }, 4000);
-            }
-            s.shoot(&frame, QStringLiteral("workshop-search"));
-        }
-        if (s.wants(QStringLiteral("dialog-vehicle"))) {
-            CWorkshopScreen reader(workshopDb);
-            const std::string serial = doc.settings().m_devInfo.m_serial;
-            CVehicleDialog dlg(serial, reader.vehicle(serial), {}, &frame);
-            dlg.show();
-            dlg.adjustSize();
-            s.shoot(&dlg, QStringLiteral("dialog-vehicle"));
-            dlg.field(CVehicleDialog::Vin)->setText(QStringLiteral("TMBJJ7NE8G012345O"));
-            dlg.accept();
-            s.shoot(&dlg, QStringLiteral("dialog-vehicle-refused"));
-            dlg.hide();
-        }
-        if (s.wants(QStringLiteral("devinfo-data"))) {
-            frame.switchView(EViewKind::DevInfo);
-            s.shoot(&frame, QStringLiteral("devinfo-data"));
-        }
-        if (s.wants(QStringLiteral("fuelsensor-level"))) {
-            frame.switchView(EViewKind::FuelSensor);
-            for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
-                frame.activeView()->onTimerTick();
-            s.shoot(&frame, QStringLiteral("fuelsensor-level"));
-        }
-        // The service screen on gas, the only fuel its cylinders can be switched on.
-        if (s.wants(QStringLiteral("service-gas"))) {
-            sim.setFuel(ESimFuel::Lpg);
-            settleUntil([&] {
-                frame.onRefreshTick();
-                return strip->fuelText() != uiText(msg::kPetrolCaps);
-            }, 4000);
-        }
-        doc.setServiceMask(0xFD);
-        if (s.wants(QStringLiteral("service-gas"))) {
-            frame.switchView(EViewKind::ServiceTools);
-            settle(300);
-            s.shoot(&frame, QStringLiteral("service-gas"));
-        }
-        if (s.wantsAny(QStringLiteral("dialog-")))
-            shootWorkshopDialogs(s, &frame, doc);
-
-        // The language menu with its flags and tick.
-        QMenu* langMenu = frame.topMenu(1);
-        langMenu->popup(frame.mapToGlobal(QPoint(40, 20)));
-        s.shoot(langMenu, QStringLiteral("menu-language"));
-        langMenu->hide();
-
-        CAboutDialog about(&frame);
-        about.show();
-        about.adjustSize();
-        s.shoot(&about, QStringLiteral("about"));
-        about.hide();
-
-        std::unique_ptr<QMessageBox> error(CQtUiHost::buildMessageBox(
-            &frame, uiText(msg::kSwitchToLpgFailed), EMsgIcon::Error, EMsgButtons::Ok));
-        error->show();
-        s.shoot(error.get(), QStringLiteral("message-error"));
-        error->hide();
-
-        std::unique_ptr<QMessageBox> question(CQtUiHost::buildMessageBox(
-            &frame, uiText(msg::kFactoryResetQuestion), EMsgIcon::Question, EMsgButtons::YesNo));
-        question->show();
-        s.shoot(question.get(), QStringLiteral("message-question"));
-        question->hide();
-
-        host.pushWait(uiText(msg::kConnecting));
-        s.shoot(host.waitDialog(), QStringLiteral("wait"));
-        host.popWait();
-
-        // Restoring a settings backup: the list, and its question.
-        if (s.wantsAny(QStringLiteral("restore-backup"))) {
-            std::vector<CLPGDevDoc::SRestoreEntry> backups;
-            const char* dates[] = {"2026-12-13 09:41:07", "2026-12-12 16:05:33", "2026-11-28 11:20:00"};
-            const int counts[] = {3, 0, 41};
-            for (int i = 0; i < 3; ++i)
-                backups.push_back({{std::string("/Backups/ORB123/") + dates[i] + ".ssf", "ORB123", dates[i]},
-                                   counts[i]});
-            CRestoreDialog restore(backups, &frame);
-            restore.show();
-            restore.adjustSize();
-            s.shoot(&restore, QStringLiteral("restore-backup"));
-            restore.hide();
-            std::unique_ptr<QMessageBox> ask(CQtUiHost::buildMessageBox(
-                &frame, uiText(msg::kRestoreBackupQuestion) + QString::fromLatin1(dates[0]) + QStringLiteral("?"),
-                EMsgIcon::Question, EMsgButtons::YesNo));
-            ask->show();
-            s.shoot(ask.get(), QStringLiteral("restore-backup-question"));
-            ask->hide();
-        }
+        shootChart(run);
+        shootPlainScreens(run);
+        shootMapCreation(run);
+        shootWorkshopScreens(run);
+        shootFrameDialogs(run);
 
         frame.hide();
     }

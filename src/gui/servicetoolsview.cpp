@@ -7,9 +7,9 @@
 
 #include "app/lpgdevdoc.h"
 #include "commandrunner.h"
+#include "screenstate.h"
 #include "controls/colorstatic.h"
 #include "lang/messages.h"
-#include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/gaugegeometry.h"
@@ -18,10 +18,6 @@
 
 const QColor CServiceToolsView::kGasColor(0, 200, 0);
 const QColor CServiceToolsView::kPetrolColor(90, 90, 90);
-
-namespace {
-constexpr int kLampTicks = 2;
-}
 
 CServiceToolsView::CServiceToolsView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::ServiceTools, ctx, 2.8, 2.8, parent), m_group(new QGroupBox(this)),
@@ -48,11 +44,6 @@ void CServiceToolsView::layoutControls() {
     scaleForm();
 }
 
-CTickCountdown& CServiceToolsView::lampCountdown() {
-    static CTickCountdown countdown(kLampTicks);
-    return countdown;
-}
-
 CLPGDevDoc* CServiceToolsView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
 
 bool CServiceToolsView::readBusy() const { return m_task->isBusy(); }
@@ -63,28 +54,24 @@ void CServiceToolsView::setChildText(int32_t, const std::string& text) {
     m_group->setTitle(QString::fromStdString(text));
 }
 
-void CServiceToolsView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
-    const bool up = doc() && m_ctx.device->isConnected();
-    const int injCount = m_ctx.device ? m_ctx.device->injectorCount() : 0;
+void CServiceToolsView::showData() {
+    const bool up = doc() && deviceConnected();
     // Lamps and buttons 5 to 8 are shown for the controllers that have them.
-    const int shown = serviceLampCount(injCount);
+    const int shown = serviceLampCount(m_ctx.device ? m_ctx.device->injectorCount() : 0);
     for (int i = 0; i < kServiceLampMax; ++i) {
-        const bool enabled = up && (i < 4 || (i < 6 && injCount > 4) || injCount > 6);
         m_lamps[i]->setVisible(i < shown);
         m_buttons[i]->setVisible(i < shown);
-        m_lamps[i]->setEnabled(enabled);
-        m_buttons[i]->setEnabled(enabled);
+        m_lamps[i]->setEnabled(up && i < shown);
+        m_buttons[i]->setEnabled(up && i < shown);
     }
     if (up)
         readLamps();
 }
 
 void CServiceToolsView::onTimerTick() {
-    if (!lampCountdown().tick())
+    if (!state().serviceLampReads.tick())
         return;
-    if (doc() && m_ctx.device->isConnected() && !(m_ctx.runner && m_ctx.runner->isRunning()))
+    if (doc() && deviceConnected() && !commandRunning())
         readLamps();
 }
 
@@ -95,35 +82,30 @@ void CServiceToolsView::readLamps() {
     auto sample = std::make_shared<CDiag>();
     m_task->start([d, sample] { return d->readDiag(*sample) == CLPGDevice::kSampleOk; },
                   [this, sample](bool ok) {
-                      if (ok && m_state.showCylinderMask(sample->cylinderGasMask(), m_ctx.device->injectorCount()))
+                      if (ok && m_lampState.showCylinderMask(sample->cylinderGasMask(), m_ctx.device->injectorCount()))
                           paintLamps();
                   });
 }
 
 void CServiceToolsView::paintLamps() {
     for (int i = 0; i < kServiceLampMax; ++i)
-        m_lamps[i]->setColors(m_state.lit(i) ? kGasColor : kPetrolColor, Qt::black);
+        m_lamps[i]->setColors(m_lampState.lit(i) ? kGasColor : kPetrolColor, Qt::black);
 }
 
 void CServiceToolsView::onCylinderButton(int i) {
     CLPGDevDoc* d = doc();
-    if (!d || !m_ctx.runner || !m_ctx.host)
+    if (!d)
         return;
     CDiag newest;
     const uint8_t fuel = d->diagData().getLastSample(newest) ? newest.fuelState() : 0;
-    std::optional<uint8_t> mask = m_state.toggle(i, fuel);
+    std::optional<uint8_t> mask = m_lampState.toggle(i, fuel);
     if (!mask) {
         // Nothing happens off gas: the fitter is told why.
-        m_ctx.host->messageBox(serviceButtonRefusal(fuel), EMsgIcon::Information, EMsgButtons::Ok);
+        showMessage(serviceButtonRefusal(fuel), EMsgIcon::Information);
         return;
     }
     paintLamps();
     // The lamp read must not run beside the command.
     m_task->waitDone();
-    runUiWork(*m_ctx.host, [&] {
-        std::optional<bool> ok = m_ctx.runner->run(QString(), [d, m = *mask] { return d->setServiceMask(m); });
-        if (ok && !*ok)
-            m_ctx.host->messageBox(uiText(msg::kDeviceSetupFailed).toStdString(), EMsgIcon::Error,
-                                   EMsgButtons::Ok);
-    });
+    runChecked([d, m = *mask] { return d->setServiceMask(m); }, failsWith(uiString(msg::kDeviceSetupFailed)));
 }

@@ -14,7 +14,6 @@ class QPushButton;
 class CBackgroundTask;
 class CColorStatic;
 class CLPGDevDoc;
-class CTickCountdown;
 
 class CServiceToolsView : public CMainMenuView, private ILangWindow {
 public:
@@ -23,7 +22,6 @@ public:
 
     CServiceToolsView(const SViewContext& ctx, QWidget* parent = nullptr);
     ~CServiceToolsView() override;
-    void refreshView() override;
     void onTimerTick() override;
     void layoutControls();
 
@@ -31,11 +29,12 @@ public:
 
     QPushButton* cylinderButton(int i) const { return m_buttons[i]; }
     CColorStatic* lamp(int i) const { return m_lamps[i]; }
-    uint8_t lampMask() const { return m_state.mask(); }
+    uint8_t lampMask() const { return m_lampState.mask(); }
     bool readBusy() const;
-    static CTickCountdown& lampCountdown();
 
 private:
+    void translateTexts() override { m_texts.applyTexts(*this); }
+    void showData() override;
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
@@ -48,6 +47,6 @@ private:
     QGroupBox* m_group;
     std::array<CColorStatic*, kServiceLampMax> m_lamps{};
     std::array<QPushButton*, kServiceLampMax> m_buttons{};
-    CServiceLamps m_state;
+    CServiceLamps m_lampState;
     CBackgroundTask* m_task;
 };

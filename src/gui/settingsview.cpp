@@ -247,7 +247,7 @@ void CSettingsView::loadFromDocument() {
         return;
     // Nor while a reconnection reads the controller into it: the frame
     // refreshes the screen when that is done.
-    if (auto* frame = dynamic_cast<const CMainFrame*>(window()); frame && frame->reconnecting())
+    if (m_ctx.reconnecting && m_ctx.reconnecting())
         return;
     const std::optional<CLPGSettings> record = m_ctx.device->settingsRecord();
     if (!record)
@@ -317,8 +317,7 @@ void CSettingsView::runChange(ESettingsRow row, double value) {
     if (row == ESettingsRow::FuelType) {
         // The fuel name of every text follows the installation: the frame
         // re-applies its texts (this screen's too), once this handler is over.
-        if (auto* frame = dynamic_cast<CMainFrame*>(window()))
-            QTimer::singleShot(0, frame, [frame] { frame->refreshTexts(); });
+        emit fuelNameChanged();
     }
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <thread>
 
-#include "commandrunner.h"
+#include "screenstate.h"
 #include "controls/fittext.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
@@ -285,8 +285,9 @@ void CCorrView::loadPoints() {
     m_chart->setPoints(heldPoints());
 }
 
-void CCorrView::refreshView() {
-    m_chart->setTitle(uiText(msg::kTimeCorrectionsTitle));
+void CCorrView::translateTexts() { m_chart->setTitle(uiText(msg::kTimeCorrectionsTitle)); }
+
+void CCorrView::showData() {
     loadPoints();
     m_chart->repaint();
 }
@@ -294,48 +295,38 @@ void CCorrView::refreshView() {
 void CCorrView::reloadFromDevice() { loadPoints(); }
 
 void CCorrView::onTimerTick() {
-    if (!m_ctx.device || !m_ctx.device->isConnected())
+    if (!deviceConnected())
         return;
     if (std::optional<SLiveValues> v = m_ctx.device->newestValues())
         m_chart->setTimeMarker(v->petrolTimeMs);
 }
 
 void CCorrView::storePoint(int index, double value, bool keyPause) {
-    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+    if (!m_ctx.device || !m_ctx.runner)
         return;
     const bool up = m_ctx.device->isConnected();
     if (!up && !keyPause)
         return;
     // The points as the controller held them before this change.
     const TTimeCorrPoints before = heldPoints();
-    std::optional<EStoreResult> r;
-    try {
-        r = m_ctx.runner->run(QString(), [&] {
+    const std::optional<EStoreResult> r = runChecked(
+        [&] {
             EStoreResult result = up ? m_ctx.device->storeSetupTime(index, value) : EStoreResult::Nothing;
             if (keyPause)
                 std::this_thread::sleep_for(std::chrono::milliseconds(kTimeCorrKeyPauseMs));
             return result;
+        },
+        [](EStoreResult w) {
+            return w == EStoreResult::WriteFailed ? uiString(msg::kSettingsWriteFailed) : std::string();
         });
-    } catch (IError* e) {
-        const std::string text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
-        delete e;
-        m_ctx.host->messageBox(text, EMsgIcon::None, EMsgButtons::Ok);
-        loadPoints();
-        return;
-    } catch (const std::exception&) {
-        m_ctx.host->messageBox(uiText(msg::kCriticalError).toStdString(), EMsgIcon::None, EMsgButtons::Ok);
-        loadPoints();
-        return;
-    }
-    if (r && *r == EStoreResult::Written && m_ctx.editHistory) {
+    if (r && *r == EStoreResult::Written) {
         CLPGDevice* dev = m_ctx.device->mapDevice();
-        m_ctx.editHistory->recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before, heldPoints());
-        if (m_ctx.editsChanged)
-            m_ctx.editsChanged();
+        state().editHistory.recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before,
+                                        heldPoints());
+        emit editRecorded();
     }
-    if (r && *r == EStoreResult::WriteFailed) {
-        m_ctx.host->messageBox(uiText(msg::kSettingsWriteFailed).toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
-        // The setup times were read back: show what the controller holds.
+    // Nothing stored (an error shown, another command running) or a failed write
+    // (the setup times were read back): the chart shows what the controller holds.
+    if (!r || *r == EStoreResult::WriteFailed)
         loadPoints();
-    }
 }

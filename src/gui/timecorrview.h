@@ -65,7 +65,6 @@ class CCorrView : public CMainMenuView {
 public:
     CCorrView(const SViewContext& ctx, QWidget* parent = nullptr);
 
-    void refreshView() override;
     void reloadFromDevice() override;
     void onTimerTick() override;
 
@@ -82,6 +81,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void translateTexts() override;
+    void showData() override;
     void loadPoints();
     // The points as the settings image holds them (whole percent).
     TTimeCorrPoints heldPoints() const;

@@ -14,6 +14,8 @@
 QString uiText(std::string_view polish);
 inline QString uiText(const char* polish) { return uiText(std::string_view(polish ? polish : "")); }
 inline QString uiText(const std::string& polish) { return uiText(std::string_view(polish)); }
+// The same as a string for the UI host's message boxes.
+inline std::string uiString(std::string_view polish) { return uiText(polish).toStdString(); }
 
 // The current language number 0..9 (Polish, English, Russian, Italian, German,
 // Thai, Turkish, Spanish, Portuguese, Chinese): the language system's.

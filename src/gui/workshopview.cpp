@@ -166,7 +166,7 @@ CWorkshopView::CWorkshopView(const SViewContext& ctx, QWidget* parent)
     QObject::connect(m_forget, &QPushButton::clicked, this, [this] { onForgetOwner(); });
     QObject::connect(m_restore, &QPushButton::clicked, this, [this] { onRestoreBackup(); });
     QObject::connect(m_report, &QPushButton::clicked, this, [this] { onReport(); });
-    retranslate();
+    translateTexts();
     updateButtons();
 }
 
@@ -191,7 +191,7 @@ void CWorkshopView::relayout() {
         fitColumns(list);
 }
 
-void CWorkshopView::retranslate() {
+void CWorkshopView::translateTexts() {
     m_searchLabel->setText(uiText(msg::kWsSearchLabel));
     setHeader(m_controllers, CWorkshopScreen::controllerHeader());
     setHeader(m_visits, CWorkshopScreen::visitHeader());
@@ -202,8 +202,7 @@ void CWorkshopView::retranslate() {
     m_report->setText(uiText(msg::kWsReportButton));
 }
 
-void CWorkshopView::refreshView() {
-    retranslate();
+void CWorkshopView::showData() {
     // The texts of the rows are made in the language too: read them again.
     searchNow();
 }
@@ -398,16 +397,13 @@ int CWorkshopView::editVehicle(const SViewContext& ctx, const std::string& path,
     }
     CVehicleDialog dlg(serial, vehicle,
                        [ctx, path](const SWorkshopVehicle& v, std::string& problem) {
-                           bool ok = false;
-                           runUiWork(*ctx.host, [&] {
-                               auto r = ctx.runner->run(QString(), [&] {
-                                   CWorkshopScreen writer(path);
-                                   const bool done = writer.saveVehicle(v);
-                                   problem = writer.problem();
-                                   return done;
-                               });
-                               ok = r && *r;
+                           const std::optional<bool> r = ctx.runner->runReported([&] {
+                               CWorkshopScreen writer(path);
+                               const bool done = writer.saveVehicle(v);
+                               problem = writer.problem();
+                               return done;
                            });
+                           const bool ok = r && *r;
                            if (!ok)
                                problem = uiText(msg::kVehicleNotSaved).toStdString() + problem;
                            return ok;
@@ -441,18 +437,14 @@ void CWorkshopView::onForgetOwner() {
                                EMsgButtons::YesNo) != EMsgResult::Yes)
         return;
     std::string problem;
-    bool ok = false;
-    runUiWork(*m_ctx.host, [&] {
-        auto r = m_ctx.runner->run(QString(), [&] {
+    runChecked(
+        [&] {
             CWorkshopScreen writer(path);
             const bool done = writer.forgetOwner(serial);
             problem = writer.problem();
             return done;
-        });
-        ok = r && *r;
-    });
-    if (!ok && !problem.empty())
-        m_ctx.host->messageBox(problem, EMsgIcon::Error, EMsgButtons::Ok);
+        },
+        [&](bool done) { return done ? std::string() : problem; });
     searchNow();
 }
 
@@ -462,12 +454,12 @@ void CWorkshopView::onRestoreBackup() {
     const std::string path = m_screen->path();
     if (!d || visit == 0 || !m_ctx.runner || !m_ctx.host)
         return;
-    runUiWork(*m_ctx.host, [&] {
-        m_ctx.runner->run(uiText(msg::kWsRestoreWait), [&] {
+    runReported(
+        [&] {
             CWorkshopScreen writer(path);
             return writer.restoreVisitBackup(*d, visit).result;
-        });
-    });
+        },
+        uiText(msg::kWsRestoreWait));
     // The write is a visit's events now: the lists are read again.
     searchNow();
 }
@@ -510,11 +502,7 @@ void CWorkshopView::printReport() {
     // drawn), rendered by the core at the printer's resolution on the worker.
     const int language = uiLanguage();
     const double dpi = qBound(150, printer.resolution(), 300);
-    std::optional<std::string> png;
-    if (m_ctx.host && m_ctx.runner)
-        runUiWork(*m_ctx.host, [&] {
-            png = m_ctx.runner->run(QString(), [&] { return renderReportPng(data, language, dpi); });
-        });
+    const std::optional<std::string> png = runReported([&] { return renderReportPng(data, language, dpi); });
     QImage page;
     if (png && !png->empty())
         page.loadFromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()), "PNG");
@@ -552,18 +540,10 @@ void CWorkshopView::saveReport() {
     if (!html && !lower.endsWith(QStringLiteral(".pdf")))
         file += ".pdf";
     const int language = uiLanguage();
-    std::optional<SReportWrite> written;
-    runUiWork(*m_ctx.host, [&] {
-        // Laying out the PDF takes a moment: the worker does it, the window paints.
-        written = m_ctx.runner->run(QString(), [&] {
-            return html ? writeReportHtml(data, file, language) : writeReportPdf(data, file, language);
-        });
-    });
-    if (!written)
-        return;
-    if (written->ok)
-        m_ctx.host->messageBox(uiText(msg::kWsReportSaved).toStdString() + file, EMsgIcon::Information,
-                               EMsgButtons::Ok);
-    else
-        m_ctx.host->messageBox(written->message, EMsgIcon::Error, EMsgButtons::Ok);
+    // Laying out the PDF takes a moment: the worker does it, the window paints.
+    const std::optional<SReportWrite> written = runChecked(
+        [&] { return html ? writeReportHtml(data, file, language) : writeReportPdf(data, file, language); },
+        [](const SReportWrite& w) { return w.ok ? std::string() : w.message; });
+    if (written && written->ok)
+        showMessage(uiString(msg::kWsReportSaved) + file, EMsgIcon::Information);
 }

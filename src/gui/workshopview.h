@@ -32,11 +32,12 @@ public:
     CWorkshopView(const SViewContext& ctx, QWidget* parent = nullptr);
     ~CWorkshopView() override;
 
-    void refreshView() override;
     void initialUpdate() override;
 
     // The search field gets the focus, its text selected.
     void focusSearch();
+    // The workshop command again on this screen: back to the search field, the lists kept.
+    void commandRepeated() override { focusSearch(); }
     // Runs the search of the field's text now (the timer does it after typing).
     void searchNow();
     // No database read is under way or waiting.
@@ -92,7 +93,8 @@ private:
     void showEvents();
     void loadVisits();
     void updateButtons();
-    void retranslate();
+    void translateTexts() override;
+    void showData() override;
     // The serial the actions concern: the chosen controller, else the connected one.
     std::string actionSerial() const;
 

@@ -23,7 +23,6 @@
 #include "lang/messages.h"
 #include "mainframe.h"
 #include "mainview.h"
-#include "placeholderview.h"
 #include "qtuihost.h"
 #include "screens/toolbarcaptions.h"
 #include "settingsview.h"
@@ -207,11 +206,6 @@ TEST_F(GuiFrame, EveryToolBarButtonShowsItsScreen) {
         ASSERT_NE(frame->activeView(), nullptr);
         EXPECT_EQ(frame->activeView()->kind(), c.kind) << c.position;
         EXPECT_TRUE(frame->toolButton(c.position)->isChecked()) << c.position;
-        if (auto* p = dynamic_cast<CPlaceholderView*>(frame->activeView())) {
-            // A screen not built yet says which one it is.
-            EXPECT_TRUE(p->message().contains(QString::fromStdString(toolBarCaption(0, c.position))));
-            EXPECT_TRUE(p->message().contains(QStringLiteral("nie jest jeszcze zbudowany")));
-        }
     }
 }
 

@@ -156,6 +156,52 @@ TEST_F(ThreadCommandRunner, RaisesTheWorkersErrorObjectOnTheUiThread) {
     EXPECT_EQ(answerer.seen[1].text, QString::fromUtf8("Błąd krytyczny."));
 }
 
+TEST_F(ThreadCommandRunner, RunCheckedShowsAnErrorObjectOrTheFailureTextAndGivesTheResult) {
+    // One way for every screen's device command: the result when it ran; the
+    // error object's text (and no result) when it raised; the failure text
+    // with its icon when the work did not do what it was asked.
+    struct Case {
+        int outcome;  // 0 done, 1 refused by the controller, 2 error object, 3 anything else
+        bool hasResult;
+        const char* shown;  // nullptr: no box
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {0, true, nullptr, QMessageBox::NoIcon},
+        {1, true, "Nie powiodło się ustawienie sterownika!", QMessageBox::Warning},
+        {2, false, "COM port error - can't open.", QMessageBox::NoIcon},
+        {3, false, "Błąd krytyczny.", QMessageBox::NoIcon},
+    };
+    for (const Case& c : cases) {
+        CBoxAnswerer answerer;
+        const std::optional<bool> r = frame->runner().runChecked(
+            [&] {
+                if (c.outcome == 2)
+                    throw static_cast<IError*>(new CRSError(5, "open", 1, "test"));
+                if (c.outcome == 3)
+                    throw 5;
+                return c.outcome == 0;
+            },
+            failsWith("Nie powiodło się ustawienie sterownika!", EMsgIcon::Warning));
+        EXPECT_EQ(r.has_value(), c.hasResult) << c.outcome;
+        if (r)
+            EXPECT_EQ(*r, c.outcome == 0) << c.outcome;
+        if (!c.shown) {
+            EXPECT_TRUE(answerer.seen.empty()) << c.outcome;
+            continue;
+        }
+        ASSERT_EQ(answerer.seen.size(), 1u) << c.outcome;
+        EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(c.shown)) << c.outcome;
+        EXPECT_EQ(answerer.seen[0].icon, c.icon) << c.outcome;
+        EXPECT_FALSE(frame->runner().isRunning());
+    }
+    // Work without a result says whether it ran.
+    CBoxAnswerer answerer;
+    int ran = 0;
+    EXPECT_TRUE(frame->runner().runReported([&] { ++ran; }));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(answerer.seen.empty());
+}
+
 TEST_F(ThreadCommandRunner, HoldsOffClicksOnTheWindowWhileACommandRuns) {
     QPushButton* lpg = frame->bottomView()->fuelButton(EFuel::Lpg);
     device.commandDelayMs = 0;

@@ -327,10 +327,10 @@ TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
 namespace {
 
 // Bins of a fuel holding enough points to count.
-int fullBins(bool petrol) {
+int fullBins(CMapCreateSession& session, bool petrol) {
     int n = 0;
     for (int b = 0; b < kMapBinCount; ++b)
-        n += CMapCreateView::session().recording().bin(petrol, b).count >= kMapMinBinPoints;
+        n += session.recording().bin(petrol, b).count >= kMapMinBinPoints;
     return n;
 }
 
@@ -362,11 +362,12 @@ TEST_F(GuiSim, DriveStopAndComputeLandOnTheCurveTheControllerHolds) {
     EXPECT_TRUE(view->stopButton()->isEnabled());
     EXPECT_FALSE(view->driveButton()->isEnabled());
     // Two of the drive's loads on petrol, then the same two on gas.
-    ASSERT_TRUE(waitFor([] { return fullBins(true) >= 2; }, 10000));
+    CMapCreateSession& session = frame->screenState().mapCreation;
+    ASSERT_TRUE(waitFor([&] { return fullBins(session, true) >= 2; }, 10000));
     sim->setFuel(ESimFuel::Lpg);
     ASSERT_TRUE(waitFor([&] { return strip->fuelText() == QStringLiteral("LPG"); }, 3000));
     sim->setEngine(ESimEngine::Drive);
-    ASSERT_TRUE(waitFor([] { return fullBins(false) >= 2; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return fullBins(session, false) >= 2; }, 10000));
     EXPECT_FALSE(view->vacuumText().isEmpty());
     EXPECT_FALSE(view->chart()->points().empty());
     // The frame keeps the screen while it records.
@@ -375,12 +376,12 @@ TEST_F(GuiSim, DriveStopAndComputeLandOnTheCurveTheControllerHolds) {
 
     view->stopButton()->click();
     ASSERT_TRUE(view->computeButton()->isEnabled());
-    const TBandValues added = correctionsToAdd(CMapCreateView::session().recording());
+    const TBandValues added = correctionsToAdd(session.recording());
     EXPECT_GT(added[1], 5.0);  // the simulated car is about 9 % lean at 1..2 ms
     view->computeButton()->click();
     ASSERT_TRUE(waitFor([&] { return frame->activeView() && frame->activeView()->kind() == EViewKind::Corr; }, 3000));
     // Computing again would add the corrections twice.
-    EXPECT_FALSE(CMapCreateView::session().buttons().compute);
+    EXPECT_FALSE(session.buttons().compute);
 
     auto* corr = dynamic_cast<CCorrView*>(frame->activeView());
     ASSERT_NE(corr, nullptr);

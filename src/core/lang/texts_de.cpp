@@ -471,9 +471,6 @@ constexpr SMessageText kMessages[] = {
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Bitte warten..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    // en: This screen is not built yet.
-    {kScreenNotBuilt, "Diese Seite ist noch nicht fertig."},
     // pl: Nie można otworzyć dokumentacji.
     // en: Cannot open the documentation.
     {kCannotOpenDocumentation, "Die Dokumentation kann nicht geöffnet werden."},

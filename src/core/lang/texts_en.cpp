@@ -313,8 +313,6 @@ constexpr SMessageText kMessages[] = {
     {kCliDemoMode, "Demonstration mode"},
     // pl: Proszę czekać...
     {kPleaseWait, "Please wait..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    {kScreenNotBuilt, "This screen is not built yet."},
     // pl: Nie można otworzyć dokumentacji.
     {kCannotOpenDocumentation, "Cannot open the documentation."},
     // pl: Tak

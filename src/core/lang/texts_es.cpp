@@ -474,9 +474,6 @@ constexpr SMessageText kMessages[] = {
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Espere, por favor..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    // en: This screen is not built yet.
-    {kScreenNotBuilt, "Esta pantalla aún no está disponible."},
     // pl: Nie można otworzyć dokumentacji.
     // en: Cannot open the documentation.
     {kCannotOpenDocumentation, "No se puede abrir la documentación."},

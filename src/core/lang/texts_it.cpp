@@ -471,9 +471,6 @@ constexpr SMessageText kMessages[] = {
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Attendere prego..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    // en: This screen is not built yet.
-    {kScreenNotBuilt, "Questa schermata non è ancora disponibile."},
     // pl: Nie można otworzyć dokumentacji.
     // en: Cannot open the documentation.
     {kCannotOpenDocumentation, "Impossibile aprire la documentazione."},

@@ -471,9 +471,6 @@ constexpr SMessageText kMessages[] = {
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Пожалуйста, подождите..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    // en: This screen is not built yet.
-    {kScreenNotBuilt, "Этот экран ещё не готов."},
     // pl: Nie można otworzyć dokumentacji.
     // en: Cannot open the documentation.
     {kCannotOpenDocumentation, "Не удаётся открыть документацию."},

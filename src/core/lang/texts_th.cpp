@@ -472,9 +472,6 @@ constexpr SMessageText kMessages[] = {
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "กรุณารอสักครู่..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    // en: This screen is not built yet.
-    {kScreenNotBuilt, "หน้าจอนี้ยังไม่พร้อมใช้งาน"},
     // pl: Nie można otworzyć dokumentacji.
     // en: Cannot open the documentation.
     {kCannotOpenDocumentation, "ไม่สามารถเปิดเอกสารคู่มือได้"},

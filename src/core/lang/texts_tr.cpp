@@ -473,9 +473,6 @@ constexpr SMessageText kMessages[] = {
     // pl: Proszę czekać...
     // en: Please wait...
     {kPleaseWait, "Lütfen bekleyin..."},
-    // pl: Ten ekran nie jest jeszcze zbudowany.
-    // en: This screen is not built yet.
-    {kScreenNotBuilt, "Bu ekran henüz hazır değil."},
     // pl: Nie można otworzyć dokumentacji.
     // en: Cannot open the documentation.
     {kCannotOpenDocumentation, "Belgeler açılamıyor."},

@@ -20,8 +20,6 @@ class CDocDeviceActions : public IDeviceActions {
 public:
     explicit CDocDeviceActions(CLPGDevDoc& doc) : m_doc(doc) {}
 
-    CLPGDevDoc& document() { return m_doc; }
-
     bool isConnected() const override { return m_replaying.load() || m_doc.isConnected(); }
     bool isDemo() const override { return m_doc.isDemo(); }
     std::string portDescription() const override;

@@ -9,16 +9,6 @@
 #include "screens/scales.h"
 #include "uitext.h"
 
-namespace {
-
-// The scale the fitter chose last: fitted to the values until a choice.
-double& chosenBarScale() {
-    static double choice = 0.0;
-    return choice;
-}
-
-}  // namespace
-
 CAnalogDisplay::CAnalogDisplay(QWidget* parent)
     : QWidget(parent), m_rpm(new CRPMClock(this)), m_tempr(new CTemprLPGClock(this)),
       m_press(new CPressClock(this)), m_bars(new CInjTimesBarDisplay(this)), m_scaleLabel(new QLabel(m_bars)),
@@ -30,13 +20,18 @@ CAnalogDisplay::CAnalogDisplay(QWidget* parent)
     for (double s : kBarScales)
         m_scaleBox->addItem(QStringLiteral("%1 ms").arg(s), s);
     retranslate();
-    setBarScale(chosenBarScale());
+    setBarScale(*m_choice);
     QObject::connect(m_scaleBox, &QComboBox::activated, this,
                      [this](int index) { setBarScale(m_scaleBox->itemData(index).toDouble()); });
 }
 
+void CAnalogDisplay::useScaleStore(double& store) {
+    m_choice = &store;
+    setBarScale(store);
+}
+
 void CAnalogDisplay::setBarScale(double choice) {
-    chosenBarScale() = choice;
+    *m_choice = choice;
     m_bars->setScaleChoice(choice);
     const int index = m_scaleBox->findData(choice);
     if (index >= 0 && index != m_scaleBox->currentIndex())

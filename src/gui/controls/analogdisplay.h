@@ -34,9 +34,11 @@ public:
     CPressClock* pressClock() const { return m_press; }
     CInjTimesBarDisplay* bars() const { return m_bars; }
     // The fitter's choice of the bars' full scale: 0 fitted to the values, or
-    // an entry of kBarScales. Kept for the rest of the run.
+    // an entry of kBarScales, kept in the store the screen hands in (it
+    // outlives the screen), else in the display itself.
     QComboBox* scaleBox() const { return m_scaleBox; }
     void setBarScale(double choice);
+    void useScaleStore(double& store);
     // Texts in the current language.
     void retranslate();
 
@@ -50,4 +52,6 @@ private:
     CInjTimesBarDisplay* m_bars;
     QLabel* m_scaleLabel;
     QComboBox* m_scaleBox;
+    double m_ownChoice = 0.0;  // fitted to the values until a choice
+    double* m_choice = &m_ownChoice;
 };
