@@ -95,7 +95,7 @@ TCaptions stripCaptions() {
         } catch (IError* e) {
             logCaughtError("live strip caption", e);
             delete e;
-            out[i] = stripValueSpec(static_cast<EStripValue>(i)).caption;
+            out[i] = stripValueMeta(static_cast<EStripValue>(i)).caption;
         }
     }
     return out;
@@ -135,10 +135,10 @@ bool printValues(CCliSession& s, const TCaptions& captions, uint32_t sequence, c
     std::string line = std::to_string(sequence) + "  " +
                        tr(v.fuelState == CDiag::kFuelPetrol ? msg::kPetrolCaps : msg::kLpg);
     for (int i = 0; i < kStripValueCount; ++i) {
-        const SStripValueSpec& spec = stripValueSpec(static_cast<EStripValue>(i));
+        const SStripValueMeta& meta = stripValueMeta(static_cast<EStripValue>(i));
         line += "  " + captions[i] + " " + texts[i];
-        if (spec.unit && *spec.unit)
-            line += std::string(" ") + spec.unit;
+        if (meta.unit && *meta.unit)
+            line += std::string(" ") + meta.unit;
     }
     return s.print(line + "\n");
 }

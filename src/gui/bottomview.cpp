@@ -207,7 +207,7 @@ void CBottomView::setChildText(int32_t id, const std::string& text) {
 void CBottomView::retranslate() {
     runUiWork(m_host, [this] { m_texts.applyTexts(*this); });
     for (int i = 0; i < kStripValueCount; ++i)
-        m_units[i]->setText(QString::fromUtf8(stripValueSpec(static_cast<EStripValue>(i)).unit));
+        m_units[i]->setText(QString::fromUtf8(stripValueMeta(static_cast<EStripValue>(i)).unit));
     m_fault->setToolTip(uiText(msg::kOpenErrorCodesTip));
 }
 

@@ -113,10 +113,10 @@ void CChartView::showData() {
 }
 
 QString CChartView::traceCaption(EChartTrace trace) const {
-    const EStripValue field = chartTraceSpec(trace).caption;
+    const EStripValue field = chartTraceMeta(trace).caption;
     if (m_ctx.strip)
         return m_ctx.strip->captionText(field);
-    return uiText(stripValueSpec(field).caption);
+    return uiText(stripValueMeta(field).caption);
 }
 
 void CChartView::layoutChart() {
@@ -232,15 +232,15 @@ QStringList CChartView::cursorReadout() const {
         const auto trace = static_cast<EChartTrace>(i);
         if (!m_shown[i])
             continue;
-        const SChartTraceSpec& spec = chartTraceSpec(trace);
-        const SStripValueSpec& field = stripValueSpec(spec.caption);
+        const SChartTraceMeta& meta = chartTraceMeta(trace);
+        const SStripValueMeta& field = stripValueMeta(meta.caption);
         QString line = traceCaption(trace) + QStringLiteral(": ");
-        const int n = spec.perCylinder ? cylinders : 1;
+        const int n = meta.perCylinder ? cylinders : 1;
         for (int c = 0; c < n; ++c) {
             if (c > 0)
                 line += QStringLiteral(" ");
             line += QString::fromStdString(chartTraceHeld(trace, p->values)
-                                               ? formatStripValue(spec.caption, chartTraceValue(trace, p->values, c))
+                                               ? formatStripValue(meta.caption, chartTraceValue(trace, p->values, c))
                                                : std::string(kNotHeldText));
         }
         if (field.unit && *field.unit)
@@ -312,7 +312,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
     for (int ax = 0; ax < kChartAxisCount; ++ax)
         for (int i = 0; i < kChartTraceCount; ++i)
             if (m_view.isTraceDrawn(static_cast<EChartTrace>(i)) &&
-                chartTraceSpec(static_cast<EChartTrace>(i)).axis == static_cast<EChartAxis>(ax)) {
+                chartTraceMeta(static_cast<EChartTrace>(i)).axis == static_cast<EChartAxis>(ax)) {
                 axes.push_back(static_cast<EChartAxis>(ax));
                 break;
             }
@@ -354,7 +354,7 @@ void CChartPlot::paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const 
     std::vector<std::pair<double, double>> ranges;
     for (int i = 0; i < kChartTraceCount; ++i) {
         const auto t = static_cast<EChartTrace>(i);
-        if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
+        if (!m_view.isTraceDrawn(t) || chartTraceMeta(t).axis != axis)
             continue;
         if (auto r = h.range(t, cylinders, f.start, f.end))
             ranges.push_back(*r);
@@ -392,9 +392,9 @@ void CChartPlot::paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const 
     p.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < kChartTraceCount; ++i) {
         const auto t = static_cast<EChartTrace>(i);
-        if (!m_view.isTraceDrawn(t) || chartTraceSpec(t).axis != axis)
+        if (!m_view.isTraceDrawn(t) || chartTraceMeta(t).axis != axis)
             continue;
-        const int n = chartTraceSpec(t).perCylinder ? cylinders : 1;
+        const int n = chartTraceMeta(t).perCylinder ? cylinders : 1;
         for (int c = n - 1; c >= 0; --c) {
             p.setPen(QPen(inkOn(chartTraceColor(t, c), palette()), c == 0 ? 2 : 1));
             paintTrace(p, f, t, c, yOf);

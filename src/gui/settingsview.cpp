@@ -69,11 +69,11 @@ void CSettingsView::setAdvancedEnabled(bool enabled) { g_advancedEnabled = enabl
 
 CSettingsView::CSettingsView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::Settings, ctx, 1.0, 1.0, parent), m_advanced(new QCheckBox(this)) {
-    for (const SSettingsRow& spec : settingsRows()) {
-        SRowControls& c = m_rows[static_cast<int>(spec.row)];
-        c.spec = &spec;
-        const ESettingsRow r = spec.row;
-        if (spec.control == ESettingsControl::CheckBox) {
+    for (const SSettingsRow& meta : settingsRows()) {
+        SRowControls& c = m_rows[static_cast<int>(meta.row)];
+        c.meta = &meta;
+        const ESettingsRow r = meta.row;
+        if (meta.control == ESettingsControl::CheckBox) {
             c.check = new QCheckBox(this);
             QObject::connect(c.check, &QCheckBox::clicked, this, [this, r] { onCheckClicked(r); });
         } else {
@@ -86,7 +86,7 @@ CSettingsView::CSettingsView(const SViewContext& ctx, QWidget* parent)
             // what the record holds); selections made by the program do not count.
             QObject::connect(c.list, &QComboBox::activated, this, [this, r] { onListChanged(r); });
         }
-        if (!spec.shown) {
+        if (!meta.shown) {
             // On the form, never shown.
             for (QWidget* w : {static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.list),
                                static_cast<QWidget*>(c.check)})
@@ -104,7 +104,7 @@ CSettingsView::CSettingsView(const SViewContext& ctx, QWidget* parent)
 
 CSettingsView::SRowControls* CSettingsView::rowOfId(int32_t id) {
     for (SRowControls& c : m_rows)
-        if (c.spec && c.spec->labelId == id)
+        if (c.meta && c.meta->labelId == id)
             return &c;
     return nullptr;
 }
@@ -113,7 +113,7 @@ bool CSettingsView::hasChild(int32_t id) const {
     if (id == SettingsId::kAdvanced)
         return true;
     return std::any_of(m_rows.begin(), m_rows.end(), [id](const SRowControls& c) {
-        return c.spec && c.spec->labelId == id;
+        return c.meta && c.meta->labelId == id;
     });
 }
 
@@ -174,23 +174,23 @@ void CSettingsView::fillLists() {
         // The position stays across a refill (the first item when none was chosen).
         const int index = std::max(c.list->currentIndex(), 0);
         c.list->clear();
-        const std::vector<SOfferedValue> offered = record ? offeredValues(*c.spec, *record) : offeredValues(*c.spec);
+        const std::vector<SOfferedValue> offered = record ? offeredValues(*c.meta, *record) : offeredValues(*c.meta);
         for (const SOfferedValue& v : offered)
             c.list->addItem(QString::fromStdString(v.text), v.value);
         c.list->setCurrentIndex(std::min(index, c.list->count() - 1));
         // The unit and what the list offers, on the label and on the list.
-        const QString tip = QString::fromStdString(settingsRowTip(*c.spec, offered));
+        const QString tip = QString::fromStdString(settingsRowTip(*c.meta, offered));
         c.list->setToolTip(tip);
         c.label->setToolTip(tip);
     }
     for (SRowControls& c : m_rows)
         if (c.check)
-            c.check->setToolTip(QString::fromStdString(settingsRowTip(*c.spec, {})));
+            c.check->setToolTip(QString::fromStdString(settingsRowTip(*c.meta, {})));
 }
 
 void CSettingsView::showHeld(SRowControls& c, const CLPGSettings& record, double value) {
     QComboBox* list = c.list;
-    const std::vector<SOfferedValue> offered = offeredValues(*c.spec, record);
+    const std::vector<SOfferedValue> offered = offeredValues(*c.meta, record);
     if (!holdsOffered(list, offered)) {
         // The sensor changed: its degrees.
         list->clear();
@@ -206,13 +206,13 @@ void CSettingsView::showHeld(SRowControls& c, const CLPGSettings& record, double
     // The controller holds what the list does not offer: shown as it is, marked,
     // in its place among the numbers, never as a neighbour.
     int at = list->count();
-    if (c.spec->control == ESettingsControl::ValueList)
+    if (c.meta->control == ESettingsControl::ValueList)
         for (int i = 0; i < list->count(); ++i)
             if (list->itemData(i).toDouble() > value) {
                 at = i;
                 break;
             }
-    list->insertItem(at, QString::fromStdString(listValueText(*c.spec, value)) + QLatin1String(kHeldOnlyMark),
+    list->insertItem(at, QString::fromStdString(listValueText(*c.meta, value)) + QLatin1String(kHeldOnlyMark),
                      value);
     list->setItemData(at, true, kHeldOnlyRole);
     list->setItemData(at, QColor(Qt::red), Qt::ForegroundRole);
@@ -222,7 +222,7 @@ void CSettingsView::showHeld(SRowControls& c, const CLPGSettings& record, double
 void CSettingsView::applyAdvancedState() {
     m_advanced->setChecked(g_advancedEnabled);
     for (SRowControls& c : m_rows) {
-        if (!c.spec->advanced)
+        if (!c.meta->advanced)
             continue;
         for (QWidget* w : {static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.list),
                            static_cast<QWidget*>(c.check)})
@@ -253,7 +253,7 @@ void CSettingsView::loadFromDocument() {
     if (!record)
         return;
     for (SRowControls& c : m_rows) {
-        const std::optional<double> value = rowValue(*record, c.spec->row);
+        const std::optional<double> value = rowValue(*record, c.meta->row);
         if (!value)
             continue;  // an injection pattern that is none of the three
         if (c.check) {
@@ -370,9 +370,9 @@ void CSettingsView::layoutControls() {
     // its box (labels may take two lines).
     QFont labelFont = base;
     for (const SRowControls& c : m_rows) {
-        if (!c.spec->shown)
+        if (!c.meta->shown)
             continue;
-        const bool left = std::find(std::begin(kLeftColumn), std::end(kLeftColumn), row(c.spec->row)) !=
+        const bool left = std::find(std::begin(kLeftColumn), std::end(kLeftColumn), row(c.meta->row)) !=
                           std::end(kLeftColumn);
         if (c.check) {
             QSize box(columnWidth - indicator, controlHeight);

@@ -52,7 +52,7 @@ protected:
 
 private:
     struct SRowControls {
-        const SSettingsRow* spec = nullptr;
+        const SSettingsRow* meta = nullptr;
         QLabel* label = nullptr;    // lists only
         QComboBox* list = nullptr;  // lists only
         QCheckBox* check = nullptr; // check boxes only

@@ -113,7 +113,7 @@ constexpr SParamMeta screen(SParamMeta p, R row, int32_t labelId, C control, boo
 }
 constexpr SParamMeta offers(SParamMeta p, double start, double step, double end, bool inclusive, int precision,
                           std::string_view unit, bool translated = false) {
-    p.values = SValueListSpec{start, step, end, inclusive, precision, 0};
+    p.values = SValueListMeta{start, step, end, inclusive, precision, 0};
     p.unit = unit;
     p.unitTranslated = translated;
     return p;

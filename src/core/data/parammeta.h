@@ -67,7 +67,7 @@ enum class EWriteStep : uint8_t {
 };
 
 // How a value list is built.
-struct SValueListSpec {
+struct SValueListMeta {
     double start = 0;
     double step = 1;
     double end = 0;
@@ -198,7 +198,7 @@ struct SParamMeta {
     ESettingsControl control = ESettingsControl::None;
     bool advanced = false;  // enabled only while "Ustawienia zaawansowane" is ticked
     bool shown = false;     // false: on the form but never made visible
-    SValueListSpec values{};           // value lists; values.precision: the decimals
+    SValueListMeta values{};           // value lists; values.precision: the decimals
     std::span<const STextItem> items{};  // text lists
     std::span<const EWriteStep> steps{};
     // A temperature: the sensor row whose table column the controller stores

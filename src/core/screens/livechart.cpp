@@ -4,7 +4,7 @@
 
 namespace {
 
-const SChartTraceSpec kTraces[kChartTraceCount] = {
+const SChartTraceMeta kTraces[kChartTraceCount] = {
     {EStripValue::EngineSpeed, EChartAxis::Speed, false},
     {EStripValue::PetrolTime, EChartAxis::Time, true},
     {EStripValue::LpgTime, EChartAxis::Time, true},
@@ -17,12 +17,12 @@ const SChartTraceSpec kTraces[kChartTraceCount] = {
 
 }  // namespace
 
-const SChartTraceSpec& chartTraceSpec(EChartTrace trace) { return kTraces[static_cast<int>(trace)]; }
+const SChartTraceMeta& chartTraceMeta(EChartTrace trace) { return kTraces[static_cast<int>(trace)]; }
 
 const char* chartAxisUnit(EChartAxis axis) {
-    for (const SChartTraceSpec& t : kTraces)
+    for (const SChartTraceMeta& t : kTraces)
         if (t.axis == axis)
-            return stripValueSpec(t.caption).unit;
+            return stripValueMeta(t.caption).unit;
     return "";
 }
 
@@ -109,7 +109,7 @@ const SChartPoint* CChartHistory::nearest(double seconds) const {
 std::optional<std::pair<double, double>> CChartHistory::range(EChartTrace trace, int cylinders, double from,
                                                               double to) const {
     std::optional<std::pair<double, double>> r;
-    const int n = chartTraceSpec(trace).perCylinder ? std::max(1, cylinders) : 1;
+    const int n = chartTraceMeta(trace).perCylinder ? std::max(1, cylinders) : 1;
     auto it = std::lower_bound(m_points.begin(), m_points.end(), from,
                                [](const SChartPoint& p, double s) { return p.seconds < s; });
     for (; it != m_points.end() && it->seconds <= to; ++it)

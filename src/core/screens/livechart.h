@@ -18,12 +18,12 @@ inline constexpr int kChartTraceCount = 8;
 enum class EChartAxis { Speed, Time, Pressure, Temperature, Voltage };
 inline constexpr int kChartAxisCount = 5;
 
-struct SChartTraceSpec {
+struct SChartTraceMeta {
     EStripValue caption;  // the strip's caption and unit
     EChartAxis axis;
     bool perCylinder;     // one line per cylinder
 };
-const SChartTraceSpec& chartTraceSpec(EChartTrace trace);
+const SChartTraceMeta& chartTraceMeta(EChartTrace trace);
 // The unit of an axis (the strip's unit of its first trace).
 const char* chartAxisUnit(EChartAxis axis);
 // The value of a trace at a point; cylinder counts for per-cylinder traces.

@@ -105,7 +105,7 @@ std::string dialReadout(EDial dial, double value) {
 }
 
 const char* stripEmptyText(EStripValue field, bool linkUp) {
-    return linkUp ? stripValueSpec(field).placeholder : kNotHeldText;
+    return linkUp ? stripValueMeta(field).placeholder : kNotHeldText;
 }
 
 bool fuelStateIsPetrol(uint8_t fuelState) { return fuelShownFromState(fuelState) == EFuelShown::Petrol; }

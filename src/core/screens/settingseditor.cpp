@@ -90,17 +90,17 @@ CLPGDevDoc::ESettingsGroup documentGroup(ESettingsGroup g) {
 }
 
 // The row's label in the current language (its key where the language lacks it).
-std::string rowLabel(const SSettingsRow& spec) {
+std::string rowLabel(const SSettingsRow& meta) {
     try {
         CSettingsTexts labels;
-        std::string text = labels.text(spec.labelId);
+        std::string text = labels.text(meta.labelId);
         while (!text.empty() && (text.back() == ':' || text.back() == ' '))
             text.pop_back();
         return text;
     } catch (IError* e) {
         logCaughtError("settings label", e);
         delete e;
-        return std::string(spec.key);
+        return std::string(meta.key);
     }
 }
 
@@ -136,21 +136,21 @@ bool readBack(CLPGDevice& device, const std::vector<ESettingsGroup>& groups, F&&
 }  // namespace
 
 SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value) {
-    const SSettingsRow& spec = settingsRow(row);
+    const SSettingsRow& meta = settingsRow(row);
     SSettingChange r;
     r.row = row;
     r.value = value;
     // A controller without the extended block acknowledges none of its writes:
     // say so at once rather than after every retry, and send nothing.
-    const std::vector<ESettingsGroup> touched = writtenGroups(spec);
+    const std::vector<ESettingsGroup> touched = writtenGroups(meta);
     if (!keepsExtendedBlock(device.settings()) && !device.isDemo() &&
         std::find(touched.begin(), touched.end(), ESettingsGroup::AdvancedSetup) != touched.end()) {
         r.outcome = SSettingChange::EOutcome::Failed;
-        r.message = extendedSettingRefusal(rowLabel(spec), device.settings().m_devInfo.m_version);
+        r.message = extendedSettingRefusal(rowLabel(meta), device.settings().m_devInfo.m_version);
         r.icon = EMsgIcon::Error;
         return r;
     }
-    if (spec.control != ESettingsControl::CheckBox) {
+    if (meta.control != ESettingsControl::CheckBox) {
         if (!device.isConnected()) {
             r.outcome = SSettingChange::EOutcome::NotConnected;
             return r;
@@ -167,7 +167,7 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
     // and nothing is written when it still cannot be read.
     if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device); doc && !doc->isDemo()) {
         std::string missing;
-        for (ESettingsGroup g : writtenGroups(spec)) {
+        for (ESettingsGroup g : writtenGroups(meta)) {
             const CLPGDevDoc::ESettingsGroup dg = documentGroup(g);
             if (!doc->isGroupRead(dg) && !guarded([&] { return doc->readGroup(dg); }, nullptr, nullptr))
                 missing += (missing.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(dg));
@@ -186,7 +186,7 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
 
     std::set<ESettingsGroup> written;
     bool failed = false;
-    for (EWriteStep step : spec.steps) {
+    for (EWriteStep step : meta.steps) {
         std::string raised;
         EMsgIcon icon = EMsgIcon::Error;
         const bool ok = guarded([&] { return runStep(device, step); }, &raised, &icon);
@@ -209,13 +209,13 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
     {
         // The workshop record: the setting, the groups written and not written.
         std::string done, notDone;
-        for (ESettingsGroup g : writtenGroups(spec)) {
+        for (ESettingsGroup g : writtenGroups(meta)) {
             std::string& to = written.count(g) ? done : notDone;
             to += (to.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(documentGroup(g)));
         }
         char number[64];
         std::snprintf(number, sizeof number, "%g", value);
-        std::string detail = std::string(spec.key) + " = " + number + "; written: " + done;
+        std::string detail = std::string(meta.key) + " = " + number + "; written: " + done;
         if (!notDone.empty())
             detail += "; not written: " + notDone;
         device.recordEvent("write", !failed, detail);
@@ -225,14 +225,14 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
         // What the controller took: the written groups read back, so the record
         // (and every face made from it) shows what the controller holds, not
         // what was asked. A group that does not come back keeps the written value.
-        r.readBack = readBack(device, writtenGroups(spec), [](ESettingsGroup) {});
+        r.readBack = readBack(device, writtenGroups(meta), [](ESettingsGroup) {});
         return r;
     }
     r.outcome = SSettingChange::EOutcome::Failed;
 
     // What the controller holds now: read back while the link is up; a group
     // that cannot be read and was never written keeps its earlier value.
-    r.readBack = readBack(device, writtenGroups(spec), [&](ESettingsGroup g) {
+    r.readBack = readBack(device, writtenGroups(meta), [&](ESettingsGroup g) {
         if (!written.count(g))
             restoreGroup(device.settings(), before, g);
     });

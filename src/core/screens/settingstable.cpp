@@ -48,7 +48,7 @@ std::string lowerText(std::string_view s) {
 }
 
 // The values of a value list, rounded, in order.
-std::vector<double> listNumbers(const SValueListSpec& v) {
+std::vector<double> listNumbers(const SValueListMeta& v) {
     std::vector<double> out;
     for (double running = v.start; v.endInclusive ? running <= v.end : running < v.end; running += v.step) {
         const double value = v.factor != 0 ? v.factor * running : running;

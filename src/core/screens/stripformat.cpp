@@ -4,7 +4,7 @@
 
 namespace {
 
-const SStripValueSpec kSpecs[kStripValueCount] = {
+const SStripValueMeta kMetas[kStripValueCount] = {
     {"Czas benz.", "ms", "%.2f", "0.00"},
     {"Czas LPG", "ms", "%.2f", "0.00"},
     {"RPM", "", "%.0f", "0000"},
@@ -17,13 +17,13 @@ const SStripValueSpec kSpecs[kStripValueCount] = {
 
 }  // namespace
 
-const SStripValueSpec& stripValueSpec(EStripValue field) {
-    return kSpecs[static_cast<int>(field)];
+const SStripValueMeta& stripValueMeta(EStripValue field) {
+    return kMetas[static_cast<int>(field)];
 }
 
 std::string formatStripValue(EStripValue field, double value) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, stripValueSpec(field).format, value);
+    std::snprintf(buf, sizeof buf, stripValueMeta(field).format, value);
     return buf;
 }
 

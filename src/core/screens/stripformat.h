@@ -27,14 +27,14 @@ enum class EStripValue {
 };
 inline constexpr int kStripValueCount = 8;
 
-struct SStripValueSpec {
+struct SStripValueMeta {
     const char* caption;      // beside the field, Polish key
     const char* unit;         // after the field, may be empty
     const char* format;       // printf format of the value
     const char* placeholder;  // shown until the first sample (Polish key)
 };
 
-const SStripValueSpec& stripValueSpec(EStripValue field);
+const SStripValueMeta& stripValueMeta(EStripValue field);
 std::string formatStripValue(EStripValue field, double value);
 // The eight texts of a sample, in EStripValue order.
 std::array<std::string, kStripValueCount> stripValueTexts(const SLiveValues& v);
