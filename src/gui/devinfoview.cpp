@@ -9,6 +9,7 @@
 #include "app/lpgdevdoc.h"
 #include "commandrunner.h"
 #include "controls/fittext.h"
+#include "data/protocol.h"
 #include "lang/messages.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
@@ -226,7 +227,7 @@ void CDevInfoView::onSetInspection() {
     CLPGDevDoc* d = doc();
     if (!d || !m_ctx.runner || !m_ctx.host)
         return;
-    const bool on = d->settings().m_advancedSetup.m_advancedFlags & 0x01;
+    const bool on = d->settings().m_advancedSetup.m_advancedFlags & proto::kAdvancedFlagInspection;
     CSetServiceDlg dlg(on, [this, d](int km) {
         bool done = false;
         runUiWork(*m_ctx.host, [&] {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "aboutdialog.h"
+#include "data/protocol.h"
 #include "restoredialog.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
@@ -446,12 +447,12 @@ void shootLanguage(SShooter& s, const QSize& client) {
         }
         // The workshop screens with data in them: the installation data and an
         // inspection due, the engine on gas with cylinder 2 switched to petrol.
-        doc.settings().m_advancedSetup.m_mountFlags |= 0x01;
+        doc.settings().m_advancedSetup.m_mountFlags |= proto::kMountFlagPresent;
         doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
         doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
         doc.settings().m_advancedSetup.m_injectorSize = 2.3;
         doc.settings().m_advancedSetup.m_engineCapacity = 1600;
-        doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
+        doc.settings().m_advancedSetup.m_advancedFlags |= proto::kAdvancedFlagInspection;
         doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
         if (s.wantsAny(QStringLiteral("workshop")) || s.wants(QStringLiteral("devinfo-data")) ||
             s.wants(QStringLiteral("dialog-vehicle")))

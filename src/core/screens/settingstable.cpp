@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/protocol.h"
 #include "data/rawrules.h"
 #include "lang/controlids.h"
 #include "lang/language.h"
@@ -18,16 +19,8 @@ using W = EWriteStep;
 using R = ESettingsRow;
 using C = ESettingsControl;
 
-// Bits of the flag-backed rows.
-constexpr uint8_t kAdvancedFlagMinRpm = 0x02;
-constexpr uint8_t kAdvancedFlagCng = 0x08;
-constexpr uint8_t kAdvancedFlagAbsoluteMap = 0x10;
-constexpr uint8_t kBaseFlagMaxRpm = 0x02;
-constexpr uint8_t kBaseFlagBuzzer = 0x08;
-constexpr uint8_t kAdvFlagWarming = 0x01;
-constexpr uint8_t kAdvFlagCutOff = 0x04;
-constexpr uint8_t kAdvFlagContinuous = 0x08;
-constexpr uint8_t kSignal12V = 0x01;
+// The bits of the flag-backed rows are in data/protocol.h.
+using namespace proto;
 
 // The speed at which the maximum-speed limit is off, and the lowest gas speed
 // that needs no bit.
@@ -367,7 +360,7 @@ std::optional<double> rowValue(const CLPGSettings& s, ESettingsRow row) {
             return std::nullopt;
         return static_cast<double>(static_cast<int>(*p));
     }
-    case R::PetrolInjectors12V: return bit(s.m_adv.m_engineSignalBehavior, kSignal12V);
+    case R::PetrolInjectors12V: return bit(s.m_adv.m_engineSignalBehavior, kEngineSignal12V);
     case R::ContinuousInjection: return bit(s.m_adv.m_flags, kAdvFlagContinuous);
     case R::MaxRpm: return s.m_base.m_maxRPMHigh;
     case R::MinGasRpm: return s.m_advancedSetup.m_minimalLPGRPM;
@@ -415,7 +408,7 @@ void storeRowValue(CLPGSettings& s, ESettingsRow row, double value) {
             s.m_adv.m_injGroups[i] = static_cast<uint8_t>(bytes[i] & mask);
         break;
     }
-    case R::PetrolInjectors12V: setBit(s.m_adv.m_engineSignalBehavior, kSignal12V, on); break;
+    case R::PetrolInjectors12V: setBit(s.m_adv.m_engineSignalBehavior, kEngineSignal12V, on); break;
     case R::ContinuousInjection: setBit(s.m_adv.m_flags, kAdvFlagContinuous, on); break;
     case R::MaxRpm:
         s.m_base.m_maxRPMHigh = value;
