@@ -12,6 +12,7 @@
 #include <span>
 
 #include "data/firmwarefile.h"
+#include "data/protocol.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
@@ -116,7 +117,7 @@ std::string joinGroupNames(const std::vector<EGroup>& groups) {
 
 }  // namespace
 
-CLPGDevDoc::CLPGDevDoc() = default;
+CLPGDevDoc::CLPGDevDoc() { setWriteGuard(this); }
 
 CLPGDevDoc::~CLPGDevDoc() {
     // The polling thread reaches into the device; end it while all of it exists.
@@ -126,6 +127,7 @@ CLPGDevDoc::~CLPGDevDoc() {
         recordSnapshot();
         m_record->disconnected();
     }
+    setWriteGuard(nullptr);
 }
 
 
@@ -180,7 +182,7 @@ void CLPGDevDoc::recordConnection() {
     c.firmware = versionName(d.m_version);
     c.productionDate = d.m_prodDate;
     c.injectors = d.m_injCount;
-    m_record->connected(c, m_port.path());
+    m_record->connected(c, port().path());
     std::vector<std::string> read;
     for (int g = 0; g < kSettingsGroupCount; ++g)
         if (isGroupRead(static_cast<ESettingsGroup>(g)))
@@ -223,7 +225,7 @@ bool CLPGDevDoc::scanPorts(int limit) {
 
     // Our own port is closed first: the probes open every port exclusively.
     try {
-        m_port.close();
+        port().close();
     } catch (IError* e) {
         logCaughtError("scan: closing our port", e);
         delete e;
@@ -258,10 +260,10 @@ bool CLPGDevDoc::scanPorts(int limit) {
                 found = true;
                 break;
             }
-            if (m_port.lastOpenError() == EBUSY)
-                busy.push_back(m_port.lastOpenPath());
+            if (port().lastOpenError() == EBUSY)
+                busy.push_back(port().lastOpenPath());
             else if (hint.empty())
-                hint = m_port.lastOpenHint();
+                hint = port().lastOpenHint();
         }
     }  // the probes still waiting end here
     {
@@ -306,8 +308,8 @@ std::vector<std::string> CLPGDevDoc::triedPorts() const {
 bool CLPGDevDoc::tryPort(int n) {
     q385log::debug("connect: opening {}", portCatalogue().label(n));
     try {
-        m_port.close();
-        m_port.open(n);
+        port().close();
+        port().open(n);
     } catch (IError* e) {
         logCaughtError("connect: opening the port", e);
         delete e;
@@ -326,7 +328,7 @@ bool CLPGDevDoc::tryPort(int n) {
     }
     if (!ok) {
         try {
-            m_port.close();
+            port().close();
         } catch (IError* e) {
             logCaughtError("connect: closing the port", e);
             delete e;
@@ -621,7 +623,7 @@ int CLPGDevDoc::portNumber() const {
 }
 
 std::string CLPGDevDoc::portPath() const {
-    return portNumber() > 0 ? m_port.path() : std::string();
+    return portNumber() > 0 ? port().path() : std::string();
 }
 
 // ---- settings -----------------------------------------------------------------------------------
@@ -782,7 +784,7 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
         x.m_switchCorr = l.m_switchCorr;
         x.m_switchCorrTime = l.m_switchCorrTime;
         // Bit 0 (the inspection reminder) belongs to this car's controller, not to the file.
-        x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~0x01) | (x.m_advancedFlags & 0x01));
+        x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~proto::kAdvancedFlagInspection) | (x.m_advancedFlags & proto::kAdvancedFlagInspection));
     }
     settingsChanged();
 
@@ -872,7 +874,7 @@ bool CLPGDevDoc::completeBackupSource() {
 }
 
 // A recovery writes without a backup: the loader gives no settings to save.
-bool CLPGDevDoc::aboutToWrite() { return m_recovering || ensureBackup(); }
+bool CLPGDevDoc::beforeWrite() { return m_recovering || ensureBackup(); }
 
 bool CLPGDevDoc::ensureBackup() {
     if (isDemo() || m_backupDone)
@@ -1174,7 +1176,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     m_flashFile = file;
     m_flashPagesSent = 0;
     m_flashPagesTotal = firmwarePagesSent(pages);
-    setFlashPort(isDemo() ? std::string() : m_port.path());
+    setFlashPort(isDemo() ? std::string() : port().path());
 
     // The polling thread must be gone before the controller leaves its normal
     // protocol: a sample request in the middle of the pages would be ignored and
@@ -1340,7 +1342,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         setConnected(false);
         host.setConnectionIndicator(false);
         try {
-            m_port.close();
+            CLPGDevice::port().close();
         } catch (IError* e) {
             logCaughtError("firmware recovery: closing the port", e);
             delete e;
@@ -1365,7 +1367,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
             return EFirmwareResult::ControllerAnswers;
         }
         try {
-            m_port.open(n);
+            CLPGDevice::port().open(n);
         } catch (IError* e) {
             const std::string text = translateMessage(e->describe());
             delete e;
