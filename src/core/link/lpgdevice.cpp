@@ -22,9 +22,7 @@ CLPGDevice::CLPGDevice() { settingsChanged(); }
 
 CLPGDevice::~CLPGDevice() {
     // The polling thread works on this object's store, port and flags.
-    m_diagRunning.store(false);
-    ++m_diagGeneration;
-    waitDiagnosticsEnded(std::chrono::seconds(10));
+    m_poller.stop(CDiagPoller::kEndBound);
 }
 
 void CLPGDevice::setUiHost(IUiHost* host) { m_uiHost.store(host ? host : &m_nullHost); }
@@ -394,29 +392,12 @@ bool CLPGDevice::restartDevice() {
 
 bool CLPGDevice::startDiagnostics(const std::string& recordingName) {
     if (!isDiagCapable()) {
-        m_diagRunning.store(false);
+        m_poller.setUnwanted();
         return false;
     }
-    // One polling thread at a time.
-    if (diagThreadCount() > 0)
-        stopDiagnostics();
-    const uint64_t generation = ++m_diagGeneration;
     settingsChanged();
     m_diagFileName = recordingName;
-    m_diagRunning.store(true);
-    auto* thread = new CDiagRSThread(*this, recordingName, generation);
-    const bool recording = thread->isRecording();
-    {
-        std::lock_guard lock(m_diagEndLock);
-        ++m_diagThreads;
-    }
-    try {
-        CLPGThreadManager::instance().add(thread);  // deletes the thread when it cannot start
-    } catch (...) {
-        m_diagRunning.store(false);
-        diagThreadEnded();
-        throw;
-    }
+    const bool recording = m_poller.start(recordingName);
     uiHost().diagnosticsStarted();
     const bool wantsRecording = !recordingName.empty() && recordingName != CDiagFile::kNoRecordingName;
     return !wantsRecording || recording;
@@ -424,28 +405,7 @@ bool CLPGDevice::startDiagnostics(const std::string& recordingName) {
 
 bool CLPGDevice::startLiveView() { return startDiagnostics(CDiagFile::kNoRecordingName); }
 
-bool CLPGDevice::stopDiagnostics(std::chrono::milliseconds bound) {
-    m_diagRunning.store(false);
-    return waitDiagnosticsEnded(bound);
-}
-
-bool CLPGDevice::waitDiagnosticsEnded(std::chrono::milliseconds bound) const {
-    std::unique_lock lock(m_diagEndLock);
-    return m_diagEndCv.wait_for(lock, bound, [this] { return m_diagThreads == 0; });
-}
-
-int CLPGDevice::diagThreadCount() const {
-    std::lock_guard lock(m_diagEndLock);
-    return m_diagThreads;
-}
-
-void CLPGDevice::diagThreadEnded() {
-    // Notified under the lock: a waiter (the destructor) cannot go on until the
-    // ending thread has let go of it.
-    std::lock_guard lock(m_diagEndLock);
-    --m_diagThreads;
-    m_diagEndCv.notify_all();
-}
+bool CLPGDevice::stopDiagnostics(std::chrono::milliseconds bound) { return m_poller.stop(bound); }
 
 void CLPGDevice::purgeInput() { controller().purgeInput(); }
 

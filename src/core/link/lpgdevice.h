@@ -27,7 +27,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -135,7 +134,7 @@ public:
     bool isDiagCapable() const { return m_diagCapable.load(); }
     void setDiagCapable(bool capable) { m_diagCapable.store(capable); }
     // Polling is wanted (the run flag of the polling thread).
-    bool isDiagRunning() const { return m_diagRunning.load(); }
+    bool isDiagRunning() const { return m_poller.wanted(); }
     // Fuel state of demonstration mode, set by the demo fuel switches (2 petrol, 3 LPG).
     uint8_t demoFuelState() const { return m_demoController.fuelState(); }
 
@@ -281,9 +280,9 @@ public:
     // `bound`. True when no polling thread runs any more.
     virtual bool stopDiagnostics(std::chrono::milliseconds bound = kDiagStopBound);
     // Waits up to bound for every polling thread to end.
-    bool waitDiagnosticsEnded(std::chrono::milliseconds bound) const;
+    bool waitDiagnosticsEnded(std::chrono::milliseconds bound) const { return m_poller.waitEnded(bound); }
     // Polling threads that have not ended yet.
-    int diagThreadCount() const;
+    int diagThreadCount() const { return m_poller.threadCount(); }
     // The recording name of the last start.
     const std::string& diagFileName() const { return m_diagFileName; }
     // Consecutive failed samples; kept across polling threads.
@@ -328,19 +327,12 @@ private:
     // What the polling thread needs (IDiagSource), besides the public
     // diagData, readDiag and diagSettings.
     std::atomic<int>& diagFailureCounter() override { return m_diagFailures; }
-    bool diagWanted(uint64_t generation) const override {
-        return m_diagRunning.load() && m_diagGeneration.load() == generation;
-    }
     void purgeInput() override;
     void clearLineErrors() override;
     void diagLinkLost() override;
-    void diagThreadEnded() override;
 
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_diagCapable{true};
-    std::atomic<bool> m_diagRunning{false};
-    // Counts starts; a thread of an earlier start ends even while the flag is set.
-    std::atomic<uint64_t> m_diagGeneration{0};
     std::atomic<int> m_diagFailures{0};
     std::atomic<uint32_t> m_diagPollPauseMs{100};
     // "BRAK POŁĄCZENIA" is shown once in the device's life.
@@ -365,7 +357,6 @@ private:
     CDemoController m_demoController{m_settings, m_diagData};
     std::atomic<IController*> m_controller{&m_serial};
 
-    mutable std::mutex m_diagEndLock;
-    mutable std::condition_variable m_diagEndCv;
-    int m_diagThreads = 0;
+    // Last, so that it goes first: its thread works on everything above.
+    CDiagPoller m_poller{*this};
 };
