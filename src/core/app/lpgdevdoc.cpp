@@ -136,7 +136,7 @@ void CLPGDevDoc::setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record) {
 }
 
 void CLPGDevDoc::recordEvent(const std::string& kind, bool ok, const std::string& detail) {
-    if (!m_record || isDemo())
+    if (!m_record || !controllerTraits().recorded)
         return;
     m_record->event(kind, ok, detail);
 }
@@ -173,7 +173,7 @@ std::string settingsText(const CLPGSettings& settings, bool mapDamaged) {
 }  // namespace
 
 void CLPGDevDoc::recordConnection() {
-    if (!m_record || isDemo())
+    if (!m_record || !controllerTraits().recorded)
         return;
     const CDevInfo& d = m_settings.m_devInfo;
     SWorkshopController c;
@@ -198,7 +198,7 @@ void CLPGDevDoc::recordConnection() {
 }
 
 void CLPGDevDoc::recordSnapshot() {
-    if (!m_record || isDemo() || !isConnected() || !unreadGroups().empty())
+    if (!m_record || !controllerTraits().recorded || !isConnected() || !unreadGroups().empty())
         return;
     m_record->snapshot(settingsText(m_settings, m_mapDamaged));
 }
@@ -344,7 +344,7 @@ bool CLPGDevDoc::tryPort(int n) {
 }
 
 bool CLPGDevDoc::readAllSettings() {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     setConnected(false);
     // Nothing of an earlier connection (or controller) counts as read.
@@ -454,7 +454,7 @@ void CLPGDevDoc::markGroup(ESettingsGroup group, bool read) {
 }
 
 bool CLPGDevDoc::isGroupRead(ESettingsGroup group) const {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     const uint32_t read = m_readGroups.load();
     if (read & groupBit(group))
@@ -465,7 +465,7 @@ bool CLPGDevDoc::isGroupRead(ESettingsGroup group) const {
 
 std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::unreadGroups() const {
     std::vector<ESettingsGroup> out;
-    if (!isConnected() || isDemo())
+    if (!isConnected() || !controllerTraits().readsSettings)
         return out;
     for (int i = 0; i < kSettingsGroupCount; ++i) {
         const auto group = static_cast<ESettingsGroup>(i);
@@ -478,7 +478,7 @@ std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::unreadGroups() const {
 std::string CLPGDevDoc::unreadGroupNames() const { return joinGroupNames(unreadGroups()); }
 
 bool CLPGDevDoc::readGroup(ESettingsGroup group) {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     bool ok = false;
     switch (group) {
@@ -506,7 +506,7 @@ bool CLPGDevDoc::readGroup(ESettingsGroup group) {
 }
 
 bool CLPGDevDoc::readGroupsOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message) {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     std::vector<ESettingsGroup> missing;
     for (ESettingsGroup g : groups) {
@@ -581,7 +581,7 @@ bool CLPGDevDoc::startUp() {
 bool CLPGDevDoc::reconnect() {
     IUiHost& host = uiHost();
     host.setConnectionIndicator(isConnected());
-    if (isDemo())
+    if (!controllerTraits().onPort)
         return true;
     // A polling thread that gave up has ended already; make sure of it before the
     // port is closed under it.
@@ -610,7 +610,7 @@ void CLPGDevDoc::startDemo(bool liveView) {
 }
 
 std::string CLPGDevDoc::titleText(const std::string& title) const {
-    return isDemo() ? title + "     DEMO" : title;
+    return title + controllerTraits().titleMark;
 }
 
 std::string CLPGDevDoc::portDescription() const {
@@ -619,7 +619,7 @@ std::string CLPGDevDoc::portDescription() const {
 }
 
 int CLPGDevDoc::portNumber() const {
-    return isConnected() && !isDemo() ? m_portNumber.load() : 0;
+    return isConnected() && controllerTraits().onPort ? m_portNumber.load() : 0;
 }
 
 std::string CLPGDevDoc::portPath() const {
@@ -877,7 +877,7 @@ bool CLPGDevDoc::completeBackupSource() {
 bool CLPGDevDoc::beforeWrite() { return m_recovering || ensureBackup(); }
 
 bool CLPGDevDoc::ensureBackup() {
-    if (isDemo() || m_backupDone)
+    if (!controllerTraits().backsUp || m_backupDone)
         return true;
     if (!backupSourceComplete() && !completeBackupSource()) {
         uiHost().messageBox(translateMessage(msg::kBackupSettingsNotRead) +
@@ -1015,7 +1015,7 @@ uint32_t CLPGDevDoc::firmwarePagesSent(uint32_t pageCount) {
 }
 
 void CLPGDevDoc::firmwareLinkDown() {
-    if (isDemo())
+    if (!controllerTraits().onPort)
         return;
     setConnected(false);
     uiHost().setConnectionIndicator(false);
@@ -1132,7 +1132,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
                                                           bool& programming) {
     IUiHost& host = uiHost();
     // Without a controller every step would only wait out its time-outs.
-    if (!isConnected() && !isDemo()) {
+    if (!isConnected() && controllerTraits().onPort) {
         showError(host, msg::kNoConnection);
         return EFirmwareResult::NotConnected;
     }
@@ -1176,7 +1176,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     m_flashFile = file;
     m_flashPagesSent = 0;
     m_flashPagesTotal = firmwarePagesSent(pages);
-    setFlashPort(isDemo() ? std::string() : port().path());
+    setFlashPort(controllerTraits().onPort ? port().path() : std::string());
 
     // The polling thread must be gone before the controller leaves its normal
     // protocol: a sample request in the middle of the pages would be ignored and
@@ -1193,7 +1193,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     // From the programming request on, a cut leaves the controller in its
     // loader: remembered until a flash completes, so that a later run that
     // finds no controller knows to point to the recovery.
-    if (!isDemo())
+    if (controllerTraits().onPort)
         rememberCutFlash(flashPort());
     if (!enterProgramming()) {
         if (m_recovering) {
@@ -1239,7 +1239,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     programming = false;
     wait.reset();
 
-    if (isDemo()) {
+    if (!controllerTraits().onPort) {
         startLiveView();
         return EFirmwareResult::Done;
     }
@@ -1332,7 +1332,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         return *end;
 
     CBusyCursor busy(host);
-    if (!isDemo()) {
+    if (controllerTraits().onPort) {
         const int n = port > 0 ? port : recoveryPort();
         if (n <= 0) {
             showError(host, msg::kNoConnection);

@@ -34,6 +34,15 @@ enum class EAnswer : uint8_t {
     Failed,  // every attempt failed
 };
 
+// What the controller in use means for the document around it.
+struct SControllerTraits {
+    bool onPort;            // a real controller on a serial port: scanned for, lost and found again, programmed
+    bool readsSettings;     // its settings are read from it (the ledger of read groups counts them)
+    bool backsUp;           // its settings are backed up before the first write of a connection
+    bool recorded;          // its work goes into the workshop record
+    const char* titleMark;  // added to the window's title
+};
+
 class IController {
 public:
     using Buffer = std::array<uint8_t, kFrameBufferSize>;
@@ -43,6 +52,8 @@ public:
     static constexpr uint8_t kSampleLinkFailure = 2;
 
     virtual ~IController() = default;
+
+    virtual const SControllerTraits& traits() const = 0;
 
     // Runs the request, up to its attempts. Port failures raise CRSError.
     virtual EAnswer request(const SRequest& request, Buffer& reply) = 0;

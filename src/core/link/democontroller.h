@@ -27,6 +27,11 @@ public:
     // record: where the canned values go; store: cleared before the first sample.
     CDemoController(CLPGSettings& record, CDiagData& store) : m_record(record), m_store(store) {}
 
+    // Nothing to find, read, back up or record; the title says DEMO.
+    const SControllerTraits& traits() const override {
+        static constexpr SControllerTraits kTraits{false, false, false, false, "     DEMO"};
+        return kTraits;
+    }
     EAnswer request(const SRequest& request, Buffer& reply) override;
     uint8_t sample(CDiag& sample, const SDiagSettings& settings) override;
     bool awaitPetrol(uint32_t changeoverMs, IUiHost& host,

@@ -114,8 +114,9 @@ public:
     bool isDemo() const { return m_controller.load() == &m_demoController; }
     // Puts the demonstration controller (true) or the serial one in use.
     void setDemo(bool demo);
-    // The controller in use.
+    // The controller in use, and what it means for the document.
     IController& controller() { return *m_controller.load(); }
+    const SControllerTraits& controllerTraits() const { return m_controller.load()->traits(); }
 
     // ---- the link --------------------------------------------------------------------
     CSerialPort& port() { return m_serial.link().port(); }

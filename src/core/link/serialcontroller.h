@@ -7,6 +7,10 @@
 
 class CSerialController final : public IController {
 public:
+    const SControllerTraits& traits() const override {
+        static constexpr SControllerTraits kTraits{true, true, true, true, ""};
+        return kTraits;
+    }
     EAnswer request(const SRequest& request, Buffer& reply) override;
     uint8_t sample(CDiag& sample, const SDiagSettings& settings) override;
     bool awaitPetrol(uint32_t changeoverMs, IUiHost& host,
