@@ -10,6 +10,7 @@
 #include "screens/screenrules.h"
 #include "screenstate.h"
 #include "controls/fittext.h"
+#include "data/protocol.h"
 #include "lang/messages.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "aboutdialog.h"
+#include "data/protocol.h"
 #include "restoredialog.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
@@ -463,12 +464,12 @@ void shootWorkshopScreens(SShotRun& r) {
     SShooter& s = r.s;
     CMainFrame& frame = r.frame;
     CLPGDevDoc& doc = r.doc;
-    doc.settings().m_advancedSetup.m_mountFlags |= 0x01;
+    doc.settings().m_advancedSetup.m_mountFlags |= proto::kMountFlagPresent;
     doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
     doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
     doc.settings().m_advancedSetup.m_injectorSize = 2.3;
     doc.settings().m_advancedSetup.m_engineCapacity = 1600;
-    doc.settings().m_advancedSetup.m_advancedFlags |= 0x01;
+    doc.settings().m_advancedSetup.m_advancedFlags |= proto::kAdvancedFlagInspection;
     doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
     if (s.wantsAny(QStringLiteral("workshop")) || s.wants(QStringLiteral("devinfo-data")) ||
         s.wants(QStringLiteral("dialog-vehicle")))

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "data/firmwarefile.h"
+#include "data/protocol.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
@@ -116,7 +117,7 @@ std::string joinGroupNames(const std::vector<EGroup>& groups) {
 
 }  // namespace
 
-CLPGDevDoc::CLPGDevDoc() = default;
+CLPGDevDoc::CLPGDevDoc() { setWriteGuard(this); }
 
 CLPGDevDoc::~CLPGDevDoc() {
     // The polling thread reaches into the device; end it while all of it exists.
@@ -126,6 +127,7 @@ CLPGDevDoc::~CLPGDevDoc() {
         recordSnapshot();
         m_record->disconnected();
     }
+    setWriteGuard(nullptr);
 }
 
 
@@ -134,7 +136,7 @@ void CLPGDevDoc::setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record) {
 }
 
 void CLPGDevDoc::recordEvent(const std::string& kind, bool ok, const std::string& detail) {
-    if (!m_record || isDemo())
+    if (!m_record || !controllerTraits().recorded)
         return;
     m_record->event(kind, ok, detail);
 }
@@ -171,7 +173,7 @@ std::string settingsText(const CLPGSettings& settings, bool mapDamaged) {
 }  // namespace
 
 void CLPGDevDoc::recordConnection() {
-    if (!m_record || isDemo())
+    if (!m_record || !controllerTraits().recorded)
         return;
     const CDevInfo& d = m_settings.m_devInfo;
     SWorkshopController c;
@@ -180,7 +182,7 @@ void CLPGDevDoc::recordConnection() {
     c.firmware = versionName(d.m_version);
     c.productionDate = d.m_prodDate;
     c.injectors = d.m_injCount;
-    m_record->connected(c, m_port.path());
+    m_record->connected(c, port().path());
     std::vector<std::string> read;
     for (int g = 0; g < kSettingsGroupCount; ++g)
         if (isGroupRead(static_cast<ESettingsGroup>(g)))
@@ -196,7 +198,7 @@ void CLPGDevDoc::recordConnection() {
 }
 
 void CLPGDevDoc::recordSnapshot() {
-    if (!m_record || isDemo() || !isConnected() || !unreadGroups().empty())
+    if (!m_record || !controllerTraits().recorded || !isConnected() || !unreadGroups().empty())
         return;
     m_record->snapshot(settingsText(m_settings, m_mapDamaged));
 }
@@ -223,7 +225,7 @@ bool CLPGDevDoc::scanPorts(int limit) {
 
     // Our own port is closed first: the probes open every port exclusively.
     try {
-        m_port.close();
+        port().close();
     } catch (IError* e) {
         logCaughtError("scan: closing our port", e);
         delete e;
@@ -258,10 +260,10 @@ bool CLPGDevDoc::scanPorts(int limit) {
                 found = true;
                 break;
             }
-            if (m_port.lastOpenError() == EBUSY)
-                busy.push_back(m_port.lastOpenPath());
+            if (port().lastOpenError() == EBUSY)
+                busy.push_back(port().lastOpenPath());
             else if (hint.empty())
-                hint = m_port.lastOpenHint();
+                hint = port().lastOpenHint();
         }
     }  // the probes still waiting end here
     {
@@ -306,8 +308,8 @@ std::vector<std::string> CLPGDevDoc::triedPorts() const {
 bool CLPGDevDoc::tryPort(int n) {
     q385log::debug("connect: opening {}", portCatalogue().label(n));
     try {
-        m_port.close();
-        m_port.open(n);
+        port().close();
+        port().open(n);
     } catch (IError* e) {
         logCaughtError("connect: opening the port", e);
         delete e;
@@ -326,7 +328,7 @@ bool CLPGDevDoc::tryPort(int n) {
     }
     if (!ok) {
         try {
-            m_port.close();
+            port().close();
         } catch (IError* e) {
             logCaughtError("connect: closing the port", e);
             delete e;
@@ -342,7 +344,7 @@ bool CLPGDevDoc::tryPort(int n) {
 }
 
 bool CLPGDevDoc::readAllSettings() {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     setConnected(false);
     // Nothing of an earlier connection (or controller) counts as read.
@@ -452,7 +454,7 @@ void CLPGDevDoc::markGroup(ESettingsGroup group, bool read) {
 }
 
 bool CLPGDevDoc::isGroupRead(ESettingsGroup group) const {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     const uint32_t read = m_readGroups.load();
     if (read & groupBit(group))
@@ -463,7 +465,7 @@ bool CLPGDevDoc::isGroupRead(ESettingsGroup group) const {
 
 std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::unreadGroups() const {
     std::vector<ESettingsGroup> out;
-    if (!isConnected() || isDemo())
+    if (!isConnected() || !controllerTraits().readsSettings)
         return out;
     for (int i = 0; i < kSettingsGroupCount; ++i) {
         const auto group = static_cast<ESettingsGroup>(i);
@@ -476,7 +478,7 @@ std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::unreadGroups() const {
 std::string CLPGDevDoc::unreadGroupNames() const { return joinGroupNames(unreadGroups()); }
 
 bool CLPGDevDoc::readGroup(ESettingsGroup group) {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     bool ok = false;
     switch (group) {
@@ -504,7 +506,7 @@ bool CLPGDevDoc::readGroup(ESettingsGroup group) {
 }
 
 bool CLPGDevDoc::readGroupsOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message) {
-    if (isDemo())
+    if (!controllerTraits().readsSettings)
         return true;
     std::vector<ESettingsGroup> missing;
     for (ESettingsGroup g : groups) {
@@ -579,7 +581,7 @@ bool CLPGDevDoc::startUp() {
 bool CLPGDevDoc::reconnect() {
     IUiHost& host = uiHost();
     host.setConnectionIndicator(isConnected());
-    if (isDemo())
+    if (!controllerTraits().onPort)
         return true;
     // A polling thread that gave up has ended already; make sure of it before the
     // port is closed under it.
@@ -608,7 +610,7 @@ void CLPGDevDoc::startDemo(bool liveView) {
 }
 
 std::string CLPGDevDoc::titleText(const std::string& title) const {
-    return isDemo() ? title + "     DEMO" : title;
+    return title + controllerTraits().titleMark;
 }
 
 std::string CLPGDevDoc::portDescription() const {
@@ -617,11 +619,11 @@ std::string CLPGDevDoc::portDescription() const {
 }
 
 int CLPGDevDoc::portNumber() const {
-    return isConnected() && !isDemo() ? m_portNumber.load() : 0;
+    return isConnected() && controllerTraits().onPort ? m_portNumber.load() : 0;
 }
 
 std::string CLPGDevDoc::portPath() const {
-    return portNumber() > 0 ? m_port.path() : std::string();
+    return portNumber() > 0 ? port().path() : std::string();
 }
 
 // ---- settings -----------------------------------------------------------------------------------
@@ -782,7 +784,7 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
         x.m_switchCorr = l.m_switchCorr;
         x.m_switchCorrTime = l.m_switchCorrTime;
         // Bit 0 (the inspection reminder) belongs to this car's controller, not to the file.
-        x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~0x01) | (x.m_advancedFlags & 0x01));
+        x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~proto::kAdvancedFlagInspection) | (x.m_advancedFlags & proto::kAdvancedFlagInspection));
     }
     settingsChanged();
 
@@ -872,10 +874,10 @@ bool CLPGDevDoc::completeBackupSource() {
 }
 
 // A recovery writes without a backup: the loader gives no settings to save.
-bool CLPGDevDoc::aboutToWrite() { return m_recovering || ensureBackup(); }
+bool CLPGDevDoc::beforeWrite() { return m_recovering || ensureBackup(); }
 
 bool CLPGDevDoc::ensureBackup() {
-    if (isDemo() || m_backupDone)
+    if (!controllerTraits().backsUp || m_backupDone)
         return true;
     if (!backupSourceComplete() && !completeBackupSource()) {
         uiHost().messageBox(translateMessage(msg::kBackupSettingsNotRead) +
@@ -1013,7 +1015,7 @@ uint32_t CLPGDevDoc::firmwarePagesSent(uint32_t pageCount) {
 }
 
 void CLPGDevDoc::firmwareLinkDown() {
-    if (isDemo())
+    if (!controllerTraits().onPort)
         return;
     setConnected(false);
     uiHost().setConnectionIndicator(false);
@@ -1130,7 +1132,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runFirmwareUpdate(const std::optional<st
                                                           bool& programming) {
     IUiHost& host = uiHost();
     // Without a controller every step would only wait out its time-outs.
-    if (!isConnected() && !isDemo()) {
+    if (!isConnected() && controllerTraits().onPort) {
         showError(host, msg::kNoConnection);
         return EFirmwareResult::NotConnected;
     }
@@ -1174,7 +1176,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     m_flashFile = file;
     m_flashPagesSent = 0;
     m_flashPagesTotal = firmwarePagesSent(pages);
-    setFlashPort(isDemo() ? std::string() : m_port.path());
+    setFlashPort(controllerTraits().onPort ? port().path() : std::string());
 
     // The polling thread must be gone before the controller leaves its normal
     // protocol: a sample request in the middle of the pages would be ignored and
@@ -1191,7 +1193,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     // From the programming request on, a cut leaves the controller in its
     // loader: remembered until a flash completes, so that a later run that
     // finds no controller knows to point to the recovery.
-    if (!isDemo())
+    if (controllerTraits().onPort)
         rememberCutFlash(flashPort());
     if (!enterProgramming()) {
         if (m_recovering) {
@@ -1237,7 +1239,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::programImage(const CFirmwareFile& firmwa
     programming = false;
     wait.reset();
 
-    if (isDemo()) {
+    if (!controllerTraits().onPort) {
         startLiveView();
         return EFirmwareResult::Done;
     }
@@ -1330,7 +1332,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         return *end;
 
     CBusyCursor busy(host);
-    if (!isDemo()) {
+    if (controllerTraits().onPort) {
         const int n = port > 0 ? port : recoveryPort();
         if (n <= 0) {
             showError(host, msg::kNoConnection);
@@ -1340,7 +1342,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
         setConnected(false);
         host.setConnectionIndicator(false);
         try {
-            m_port.close();
+            CLPGDevice::port().close();
         } catch (IError* e) {
             logCaughtError("firmware recovery: closing the port", e);
             delete e;
@@ -1365,7 +1367,7 @@ CLPGDevDoc::EFirmwareResult CLPGDevDoc::runRecovery(const std::optional<std::str
             return EFirmwareResult::ControllerAnswers;
         }
         try {
-            m_port.open(n);
+            CLPGDevice::port().open(n);
         } catch (IError* e) {
             const std::string text = translateMessage(e->describe());
             delete e;

@@ -35,7 +35,7 @@
 
 class CFirmwareFile;
 
-class CLPGDevDoc : public CLPGDevice {
+class CLPGDevDoc : public CLPGDevice, private IWriteGuard {
 public:
     // Port numbers tried after the remembered one: COM1 .. COMn.
     static constexpr int kStartupPortLimit = 256;
@@ -190,7 +190,7 @@ public:
     // zapisano: ..." is shown and the write refused. A backup that cannot be
     // written refuses the write as well, except when the backups folder cannot
     // be created at all: that is shown as a warning and the writes go on.
-    // Every write path of the device passes here (aboutToWrite); the sequences
+    // Every write path of the device passes here (beforeWrite); the sequences
     // call it before they change the record. True: the backup exists (or is
     // not needed: demonstration mode) and writes may go on.
     bool ensureBackup();
@@ -315,8 +315,9 @@ public:
     // The service password was accepted in this run.
     bool m_passwordOk = false;
 
-protected:
-    bool aboutToWrite() override;
+private:
+    // The device's write guard (IWriteGuard): every write path of the device passes here.
+    bool beforeWrite() override;
 
 private:
     // Reads the groups not read yet; names those it cannot read after `message`.

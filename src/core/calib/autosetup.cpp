@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "data/protocol.h"
 #include "data/rawrules.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
@@ -686,7 +687,7 @@ bool CAutoSetup::run() {
     m_report.pressureWritten = true;
 
     // Stage 3: three passes, petrol then gas.
-    const bool cng = (s.m_advancedSetup.m_advancedFlags & kCalibCngFlag) != 0;
+    const bool cng = (s.m_advancedSetup.m_advancedFlags & proto::kAdvancedFlagCng) != 0;
     for (int k = 0; k < kCalibPasses; ++k) {
         double tp = 0.0, tg = 0.0, unused = 0.0;
         if (!command(ECalibCommand::SwitchToPetrol))

@@ -40,8 +40,6 @@ inline constexpr int kCalibPasses = 3;
 inline constexpr int kCalibOutlierBound = 10;
 inline constexpr double kCalibManualStep = 0.01;
 inline constexpr int kCalibCylinders = 8;
-// Bit 3 of m_advancedSetup.m_advancedFlags: the installation runs on CNG.
-inline constexpr uint8_t kCalibCngFlag = 0x08;
 
 // ---- arithmetic (pure, tested in tables) -------------------------------------------------
 // Samples to wait for after a fuel switch: 5 in demonstration mode, else

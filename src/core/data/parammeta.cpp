@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/protocol.h"
 #include "data/rawrules.h"
 #include "data/tempertable.h"
 #include "lang/controlids.h"
@@ -186,14 +187,8 @@ constexpr STextItem kInjectionItems[] = {
 };
 
 // ---- bits and derived fields ----
-constexpr uint8_t kAdvancedFlagMinRpm = 0x02;
-constexpr uint8_t kAdvancedFlagCng = 0x08;
-constexpr uint8_t kBaseFlagMaxRpm = 0x02;
-constexpr uint8_t kBaseFlagBuzzer = 0x08;
-constexpr uint8_t kAdvFlagWarming = 0x01;
-constexpr uint8_t kAdvFlagCutOff = 0x04;
-constexpr uint8_t kAdvFlagContinuous = 0x08;
-constexpr uint8_t kSignal12V = 0x01;
+// The flag bits are named in data/protocol.h.
+using namespace proto;
 
 // The speed at which the maximum-speed limit is off, and the lowest gas speed
 // that needs no bit.
@@ -484,13 +479,13 @@ void addBitViews(Table& t) {
     const auto flags = Q385_FIELD(s.m_advancedSetup.m_advancedFlags);
     view("m_advancedSetup.m_advancedFlags.fuel", flags, kAdvancedFlagCng, R::FuelType, SettingsId::kFuelType,
          C::TextList, false, kPetrolAdvancedSetup, kFuelItems);
-    view("m_advancedSetup.m_advancedFlags.mapSensor", flags, kAdvFlagAbsoluteMap, R::PressureSensor,
+    view("m_advancedSetup.m_advancedFlags.mapSensor", flags, kAdvancedFlagAbsoluteMap, R::PressureSensor,
          SettingsId::kPressureSensorType, C::TextList, false, kPetrolAdvancedSetup, kPressureSensorItems);
     view("m_base.m_flags.buzzer", Q385_FIELD(s.m_base.m_flags), kBaseFlagBuzzer, R::Buzzer, SettingsId::kBuzzer,
          C::TextList, false, kBase, kBuzzerItems);
     view("m_adv.m_flags.injectorWarming", Q385_FIELD(s.m_adv.m_flags), kAdvFlagWarming, R::InjectorWarming,
          SettingsId::kInjectorWarming, C::CheckBox, false, kAdv, {});
-    view("m_adv.m_engineSignalBehavior.plus12V", Q385_FIELD(s.m_adv.m_engineSignalBehavior), kSignal12V,
+    view("m_adv.m_engineSignalBehavior.plus12V", Q385_FIELD(s.m_adv.m_engineSignalBehavior), kEngineSignal12V,
          R::PetrolInjectors12V, SettingsId::kPetrolInjectors12V, C::CheckBox, true, kPetrolAdv, {});
     view("m_adv.m_flags.continuousInjection", Q385_FIELD(s.m_adv.m_flags), kAdvFlagContinuous,
          R::ContinuousInjection, SettingsId::kContinuousInjection, C::CheckBox, true, kAdv, {});

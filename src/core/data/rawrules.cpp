@@ -7,6 +7,7 @@
 
 #include "data/bytes.h"
 #include "data/cipher.h"
+#include "data/protocol.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ double engineSpeedRpm(uint16_t period) {
 double injectionTimeMs(uint32_t ticks) { return ticks * kTickMs; }
 
 double manifoldPressureKpa(uint8_t raw, uint8_t advancedFlags) {
-    if (advancedFlags & kAdvFlagAbsoluteMap)
+    if (advancedFlags & proto::kAdvancedFlagAbsoluteMap)
         return ((raw / 255.0) + 0.00842) / 0.002421;
     return 101.0 - pressureFromRaw(raw);
 }

@@ -46,7 +46,6 @@ double injectionTimeMs(uint32_t ticks);
 // Manifold pressure of the live sample in kPa. Bit 4 of m_advancedFlags selects
 // the absolute sensor; otherwise the relative sensor reads vacuum below 101 kPa.
 double manifoldPressureKpa(uint8_t raw, uint8_t advancedFlags);
-inline constexpr uint8_t kAdvFlagAbsoluteMap = 0x10;
 
 // ---- settings rules ------------------------------------------------------------
 // Speed: 16-bit period in 12.5 us ticks; shown in whole hundreds of rpm.

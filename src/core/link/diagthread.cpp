@@ -1,5 +1,7 @@
 #include "link/diagthread.h"
 
+#include <algorithm>
+
 #include "errors/ierror.h"
 #include "log/log.h"
 
@@ -68,11 +70,8 @@ void CDiagInputThread::endAfterFailure(bool raisedError) {
 
 // ---- CDiagRSThread -------------------------------------------------------------------------
 
-CDiagRSThread::CDiagRSThread(IDiagSource& device, const std::string& fileName, uint64_t generation)
-    : CDiagInputThread(device.diagData(), device.diagFailureCounter()),
-      m_device(device),
-      m_fileName(fileName),
-      m_generation(generation) {
+CDiagRSThread::CDiagRSThread(IDiagSource& device, const std::string& fileName)
+    : CDiagInputThread(device.diagData(), device.diagFailureCounter()), m_device(device), m_fileName(fileName) {
     m_recorder.open(fileName, true);
 }
 
@@ -101,7 +100,7 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
     m_store.addSample(entry);
 }
 
-bool CDiagRSThread::runWanted() const { return m_device.diagWanted(m_generation); }
+bool CDiagRSThread::runWanted() const { return !stopRequested(); }
 
 void CDiagRSThread::connectionLost() {
     q385log::debug("live samples: the link is lost");
@@ -118,4 +117,67 @@ void CDiagRSThread::clearLineErrors() {
     }
 }
 
-void CDiagRSThread::ended() { m_device.diagThreadEnded(); }
+void CDiagRSThread::ended() { m_ended.set(); }
+
+// ---- CDiagPoller ----------------------------------------------------------------------------
+
+CDiagPoller::~CDiagPoller() {
+    // The polling thread works on the device's store, port and flags.
+    stop(kEndBound);
+}
+
+bool CDiagPoller::start(const std::string& recordingName) {
+    // One polling thread at a time.
+    stop(kRestartBound);
+    auto thread = std::make_unique<CDiagRSThread>(m_device, recordingName);
+    const bool recording = thread->isRecording();
+    m_wanted.store(true);
+    try {
+        thread->create();
+    } catch (...) {
+        m_wanted.store(false);
+        throw;
+    }
+    std::lock_guard lock(m_lock);
+    m_threads.push_back(std::move(thread));
+    return recording;
+}
+
+bool CDiagPoller::stop(std::chrono::milliseconds bound) {
+    m_wanted.store(false);
+    {
+        std::lock_guard lock(m_lock);
+        for (auto& t : m_threads)
+            t->requestStop();
+    }
+    return waitEnded(bound);
+}
+
+bool CDiagPoller::waitEnded(std::chrono::milliseconds bound) const {
+    const auto until = std::chrono::steady_clock::now() + bound;
+    std::lock_guard lock(m_lock);
+    for (auto& t : m_threads) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (!t->waitEnded(std::max(left, std::chrono::milliseconds(0))))
+            return false;
+    }
+    reap();
+    return true;
+}
+
+int CDiagPoller::threadCount() const {
+    std::lock_guard lock(m_lock);
+    int running = 0;
+    for (auto& t : m_threads)
+        running += t->hasEnded() ? 0 : 1;
+    return running;
+}
+
+void CDiagPoller::reap() const {
+    std::erase_if(m_threads, [](const std::unique_ptr<CDiagRSThread>& t) {
+        if (!t->hasEnded())
+            return false;
+        t->join();
+        return true;
+    });
+}

@@ -5,13 +5,17 @@
 // gives up: it clears the store, marks the device disconnected and raises the
 // link-lost event of the UI host. It never shows anything itself.
 //
-// The thread is handed to the thread manager, which deletes it after it has
-// ended; the owner keeps no pointer to it, only the run flag it shares. It
-// knows its device only through IDiagSource.
+// The poller (CDiagPoller) owns the thread: it starts it, ends it by a stop
+// request and waits for it. The thread knows its device only through
+// IDiagSource.
 
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "link/diagdata.h"
 #include "link/diagfile.h"
@@ -73,8 +77,6 @@ public:
     virtual uint8_t readDiag(CDiag& sample) = 0;
     // The settings copy a recording converts its samples with.
     virtual SDiagSettings diagSettings() const = 0;
-    // Polling of the start numbered `generation` is still wanted.
-    virtual bool diagWanted(uint64_t generation) const = 0;
     // Under the link mutex, so that a command's reply in flight is not lost:
     // drop what waits in the port's input (nothing to do without a port) ...
     virtual void purgeInput() = 0;
@@ -84,8 +86,6 @@ public:
     virtual void diagLinkLost() = 0;
     // The pause between two samples.
     virtual uint32_t diagPollPauseMs() const = 0;
-    // The thread's very last call; after it the thread touches nothing of the device.
-    virtual void diagThreadEnded() = 0;
 
 protected:
     ~IDiagSource() = default;
@@ -94,14 +94,16 @@ protected:
 class CDiagRSThread : public CDiagInputThread {
 public:
     // Opens the recording at once (a name that cannot be opened, such as
-    // CDiagFile::kNoRecordingName, records nothing). generation: the device's
-    // start count when this thread was made; a later start ends this thread.
-    CDiagRSThread(IDiagSource& device, const std::string& fileName, uint64_t generation);
+    // CDiagFile::kNoRecordingName, records nothing).
+    CDiagRSThread(IDiagSource& device, const std::string& fileName);
     ~CDiagRSThread() override;
 
     // Whether the recording file is open (ask before the thread starts).
     bool isRecording() const { return m_recorder.isWriting(); }
     const std::string& fileName() const { return m_fileName; }
+    // Waits up to bound for run() to have returned.
+    bool waitEnded(std::chrono::milliseconds bound) { return m_ended.wait(static_cast<uint32_t>(bound.count())) == EWaitResult::Signaled; }
+    bool hasEnded() const { return m_ended.isSet(); }
 
 protected:
     void setUp() override;
@@ -117,7 +119,50 @@ protected:
 private:
     IDiagSource& m_device;
     std::string m_fileName;
-    uint64_t m_generation;
     uint32_t m_sequence = 0;
     CDiagFile m_recorder;
+    CEvent m_ended;
+};
+
+// The polling thread's owner: one thread at a time, started by start() and
+// ended by a stop request. Whether polling is wanted (the run flag) is the
+// caller's: a thread that gave up on a lost link leaves it set until stop().
+class CDiagPoller {
+public:
+    explicit CDiagPoller(IDiagSource& device) : m_device(device) {}
+    // Stops the thread and waits for it (up to kEndBound).
+    ~CDiagPoller();
+    CDiagPoller(const CDiagPoller&) = delete;
+    CDiagPoller& operator=(const CDiagPoller&) = delete;
+
+    static constexpr std::chrono::milliseconds kEndBound{10000};
+    // How long a start waits for the thread before it to end: longer than one
+    // failed sample (a read time-out of about a second) and the poll pause.
+    static constexpr std::chrono::milliseconds kRestartBound{3000};
+
+    // Starts a polling thread, recording to recordingName (see CDiagRSThread);
+    // a thread still running is stopped first. True when the recording is open.
+    // A thread that cannot be started raises CThreadError and wants nothing.
+    bool start(const std::string& recordingName);
+    // Asks the thread to stop and waits for it at most `bound`; true when no
+    // thread runs any more.
+    bool stop(std::chrono::milliseconds bound);
+    // Waits up to bound for every thread to end, without asking.
+    bool waitEnded(std::chrono::milliseconds bound) const;
+    // Polling is wanted: started and not stopped since.
+    bool wanted() const { return m_wanted.load(); }
+    void setUnwanted() { m_wanted.store(false); }
+    // Threads not ended yet (0 or 1, more only while one refuses to end).
+    int threadCount() const;
+
+private:
+    // Joins and lets go of the threads that have ended. Under m_lock.
+    void reap() const;
+
+    IDiagSource& m_device;
+    std::atomic<bool> m_wanted{false};
+    mutable std::mutex m_lock;
+    // The current thread last; earlier ones only while they are still ending.
+    // The waits let go of those that have ended.
+    mutable std::vector<std::unique_ptr<CDiagRSThread>> m_threads;
 };

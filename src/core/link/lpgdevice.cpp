@@ -6,6 +6,7 @@
 
 #include "data/blockcodec.h"
 #include "data/bytes.h"
+#include "data/protocol.h"
 #include "data/rawrules.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -15,72 +16,20 @@
 #include "log/log.h"
 #include "platform/machinestamp.h"
 
-namespace {
-
-// Query codes (request command 2).
-constexpr uint8_t kQueryLpg = 1;
-constexpr uint8_t kQueryPetrol = 2;
-constexpr uint8_t kQueryAuto = 3;
-constexpr uint8_t kQueryErrors = 5;
-constexpr uint8_t kQuerySampleOld = 6;
-constexpr uint8_t kQueryBase = 7;
-constexpr uint8_t kQueryAdv = 8;
-constexpr uint8_t kQueryRestart = 10;
-constexpr uint8_t kQueryMemory = 11;
-constexpr uint8_t kQuerySetupTimes = 12;
-constexpr uint8_t kQueryVersion = 13;
-constexpr uint8_t kQuerySensors = 14;
-constexpr uint8_t kQueryStatistic = 17;
-constexpr uint8_t kQueryCommitMap = 19;
-constexpr uint8_t kQueryResetMap = 20;
-constexpr uint8_t kQueryMainCorr = 22;
-constexpr uint8_t kQueryServiceMask = 23;
-constexpr uint8_t kQueryExtended = 34;
-constexpr uint8_t kQuerySample = 36;
-constexpr uint8_t kQueryFinishProgramming = 96;
-constexpr uint8_t kQueryIdentify = 0xCC;
-
-// Request and reply commands.
-constexpr uint8_t kCmdQuery = 2;
-constexpr uint8_t kCmdSample = 1;
-constexpr uint8_t kCmdBase = 3;
-constexpr uint8_t kCmdAdv = 4;
-constexpr uint8_t kCmdMemory = 5;
-constexpr uint8_t kCmdErrors = 6;
-constexpr uint8_t kCmdSetupTimes = 7;
-constexpr uint8_t kCmdVersion = 8;
-constexpr uint8_t kCmdSensors = 9;
-constexpr uint8_t kCmdStatistic = 12;
-constexpr uint8_t kCmdMapRegion = 13;
-constexpr uint8_t kCmdMapCell = 14;
-constexpr uint8_t kCmdMainCorr = 15;
-constexpr uint8_t kCmdExtended = 26;
-constexpr uint8_t kCmdEnterProgramming = 250;
-constexpr uint8_t kCmdFlashPage = 251;
-
-constexpr uint8_t kQueryLength = 6;
-constexpr uint8_t kAdvFlagCng = 0x08;
-
-// Canned values of demonstration mode.
-constexpr int32_t kDemoVersion = 768;
-constexpr int32_t kDemoInjectors = 4;
-constexpr const char* kDemoSerial = "ob001";
-constexpr const char* kDemoProdDate = "21/06/2008";
-constexpr uint32_t kDemoFlags1 = 4;
-constexpr std::array<uint8_t, 4> kDemoPcStamp{0x90, 0x3C, 0x1D, 0x60};
-
-}  // namespace
+using namespace proto;
 
 CLPGDevice::CLPGDevice() { settingsChanged(); }
 
 CLPGDevice::~CLPGDevice() {
     // The polling thread works on this object's store, port and flags.
-    m_diagRunning.store(false);
-    ++m_diagGeneration;
-    waitDiagnosticsEnded(std::chrono::seconds(10));
+    m_poller.stop(CDiagPoller::kEndBound);
 }
 
 void CLPGDevice::setUiHost(IUiHost* host) { m_uiHost.store(host ? host : &m_nullHost); }
+
+void CLPGDevice::setDemo(bool demo) {
+    m_controller.store(demo ? static_cast<IController*>(&m_demoController) : &m_serial);
+}
 
 SDiagSettings CLPGDevice::diagSettings() const {
     std::lock_guard lock(m_diagSettingsLock);
@@ -99,59 +48,37 @@ void CLPGDevice::settingsChanged() {
 }
 
 void CLPGDevice::applyCngSwitch() {
-    setCngSwitch((m_settings.m_advancedSetup.m_advancedFlags & kAdvFlagCng) != 0);
+    setCngSwitch((m_settings.m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
 }
 
-// ---- the attempt loop --------------------------------------------------------------------
+// ---- requests ------------------------------------------------------------------------------
 
-bool CLPGDevice::exchange(uint8_t command, const uint8_t* payload, uint8_t length,
-                          uint8_t replyCommand, int byte0, int attempts, uint32_t pauseMs,
-                          Buffer* reply, size_t replyLength) {
-    Buffer buf;
-    // A port told to stop (a scan that has found its port) makes no more attempts.
-    for (int attempt = 0; attempt < attempts && !m_port.stopRequested(); ++attempt) {
-        if (attempt > 0) {
-            q385log::debug("retry {} of {} (command 0x{:02X})", attempt, attempts - 1, command);
-            if (CLinkTrace* trace = linkTrace())
-                trace->retry(attempt, attempts, command);
-        }
-        if (pauseMs)
-            threadlib::sleep(pauseMs);
-        buf.fill(0);
-        if (length)
-            std::memcpy(buf.data(), payload, length);
-        uint8_t len = length;
-        uint8_t cmd = command;
-        if (!transact(buf.data(), len, cmd))
-            continue;
-        if (cmd != replyCommand || len < replyLength)
-            continue;
-        if (byte0 >= 0 && buf[0] != static_cast<uint8_t>(byte0))
-            continue;
-        if (reply)
-            *reply = buf;
-        return true;
-    }
-    return false;
+EAnswer CLPGDevice::request(const SRequest& r, Buffer* reply) {
+    Buffer scratch;
+    return controller().request(r, reply ? *reply : scratch);
 }
 
-bool CLPGDevice::query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0,
-                       int attempts, uint32_t pauseMs, Buffer* reply, size_t replyLength) {
+EAnswer CLPGDevice::query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0, int attempts,
+                          uint32_t pauseMs, Buffer* reply, size_t replyLength) {
     uint8_t req[kQueryLength] = {code, 0, 0, 0, 0, 0};
     // Host order (little-endian) here; the frame layer sends it big-endian.
     putLe16(req, 2, parameter);
-    return exchange(kCmdQuery, req, kQueryLength, replyCommand, byte0, attempts, pauseMs, reply,
-                    replyLength);
+    return request({kCmdQuery, req, kQueryLength, replyCommand, byte0, attempts, pauseMs, replyLength}, reply);
+}
+
+bool CLPGDevice::sendWrite(uint8_t command, const uint8_t* payload, uint8_t length, int attempts) {
+    if (!m_guard->beforeWrite())
+        return false;
+    return request({command, payload, length, kCmdQuery, kAck, attempts, 0, 0}) != EAnswer::Failed;
 }
 
 // ---- identification and information ------------------------------------------------------
 
 bool CLPGDevice::identifyDevice() {
-    if (isDemo())
-        return true;
     Buffer reply;
-    if (!query(kQueryIdentify, 0, kCmdQuery, kAck, kIdentifyAttempts, 0, &reply))
-        return false;
+    const EAnswer a = query(kQueryIdentify, 0, kCmdQuery, kAck, kIdentifyAttempts, 0, &reply);
+    if (a != EAnswer::Reply)
+        return a == EAnswer::Done;
     if (reply[1] != kDeviceFamily) {
         foreignFamilyFound();
         return false;
@@ -161,11 +88,7 @@ bool CLPGDevice::identifyDevice() {
     return true;
 }
 
-bool CLPGDevice::answersNow() {
-    if (isDemo())
-        return true;
-    return query(kQueryIdentify, 0, kCmdQuery, kAck, 1, 0);
-}
+bool CLPGDevice::answersNow() { return query(kQueryIdentify, 0, kCmdQuery, kAck, 1, 0) != EAnswer::Failed; }
 
 void CLPGDevice::foreignFamilyFound() {
     if (!m_familyMessageShown) {
@@ -176,209 +99,97 @@ void CLPGDevice::foreignFamilyFound() {
 
 CLPGDevice::EIdentity CLPGDevice::probeIdentity(int attempts) {
     Buffer reply;
-    if (!query(kQueryIdentify, 0, kCmdQuery, kAck, attempts, 0, &reply))
-        return EIdentity::NoAnswer;
+    switch (query(kQueryIdentify, 0, kCmdQuery, kAck, attempts, 0, &reply)) {
+    case EAnswer::Failed: return EIdentity::NoAnswer;
+    case EAnswer::Done: return EIdentity::Ours;
+    case EAnswer::Reply: break;
+    }
     return reply[1] == kDeviceFamily ? EIdentity::Ours : EIdentity::OtherFamily;
-}
-
-bool CLPGDevice::readVersion() {
-    if (isDemo()) {
-        CDevInfo& d = m_settings.m_devInfo;
-        d.m_version = kDemoVersion;
-        d.m_injCount = kDemoInjectors;
-        d.m_serial = kDemoSerial;
-        d.m_prodDate = kDemoProdDate;
-        d.m_flags1 = kDemoFlags1;
-        settingsChanged();
-        return true;
-    }
-    Buffer reply;
-    if (!readBlock(kQueryVersion, 0, kCmdVersion, kDevInfoBlockSize, reply))
-        return false;
-    decodeDevInfo(reply.data(), m_settings);
-    settingsChanged();
-    return true;
-}
-
-bool CLPGDevice::readStatistic() {
-    if (isDemo()) {
-        CStatistic& s = m_settings.m_devInfo.m_statistic;
-        s.gas = 30;
-        s.lpg = 45;
-        s.modify = 1;
-        return true;
-    }
-    Buffer reply;
-    if (!readBlock(kQueryStatistic, 0, kCmdStatistic, kStatisticBlockSize, reply))
-        return false;
-    decodeStatistic(reply.data(), m_settings);
-    return true;
 }
 
 // ---- settings blocks -------------------------------------------------------------------------
 
-bool CLPGDevice::readBase() {
-    if (isDemo()) {
-        m_settings.m_base.m_pcStamp = kDemoPcStamp;
-        return true;
-    }
+bool CLPGDevice::readBlock(EBlock block) {
+    const SBlockEntry& e = blockEntry(block);
     Buffer reply;
-    if (!readBlock(kQueryBase, 0, kCmdBase, kBaseBlockSize, reply))
-        return false;
-    const CSensorsSetup& s = m_settings.m_sensorsSetup;
-    decodeBase(reply.data(), m_settings, s.m_temprEngineSensor, s.m_temprLPGSensor);
-    return true;
-}
-
-bool CLPGDevice::writeBase() {
-    if (isDemo())
-        return true;
-    getPcStamp(m_settings.m_base.m_pcStamp.data());
-    uint8_t block[kBaseBlockSize] = {};
-    const CSensorsSetup& s = m_settings.m_sensorsSetup;
-    encodeBase(m_settings, block, s.m_temprEngineSensor, s.m_temprLPGSensor);
-    return writeBlock(kCmdBase, block, kBaseBlockSize);
-}
-
-bool CLPGDevice::readAdv() {
-    if (isDemo())
-        return true;
-    Buffer reply;
-    if (!readBlock(kQueryAdv, 0, kCmdAdv, kAdvBlockSize, reply))
-        return false;
-    decodeAdv(reply.data(), m_settings, m_settings.m_sensorsSetup.m_temprEngineSensor);
-    return true;
-}
-
-bool CLPGDevice::writeAdv() {
-    if (isDemo())
-        return true;
-    uint8_t block[kAdvBlockSize] = {};
-    encodeAdv(m_settings, block, m_settings.m_sensorsSetup.m_temprEngineSensor);
-    return writeBlock(kCmdAdv, block, kAdvBlockSize);
-}
-
-bool CLPGDevice::readAdvancedSetup() {
-    if (!isDemo()) {
-        Buffer reply;
-        if (!readBlock(kQueryExtended, 0, kCmdExtended, kExtendedBlockSize, reply))
-            return false;
-        decodeExtended(reply.data(), m_settings);
+    switch (query(e.query, 0, e.command, -1, kAttempts, 0, &reply, e.readSize)) {
+    case EAnswer::Failed: return false;
+    // A shorter reply was a failed attempt: its zeros and check bytes never become settings.
+    case EAnswer::Reply: e.decode(reply.data(), m_settings); break;
+    case EAnswer::Done: break;
     }
-    applyCngSwitch();
-    settingsChanged();
+    if (e.effects & kBlockSetsCngSwitch)
+        applyCngSwitch();
+    if (e.effects & kBlockRefreshesDiag)
+        settingsChanged();
     return true;
 }
 
-bool CLPGDevice::writeAdvancedSetup() {
-    bool ok = true;
-    if (!isDemo()) {
-        uint8_t block[kExtendedBlockSize] = {};
-        encodeExtended(m_settings, block);
-        ok = writeBlock(kCmdExtended, block, kExtendedBlockSize);
-    }
-    // The record holds the new choice either way, and the texts follow the record.
-    applyCngSwitch();
-    settingsChanged();
+bool CLPGDevice::writeBlock(EBlock block) {
+    const SBlockEntry& e = blockEntry(block);
+    if (!e.encode)
+        return false;
+    if (e.effects & kBlockStampsPc)
+        controller().pcStamp(m_settings.m_base.m_pcStamp.data());
+    uint8_t payload[kBufferSize] = {};
+    e.encode(m_settings, payload);
+    const bool ok = sendWrite(e.command, payload, static_cast<uint8_t>(e.writeSize));
+    // The record holds the new values either way, and what follows it follows.
+    if (e.effects & kBlockSetsCngSwitch)
+        applyCngSwitch();
+    if (e.effects & kBlockRefreshesDiag)
+        settingsChanged();
     return ok;
 }
 
-bool CLPGDevice::readMainCorr() {
-    if (isDemo())
-        return true;
-    Buffer reply;
-    if (!readBlock(kQueryMainCorr, 0, kCmdMainCorr, kMainCorrBlockSize, reply))
-        return false;
-    decodeMainCorr(reply.data(), m_settings);
-    return true;
-}
+bool CLPGDevice::readVersion() { return readBlock(EBlock::Version); }
+bool CLPGDevice::readStatistic() { return readBlock(EBlock::Statistic); }
+bool CLPGDevice::readBase() { return readBlock(EBlock::Base); }
+bool CLPGDevice::writeBase() { return writeBlock(EBlock::Base); }
+bool CLPGDevice::readAdv() { return readBlock(EBlock::Adv); }
+bool CLPGDevice::writeAdv() { return writeBlock(EBlock::Adv); }
+bool CLPGDevice::readAdvancedSetup() { return readBlock(EBlock::Extended); }
+bool CLPGDevice::writeAdvancedSetup() { return writeBlock(EBlock::Extended); }
+bool CLPGDevice::readMainCorr() { return readBlock(EBlock::MainCorr); }
+bool CLPGDevice::writeMainCorr() { return writeBlock(EBlock::MainCorr); }
+bool CLPGDevice::readSetupTimes() { return readBlock(EBlock::SetupTimes); }
+bool CLPGDevice::writeSetupTimes() { return writeBlock(EBlock::SetupTimes); }
+bool CLPGDevice::readSensorsSetup() { return readBlock(EBlock::Sensors); }
+bool CLPGDevice::writeSensorsSetup() { return writeBlock(EBlock::Sensors); }
 
-bool CLPGDevice::writeMainCorr() {
-    if (isDemo())
-        return true;
-    uint8_t block[kMainCorrBlockSize] = {};
-    encodeMainCorr(m_settings, block);
-    return writeBlock(kCmdMainCorr, block, kMainCorrBlockSize);
-}
-
-bool CLPGDevice::readSetupTimes() {
-    if (isDemo())
-        return true;
-    Buffer reply;
-    if (!readBlock(kQuerySetupTimes, 0, kCmdSetupTimes, kSetupTimesBlockSize, reply))
-        return false;
-    decodeSetupTimes(reply.data(), m_settings);
-    return true;
-}
-
-bool CLPGDevice::writeSetupTimes() {
-    if (isDemo())
-        return true;
-    uint8_t block[kSetupTimesRequestSize] = {};
-    encodeSetupTimes(m_settings, block);
-    return writeBlock(kCmdSetupTimes, block, kSetupTimesRequestSize);
-}
-
-bool CLPGDevice::readSensorsSetup() {
-    if (!isDemo()) {
-        Buffer reply;
-        if (!readBlock(kQuerySensors, 0, kCmdSensors, kSensorsBlockSize, reply))
-            return false;
-        decodeSensors(reply.data(), m_settings);
-    }
-    settingsChanged();
-    return true;
-}
-
-bool CLPGDevice::writeSensorsSetup() {
-    bool ok = true;
-    if (!isDemo()) {
-        uint8_t block[kSensorsBlockSize] = {};
-        encodeSensors(m_settings, block);
-        ok = writeBlock(kCmdSensors, block, kSensorsBlockSize);
-    }
-    settingsChanged();
-    return ok;
-}
-
-bool CLPGDevice::getPcStamp(uint8_t* out4) {
-    uint32_t number = 0;
-    if (!machineStamp(number))
-        return false;
-    std::array<uint8_t, 4> stamp{};
-    placePcStamp(number, stamp);
-    std::memcpy(out4, stamp.data(), stamp.size());
-    return true;
-}
+bool CLPGDevice::getPcStamp(uint8_t* out4) { return CSerialController::machinePcStamp(out4); }
 
 // ---- memory and the correction map --------------------------------------------------------
 
-bool CLPGDevice::readMemoryChunk(uint8_t* chunk) {
-    if (isDemo())
-        return true;
+EAnswer CLPGDevice::readChunkAnswer(uint8_t* chunk) {
     Buffer reply;
-    if (!readBlock(kQueryMemory, getLe16({chunk, kChunkSize}), kCmdMemory, kChunkSize, reply))
-        return false;
-    std::memcpy(chunk, reply.data(), kChunkSize);
-    return true;
+    const EAnswer a = query(kQueryMemory, getLe16({chunk, kChunkSize}), kCmdMemory, -1, kAttempts, 0, &reply,
+                            kChunkSize);
+    if (a == EAnswer::Reply)
+        std::memcpy(chunk, reply.data(), kChunkSize);
+    return a;
 }
 
-bool CLPGDevice::writeMemoryChunk(const uint8_t* chunk) {
-    if (isDemo())
-        return true;
-    return writeBlock(kCmdMemory, chunk, kChunkSize);
-}
+bool CLPGDevice::readMemoryChunk(uint8_t* chunk) { return readChunkAnswer(chunk) != EAnswer::Failed; }
 
-bool CLPGDevice::readMemory(uint8_t* dest, uint16_t address, size_t count) {
+bool CLPGDevice::writeMemoryChunk(const uint8_t* chunk) { return sendWrite(kCmdMemory, chunk, kChunkSize); }
+
+EAnswer CLPGDevice::readMemoryAnswer(uint8_t* dest, uint16_t address, size_t count) {
     uint8_t chunk[kChunkSize];
+    EAnswer answer = EAnswer::Done;
     for (size_t offset = 0; offset + kChunkData <= count; offset += kChunkData) {
         std::memset(chunk, 0, sizeof chunk);
         putLe16(chunk, 0, static_cast<uint16_t>(address + offset));
-        if (!readMemoryChunk(chunk))
-            return false;
+        answer = readChunkAnswer(chunk);
+        if (answer == EAnswer::Failed)
+            return answer;
         std::memcpy(dest + offset, chunk + 2, kChunkData);
     }
-    return true;
+    return answer;
+}
+
+bool CLPGDevice::readMemory(uint8_t* dest, uint16_t address, size_t count) {
+    return readMemoryAnswer(dest, address, count) != EAnswer::Failed;
 }
 
 bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t count) {
@@ -393,20 +204,23 @@ bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t cou
 }
 
 bool CLPGDevice::readInjMapTable() {
-    if (isDemo())
-        return true;
     uint8_t image[kMapImageSize] = {};
-    if (!readMemory(image, kMapImageAddress, kMapImageSize))
-        return false;
+    switch (readMemoryAnswer(image, kMapImageAddress, kMapImageSize)) {
+    case EAnswer::Failed: return false;
+    case EAnswer::Done: return true;  // nothing came back: the map stays
+    case EAnswer::Reply: break;
+    }
+    // A wrong check value leaves the map as it was.
     return decodeMapImage(image, m_settings);
 }
 
 CLPGDevice::EMapRead CLPGDevice::readInjMapImage() {
-    if (isDemo())
-        return EMapRead::Read;
     uint8_t image[kMapImageSize] = {};
-    if (!readMemory(image, kMapImageAddress, kMapImageSize))
-        return EMapRead::LineFailed;
+    switch (readMemoryAnswer(image, kMapImageAddress, kMapImageSize)) {
+    case EAnswer::Failed: return EMapRead::LineFailed;
+    case EAnswer::Done: return EMapRead::Read;  // nothing came back: the map stays
+    case EAnswer::Reply: break;
+    }
     if (decodeMapImage(image, m_settings))
         return EMapRead::Read;
     // What the controller holds, taken as it is: the cells keep their bytes,
@@ -417,30 +231,27 @@ CLPGDevice::EMapRead CLPGDevice::readInjMapImage() {
 }
 
 bool CLPGDevice::writeInjMapTable() {
-    if (isDemo())
-        return true;
     uint8_t image[kMapImageSize] = {};
     const uint16_t check = encodeMapImage(m_settings, image);
     if (!writeMemory(image, kMapImageAddress, kMapImageSize))
         return false;
     uint8_t chunk[kChunkSize] = {};
     putLe16(chunk, 0, kMapCheckChunkAddress);
-    if (!readMemoryChunk(chunk))
-        return false;
+    switch (readChunkAnswer(chunk)) {
+    case EAnswer::Failed: return false;
+    case EAnswer::Done: return true;  // nothing to read back
+    case EAnswer::Reply: break;
+    }
     return getBe16(chunk, kChunkSize - 2) == check;
 }
 
-bool CLPGDevice::commitInjMap() { return isDemo() || (aboutToWrite() && queryAck(kQueryCommitMap)); }
+bool CLPGDevice::commitInjMap() { return guardedQueryAck(kQueryCommitMap); }
 
-bool CLPGDevice::resetInjMap() { return isDemo() || (aboutToWrite() && queryAck(kQueryResetMap)); }
+bool CLPGDevice::resetInjMap() { return guardedQueryAck(kQueryResetMap); }
 
-bool CLPGDevice::changeMapRegion(const uint8_t* request6) {
-    return isDemo() || writeBlock(kCmdMapRegion, request6, 6);
-}
+bool CLPGDevice::changeMapRegion(const uint8_t* request6) { return sendWrite(kCmdMapRegion, request6, 6); }
 
-bool CLPGDevice::setMapCell(const uint8_t* request4) {
-    return isDemo() || writeBlock(kCmdMapCell, request4, 4);
-}
+bool CLPGDevice::setMapCell(const uint8_t* request4) { return sendWrite(kCmdMapCell, request4, 4); }
 
 std::array<uint8_t, 6> CLPGDevice::mapRegionRequest(uint8_t firstPetrolBand, uint8_t firstSpeedBand,
                                                     uint8_t petrolBands, uint8_t speedBands,
@@ -461,63 +272,22 @@ std::array<uint8_t, 4> CLPGDevice::mapCellRequest(uint8_t petrolBand, uint8_t sp
 
 // ---- fuel, reset, errors, service ------------------------------------------------------------
 
-bool CLPGDevice::switchToLPG() {
-    if (isDemo()) {
-        demoFuel(CDiag::kFuelLpg);
-        return true;
-    }
-    return queryAck(kQueryLpg, 0, kFuelSwitchPauseMs);
-}
+bool CLPGDevice::switchToLPG() { return queryAck(kQueryLpg, 0, kFuelSwitchPauseMs); }
 
-bool CLPGDevice::switchToPetrol() {
-    if (isDemo()) {
-        demoFuel(CDiag::kFuelPetrol);
-        return true;
-    }
-    return queryAck(kQueryPetrol, 0, kFuelSwitchPauseMs);
-}
+bool CLPGDevice::switchToPetrol() { return queryAck(kQueryPetrol, 0, kFuelSwitchPauseMs); }
 
 bool CLPGDevice::switchToAuto() {
-    if (!switchToPetrol())
-        return false;
-    if (isDemo())
-        return true;
-    return queryAck(kQueryAuto, 0, kFuelSwitchPauseMs);
+    return switchToPetrol() && queryAck(kQueryAuto, 0, kFuelSwitchPauseMs);
 }
 
 bool CLPGDevice::switchToPetrolAndWait() {
     IUiHost& host = uiHost();
     CWaitWindow wait(host, translateMessage(msg::kSwitchingToPetrol));
-    if (isDemo()) {
-        threadlib::sleep(kDemoPetrolWaitMs);
-        return switchToPetrol();
-    }
     if (!switchToPetrol())
         return false;
-    using Clock = std::chrono::steady_clock;
-    auto msSince = [](Clock::time_point t) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
-    };
-    const long long changeover =
+    const uint32_t changeover =
         petrolChangeoverMs(m_settings.m_devInfo.m_injCount, m_settings.m_base.m_emulatorDelay);
-    const Clock::time_point start = Clock::now();
-    long long onLine = 0;  // time spent inside the sample requests
-    uint8_t fuel = CDiag::kFuelLpg;
-    CDiag sample;
-    for (;;) {
-        const Clock::time_point asked = Clock::now();
-        if (readDiag(sample) == kSampleOk)
-            fuel = sample.fuelState();
-        onLine += msSince(asked);
-        if (fuel == CDiag::kFuelPetrol)
-            break;
-        const long long waited = msSince(start) - std::min<long long>(onLine, kPetrolWaitLinkMs);
-        if (waited >= changeover)
-            break;
-        threadlib::sleep(kPetrolPollMs);
-        host.pumpEvents();
-    }
-    return fuel == CDiag::kFuelPetrol;
+    return controller().awaitPetrol(changeover, host, [this](CDiag& sample) { return readDiag(sample); });
 }
 
 uint32_t CLPGDevice::petrolChangeoverMs(int injCount, double emulatorDelaySeconds) {
@@ -532,7 +302,7 @@ uint32_t CLPGDevice::petrolChangeoverMs(int injCount, double emulatorDelaySecond
 bool CLPGDevice::resetDevice() {
     if (!switchToPetrolAndWait())
         return false;
-    if (!isDemo()) {
+    {
         CWaitWindow wait(uiHost(), translateMessage(msg::kResettingController));
         if (!queryAck(kQueryRestart))
             return false;
@@ -542,24 +312,20 @@ bool CLPGDevice::resetDevice() {
 }
 
 bool CLPGDevice::readErrorCodes(uint8_t* out4) {
-    if (isDemo()) {
-        std::memset(out4, 0, 4);
-        return true;
-    }
     Buffer reply;
-    if (!readBlock(kQueryErrors, 0, kCmdErrors, 4, reply))
-        return false;
-    std::memcpy(out4, reply.data(), 4);
-    return true;
+    switch (query(kQueryErrors, 0, kCmdErrors, -1, kAttempts, 0, &reply, 4)) {
+    case EAnswer::Failed: return false;
+    case EAnswer::Done: std::memset(out4, 0, 4); return true;
+    case EAnswer::Reply: std::memcpy(out4, reply.data(), 4); return true;
+    }
+    return false;
 }
 
 bool CLPGDevice::pollErrorCodes(uint8_t* out4) {
-    if (isDemo())
-        return readErrorCodes(out4);
     if (diagFailureCount() > 0)
         return false;
     Buffer reply;
-    if (query(kQueryErrors, 0, kCmdErrors, -1, 1, 0, &reply)) {
+    if (query(kQueryErrors, 0, kCmdErrors, -1, 1, 0, &reply) != EAnswer::Failed) {
         std::memcpy(out4, reply.data(), 4);
         return true;
     }
@@ -569,59 +335,23 @@ bool CLPGDevice::pollErrorCodes(uint8_t* out4) {
     return false;
 }
 
-bool CLPGDevice::setServiceMask(uint8_t mask) {
-    return isDemo() || queryAck(kQueryServiceMask, mask);
-}
+bool CLPGDevice::setServiceMask(uint8_t mask) { return queryAck(kQueryServiceMask, mask); }
 
-uint8_t CLPGDevice::readDiag(CDiag& sample) {
-    if (isDemo())
-        return demoSample(sample);
-    Buffer buf{};
-    buf[0] = diagSettings().version < kExtendedVersion ? kQuerySampleOld : kQuerySample;
-    uint8_t len = kQueryLength;
-    uint8_t cmd = kCmdQuery;
-    if (transactStatus(buf.data(), len, cmd) != 0)
-        return kSampleLinkFailure;
-    if (cmd != kCmdSample)
-        return kSampleOtherReply;
-    sample.setSample(buf.data(), len);
-    return kSampleOk;
-}
-
-uint8_t CLPGDevice::demoSample(CDiag& sample) {
-    const SDiagSettings settings = diagSettings();
-    bool first;
-    {
-        std::lock_guard lock(m_demoLock);
-        first = m_demoSim.next(sample, demoFuelState(), settings);
-    }
-    if (first)
-        m_diagData.clearSamples();
-    threadlib::sleep(kDemoSampleMs);
-    return kSampleOk;
-}
+uint8_t CLPGDevice::readDiag(CDiag& sample) { return controller().sample(sample, diagSettings()); }
 
 // ---- firmware programming ---------------------------------------------------------------------
 
 bool CLPGDevice::enterProgramming() {
-    if (isDemo())
-        return true;
-    if (!aboutToWrite())
-        return false;
     const uint8_t* code = reinterpret_cast<const uint8_t*>(kProgrammingAccessCode);
-    return exchange(kCmdEnterProgramming, code, 8, kCmdQuery, kAck, 1);
+    return sendWrite(kCmdEnterProgramming, code, 8, 1);
 }
 
 bool CLPGDevice::writeFlashPage(const uint8_t* page130) {
-    if (isDemo())
-        return true;
-    return aboutToWrite() && exchange(kCmdFlashPage, page130, kFlashPageSize, kCmdQuery, kAck, kProgrammingAttempts);
+    return sendWrite(kCmdFlashPage, page130, kFlashPageSize, kProgrammingAttempts);
 }
 
 bool CLPGDevice::writeFirmware(std::span<const uint8_t> image, uint32_t pageCount,
                                const FirmwareProgress& progress) {
-    if (isDemo())
-        return true;
     const uint32_t total = std::min(pageCount, kFirmwareEndWord / kPageWords);
     uint32_t remaining = pageCount;
     uint32_t done = 0;
@@ -647,50 +377,27 @@ bool CLPGDevice::writeFirmware(std::span<const uint8_t> image, uint32_t pageCoun
 }
 
 bool CLPGDevice::finishProgramming() {
-    if (isDemo())
-        return true;
     Buffer reply;
-    if (!query(kQueryFinishProgramming, 0, kCmdQuery, -1, kProgrammingAttempts, 0, &reply))
-        return false;
-    return reply[0] == kAck;
+    const EAnswer a = query(kQueryFinishProgramming, 0, kCmdQuery, -1, kProgrammingAttempts, 0, &reply);
+    return a == EAnswer::Done || (a == EAnswer::Reply && reply[0] == kAck);
 }
 
 bool CLPGDevice::restartDevice() {
-    if (isDemo())
-        return true;
     Buffer reply;
-    if (!query(kQueryRestart, 0, kCmdQuery, -1, kProgrammingAttempts, 0, &reply))
-        return false;
-    return reply[0] == kAck;
+    const EAnswer a = query(kQueryRestart, 0, kCmdQuery, -1, kProgrammingAttempts, 0, &reply);
+    return a == EAnswer::Done || (a == EAnswer::Reply && reply[0] == kAck);
 }
 
 // ---- live diagnostics -----------------------------------------------------------------------------
 
 bool CLPGDevice::startDiagnostics(const std::string& recordingName) {
     if (!isDiagCapable()) {
-        m_diagRunning.store(false);
+        m_poller.setUnwanted();
         return false;
     }
-    // One polling thread at a time.
-    if (diagThreadCount() > 0)
-        stopDiagnostics();
-    const uint64_t generation = ++m_diagGeneration;
     settingsChanged();
     m_diagFileName = recordingName;
-    m_diagRunning.store(true);
-    auto* thread = new CDiagRSThread(*this, recordingName, generation);
-    const bool recording = thread->isRecording();
-    {
-        std::lock_guard lock(m_diagEndLock);
-        ++m_diagThreads;
-    }
-    try {
-        CLPGThreadManager::instance().add(thread);  // deletes the thread when it cannot start
-    } catch (...) {
-        m_diagRunning.store(false);
-        diagThreadEnded();
-        throw;
-    }
+    const bool recording = m_poller.start(recordingName);
     uiHost().diagnosticsStarted();
     const bool wantsRecording = !recordingName.empty() && recordingName != CDiagFile::kNoRecordingName;
     return !wantsRecording || recording;
@@ -698,41 +405,11 @@ bool CLPGDevice::startDiagnostics(const std::string& recordingName) {
 
 bool CLPGDevice::startLiveView() { return startDiagnostics(CDiagFile::kNoRecordingName); }
 
-bool CLPGDevice::stopDiagnostics(std::chrono::milliseconds bound) {
-    m_diagRunning.store(false);
-    return waitDiagnosticsEnded(bound);
-}
+bool CLPGDevice::stopDiagnostics(std::chrono::milliseconds bound) { return m_poller.stop(bound); }
 
-bool CLPGDevice::waitDiagnosticsEnded(std::chrono::milliseconds bound) const {
-    std::unique_lock lock(m_diagEndLock);
-    return m_diagEndCv.wait_for(lock, bound, [this] { return m_diagThreads == 0; });
-}
+void CLPGDevice::purgeInput() { controller().purgeInput(); }
 
-int CLPGDevice::diagThreadCount() const {
-    std::lock_guard lock(m_diagEndLock);
-    return m_diagThreads;
-}
-
-void CLPGDevice::diagThreadEnded() {
-    // Notified under the lock: a waiter (the destructor) cannot go on until the
-    // ending thread has let go of it.
-    std::lock_guard lock(m_diagEndLock);
-    --m_diagThreads;
-    m_diagEndCv.notify_all();
-}
-
-void CLPGDevice::purgeInput() {
-    if (isDemo())
-        return;
-    // Under the link mutex, so that a command's reply in flight is not thrown away.
-    CMutexGuard guard(&m_linkMutex);
-    m_port.purgeIn();
-}
-
-void CLPGDevice::clearLineErrors() {
-    CMutexGuard guard(&m_linkMutex);
-    m_port.clearCommError();
-}
+void CLPGDevice::clearLineErrors() { controller().clearLineErrors(); }
 
 void CLPGDevice::diagLinkLost() {
     setConnected(false);

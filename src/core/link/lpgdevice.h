@@ -2,15 +2,18 @@
 // The device: every command the controller understands, the settings record
 // the commands fill, the live-sample store and the live-diagnostics control.
 //
-// Each command builds its request, runs the frame transaction up to a fixed
-// number of times, checks the reply and converts the raw block through the
-// block codecs. Commands return true on success and show nothing (apart from
-// the one-time family message of identifyDevice and the wait windows of the
-// petrol wait and the reset); the caller shows its own message on failure.
-// Port failures pass through as CRSError.
+// Each command builds its request and hands it to the controller in use
+// (controller.h): the serial controller runs it on the link up to a fixed
+// number of times, the demonstration controller answers at once with canned
+// values. The settings blocks move through one table (blocktable.h).
+// Commands return true on success and show nothing (apart from the one-time
+// family message of identifyDevice and the wait windows of the petrol wait
+// and the reset); the caller shows its own message on failure. Port failures
+// pass through as CRSError.
 //
-// In demonstration mode every command succeeds at once without the port and
-// fills canned values.
+// Before anything that changes what the controller holds is sent, the write
+// guard is asked (the document keeps its backup there); the work done is told
+// to it as well (recordEvent).
 //
 // Threads: commands run on the user-interface thread (or a worker standing in
 // for it); readDiag is also called by the polling thread. Only the link mutex
@@ -19,12 +22,11 @@
 // every command that moves a block and by settingsChanged().
 //
 // The document (CLPGDevDoc) derives from this and adds the connect, read-all
-// and write-all sequences.
+// and write-all sequences; it hands itself in as the write guard.
 
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -33,22 +35,24 @@
 
 #include "data/lpgdeviceerr.h"
 #include "data/lpgsettings.h"
-#include "link/demosample.h"
+#include "data/protocol.h"
+#include "link/blocktable.h"
+#include "link/controller.h"
+#include "link/democontroller.h"
 #include "link/diagdata.h"
 #include "link/diagthread.h"
-#include "link/lpglink.h"
+#include "link/serialcontroller.h"
 #include "platform/uihost.h"
 
 // Operations of changeMapRegion.
 enum class EMapRegionOp : uint8_t { Set = 1, Add = 2, Subtract = 3, Clear = 4 };
 
-class CLPGDevice : public CLPGLink, public CLPGDeviceErr, private IDiagSource {
+class CLPGDevice : public CLPGDeviceErr, private IDiagSource {
 public:
-    using Buffer = std::array<uint8_t, kBufferSize>;
+    using Buffer = IController::Buffer;
+    static constexpr size_t kBufferSize = CLPGLink::kBufferSize;
 
-    // Identification.
-    static constexpr uint8_t kDeviceFamily = 24;
-    static constexpr uint16_t kDiagnosticsWord = 85;
+    // Identification (the family and diagnostics word are in data/protocol.h).
     static constexpr const char* kDeviceName = "ORBINA";
 
     // Attempts.
@@ -56,9 +60,6 @@ public:
     static constexpr int kIdentifyAttempts = 3;
     static constexpr int kProgrammingAttempts = 3;
     static constexpr uint32_t kFuelSwitchPauseMs = 500;
-
-    // Acknowledgement: reply command 2 with this first byte.
-    static constexpr uint8_t kAck = 4;
 
     // Version from which live samples are asked with query 36 (below: query 6)
     // and the extended block exists.
@@ -78,13 +79,11 @@ public:
     // time the sample requests spend on the line comes on top, up to
     // kPetrolWaitLinkMs, so a slow link does not eat the changeover. One poll
     // every 56 ms; every caller waits by the same rule.
-    static constexpr uint32_t kPetrolPollMs = 56;
+    static constexpr uint32_t kPetrolPollMs = CSerialController::kPetrolPollMs;
     static constexpr uint32_t kPetrolWaitFloorMs = 3000;
-    static constexpr uint32_t kPetrolWaitLinkMs = 3000;
+    static constexpr uint32_t kPetrolWaitLinkMs = CSerialController::kPetrolWaitLinkMs;
     // The changeover time the wait allows, in ms.
     static uint32_t petrolChangeoverMs(int injCount, double emulatorDelaySeconds);
-    static constexpr uint32_t kDemoPetrolWaitMs = 300;
-    static constexpr uint32_t kDemoSampleMs = 50;
 
     // Programming mode: the access code the controller's boot loader expects.
     static constexpr const char* kProgrammingAccessCode = "QK418273";
@@ -103,7 +102,7 @@ public:
     CLPGDevice();
     // Ends live diagnostics and waits for the polling thread before anything
     // it uses goes away. A derived class stops it in its own destructor first.
-    ~CLPGDevice() override;
+    virtual ~CLPGDevice();
 
     // ---- state -----------------------------------------------------------------------
     CLPGSettings& settings() { return m_settings; }
@@ -111,17 +110,34 @@ public:
     CDiagData& diagData() override { return m_diagData; }
     const CDiagData& diagData() const { return m_diagData; }
 
-    bool isDemo() const { return m_demo.load(); }
-    void setDemo(bool demo) { m_demo.store(demo); }
+    // Whether the demonstration controller is the one in use.
+    bool isDemo() const { return m_controller.load() == &m_demoController; }
+    // Puts the demonstration controller (true) or the serial one in use.
+    void setDemo(bool demo);
+    // The controller in use, and what it means for the document.
+    IController& controller() { return *m_controller.load(); }
+    const SControllerTraits& controllerTraits() const { return m_controller.load()->traits(); }
+
+    // ---- the link --------------------------------------------------------------------
+    CSerialPort& port() { return m_serial.link().port(); }
+    const CSerialPort& port() const { return m_serial.link().port(); }
+    CLPGLink& link() { return m_serial.link(); }
+    // Test use only (CLPGLink::setRemainderPauseForTest).
+    void setRemainderPauseForTest(uint32_t ms) { m_serial.link().setRemainderPauseForTest(ms); }
+
+    // The write guard: asked before every write, told every piece of work done.
+    // It must outlive the device (or be taken back with nullptr); none: every
+    // write goes on and nothing is recorded.
+    void setWriteGuard(IWriteGuard* guard) { m_guard = guard ? guard : &m_openGuard; }
     bool isConnected() const { return m_connected.load(); }
     void setConnected(bool connected) { m_connected.store(connected); }
     // Set by identifyDevice; live diagnostics start only while it is set.
     bool isDiagCapable() const { return m_diagCapable.load(); }
     void setDiagCapable(bool capable) { m_diagCapable.store(capable); }
     // Polling is wanted (the run flag of the polling thread).
-    bool isDiagRunning() const { return m_diagRunning.load(); }
+    bool isDiagRunning() const { return m_poller.wanted(); }
     // Fuel state of demonstration mode, set by the demo fuel switches (2 petrol, 3 LPG).
-    uint8_t demoFuelState() const { return m_demoFuel.load(); }
+    uint8_t demoFuelState() const { return m_demoController.fuelState(); }
 
     // The UI host through which the device shows and reports (a host that shows
     // nothing until one is set). It must outlive the device and take device
@@ -153,6 +169,12 @@ public:
     bool readStatistic();
 
     // ---- settings blocks ----------------------------------------------------------------
+    // One block of the table moved between the controller and the record: a
+    // read changes the record only when it succeeds. The named commands below
+    // are these two for one block each.
+    bool readBlock(EBlock block);
+    bool writeBlock(EBlock block);
+
     bool readBase();
     // Stamps the block with this computer's stamp first (getPcStamp).
     bool writeBase();
@@ -225,9 +247,9 @@ public:
 
     // One live sample: query 6 below version 0x200, else 36; one attempt.
     // Returns kSampleOk (0), kSampleOtherReply (1) or kSampleLinkFailure (2).
-    static constexpr uint8_t kSampleOk = 0;
-    static constexpr uint8_t kSampleOtherReply = 1;
-    static constexpr uint8_t kSampleLinkFailure = 2;
+    static constexpr uint8_t kSampleOk = IController::kSampleOk;
+    static constexpr uint8_t kSampleOtherReply = IController::kSampleOtherReply;
+    static constexpr uint8_t kSampleLinkFailure = IController::kSampleLinkFailure;
     uint8_t readDiag(CDiag& sample) override;
 
     // ---- firmware programming -------------------------------------------------------------
@@ -259,9 +281,9 @@ public:
     // `bound`. True when no polling thread runs any more.
     virtual bool stopDiagnostics(std::chrono::milliseconds bound = kDiagStopBound);
     // Waits up to bound for every polling thread to end.
-    bool waitDiagnosticsEnded(std::chrono::milliseconds bound) const;
+    bool waitDiagnosticsEnded(std::chrono::milliseconds bound) const { return m_poller.waitEnded(bound); }
     // Polling threads that have not ended yet.
-    int diagThreadCount() const;
+    int diagThreadCount() const { return m_poller.threadCount(); }
     // The recording name of the last start.
     const std::string& diagFileName() const { return m_diagFileName; }
     // Consecutive failed samples; kept across polling threads.
@@ -273,44 +295,27 @@ public:
     void setDiagFailureCount(int n) { m_diagFailures.store(n); }
 
 protected:
-    // One request, up to `attempts` transactions (each after `pauseMs`), until a
-    // reply with replyCommand (and first byte byte0 unless it is negative, and at
-    // least replyLength payload bytes) arrives. The reply payload is left in
-    // `reply` when given.
-    bool exchange(uint8_t command, const uint8_t* payload, uint8_t length,
-                  uint8_t replyCommand, int byte0, int attempts, uint32_t pauseMs = 0,
-                  Buffer* reply = nullptr, size_t replyLength = 0);
-    // A query (command 2) with its code and 16-bit parameter.
-    bool query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0, int attempts,
-               uint32_t pauseMs = 0, Buffer* reply = nullptr, size_t replyLength = 0);
-    // A block read: the query, kAttempts times at most, until a reply of the
-    // block's command carrying the whole block. A shorter reply is a failed
-    // attempt: its zeros and check bytes must never become settings.
-    bool readBlock(uint8_t code, uint16_t parameter, uint8_t replyCommand, size_t blockSize,
-                   Buffer& reply) {
-        return query(code, parameter, replyCommand, -1, kAttempts, 0, &reply, blockSize);
-    }
+    // A request for the controller in use. A query (command 2) carries its
+    // code and 16-bit parameter.
+    EAnswer request(const SRequest& r, Buffer* reply = nullptr);
+    EAnswer query(uint8_t code, uint16_t parameter, uint8_t replyCommand, int byte0, int attempts,
+                  uint32_t pauseMs = 0, Buffer* reply = nullptr, size_t replyLength = 0);
     bool queryAck(uint8_t code, uint16_t parameter = 0, uint32_t pauseMs = 0) {
-        return query(code, parameter, 2, kAck, kAttempts, pauseMs);
+        return query(code, parameter, proto::kCmdQuery, proto::kAck, kAttempts, pauseMs) != EAnswer::Failed;
     }
-    bool writeBlock(uint8_t command, const uint8_t* payload, uint8_t length) {
-        return aboutToWrite() && exchange(command, payload, length, 2, kAck, kAttempts);
-    }
-    // Called before anything that changes what the controller holds is sent:
-    // every block and memory write, the map edits and commands, and the
-    // firmware programming. False refuses the write (nothing is sent and the
-    // command fails). The document keeps its backup here.
-    virtual bool aboutToWrite() { return true; }
+    // A write: the guard first, then the request until acknowledged.
+    bool sendWrite(uint8_t command, const uint8_t* payload, uint8_t length, int attempts = kAttempts);
+    bool guardedQueryAck(uint8_t code) { return m_guard->beforeWrite() && queryAck(code); }
+    EAnswer readMemoryAnswer(uint8_t* dest, uint16_t address, size_t count);
+    EAnswer readChunkAnswer(uint8_t* chunk);
     void applyCngSwitch();
 
 public:
     // One piece of work done on the controller, for the workshop record: its
-    // kind ("map", "corrections", "inspection" ...), outcome and a detail. The
-    // document records it with the visit; a plain device records nothing.
-    virtual void recordEvent(const std::string& kind, bool ok, const std::string& detail) {
-        (void)kind;
-        (void)ok;
-        (void)detail;
+    // kind ("map", "corrections", "inspection" ...), outcome and a detail,
+    // told to the write guard.
+    void recordEvent(const std::string& kind, bool ok, const std::string& detail) {
+        m_guard->recordEvent(kind, ok, detail);
     }
 
 protected:
@@ -320,28 +325,17 @@ protected:
     std::string m_diagFileName;
 
 private:
-    uint8_t demoSample(CDiag& sample);
-    void demoFuel(uint8_t state) { m_demoFuel.store(state); }
     // What the polling thread needs (IDiagSource), besides the public
     // diagData, readDiag and diagSettings.
     std::atomic<int>& diagFailureCounter() override { return m_diagFailures; }
-    bool diagWanted(uint64_t generation) const override {
-        return m_diagRunning.load() && m_diagGeneration.load() == generation;
-    }
     void purgeInput() override;
     void clearLineErrors() override;
     void diagLinkLost() override;
-    void diagThreadEnded() override;
 
-    std::atomic<bool> m_demo{false};
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_diagCapable{true};
-    std::atomic<bool> m_diagRunning{false};
-    // Counts starts; a thread of an earlier start ends even while the flag is set.
-    std::atomic<uint64_t> m_diagGeneration{0};
     std::atomic<int> m_diagFailures{0};
     std::atomic<uint32_t> m_diagPollPauseMs{100};
-    std::atomic<uint8_t> m_demoFuel{CDiag::kFuelPetrol};
     // "BRAK POŁĄCZENIA" is shown once in the device's life.
     bool m_familyMessageShown = false;
 
@@ -351,10 +345,19 @@ private:
     mutable std::mutex m_diagSettingsLock;
     SDiagSettings m_diagSettings;
 
-    std::mutex m_demoLock;
-    CDemoSampleSimulator m_demoSim;
+    // Lets every write go on and records nothing.
+    class COpenGuard final : public IWriteGuard {
+    public:
+        bool beforeWrite() override { return true; }
+        void recordEvent(const std::string&, bool, const std::string&) override {}
+    };
+    COpenGuard m_openGuard;
+    IWriteGuard* m_guard = &m_openGuard;
 
-    mutable std::mutex m_diagEndLock;
-    mutable std::condition_variable m_diagEndCv;
-    int m_diagThreads = 0;
+    CSerialController m_serial;
+    CDemoController m_demoController{m_settings, m_diagData};
+    std::atomic<IController*> m_controller{&m_serial};
+
+    // Last, so that it goes first: its thread works on everything above.
+    CDiagPoller m_poller{*this};
 };

@@ -90,3 +90,13 @@ ELinkOutcome CLPGLink::exchangeFrames(uint8_t* buf, uint8_t& length, uint8_t& co
     command = header[3];
     return ELinkOutcome::Ok;
 }
+
+void CLPGLink::purgeInput() {
+    CMutexGuard guard(&m_linkMutex);
+    m_port.purgeIn();
+}
+
+void CLPGLink::clearLineErrors() {
+    CMutexGuard guard(&m_linkMutex);
+    m_port.clearCommError();
+}

@@ -3,8 +3,8 @@
 // indivisible step under the link mutex, so the user-interface thread and the
 // live-diagnostics thread never interleave their bytes on the wire.
 //
-// The device object (CLPGDevice) derives from this and adds the commands; the
-// commands make the retries, the transaction never does.
+// The serial controller (serialcontroller.h) owns one and runs the device's
+// requests through it; the requests make the retries, the transaction never does.
 //
 // No heap allocation per transaction: the frame is built in a fixed buffer and
 // the caller supplies the 410-byte payload buffer.
@@ -45,6 +45,11 @@ public:
     // The same steps without the second read for a reply that came in short:
     // 0 on success, 2 on failure.
     uint8_t transactStatus(uint8_t* buf, uint8_t& length, uint8_t& command);
+
+    // Under the link mutex, so that a reply in flight is not thrown away: drops
+    // what waits in the port's input, and clears the port's line-error state.
+    void purgeInput();
+    void clearLineErrors();
 
     CSerialPort& port() { return m_port; }
     const CSerialPort& port() const { return m_port; }

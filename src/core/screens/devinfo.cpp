@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/protocol.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/texttables.h"
@@ -98,7 +99,7 @@ uint32_t lpgHours(uint32_t halfSeconds) { return halfSeconds / kHalfSecondsPerHo
 
 std::optional<uint32_t> remainingInspectionHours(const CLPGSettings& s) {
     const CAdvancedSetup& a = s.m_advancedSetup;
-    if (!(a.m_advancedFlags & 0x01))
+    if (!(a.m_advancedFlags & proto::kAdvancedFlagInspection))
         return std::nullopt;
     const uint32_t now = lpgHours(s.m_devInfo.m_statistic.lpg);
     const uint32_t due = lpgHours(a.m_nextInspection);
@@ -122,9 +123,9 @@ uint32_t nextInspectionFor(int km, uint32_t lpg) {
 
 void applyInspection(CAdvancedSetup& a, int km, uint32_t lpg) {
     if (km != 0)
-        a.m_advancedFlags |= 0x01;
+        a.m_advancedFlags |= proto::kAdvancedFlagInspection;
     else
-        a.m_advancedFlags &= static_cast<uint8_t>(~0x01);
+        a.m_advancedFlags &= static_cast<uint8_t>(~proto::kAdvancedFlagInspection);
     a.m_nextInspection = nextInspectionFor(km, lpg);
 }
 
@@ -172,7 +173,7 @@ SMountData mountDataForDialog(const CAdvancedSetup& a, const std::string& today,
                               const std::string& rememberedName) {
     SMountData d;
     // Without the present flag the stored fields are left-overs, not data.
-    const bool present = a.m_mountFlags & 0x01;
+    const bool present = a.m_mountFlags & proto::kMountFlagPresent;
     d.date = !present || a.m_mountDate.empty() ? today : a.m_mountDate;
     d.name = present ? a.m_mountService : std::string();
     if (d.name.empty()) {
@@ -206,9 +207,9 @@ EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d) {
     if (!keepsExtendedBlock(device.settings()))
         return EDeviceWrite::NotKept;
     CAdvancedSetup& a = device.settings().m_advancedSetup;
-    if ((a.m_mountFlags & 0x01) && !a.m_mountService.empty() && a.m_mountService != d.name)
+    if ((a.m_mountFlags & proto::kMountFlagPresent) && !a.m_mountService.empty() && a.m_mountService != d.name)
         return EDeviceWrite::NameLocked;
-    a.m_mountFlags |= 0x01;
+    a.m_mountFlags |= proto::kMountFlagPresent;
     a.m_mountDate = d.date;
     a.m_mountService = d.name;
     a.m_injectorSize = *injectorSizeEntry(d.injectorSize);
@@ -226,7 +227,7 @@ EDeviceWrite clearMountData(CLPGDevice& device) {
     if (!keepsExtendedBlock(device.settings()))
         return EDeviceWrite::NotKept;
     CAdvancedSetup& a = device.settings().m_advancedSetup;
-    a.m_mountFlags &= static_cast<uint8_t>(~0x01);
+    a.m_mountFlags &= static_cast<uint8_t>(~proto::kMountFlagPresent);
     a.m_mountService.clear();
     a.m_mountDate.clear();
     a.m_injectorSize = 1.0;
@@ -238,7 +239,7 @@ EDeviceWrite clearMountData(CLPGDevice& device) {
 
 SMountDisplay mountDisplay(const CAdvancedSetup& a) {
     SMountDisplay d;
-    d.present = a.m_mountFlags & 0x01;
+    d.present = a.m_mountFlags & proto::kMountFlagPresent;
     if (d.present) {
         // The controller's 8-bit texts, decoded by the one rule for them.
         d.name = textFrom8bit(a.m_mountService);

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "data/protocol.h"
 #include "lang/messages.h"
+#include "link/diagdata.h"
 
-namespace {
-// Bit 0 of the advanced flags: the inspection reminder counts down.
-constexpr uint8_t kInspectionReminderFlag = 0x01;
-// The fuel state of an engine running on gas.
-constexpr uint8_t kFuelStateGas = 3;
-}  // namespace
-
-bool inspectionReminderOn(const CAdvancedSetup& a) { return (a.m_advancedFlags & kInspectionReminderFlag) != 0; }
+bool inspectionReminderOn(const CAdvancedSetup& a) { return (a.m_advancedFlags & proto::kAdvancedFlagInspection) != 0; }
 
 SOtherFuel otherFuelOffered(uint8_t fuelState) {
-    if (fuelState == kFuelStateGas)
+    if (fuelState == CDiag::kFuelLpg)
         return {CLPGDevDoc::EFuelSwitch::Petrol, msg::kPetrol};
     return {CLPGDevDoc::EFuelSwitch::Lpg, msg::kLpg};
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <set>
 
+#include "data/protocol.h"
 #include "errors/ierror.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -15,8 +16,6 @@
 #include "screens/extendedblock.h"
 
 namespace {
-
-constexpr uint8_t kAdvancedFlagCng = 0x08;
 
 bool runStep(CLPGDevice& device, EWriteStep step) {
     switch (step) {
@@ -129,7 +128,7 @@ bool readBack(CLPGDevice& device, const std::vector<ESettingsGroup>& groups, F&&
     device.settingsChanged();
     for (ESettingsGroup g : groups)
         if (g == ESettingsGroup::AdvancedSetup)
-            setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & kAdvancedFlagCng) != 0);
+            setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & proto::kAdvancedFlagCng) != 0);
     return allRead && !groups.empty();
 }
 

@@ -1,0 +1,273 @@
+// The table-driven block read and write, against the simulated controller on a
+// real pseudo-terminal and against the demonstration controller, and the write
+// guard in front of every command that changes the controller.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device_fixture.h"
+#include "lang/language.h"
+#include "link/blocktable.h"
+#include "simcontroller.h"
+
+using namespace devtest;
+
+namespace {
+
+// Every block, its numbers as the controller knows them.
+struct SBlockCase {
+    EBlock block;
+    ESimBlock simBlock;
+    uint8_t query;        // the read request's query code
+    uint8_t command;      // the read reply's command and the write request's
+    size_t writeLength;   // the write request's length; 0: read only
+};
+
+const SBlockCase kBlockCases[] = {
+    {EBlock::Version, ESimBlock::DeviceInfo, 13, 8, 0},
+    {EBlock::Statistic, ESimBlock::Statistics, 17, 12, 0},
+    {EBlock::Base, ESimBlock::Base, 7, 3, 28},
+    {EBlock::Adv, ESimBlock::Advanced, 8, 4, 21},
+    {EBlock::Extended, ESimBlock::Extended, 34, 26, 30},
+    {EBlock::MainCorr, ESimBlock::MainCorrection, 22, 15, 16},
+    {EBlock::SetupTimes, ESimBlock::SetupTimes, 12, 7, 42},
+    {EBlock::Sensors, ESimBlock::Sensors, 14, 9, 28},
+};
+
+// Counts the guard's questions and answers them as told.
+class CCountingGuard final : public IWriteGuard {
+public:
+    bool allow = true;
+    int asked = 0;
+    std::vector<std::string> events;
+    bool beforeWrite() override {
+        ++asked;
+        return allow;
+    }
+    void recordEvent(const std::string& kind, bool ok, const std::string&) override {
+        events.push_back(kind + (ok ? ":ok" : ":failed"));
+    }
+};
+
+class DeviceBlocks : public ::testing::Test {
+protected:
+    void startSim(uint32_t readTimeoutMs = 150) {
+        SSimOptions o;
+        o.seed = 7;
+        sim = std::make_unique<CSimController>(o);
+        dev.port().openPath(sim->start());
+        SSerialTimeouts t = dev.port().getTimeout();
+        t.readTotalConstant = readTimeoutMs;
+        dev.port().setTimeout(t);
+        dev.setUiHost(&host);
+        dev.setWriteGuard(&guard);
+    }
+    void TearDown() override {
+        dev.stopDiagnostics();
+        dev.port().close();
+        if (sim)
+            sim->stop();
+        setCngSwitch(false);
+    }
+
+    CRecordingUiHost host;
+    CCountingGuard guard;
+    CLPGDevice dev;
+    std::unique_ptr<CSimController> sim;
+};
+
+}  // namespace
+
+TEST(DeviceBlockTable, EveryBlockHasOneRowInItsOwnPlace) {
+    ASSERT_EQ(blockTable().size(), std::size(kBlockCases));
+    for (const SBlockCase& c : kBlockCases) {
+        const SBlockEntry& e = blockEntry(c.block);
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(e.block, c.block);
+        EXPECT_EQ(e.query, c.query);
+        EXPECT_EQ(e.command, c.command);
+        EXPECT_EQ(e.writeSize, c.writeLength);
+        EXPECT_EQ(e.encode != nullptr, c.writeLength != 0);
+    }
+    // The temperatures of the base and advanced blocks are coded in the sensors' columns.
+    EXPECT_EQ(blockEntry(EBlock::Base).needs, blockBit(EBlock::Sensors));
+    EXPECT_EQ(blockEntry(EBlock::Adv).needs, blockBit(EBlock::Sensors));
+    EXPECT_EQ(blockEntry(EBlock::Extended).needs, blockBit(EBlock::Version));
+}
+
+TEST_F(DeviceBlocks, EveryBlockMovesWithItsOwnNumbersOnTheWire) {
+    startSim();
+    ASSERT_TRUE(dev.identifyDevice());
+    for (const SBlockCase& c : kBlockCases) {
+        SCOPED_TRACE(blockEntry(c.block).name);
+        sim->clearRequests();
+        ASSERT_TRUE(dev.readBlock(c.block));
+        auto requests = sim->requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].wire, queryFrame(c.query));
+
+        sim->clearRequests();
+        const int asked = guard.asked;
+        if (c.writeLength == 0) {
+            EXPECT_FALSE(dev.writeBlock(c.block)) << "a read-only block is never written";
+            EXPECT_TRUE(sim->requests().empty());
+            EXPECT_EQ(guard.asked, asked);
+            continue;
+        }
+        ASSERT_TRUE(dev.writeBlock(c.block));
+        EXPECT_EQ(guard.asked, asked + 1);
+        requests = sim->requests();
+        ASSERT_EQ(requests.size(), 1u);
+        const std::vector<uint8_t>& w = requests[0].wire;
+        ASSERT_EQ(w.size(), c.writeLength + 6);
+        EXPECT_EQ(w[2], c.writeLength);
+        EXPECT_EQ(w[3], c.command);
+    }
+}
+
+TEST_F(DeviceBlocks, WhatIsWrittenReadsBackIntoAFreshDevice) {
+    startSim();
+    ASSERT_TRUE(dev.identifyDevice());
+    for (const SBlockCase& c : kBlockCases)
+        ASSERT_TRUE(dev.readBlock(c.block));
+    CLPGSettings& s = dev.settings();
+    s.m_sensorsSetup.m_fuelHalf = 170;
+    s.m_base.m_switchRPM = 1800;
+    s.m_adv.m_injGroups = {0x0F, 0, 0, 0, 0, 0, 0, 0};
+    s.m_advancedSetup.m_engineCapacity = 1600;
+    s.m_mainCorr.m_mainCorr = {1.2, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    s.setupTimes1(2) = 12;
+    for (const SBlockCase& c : kBlockCases) {
+        if (c.writeLength)
+            ASSERT_TRUE(dev.writeBlock(c.block)) << blockEntry(c.block).name;
+    }
+    const CLPGSettings written = dev.settings();
+    dev.port().close();
+
+    CLPGDevice other;
+    other.port().openPath(sim->portPath());
+    ASSERT_TRUE(other.identifyDevice());
+    // Sensors first: the base and advanced blocks need its columns.
+    for (EBlock b : {EBlock::Version, EBlock::Sensors, EBlock::Base, EBlock::Adv, EBlock::Extended,
+                     EBlock::MainCorr, EBlock::SetupTimes})
+        ASSERT_TRUE(other.readBlock(b));
+    const CLPGSettings& r = other.settings();
+    EXPECT_EQ(r.m_sensorsSetup.m_fuelHalf, 170);
+    EXPECT_EQ(r.m_base.m_switchRPM, 1800);
+    EXPECT_EQ(r.m_adv.m_injGroups[0], 0x0F);
+    EXPECT_EQ(r.m_advancedSetup.m_engineCapacity, 1600);
+    EXPECT_DOUBLE_EQ(r.m_mainCorr.m_mainCorr[0], 1.2);
+    EXPECT_EQ(r.m_setupTimes, written.m_setupTimes);
+    EXPECT_EQ(r.m_base, written.m_base);
+    EXPECT_EQ(r.m_adv, written.m_adv);
+    EXPECT_EQ(r.m_sensorsSetup, written.m_sensorsSetup);
+    EXPECT_EQ(r.m_advancedSetup, written.m_advancedSetup);
+    other.port().close();
+}
+
+TEST_F(DeviceBlocks, AFailedReadLeavesTheRecordAndARefusedWriteFails) {
+    startSim(60);
+    ASSERT_TRUE(dev.identifyDevice());
+    for (const SBlockCase& c : kBlockCases) {
+        SCOPED_TRACE(blockEntry(c.block).name);
+        sim->dropReads(c.simBlock, CLPGDevice::kAttempts);
+        const CLPGSettings before = dev.settings();
+        EXPECT_FALSE(dev.readBlock(c.block));
+        EXPECT_EQ(dev.settings(), before);
+        EXPECT_EQ(sim->queryCount(c.query), static_cast<size_t>(CLPGDevice::kAttempts));
+        sim->clearRequests();
+        if (c.writeLength == 0)
+            continue;
+        sim->refuseWrites(c.simBlock, true);
+        EXPECT_FALSE(dev.writeBlock(c.block));
+        EXPECT_EQ(sim->requestCount(c.command), static_cast<size_t>(CLPGDevice::kAttempts));
+        sim->refuseWrites(c.simBlock, false);
+        sim->clearRequests();
+    }
+}
+
+// The same table against both controllers: what the demonstration controller
+// supports (every block read and write, a live sample) succeeds as on a line.
+TEST_F(DeviceBlocks, DemonstrationAndSerialControllersPassTheSameTable) {
+    startSim();
+    ASSERT_TRUE(dev.identifyDevice());
+    CLPGDevice demo;
+    demo.setDemo(true);
+    ASSERT_TRUE(demo.isDemo());
+    ASSERT_FALSE(demo.port().isOpen());
+    struct SKind {
+        const char* name;
+        CLPGDevice& device;
+    };
+    for (SKind k : {SKind{"serial", dev}, SKind{"demonstration", demo}}) {
+        SCOPED_TRACE(k.name);
+        for (const SBlockCase& c : kBlockCases) {
+            SCOPED_TRACE(blockEntry(c.block).name);
+            EXPECT_TRUE(k.device.readBlock(c.block));
+            if (c.writeLength)
+                EXPECT_TRUE(k.device.writeBlock(c.block));
+        }
+        CDiag sample;
+        EXPECT_EQ(k.device.readDiag(sample), CLPGDevice::kSampleOk);
+        EXPECT_TRUE(k.device.switchToLPG());
+        uint8_t errors[4] = {9, 9, 9, 9};
+        EXPECT_TRUE(k.device.readErrorCodes(errors));
+        EXPECT_EQ(std::vector<uint8_t>(errors, errors + 4), std::vector<uint8_t>(4, 0));
+    }
+    // The demonstration's canned record, and its own fuel state.
+    EXPECT_EQ(demo.settings().m_devInfo.m_version, 768);
+    EXPECT_EQ(demo.settings().m_devInfo.m_serial, "ob001");
+    EXPECT_EQ(demo.demoFuelState(), 3);
+    EXPECT_EQ(dev.settings().m_devInfo.m_version, 0x300);
+}
+
+TEST_F(DeviceBlocks, ARefusingGuardStopsEveryWriteBeforeTheLine) {
+    startSim();
+    ASSERT_TRUE(dev.identifyDevice());
+    ASSERT_TRUE(dev.readVersion());
+    guard.allow = false;
+    uint8_t chunk[34] = {0x40, 0x01};
+    const auto region = CLPGDevice::mapRegionRequest(0, 0, 2, 2, EMapRegionOp::Add, 3);
+    const auto cell = CLPGDevice::mapCellRequest(1, 1, 5);
+    uint8_t page[130] = {0x80, 0x00};
+    struct SWrite {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const SWrite writes[] = {
+        {"base", [&] { return dev.writeBase(); }},
+        {"advanced", [&] { return dev.writeAdv(); }},
+        {"extended", [&] { return dev.writeAdvancedSetup(); }},
+        {"main correction", [&] { return dev.writeMainCorr(); }},
+        {"setup times", [&] { return dev.writeSetupTimes(); }},
+        {"sensors", [&] { return dev.writeSensorsSetup(); }},
+        {"memory chunk", [&] { return dev.writeMemoryChunk(chunk); }},
+        {"map image", [&] { return dev.writeInjMapTable(); }},
+        {"map commit", [&] { return dev.commitInjMap(); }},
+        {"map reset", [&] { return dev.resetInjMap(); }},
+        {"map region", [&] { return dev.changeMapRegion(region.data()); }},
+        {"map cell", [&] { return dev.setMapCell(cell.data()); }},
+        {"programming", [&] { return dev.enterProgramming(); }},
+        {"flash page", [&] { return dev.writeFlashPage(page); }},
+    };
+    for (const SWrite& w : writes) {
+        SCOPED_TRACE(w.name);
+        sim->clearRequests();
+        const int asked = guard.asked;
+        EXPECT_FALSE(w.run());
+        EXPECT_EQ(guard.asked, asked + 1);
+        EXPECT_TRUE(sim->requests().empty());
+    }
+    // The reads and the fuel switches do not ask.
+    const int asked = guard.asked;
+    EXPECT_TRUE(dev.readBase());
+    EXPECT_TRUE(dev.switchToPetrol());
+    EXPECT_EQ(guard.asked, asked);
+    // Events go to the guard.
+    dev.recordEvent("map", true, "");
+    EXPECT_EQ(guard.events, std::vector<std::string>{"map:ok"});
+}
