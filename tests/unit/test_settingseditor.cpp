@@ -398,3 +398,52 @@ TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythi
     // The base block is kept by every firmware.
     EXPECT_EQ(changeSetting(m_doc, ESettingsRow::SwitchRpm, 1500).outcome, O::Written);
 }
+
+// What the screen does after a change: a list that changed nothing keeps its
+// selection; otherwise the record is shown again, a failure's message as it
+// came, a value not read back named with a warning, and a fuel change makes
+// every text follow.
+TEST(SettingsChangeNotice, EachOutcomeGivesItsReloadMessageAndFuelFollowUp) {
+    CLangStateGuard guard;
+    setCurrentLanguage(kPolish);
+    using O = SSettingChange::EOutcome;
+    const std::string refused = "Nie powiodło się wpisanie ustawień do urządzenia!";
+    const std::string notReadBack =
+        "Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj "
+        "ustawienia ponownie: Obroty przełączania";
+    struct SCase {
+        O outcome;
+        ESettingsRow row;
+        bool readBack;
+        EMsgIcon icon;
+        bool reload;
+        std::string text;
+        EMsgIcon shownIcon;
+        bool fuel;
+    };
+    const SCase cases[] = {
+        {O::NotConnected, ESettingsRow::FuelType, false, EMsgIcon::Error, false, "", EMsgIcon::Error, false},
+        {O::Unchanged, ESettingsRow::FuelType, true, EMsgIcon::Error, false, "", EMsgIcon::Error, false},
+        {O::Written, ESettingsRow::SwitchRpm, true, EMsgIcon::Error, true, "", EMsgIcon::Error, false},
+        {O::Written, ESettingsRow::FuelType, true, EMsgIcon::Error, true, "", EMsgIcon::Error, true},
+        {O::Written, ESettingsRow::SwitchRpm, false, EMsgIcon::Error, true, notReadBack, EMsgIcon::Warning, false},
+        {O::Failed, ESettingsRow::SwitchRpm, false, EMsgIcon::Error, true, refused, EMsgIcon::Error, false},
+        {O::Failed, ESettingsRow::FuelType, true, EMsgIcon::Warning, true, refused, EMsgIcon::Warning, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.outcome)) + " " + std::string(settingsRow(c.row).key));
+        SSettingChange change;
+        change.outcome = c.outcome;
+        change.row = c.row;
+        change.readBack = c.readBack;
+        change.icon = c.icon;
+        if (c.outcome == O::Failed)
+            change.message = refused;
+        const SChangeNotice n = changeNotice(change, "Obroty przełączania");
+        EXPECT_EQ(n.reload, c.reload);
+        EXPECT_EQ(n.text, c.text);
+        if (!c.text.empty())
+            EXPECT_EQ(n.icon, c.shownIcon);
+        EXPECT_EQ(n.fuelChanged, c.fuel);
+    }
+}
