@@ -16,8 +16,12 @@
 
 namespace {
 
+// The parser sets the program's language (and language directory) for its
+// messages; the test's own are restored after it, so that no later test reads
+// its texts in the language a parse chose.
 SCliParse parse(std::vector<std::string> args, std::string* out = nullptr,
                 std::string* err = nullptr) {
+    CLangStateGuard lang;
     args.insert(args.begin(), "q385ctl");
     std::vector<const char*> argv;
     for (const auto& a : args)
