@@ -203,7 +203,7 @@ TEST(CliUiHost, MessagesGoToTheStreamInTheCurrentLanguage) {
     CCliUiHost host(err.file(), false);
     EXPECT_EQ(host.messageBox(translateMessage(msg::kDeviceSetupFailed), EMsgIcon::Error),
               EMsgResult::Ok);
-    EXPECT_EQ(err.text(), translateMessage(msg::kDeviceSetupFailed) + "\n");
+    EXPECT_EQ(err.text(), "Could not set up the controller!\n");
     EXPECT_NE(err.text().find("Could not"), std::string::npos);
 
     // CR LF of decoded texts become plain line ends, outer line ends go.

@@ -14,8 +14,6 @@
 #include "app/lpgdevdoc.h"
 #include "data/blockcodec.h"
 #include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
 #include "recording_uihost.h"
@@ -199,16 +197,20 @@ TEST_F(SettingsEditorTest, DerivedFieldsAsTheControllerStoresThem) {
 
 TEST_F(SettingsEditorTest, MaxRpmBitAndLowValueOnTheWire) {
     start();
-    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, 7900).outcome, O::Written);
-    CLPGSettings h = held();
-    EXPECT_EQ(h.m_base.m_maxRPMHigh, 7900);
-    EXPECT_EQ(h.m_base.m_maxRPMLow, 6900);
-    EXPECT_EQ(h.m_base.m_flags & 0x02, 0x02);
-    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, 8000).outcome, O::Written);
-    h = held();
-    EXPECT_EQ(h.m_base.m_maxRPMHigh, 8000);
-    EXPECT_EQ(h.m_base.m_maxRPMLow, 7000);
-    EXPECT_EQ(h.m_base.m_flags & 0x02, 0);
+    struct SCase {
+        double value;
+        double high, low;
+        int bit;  // m_base.m_flags & 0x02 as the controller holds it
+    };
+    const SCase cases[] = {{7900, 7900, 6900, 0x02}, {8000, 8000, 7000, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, c.value).outcome, O::Written);
+        const CLPGSettings h = held();
+        EXPECT_EQ(h.m_base.m_maxRPMHigh, c.high);
+        EXPECT_EQ(h.m_base.m_maxRPMLow, c.low);
+        EXPECT_EQ(h.m_base.m_flags & 0x02, c.bit);
+    }
 }
 
 TEST_F(SettingsEditorTest, FailingBaseWriteAfterASensorChangeStopsAndReadsBack) {
@@ -387,8 +389,11 @@ TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythi
         const CLPGSettings before = m_doc.settings();
         const SSettingChange c = changeSetting(m_doc, row.row, offered.back().value);
         EXPECT_EQ(c.outcome, O::Failed);
-        EXPECT_EQ(c.message.find(translateMessage(msg::kSettingNotKept)), 0u) << c.message;
-        EXPECT_NE(c.message.find(translateMessage(msg::kSettingNeedsFirmware2) + "1.5"), std::string::npos) << c.message;
+        EXPECT_EQ(c.message.find("Sterownik nie przechowuje tego ustawienia: "), 0u) << c.message;
+        EXPECT_NE(c.message.find("To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja "
+                                 "sterownika: 1.5"),
+                  std::string::npos)
+            << c.message;
         EXPECT_TRUE(requests().empty()) << "nothing sent, no petrol switch, no restart";
         EXPECT_EQ(m_doc.settings().m_advancedSetup.m_advancedFlags, before.m_advancedSetup.m_advancedFlags);
         EXPECT_EQ(m_doc.settings().m_advancedSetup.m_minimalLPGRPM, before.m_advancedSetup.m_minimalLPGRPM);
