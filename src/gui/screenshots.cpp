@@ -369,14 +369,15 @@ void shootSettings(SShotRun& r) {
     CMainFrame& frame = r.frame;
     CSimController& sim = r.sim;
     sim.setEngine(ESimEngine::Idle);
-    const bool advanced = CSettingsView::advancedEnabled();
-    CSettingsView::setAdvancedEnabled(false);
+    bool& advancedOn = frame.screenState().settingsAdvanced;
+    const bool advanced = advancedOn;
+    advancedOn = false;
     frame.onCommand(kCmdSettings);
     s.shoot(&frame, QStringLiteral("settings"));
     if (auto* v = dynamic_cast<CSettingsView*>(frame.activeView()))
         v->advancedBox()->click();
     s.shoot(&frame, QStringLiteral("settings-advanced"));
-    CSettingsView::setAdvancedEnabled(advanced);
+    advancedOn = advanced;
 }
 
 // The live chart: a few seconds of the engine, then paused with the cursor,

@@ -28,6 +28,8 @@ struct SScreenState {
     CFuelLampDriver fuelLamps;
     // The dashboard's bar scale as the fitter chose it (0: fitted to the values).
     double barScale = 0.0;
+    // The settings screen's advanced column switched on (kept while the program runs).
+    bool settingsAdvanced = false;
     // The live chart's histories (fed on every tick whatever screen is shown).
     CChartHistories chartHistories;
     // Undo and redo of the map and curve edits.

@@ -13,17 +13,13 @@
 
 #include "commandrunner.h"
 #include "controls/fittext.h"
-#include "mainframe.h"
-#include "platform/uiwork.h"
 #include "qtscale.h"
 #include "qtuihost.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
 #include "screens/deviceactions.h"
+#include "screens/settingseditor.h"
+#include "screenstate.h"
 
 namespace {
-
-bool g_advancedEnabled = false;
 
 // The two columns from top to bottom; kGap marks the space between groups.
 constexpr int kGap = -1;
@@ -63,9 +59,6 @@ int indicatorWidth(const QWidget* w) {
 }
 
 }  // namespace
-
-bool CSettingsView::advancedEnabled() { return g_advancedEnabled; }
-void CSettingsView::setAdvancedEnabled(bool enabled) { g_advancedEnabled = enabled; }
 
 CSettingsView::CSettingsView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::Settings, ctx, 1.0, 1.0, parent), m_advanced(new QCheckBox(this)) {
@@ -137,8 +130,6 @@ namespace {
 
 // An item the list does not offer, added to show the value the record holds.
 constexpr int kHeldOnlyRole = Qt::UserRole + 1;
-// What marks it: the value, then this.
-constexpr const char* kHeldOnlyMark = " *";
 
 bool isHeldOnly(const QComboBox* list, int i) { return list->itemData(i, kHeldOnlyRole).toBool(); }
 
@@ -198,42 +189,33 @@ void CSettingsView::showHeld(SRowControls& c, const CLPGSettings& record, double
             list->addItem(QString::fromStdString(v.text), v.value);
     }
     removeHeldOnly(list);
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemData(i).toDouble() == value) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    // The controller holds what the list does not offer: shown as it is, marked,
-    // in its place among the numbers, never as a neighbour.
-    int at = list->count();
-    if (c.meta->control == ESettingsControl::ValueList)
-        for (int i = 0; i < list->count(); ++i)
-            if (list->itemData(i).toDouble() > value) {
-                at = i;
-                break;
-            }
-    list->insertItem(at, QString::fromStdString(listValueText(*c.meta, value)) + QLatin1String(kHeldOnlyMark),
-                     value);
+    // The list's items are now the offered ones.
+    const SHeldItem held = heldItem(*c.meta, offered, value);
+    const int at = static_cast<int>(held.index);
+    if (held.offered) {
+        list->setCurrentIndex(at);
+        return;
+    }
+    // The controller holds what the list does not offer: shown as it is, marked.
+    list->insertItem(at, QString::fromStdString(heldOnlyText(*c.meta, value)), value);
     list->setItemData(at, true, kHeldOnlyRole);
     list->setItemData(at, QColor(Qt::red), Qt::ForegroundRole);
     list->setCurrentIndex(at);
 }
 
 void CSettingsView::applyAdvancedState() {
-    m_advanced->setChecked(g_advancedEnabled);
+    const bool advancedOn = state().settingsAdvanced;
+    m_advanced->setChecked(advancedOn);
     for (SRowControls& c : m_rows) {
-        if (!c.meta->advanced)
-            continue;
+        const bool enabled = rowEnabled(*c.meta, advancedOn);
         for (QWidget* w : {static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.list),
                            static_cast<QWidget*>(c.check)})
             if (w)
-                w->setEnabled(g_advancedEnabled);
+                w->setEnabled(enabled);
     }
 }
 
-void CSettingsView::refreshView() {
-    if (m_ctx.host)
-        runUiWork(*m_ctx.host, [this] { m_texts.applyTexts(*this); });
+void CSettingsView::showData() {
     fillLists();
     applyAdvancedState();
     loadFromDocument();
@@ -280,41 +262,32 @@ void CSettingsView::onCheckClicked(ESettingsRow row) {
 }
 
 void CSettingsView::onAdvancedClicked() {
-    g_advancedEnabled = m_advanced->isChecked();
+    state().settingsAdvanced = m_advanced->isChecked();
     applyAdvancedState();
 }
 
 void CSettingsView::runChange(ESettingsRow row, double value) {
-    if (!m_ctx.device || !m_ctx.runner || !m_ctx.host)
+    if (!m_ctx.device || !m_ctx.runner)
         return;
-    std::optional<SSettingChange> result;
-    const bool ran = runUiWork(*m_ctx.host, [&] {
-        result = m_ctx.runner->run(QString(), [&] { return m_ctx.device->changeSetting(row, value); });
-    });
-    if (!ran || !result) {
+    const std::optional<SSettingChange> result = runReported([&] { return m_ctx.device->changeSetting(row, value); });
+    if (!result) {
         // An error object was shown, or another command held the device: the
         // screen shows what the record holds.
         loadFromDocument();
         return;
     }
-    using O = SSettingChange::EOutcome;
+    const SRowControls& c = m_rows[static_cast<int>(row)];
+    const QString name = c.label ? c.label->text() : c.check ? c.check->text() : QString();
+    const SChangeNotice notice = changeNotice(*result, name.toStdString());
     // A list changed with the link down keeps its new selection and changes
     // nothing; the next refresh shows the stored value again.
-    if (result->outcome == O::NotConnected || result->outcome == O::Unchanged)
+    if (!notice.reload)
         return;
-    if (result->outcome == O::Failed)
-        m_ctx.host->messageBox(result->message, result->icon, EMsgButtons::Ok);
-    else if (!result->readBack) {
-        // Written, but what the controller took could not be read back: the
-        // screen shows the value sent, and says so.
-        const SRowControls& c = m_rows[static_cast<int>(row)];
-        const QString name = c.label ? c.label->text() : c.check ? c.check->text() : QString();
-        m_ctx.host->messageBox(translateMessage(msg::kSetNotReadBack) + name.toStdString(), EMsgIcon::Warning,
-                               EMsgButtons::Ok);
-    }
+    if (!notice.text.empty())
+        showMessage(notice.text, notice.icon);
     // After a failure the record holds what the controller holds.
     loadFromDocument();
-    if (row == ESettingsRow::FuelType) {
+    if (notice.fuelChanged) {
         // The fuel name of every text follows the installation: the frame
         // re-applies its texts (this screen's too), once this handler is over.
         emit fuelNameChanged();

@@ -2,7 +2,8 @@
 // The settings screen: one drop-down list or check box per row of the
 // settings table (screens/settingstable.h), in two columns: fuel, switch-over,
 // injectors, sensors and buzzer on the left; the advanced parameters on the
-// right, enabled only while "Ustawienia zaawansowane" is ticked. Every change
+// right, enabled only while "Ustawienia zaawansowane" is ticked (a switch the
+// frame keeps for the program's run, in SScreenState). Every change
 // goes to the controller at once through the document's change procedure, on
 // the worker with the wait window; the window only lays out and forwards.
 
@@ -20,10 +21,6 @@ class CSettingsView : public CMainMenuView, private ILangWindow {
 public:
     CSettingsView(const SViewContext& ctx, QWidget* parent = nullptr);
 
-    // Texts in the current language, every list refilled (each keeps its
-    // selected position), the advanced column enabled or disabled, then the
-    // document's values.
-    void refreshView() override;
     // Selects in every list the item of the record's value, sets the check
     // boxes from their bits. A value the list does not offer (set by another
     // tool, or a sensor that cannot hold the degree) is shown as an extra item,
@@ -32,10 +29,6 @@ public:
     void loadFromDocument();
     // Places every control from the view's present size.
     void layoutControls();
-
-    // The advanced-settings state: one for the program, kept while it runs.
-    static bool advancedEnabled();
-    static void setAdvancedEnabled(bool enabled);
 
     // The change handlers (a list's new selection, a check box's click).
     void onListChanged(ESettingsRow row);
@@ -49,6 +42,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void translateTexts() override { m_texts.applyTexts(*this); }
+    // Every list refilled (each keeps its selected position), the advanced
+    // column enabled or disabled as the frame keeps the switch, then the
+    // document's values.
+    void showData() override;
 
 private:
     struct SRowControls {

@@ -86,17 +86,13 @@ class GuiSettings : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGuiState();
-        CSettingsView::setAdvancedEnabled(false);
         CLPGSettings s;
         s.m_devInfo.m_injCount = 4;
         device.setRecord(s);
         frame = std::make_unique<CMainFrame>(device, host);
         frame->show();
     }
-    void TearDown() override {
-        frame.reset();
-        CSettingsView::setAdvancedEnabled(false);
-    }
+    void TearDown() override { frame.reset(); }
     CSettingsView* open() {
         frame->onCommand(kCmdSettings);
         return dynamic_cast<CSettingsView*>(frame->activeView());
@@ -173,7 +169,7 @@ TEST_F(GuiSettings, TheAdvancedColumnIsDisabledNotHiddenAndStaysChosen) {
     EXPECT_TRUE(v->list(ESettingsRow::MaxRpm)->isEnabled());
     v->advancedBox()->click();
     EXPECT_FALSE(v->list(ESettingsRow::MaxRpm)->isEnabled());
-    EXPECT_FALSE(CSettingsView::advancedEnabled());
+    EXPECT_FALSE(frame->screenState().settingsAdvanced);
     EXPECT_TRUE(device.changes().empty());
 }
 
@@ -267,7 +263,7 @@ TEST_F(GuiSettings, EveryTextFitsInEveryLanguageAtBothSizes) {
         frame = std::make_unique<CMainFrame>(device, host);
         frame->resize(size);
         frame->show();
-        CSettingsView::setAdvancedEnabled(true);
+        frame->screenState().settingsAdvanced = true;
         for (int lang = 0; lang < kLanguageCount; ++lang) {
             setUiLanguage(lang);
             frame->refreshTexts();
@@ -315,14 +311,12 @@ namespace {
 class GuiSettingsSim : public CSimWindowTest {
 protected:
     void SetUp() override {
-        CSettingsView::setAdvancedEnabled(false);
         SSimOptions o;
         o.seed = 9;
         startWindow(o, true);
     }
     void TearDown() override {
         CSimWindowTest::TearDown();
-        CSettingsView::setAdvancedEnabled(false);
         setCngSwitch(false);
     }
     CLPGSettings held() const {

@@ -16,8 +16,12 @@
 
 namespace {
 
+// The parser sets the program's language (and language directory) for its
+// messages; the test's own are restored after it, so that no later test reads
+// its texts in the language a parse chose.
 SCliParse parse(std::vector<std::string> args, std::string* out = nullptr,
                 std::string* err = nullptr) {
+    CLangStateGuard lang;
     args.insert(args.begin(), "q385ctl");
     std::vector<const char*> argv;
     for (const auto& a : args)
@@ -199,7 +203,7 @@ TEST(CliUiHost, MessagesGoToTheStreamInTheCurrentLanguage) {
     CCliUiHost host(err.file(), false);
     EXPECT_EQ(host.messageBox(translateMessage(msg::kDeviceSetupFailed), EMsgIcon::Error),
               EMsgResult::Ok);
-    EXPECT_EQ(err.text(), translateMessage(msg::kDeviceSetupFailed) + "\n");
+    EXPECT_EQ(err.text(), "Could not set up the controller!\n");
     EXPECT_NE(err.text().find("Could not"), std::string::npos);
 
     // CR LF of decoded texts become plain line ends, outer line ends go.

@@ -14,8 +14,6 @@
 #include "app/lpgdevdoc.h"
 #include "data/blockcodec.h"
 #include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
 #include "recording_uihost.h"
@@ -199,16 +197,20 @@ TEST_F(SettingsEditorTest, DerivedFieldsAsTheControllerStoresThem) {
 
 TEST_F(SettingsEditorTest, MaxRpmBitAndLowValueOnTheWire) {
     start();
-    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, 7900).outcome, O::Written);
-    CLPGSettings h = held();
-    EXPECT_EQ(h.m_base.m_maxRPMHigh, 7900);
-    EXPECT_EQ(h.m_base.m_maxRPMLow, 6900);
-    EXPECT_EQ(h.m_base.m_flags & 0x02, 0x02);
-    ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, 8000).outcome, O::Written);
-    h = held();
-    EXPECT_EQ(h.m_base.m_maxRPMHigh, 8000);
-    EXPECT_EQ(h.m_base.m_maxRPMLow, 7000);
-    EXPECT_EQ(h.m_base.m_flags & 0x02, 0);
+    struct SCase {
+        double value;
+        double high, low;
+        int bit;  // m_base.m_flags & 0x02 as the controller holds it
+    };
+    const SCase cases[] = {{7900, 7900, 6900, 0x02}, {8000, 8000, 7000, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(changeSetting(m_doc, ESettingsRow::MaxRpm, c.value).outcome, O::Written);
+        const CLPGSettings h = held();
+        EXPECT_EQ(h.m_base.m_maxRPMHigh, c.high);
+        EXPECT_EQ(h.m_base.m_maxRPMLow, c.low);
+        EXPECT_EQ(h.m_base.m_flags & 0x02, c.bit);
+    }
 }
 
 TEST_F(SettingsEditorTest, FailingBaseWriteAfterASensorChangeStopsAndReadsBack) {
@@ -387,8 +389,11 @@ TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythi
         const CLPGSettings before = m_doc.settings();
         const SSettingChange c = changeSetting(m_doc, row.row, offered.back().value);
         EXPECT_EQ(c.outcome, O::Failed);
-        EXPECT_EQ(c.message.find(translateMessage(msg::kSettingNotKept)), 0u) << c.message;
-        EXPECT_NE(c.message.find(translateMessage(msg::kSettingNeedsFirmware2) + "1.5"), std::string::npos) << c.message;
+        EXPECT_EQ(c.message.find("Sterownik nie przechowuje tego ustawienia: "), 0u) << c.message;
+        EXPECT_NE(c.message.find("To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja "
+                                 "sterownika: 1.5"),
+                  std::string::npos)
+            << c.message;
         EXPECT_TRUE(requests().empty()) << "nothing sent, no petrol switch, no restart";
         EXPECT_EQ(m_doc.settings().m_advancedSetup.m_advancedFlags, before.m_advancedSetup.m_advancedFlags);
         EXPECT_EQ(m_doc.settings().m_advancedSetup.m_minimalLPGRPM, before.m_advancedSetup.m_minimalLPGRPM);
@@ -397,4 +402,53 @@ TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythi
     EXPECT_EQ(refused, 3) << "fuel type, pressure sensor, minimum gas engine speed";
     // The base block is kept by every firmware.
     EXPECT_EQ(changeSetting(m_doc, ESettingsRow::SwitchRpm, 1500).outcome, O::Written);
+}
+
+// What the screen does after a change: a list that changed nothing keeps its
+// selection; otherwise the record is shown again, a failure's message as it
+// came, a value not read back named with a warning, and a fuel change makes
+// every text follow.
+TEST(SettingsChangeNotice, EachOutcomeGivesItsReloadMessageAndFuelFollowUp) {
+    CLangStateGuard guard;
+    setCurrentLanguage(kPolish);
+    using O = SSettingChange::EOutcome;
+    const std::string refused = "Nie powiodło się wpisanie ustawień do urządzenia!";
+    const std::string notReadBack =
+        "Wartość została zapisana, ale nie udało się jej odczytać ze sterownika; sprawdź połączenie i odczytaj "
+        "ustawienia ponownie: Obroty przełączania";
+    struct SCase {
+        O outcome;
+        ESettingsRow row;
+        bool readBack;
+        EMsgIcon icon;
+        bool reload;
+        std::string text;
+        EMsgIcon shownIcon;
+        bool fuel;
+    };
+    const SCase cases[] = {
+        {O::NotConnected, ESettingsRow::FuelType, false, EMsgIcon::Error, false, "", EMsgIcon::Error, false},
+        {O::Unchanged, ESettingsRow::FuelType, true, EMsgIcon::Error, false, "", EMsgIcon::Error, false},
+        {O::Written, ESettingsRow::SwitchRpm, true, EMsgIcon::Error, true, "", EMsgIcon::Error, false},
+        {O::Written, ESettingsRow::FuelType, true, EMsgIcon::Error, true, "", EMsgIcon::Error, true},
+        {O::Written, ESettingsRow::SwitchRpm, false, EMsgIcon::Error, true, notReadBack, EMsgIcon::Warning, false},
+        {O::Failed, ESettingsRow::SwitchRpm, false, EMsgIcon::Error, true, refused, EMsgIcon::Error, false},
+        {O::Failed, ESettingsRow::FuelType, true, EMsgIcon::Warning, true, refused, EMsgIcon::Warning, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.outcome)) + " " + std::string(settingsRow(c.row).key));
+        SSettingChange change;
+        change.outcome = c.outcome;
+        change.row = c.row;
+        change.readBack = c.readBack;
+        change.icon = c.icon;
+        if (c.outcome == O::Failed)
+            change.message = refused;
+        const SChangeNotice n = changeNotice(change, "Obroty przełączania");
+        EXPECT_EQ(n.reload, c.reload);
+        EXPECT_EQ(n.text, c.text);
+        if (!c.text.empty())
+            EXPECT_EQ(n.icon, c.shownIcon);
+        EXPECT_EQ(n.fuelChanged, c.fuel);
+    }
 }

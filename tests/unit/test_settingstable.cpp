@@ -384,3 +384,56 @@ TEST(SettingsTable, ATemperatureIsNamedForTheSensorTheControllerHas) {
     EXPECT_NE(summary.find("2.2 kOhm: "), std::string::npos) << summary;
     EXPECT_NE(summary.find("4.7 kOhm: "), std::string::npos) << summary;
 }
+
+// An advanced row takes input only while the advanced settings are on; the
+// others always.
+TEST(SettingsTable, OnlyAdvancedRowsFollowTheAdvancedSwitch) {
+    struct SCase {
+        ESettingsRow row;
+        bool advanced;
+    };
+    const SCase cases[] = {
+        {ESettingsRow::FuelType, false},        {ESettingsRow::SwitchRpm, false},
+        {ESettingsRow::InjectorWarming, false}, {ESettingsRow::Buzzer, false},
+        {ESettingsRow::PressureRef, true},      {ESettingsRow::InjectionPattern, true},
+        {ESettingsRow::MaxRpm, true},           {ESettingsRow::PetrolCutOff, true},
+        {ESettingsRow::ReturnToGas, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(settingsRow(c.row).key));
+        EXPECT_EQ(rowEnabled(settingsRow(c.row), false), !c.advanced);
+        EXPECT_TRUE(rowEnabled(settingsRow(c.row), true));
+    }
+}
+
+// The item a list selects for the value held, or where the marked item for a
+// value it lacks goes: among the numbers of a value list, after a text list.
+TEST(SettingsTable, AHeldValueIsSelectedOrPlacedAmongTheNumbers) {
+    const std::vector<SOfferedValue> numbers = {{10, "10"}, {20, "20"}, {30, "30"}};
+    const std::vector<SOfferedValue> items = {{0, "a"}, {1, "b"}};
+    struct SCase {
+        ESettingsRow row;
+        const std::vector<SOfferedValue>* offered;
+        double value;
+        size_t index;
+        bool offeredItem;
+    };
+    const SCase cases[] = {
+        {ESettingsRow::SwitchTempr, &numbers, 10, 0, true},
+        {ESettingsRow::SwitchTempr, &numbers, 30, 2, true},
+        {ESettingsRow::SwitchTempr, &numbers, 5, 0, false},
+        {ESettingsRow::SwitchTempr, &numbers, 25, 2, false},
+        {ESettingsRow::SwitchTempr, &numbers, 71, 3, false},
+        {ESettingsRow::Buzzer, &items, 1, 1, true},
+        {ESettingsRow::Buzzer, &items, -1, 2, false},
+        {ESettingsRow::Buzzer, &items, 5, 2, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(settingsRow(c.row).key) + " " + std::to_string(c.value));
+        const SHeldItem h = heldItem(settingsRow(c.row), *c.offered, c.value);
+        EXPECT_EQ(h.index, c.index);
+        EXPECT_EQ(h.offered, c.offeredItem);
+    }
+    EXPECT_EQ(heldOnlyText(settingsRow(ESettingsRow::SwitchTempr), 71), "71 *");
+    EXPECT_EQ(heldOnlyText(settingsRow(ESettingsRow::ReturnToGas), 30.5), "30.5 *");
+}

@@ -237,3 +237,20 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
     });
     return r;
 }
+
+SChangeNotice changeNotice(const SSettingChange& change, std::string_view rowName) {
+    using O = SSettingChange::EOutcome;
+    SChangeNotice n;
+    if (change.outcome == O::NotConnected || change.outcome == O::Unchanged)
+        return n;
+    n.reload = true;
+    n.fuelChanged = change.row == ESettingsRow::FuelType;
+    if (change.outcome == O::Failed) {
+        n.text = change.message;
+        n.icon = change.icon;
+    } else if (!change.readBack) {
+        n.text = translateMessage(msg::kSetNotReadBack) + std::string(rowName);
+        n.icon = EMsgIcon::Warning;
+    }
+    return n;
+}

@@ -52,3 +52,17 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
 
 // The message of a failing step.
 std::string_view writeStepMessage(EWriteStep step);
+
+// What the settings screen does after a change has run: show the record again
+// (unless a list changed nothing: it keeps the new selection until the next
+// refresh), say what went wrong (a failure's message; a warning naming the row
+// when the written value could not be read back), and have every text follow
+// the installation's fuel after a fuel change.
+struct SChangeNotice {
+    bool reload = false;
+    std::string text;  // nothing to say when empty
+    EMsgIcon icon = EMsgIcon::Error;
+    bool fuelChanged = false;
+};
+// `rowName` is the row's label as the screen shows it.
+SChangeNotice changeNotice(const SSettingChange& change, std::string_view rowName);

@@ -399,3 +399,20 @@ std::string settingsRowTip(const SSettingsRow& row, const std::vector<SOfferedVa
     }
     return tip;
 }
+
+// ---- the screen's controls ---------------------------------------------------------------
+
+bool rowEnabled(const SSettingsRow& row, bool advancedOn) { return !row.advanced || advancedOn; }
+
+SHeldItem heldItem(const SSettingsRow& row, const std::vector<SOfferedValue>& offered, double value) {
+    for (size_t i = 0; i < offered.size(); ++i)
+        if (offered[i].value == value)
+            return {i, true};
+    if (row.control == ESettingsControl::ValueList)
+        for (size_t i = 0; i < offered.size(); ++i)
+            if (offered[i].value > value)
+                return {i, false};
+    return {offered.size(), false};
+}
+
+std::string heldOnlyText(const SSettingsRow& row, double value) { return listValueText(row, value) + " *"; }

@@ -108,3 +108,20 @@ std::string settingsRowUnit(ESettingsRow row);
 // ("Unit: kPa\nRange: 0 … 100, step 1"), the choices of a text list, or what
 // a tick means; in the current language. `offered` is what the list offers now.
 std::string settingsRowTip(const SSettingsRow& row, const std::vector<SOfferedValue>& offered);
+
+// ---- the screen's controls ---------------------------------------------------------------
+// Whether a row's control takes input: an advanced row only while the advanced
+// settings are switched on, every other row always.
+bool rowEnabled(const SSettingsRow& row, bool advancedOn);
+// Where a list shows the value the record holds: the offered item of that value;
+// when no item offers it, the place of an item added for it (shown marked):
+// among the numbers of a value list before the first greater one (never as a
+// neighbour's value), after the items of a text list.
+struct SHeldItem {
+    size_t index = 0;
+    bool offered = false;
+};
+SHeldItem heldItem(const SSettingsRow& row, const std::vector<SOfferedValue>& offered, double value);
+// The text of the item added for a value no item offers: the value as the list
+// writes it, then " *".
+std::string heldOnlyText(const SSettingsRow& row, double value);
