@@ -60,9 +60,10 @@ int runInfo(CCliSession& s) {
         status = kExitFailed;
     const CDevInfo& d = doc.settings().m_devInfo;
     if (o.json) {
+        const SControllerTraits& kind = doc.controllerTraits();
         const std::optional<std::string> port =
-            doc.isDemo() ? std::nullopt : std::optional<std::string>(doc.portPath());
-        s.print(cliJsonText(devInfoJson(d, port, doc.isDiagCapable(), doc.isDemo())) + "\n");
+            kind.onPort ? std::optional<std::string>(doc.portPath()) : std::nullopt;
+        s.print(cliJsonText(devInfoJson(d, port, doc.isDiagCapable(), kind.cannedAnswers)) + "\n");
         return status;
     }
     const std::vector<std::pair<std::string, std::string>> rows = {
@@ -73,7 +74,8 @@ int runInfo(CCliSession& s) {
         {tr(msg::kPetrolWorkTime), workingTimeText(d.m_statistic.gas)},
         {tr(msg::kLpgWorkTime), workingTimeText(d.m_statistic.lpg)},
         {tr(msg::kCliLiveDiagnostics), tr(doc.isDiagCapable() ? msg::kCliYes : msg::kCliNo)},
-        {tr(msg::kCliSerialPort), doc.isDemo() ? tr(msg::kCliDemoMode) : utf8Escaped(doc.portDescription())},
+        {tr(msg::kCliSerialPort),
+         doc.controllerTraits().cannedAnswers ? tr(msg::kCliDemoMode) : utf8Escaped(doc.portDescription())},
     };
     size_t width = 0;
     for (const auto& [label, value] : rows)

@@ -106,7 +106,7 @@ int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host) {
     if (!reportDataFromDocument(doc, data))
         return kExitFailed;
     // What the workshop database keeps of this controller: its vehicle, its last calibration.
-    if (!doc.isDemo())
+    if (doc.controllerTraits().recorded)
         addStoredVehicle(o, doc.settings().m_devInfo.m_serial, data);
     const int language = currentLanguage();
     const SReportWrite written = reportFormatOf(o.file) == EReportFormat::Pdf

@@ -370,9 +370,9 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
     // The record made the controller known when the connection was made; the
     // vehicle goes into the same file.
     IWorkshopRecord* record = doc.workshopRecord();
-    if (doc.isDemo() || !record || !record->usable() || record->visitId() == 0) {
+    if (!doc.controllerTraits().recorded || !record || !record->usable() || record->visitId() == 0) {
         host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(workshopDbPath(o)) +
-                            (doc.isDemo() ? " (--demo)" : ""),
+                            (doc.controllerTraits().cannedAnswers ? " (--demo)" : ""),
                         EMsgIcon::Error);
         return kExitFailed;
     }

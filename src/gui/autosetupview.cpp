@@ -208,11 +208,12 @@ void CAutoSetupView::setChildText(int32_t id, const std::string& text) {
 }
 
 bool CAutoSetupView::linkUp() const {
-    return m_ctx.device && m_ctx.device->isConnected() && !m_ctx.device->isDemo();
+    return m_ctx.device && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().onPort;
 }
 
 bool CAutoSetupView::available() const {
-    return m_ctx.device && (m_ctx.device->isConnected() || m_ctx.device->isDemo());
+    // A controller without a port is there without a link.
+    return m_ctx.device && (m_ctx.device->isConnected() || !m_ctx.device->controllerTraits().onPort);
 }
 
 bool CAutoSetupView::isWorking() const { return m_setup && m_setup->isRunning(); }

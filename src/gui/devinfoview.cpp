@@ -111,7 +111,7 @@ QString CDevInfoView::vehicleText() const { return m_vehicleLabel->text(); }
 void CDevInfoView::showVehicle() {
     CLPGDevDoc* d = doc();
     const std::string path = d ? CWorkshopScreen::databasePathOf(*d) : std::string();
-    const bool recorded = linkUp() && !m_ctx.device->isDemo() && !path.empty();
+    const bool recorded = linkUp() && m_ctx.device->controllerTraits().recorded && !path.empty();
     m_vehicle->setEnabled(recorded);
     if (!recorded) {
         m_vehicleLabel->clear();
@@ -269,7 +269,8 @@ std::optional<std::string> CDevInfoView::chooseFirmwareFile() {
 
 bool CDevInfoView::recoveryOffered() const {
     const CLPGDevDoc* d = doc();
-    return d && !d->isConnected() && !d->isDemo() && !m_ctx.device->isReplaying() && d->recoveryPort() > 0;
+    return d && !d->isConnected() && m_ctx.device->controllerTraits().onPort && !m_ctx.device->isReplaying() &&
+           d->recoveryPort() > 0;
 }
 
 void CDevInfoView::onRecoverFirmware() {

@@ -783,8 +783,7 @@ void CMainFrame::fitToolBarCaptions() {
 
 void CMainFrame::updateTitle() {
     QString title = QString::fromUtf8(kMessageTitle);
-    if (m_device.isDemo())
-        title += QStringLiteral("     DEMO");
+    title += QString::fromUtf8(m_device.controllerTraits().titleMark);
     setWindowTitle(title);
 }
 

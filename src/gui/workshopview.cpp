@@ -182,7 +182,7 @@ std::string CWorkshopView::databasePath() const { return m_screen->path(); }
 void CWorkshopView::initialUpdate() {
     CMainMenuView::initialUpdate();
     // The connected controller is the one chosen first.
-    if (CLPGDevDoc* d = doc(); d && m_ctx.device->isConnected() && !m_ctx.device->isDemo())
+    if (CLPGDevDoc* d = doc(); d && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().recorded)
         m_wantSerial = d->settings().m_devInfo.m_serial;
 }
 
@@ -364,7 +364,7 @@ int64_t CWorkshopView::chosenVisit() const {
 
 std::string CWorkshopView::actionSerial() const {
     std::string serial = chosenSerial();
-    if (serial.empty() && doc() && m_ctx.device->isConnected() && !m_ctx.device->isDemo())
+    if (serial.empty() && doc() && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().recorded)
         serial = doc()->settings().m_devInfo.m_serial;
     return serial;
 }
@@ -382,7 +382,7 @@ void CWorkshopView::updateButtons() {
     for (const SWorkshopVisit& v : m_visitData)
         if (v.id == chosenVisit())
             backup = v.hasBackup;
-    m_restore->setEnabled(backup && doc() && m_ctx.device->isConnected() && !m_ctx.device->isDemo());
+    m_restore->setEnabled(backup && doc() && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().recorded);
     m_report->setEnabled(chosenVisit() != 0);
 }
 

@@ -76,7 +76,11 @@ public:
     }
 
     bool isConnected() const override { return connected; }
-    bool isDemo() const override { return demo; }
+    // The traits of the demonstration controller (demo) or of a serial one.
+    SControllerTraits controllerTraits() const override {
+        return demo ? SControllerTraits{false, false, false, false, true, "     DEMO"}
+                    : SControllerTraits{true, true, true, true, false, ""};
+    }
     std::string portDescription() const override { return "COM3 (/dev/ttyUSB0)"; }
     std::optional<SLiveValues> newestValues() const override {
         std::lock_guard l(m);

@@ -190,39 +190,88 @@ TEST_F(DeviceBlocks, AFailedReadLeavesTheRecordAndARefusedWriteFails) {
     }
 }
 
-// The same table against both controllers: what the demonstration controller
-// supports (every block read and write, a live sample) succeeds as on a line.
-TEST_F(DeviceBlocks, DemonstrationAndSerialControllersPassTheSameTable) {
+// The same table against the three controllers: what the demonstration
+// controller supports (every block read and write, a live sample) succeeds as
+// on a line; a replay refuses every request without a byte on the line and
+// gives the newest replayed sample, and the controller it stood in for works
+// again once it ends.
+TEST_F(DeviceBlocks, DemonstrationReplayAndSerialControllersPassTheSameTable) {
     startSim();
     ASSERT_TRUE(dev.identifyDevice());
     CLPGDevice demo;
     demo.setDemo(true);
-    ASSERT_TRUE(demo.isDemo());
+    ASSERT_TRUE(demo.controllerTraits().cannedAnswers);
     ASSERT_FALSE(demo.port().isOpen());
+    CDiag replayed;
+    replayed.data()[0] = 0x5A;
+    replayed.data()[CDiag::kSequenceOffset] = 42;
     struct SKind {
         const char* name;
         CLPGDevice& device;
+        bool replay;  // a recording stands in for the device's controller
     };
-    for (SKind k : {SKind{"serial", dev}, SKind{"demonstration", demo}}) {
+    for (SKind k : {SKind{"serial", dev, false}, SKind{"demonstration", demo, false},
+                    SKind{"replay of the serial", dev, true}, SKind{"replay of the demonstration", demo, true}}) {
         SCOPED_TRACE(k.name);
+        const SControllerTraits before = k.device.controllerTraits();
+        if (k.replay) {
+            k.device.diagData().clearSamples();
+            k.device.beginReplay();
+            ASSERT_TRUE(k.device.isReplaying());
+            // To the document the replay is the controller it stands in for.
+            EXPECT_EQ(k.device.controllerTraits().onPort, before.onPort);
+            EXPECT_EQ(k.device.controllerTraits().cannedAnswers, before.cannedAnswers);
+            EXPECT_STREQ(k.device.controllerTraits().titleMark, before.titleMark);
+        }
+        sim->clearRequests();
+        const CLPGSettings record = k.device.settings();
         for (const SBlockCase& c : kBlockCases) {
             SCOPED_TRACE(blockEntry(c.block).name);
-            EXPECT_TRUE(k.device.readBlock(c.block));
+            EXPECT_EQ(k.device.readBlock(c.block), !k.replay);
             if (c.writeLength)
-                EXPECT_TRUE(k.device.writeBlock(c.block));
+                EXPECT_EQ(k.device.writeBlock(c.block), !k.replay);
         }
         CDiag sample;
-        EXPECT_EQ(k.device.readDiag(sample), CLPGDevice::kSampleOk);
-        EXPECT_TRUE(k.device.switchToLPG());
+        EXPECT_EQ(k.device.readDiag(sample), k.replay ? CLPGDevice::kSampleOtherReply : CLPGDevice::kSampleOk);
+        EXPECT_EQ(k.device.switchToLPG(), !k.replay);
         uint8_t errors[4] = {9, 9, 9, 9};
-        EXPECT_TRUE(k.device.readErrorCodes(errors));
-        EXPECT_EQ(std::vector<uint8_t>(errors, errors + 4), std::vector<uint8_t>(4, 0));
+        EXPECT_EQ(k.device.readErrorCodes(errors), !k.replay);
+        EXPECT_EQ(std::vector<uint8_t>(errors, errors + 4), std::vector<uint8_t>(4, k.replay ? 9 : 0));
+        if (!k.replay)
+            continue;
+        // Nothing reached the line, the record is as it was, and a live
+        // sample is the newest one the replay stored.
+        EXPECT_TRUE(sim->requests().empty());
+        EXPECT_EQ(k.device.settings(), record);
+        k.device.diagData().addSample(replayed);
+        CDiag got;
+        EXPECT_EQ(k.device.readDiag(got), CLPGDevice::kSampleOk);
+        EXPECT_EQ(got.data()[0], 0x5A);
+        k.device.endReplay();
+        EXPECT_FALSE(k.device.isReplaying());
+        EXPECT_EQ(k.device.controllerTraits().cannedAnswers, before.cannedAnswers);
+        EXPECT_TRUE(k.device.readBlock(EBlock::Version));
     }
     // The demonstration's canned record, and its own fuel state.
     EXPECT_EQ(demo.settings().m_devInfo.m_version, 768);
     EXPECT_EQ(demo.settings().m_devInfo.m_serial, "ob001");
     EXPECT_EQ(demo.demoFuelState(), 3);
     EXPECT_EQ(dev.settings().m_devInfo.m_version, 0x300);
+}
+
+// Choosing a controller during a replay changes the one it stands in for;
+// the replay stays until it ends.
+TEST(DeviceReplay, ChoosingAControllerDuringAReplayWaitsForItsEnd) {
+    CLPGDevice device;
+    device.beginReplay();
+    device.setDemo(true);
+    EXPECT_TRUE(device.isReplaying());
+    EXPECT_TRUE(device.controllerTraits().cannedAnswers);
+    EXPECT_FALSE(device.readBlock(EBlock::Version));
+    device.endReplay();
+    EXPECT_FALSE(device.isReplaying());
+    EXPECT_TRUE(device.readBlock(EBlock::Version));
+    EXPECT_EQ(device.settings().m_devInfo.m_serial, "ob001");
 }
 
 TEST_F(DeviceBlocks, ARefusingGuardStopsEveryWriteBeforeTheLine) {

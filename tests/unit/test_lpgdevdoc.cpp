@@ -369,7 +369,8 @@ TEST_F(DocTest, DemonstrationModeNeedsNoPortAndResetsToDefaults) {
     m_doc.startDemo(false);
     EXPECT_EQ(m_doc.titleText("car"), "car     DEMO");
     EXPECT_EQ(m_doc.titleText(""), "     DEMO");
-    EXPECT_TRUE(m_doc.isDemo());
+    EXPECT_TRUE(m_doc.controllerTraits().cannedAnswers);
+    EXPECT_FALSE(m_doc.controllerTraits().onPort);
     EXPECT_TRUE(m_doc.isConnected());
     EXPECT_EQ(m_doc.settings().m_devInfo.m_serial, "ob001");
     EXPECT_EQ(m_doc.settings().m_devInfo.m_version, 768);
@@ -466,7 +467,7 @@ TEST(DiagDocDeviceActions, TheWindowSeesTheDocumentsLiveValues) {
     EXPECT_FALSE(actions.newestValues().has_value());
     actions.startDemo();
     EXPECT_TRUE(actions.isConnected());
-    EXPECT_TRUE(actions.isDemo());
+    EXPECT_TRUE(actions.controllerTraits().cannedAnswers);
     EXPECT_EQ(actions.injectorCount(), 4);
     std::optional<SLiveValues> v;
     for (int i = 0; i < 100 && !v; ++i) {

@@ -388,7 +388,8 @@ void CAutoSetup::stop() { m_running.store(false); }
 
 int CAutoSetup::samplesPerWait() const {
     const CLPGSettings& s = m_doc.settings();
-    return calibSamplesPerWait(s.m_base.m_emulatorDelay, s.m_devInfo.m_injCount, m_doc.isDemo());
+    return calibSamplesPerWait(s.m_base.m_emulatorDelay, s.m_devInfo.m_injCount,
+                               m_doc.controllerTraits().cannedAnswers);
 }
 
 int CAutoSetup::progressPercent(double samples) const {
@@ -531,7 +532,7 @@ void CRegistryCalibDelayMemory::forget(const std::string& serial) {
 bool CAutoSetup::restoreEmulatorDelay() {
     m_doc.settings().m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
     m_delayZeroed = false;
-    if (!m_doc.isConnected() && !m_doc.isDemo())
+    if (!m_doc.isConnected() && m_doc.controllerTraits().onPort)
         return false;
     try {
         if (!command(ECalibCommand::WriteBase))

@@ -1,8 +1,10 @@
 #pragma once
 // The controller as the device sees it: a request answered by a reply, a live
-// sample, the wait for petrol, and the line's housekeeping. Two kinds stand
-// behind it: the serial controller (a real controller on the link) and the
-// demonstration controller (canned answers, no port).
+// sample, the wait for petrol, and the line's housekeeping. Three kinds stand
+// behind it: the serial controller (a real controller on the link), the
+// demonstration controller (canned answers, no port) and the replay (a
+// recording stands in for the controller: nothing is sent, samples are the
+// recording's).
 
 #include <array>
 #include <cstddef>
@@ -40,6 +42,8 @@ struct SControllerTraits {
     bool readsSettings;     // its settings are read from it (the ledger of read groups counts them)
     bool backsUp;           // its settings are backed up before the first write of a connection
     bool recorded;          // its work goes into the workshop record
+    bool cannedAnswers;     // the program makes up its answers (demonstration): named so in outputs,
+                            // every write is acknowledged, a fuel change takes a few samples
     const char* titleMark;  // added to the window's title
 };
 

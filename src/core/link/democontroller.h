@@ -29,7 +29,7 @@ public:
 
     // Nothing to find, read, back up or record; the title says DEMO.
     const SControllerTraits& traits() const override {
-        static constexpr SControllerTraits kTraits{false, false, false, false, "     DEMO"};
+        static constexpr SControllerTraits kTraits{false, false, false, false, true, "     DEMO"};
         return kTraits;
     }
     EAnswer request(const SRequest& request, Buffer& reply) override;

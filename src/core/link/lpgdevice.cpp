@@ -28,7 +28,23 @@ CLPGDevice::~CLPGDevice() {
 void CLPGDevice::setUiHost(IUiHost* host) { m_uiHost.store(host ? host : &m_nullHost); }
 
 void CLPGDevice::setDemo(bool demo) {
-    m_controller.store(demo ? static_cast<IController*>(&m_demoController) : &m_serial);
+    IController* chosen = demo ? static_cast<IController*>(&m_demoController) : &m_serial;
+    if (isReplaying())
+        m_replay.standFor(*chosen);
+    else
+        m_controller.store(chosen);
+}
+
+void CLPGDevice::beginReplay() {
+    if (isReplaying())
+        return;
+    m_replay.standFor(controller());
+    m_controller.store(&m_replay);
+}
+
+void CLPGDevice::endReplay() {
+    if (isReplaying())
+        m_controller.store(&m_replay.replaced());
 }
 
 SDiagSettings CLPGDevice::diagSettings() const {

@@ -41,6 +41,7 @@
 #include "link/democontroller.h"
 #include "link/diagdata.h"
 #include "link/diagthread.h"
+#include "link/replaycontroller.h"
 #include "link/serialcontroller.h"
 #include "platform/uihost.h"
 
@@ -110,10 +111,16 @@ public:
     CDiagData& diagData() override { return m_diagData; }
     const CDiagData& diagData() const { return m_diagData; }
 
-    // Whether the demonstration controller is the one in use.
-    bool isDemo() const { return m_controller.load() == &m_demoController; }
-    // Puts the demonstration controller (true) or the serial one in use.
+    // Puts the demonstration controller (true) or the serial one in use (during
+    // a replay: the one the replay stands in for).
     void setDemo(bool demo);
+    // A recording stands in for the controller (replaycontroller.h): every
+    // request is refused, a live sample is the newest the replay stored.
+    // endReplay puts the replaced controller back. Neither touches the link,
+    // the connected flag or the polling thread.
+    void beginReplay();
+    void endReplay();
+    bool isReplaying() const { return m_controller.load() == &m_replay; }
     // The controller in use, and what it means for the document.
     IController& controller() { return *m_controller.load(); }
     const SControllerTraits& controllerTraits() const { return m_controller.load()->traits(); }
@@ -356,6 +363,7 @@ private:
 
     CSerialController m_serial;
     CDemoController m_demoController{m_settings, m_diagData};
+    CReplayController m_replay{m_diagData, m_serial};
     std::atomic<IController*> m_controller{&m_serial};
 
     // Last, so that it goes first: its thread works on everything above.

@@ -8,7 +8,7 @@
 class CSerialController final : public IController {
 public:
     const SControllerTraits& traits() const override {
-        static constexpr SControllerTraits kTraits{true, true, true, true, ""};
+        static constexpr SControllerTraits kTraits{true, true, true, true, false, ""};
         return kTraits;
     }
     EAnswer request(const SRequest& request, Buffer& reply) override;

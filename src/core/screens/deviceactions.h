@@ -29,9 +29,9 @@ class IDeviceActions {
 public:
     virtual ~IDeviceActions() = default;
 
-    // Link state and mode (cheap, any thread).
+    // Link state, and what the controller in use means (cheap, any thread).
     virtual bool isConnected() const = 0;
-    virtual bool isDemo() const = 0;
+    virtual SControllerTraits controllerTraits() const = 0;
     // The port in use as the user knows it, e.g. "COM3 (/dev/ttyUSB0)"; empty when none.
     virtual std::string portDescription() const = 0;
 

@@ -31,33 +31,34 @@ TTimeCorrPoints CDocDeviceActions::setupTimes1() const {
 }
 
 std::string CDocDeviceActions::portDescription() const {
-    return m_replaying ? translateMessage(msg::kReplayIndicator) : m_doc.portDescription();
+    return refused() ? translateMessage(msg::kReplayIndicator) : m_doc.portDescription();
 }
 
 bool CDocDeviceActions::beginReplay() {
-    if (m_replaying)
+    if (m_doc.isReplaying())
         return true;
     // The polling thread must be gone before the replay fills the store.
     m_doc.stopDiagnostics();
     m_doc.diagData().clearSamples();
-    if (!m_doc.isDemo())
+    // A controller on a port is let go; one without a port has no link to lose.
+    if (m_doc.controllerTraits().onPort)
         m_doc.setConnected(false);
-    m_replaying = true;
+    m_doc.beginReplay();
     return true;
 }
 
 void CDocDeviceActions::endReplay() {
-    if (!m_replaying)
+    if (!m_doc.isReplaying())
         return;
-    m_replaying = false;
+    m_doc.endReplay();
     m_doc.diagData().clearSamples();
-    // Demonstration mode has no link to make again: its samples simply go on.
-    if (m_doc.isDemo())
+    // A controller without a port has no link to make again: its samples simply go on.
+    if (!m_doc.controllerTraits().onPort)
         m_doc.startLiveView();
 }
 
 CLPGDevDoc::SFuelSwitchResult CDocDeviceActions::switchFuel(CLPGDevDoc::EFuelSwitch which) {
-    if (m_replaying) {
+    if (refused()) {
         CLPGDevDoc::SFuelSwitchResult r;
         r.message = translateMessage(msg::kReplayRefused);
         r.icon = EMsgIcon::Warning;

@@ -20,25 +20,25 @@ class CDocDeviceActions : public IDeviceActions {
 public:
     explicit CDocDeviceActions(CLPGDevDoc& doc) : m_doc(doc) {}
 
-    bool isConnected() const override { return m_replaying.load() || m_doc.isConnected(); }
-    bool isDemo() const override { return m_doc.isDemo(); }
+    bool isConnected() const override { return refused() || m_doc.isConnected(); }
+    SControllerTraits controllerTraits() const override { return m_doc.controllerTraits(); }
     std::string portDescription() const override;
     std::optional<SLiveValues> newestValues() const override;
     int injectorCount() const override { return m_doc.settings().m_devInfo.m_injCount; }
 
-    bool startUp() override { return !m_replaying && m_doc.startUp(); }
-    bool reconnect() override { return !m_replaying && m_doc.reconnect(); }
+    bool startUp() override { return !refused() && m_doc.startUp(); }
+    bool reconnect() override { return !refused() && m_doc.reconnect(); }
     void startDemo() override { m_doc.startDemo(); }
-    bool writeFactorySettings() override { return !m_replaying && m_doc.writeFactorySettings(); }
-    bool loadAndWriteSettings() override { return !m_replaying && m_doc.loadAndWriteSettings(); }
+    bool writeFactorySettings() override { return !refused() && m_doc.writeFactorySettings(); }
+    bool loadAndWriteSettings() override { return !refused() && m_doc.loadAndWriteSettings(); }
     bool saveSettings() override { return m_doc.saveSettings(); }
     // The decoder translates when it decodes: nothing to reload.
     void languageChanged() override {}
 
     CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) override;
-    bool readErrorCodes(TErrorWord& word) override { return !m_replaying && m_doc.readErrorCodes(word.data()); }
-    bool pollErrorCodes(TErrorWord& word) override { return !m_replaying && m_doc.pollErrorCodes(word.data()); }
-    bool resetDevice() override { return !m_replaying && m_doc.resetDevice(); }
+    bool readErrorCodes(TErrorWord& word) override { return !refused() && m_doc.readErrorCodes(word.data()); }
+    bool pollErrorCodes(TErrorWord& word) override { return !refused() && m_doc.pollErrorCodes(word.data()); }
+    bool resetDevice() override { return !refused() && m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
     CLPGDevice* mapDevice() override { return &m_doc; }
 
@@ -60,9 +60,13 @@ public:
 
     bool beginReplay() override;
     void endReplay() override;
-    bool isReplaying() const override { return m_replaying.load(); }
+    bool isReplaying() const override { return m_doc.isReplaying(); }
 
 private:
+    // While a recording stands in for the controller (the device's replay
+    // controller), the document's sequences and commands are refused here,
+    // before they try ports, wait windows or failure counts.
+    bool refused() const { return m_doc.isReplaying(); }
+
     CLPGDevDoc& m_doc;
-    std::atomic<bool> m_replaying{false};
 };

@@ -109,7 +109,7 @@ std::string rowLabel(const SSettingsRow& meta) {
 // One group that does not come back is enough: the link is poor, and every
 // further read would wait through its attempts too.
 template <class F>
-bool readBack(CLPGDevice& device, const std::vector<ESettingsGroup>& groups, F&& unread) {
+bool readBack(CLPGDevDoc& device, const std::vector<ESettingsGroup>& groups, F&& unread) {
     bool readable = device.isConnected();
     bool allRead = true;
     for (ESettingsGroup g : groups) {
@@ -120,8 +120,7 @@ bool readBack(CLPGDevice& device, const std::vector<ESettingsGroup>& groups, F&&
         }
         if (!read) {
             allRead = false;
-            if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device))
-                doc->noteGroupWritten(documentGroup(g), false);
+            device.noteGroupWritten(documentGroup(g), false);
             unread(g);
         }
     }
@@ -134,15 +133,16 @@ bool readBack(CLPGDevice& device, const std::vector<ESettingsGroup>& groups, F&&
 
 }  // namespace
 
-SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value) {
+SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value) {
     const SSettingsRow& meta = settingsRow(row);
     SSettingChange r;
     r.row = row;
     r.value = value;
     // A controller without the extended block acknowledges none of its writes:
-    // say so at once rather than after every retry, and send nothing.
+    // say so at once rather than after every retry, and send nothing (canned
+    // answers acknowledge every write).
     const std::vector<ESettingsGroup> touched = writtenGroups(meta);
-    if (!keepsExtendedBlock(device.settings()) && !device.isDemo() &&
+    if (!keepsExtendedBlock(device.settings()) && !device.controllerTraits().cannedAnswers &&
         std::find(touched.begin(), touched.end(), ESettingsGroup::AdvancedSetup) != touched.end()) {
         r.outcome = SSettingChange::EOutcome::Failed;
         r.message = extendedSettingRefusal(rowLabel(meta), device.settings().m_devInfo.m_version);
@@ -163,12 +163,13 @@ SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value)
 
     // A group is written whole: the fields this change does not touch must be
     // the controller's, so a group not read in this connection is read first,
-    // and nothing is written when it still cannot be read.
-    if (auto* doc = dynamic_cast<CLPGDevDoc*>(&device); doc && !doc->isDemo()) {
+    // and nothing is written when it still cannot be read (a controller whose
+    // settings are not read from it counts every group as read).
+    {
         std::string missing;
         for (ESettingsGroup g : writtenGroups(meta)) {
             const CLPGDevDoc::ESettingsGroup dg = documentGroup(g);
-            if (!doc->isGroupRead(dg) && !guarded([&] { return doc->readGroup(dg); }, nullptr, nullptr))
+            if (!device.isGroupRead(dg) && !guarded([&] { return device.readGroup(dg); }, nullptr, nullptr))
                 missing += (missing.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(dg));
         }
         if (!missing.empty()) {

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "link/lpgdevice.h"
+#include "app/lpgdevdoc.h"
 #include "platform/uihost.h"
 #include "screens/settingstable.h"
 
@@ -47,8 +47,10 @@ struct SSettingChange {
 };
 
 // The procedure for one row and value (a value the row offers; 1 or 0 for a
-// check box).
-SSettingChange changeSetting(CLPGDevice& device, ESettingsRow row, double value);
+// check box). The document keeps the ledger of the groups read in this
+// connection: a group the write keeps is read first, a group not read back is
+// noted as not known.
+SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value);
 
 // The message of a failing step.
 std::string_view writeStepMessage(EWriteStep step);
