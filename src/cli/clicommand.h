@@ -15,7 +15,6 @@
 #include "cli/clioptions.h"
 #include "cli/cliuihost.h"
 #include "lang/translate.h"
-#include "link/diagfile.h"
 
 namespace CLI {
 class App;
@@ -136,13 +135,12 @@ public:
     // Loads a recording; kExitOk, or kExitFileError (said) when it cannot be
     // read or holds no sample.
     int loadRecording(const std::string& path, CDiagRecording& recording);
-    // monitor --record: the file the samples go to (closed at the end of the run).
-    CDiagFile& recording() { return m_recording; }
 
 private:
     int runSession();
     int startSimulator();
-    // Closes the recording of monitor --record; false (said) when it could not be completed.
+    // Stops the recording of monitor --record (the device's recorder); false
+    // (said) when it could not be completed.
     bool closeRecording();
 
     const SCliOptions& m_o;
@@ -151,5 +149,4 @@ private:
     std::unique_ptr<CSimController> m_sim;
     bool m_stdoutBroken = false;
     int m_stdoutError = 0;
-    CDiagFile m_recording;
 };

@@ -21,6 +21,7 @@
 #include "data/rawrules.h"
 #include "lang/texttables.h"
 #include "link/diagrecording.h"
+#include "link/samplerecorder.h"
 #include "platform/regularfile.h"
 #include "screens/docdevice.h"
 #include "screens/stripformat.h"
@@ -187,8 +188,10 @@ int runMonitor(CCliSession& s) {
     }
     // The recording is written here rather than by the polling thread, so that
     // it goes on in the same file across a reconnection; the lines are the same.
-    if (!o.record.empty() && !s.recording().open(o.record, true)) {
-        s.say(msg::kCliRecordFileFailed, fileProblemText(o.record, s.recording().problem()));
+    // The session stops it at the end of the run.
+    CSampleRecorder& recorder = doc.sampleRecorder();
+    if (!o.record.empty() && !recorder.start(o.record)) {
+        s.say(msg::kCliRecordFileFailed, fileProblemText(o.record, recorder.problem()));
         return kExitFileError;
     }
     const TCaptions captions = stripCaptions();
@@ -198,19 +201,13 @@ int runMonitor(CCliSession& s) {
     host.takeLinkLost();
 
     long printed = 0;
-    uint32_t lastSequence = 0;
+    CSampleCursor cursor;
     std::vector<CDiag> samples;
     while (!cliInterrupted() && (o.count == 0 || printed < o.count)) {
         samples.clear();
-        doc.diagData().copySamples(0, SIZE_MAX, samples);
-        // A new polling thread counts from 1 again.
-        if (!samples.empty() && samples.back().sequence() < lastSequence)
-            lastSequence = 0;
+        cursor.takeNew(doc.diagData(), samples);
         for (const CDiag& sample : samples) {
-            if (sample.sequence() <= lastSequence)
-                continue;
-            lastSequence = sample.sequence();
-            if (s.recording().isOpen() && !s.recording().writeSample(sample, doc.diagSettings())) {
+            if (recorder.isRecording() && !recorder.record(sample, doc.diagSettings())) {
                 // Said by closeRecording(), with the file that holds the samples so far.
                 return kExitFileError;
             }
@@ -228,7 +225,7 @@ int runMonitor(CCliSession& s) {
             if (!waitReconnected(s))
                 break;
             host.messageBox(tr(msg::kCliReconnected), EMsgIcon::Information);
-            lastSequence = 0;
+            cursor.reset();
             continue;
         }
         std::this_thread::sleep_for(40ms);

@@ -24,6 +24,7 @@
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "link/diagrecording.h"
+#include "link/samplerecorder.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
 #include "platform/regularfile.h"
@@ -209,12 +210,14 @@ int CCliSession::runSession() {
 }
 
 bool CCliSession::closeRecording() {
-    if (!m_recording.isWriting())
+    if (!m_doc || !m_doc->sampleRecorder().isRecording())
         return true;
-    if (m_recording.close())
+    CSampleRecorder& recorder = m_doc->sampleRecorder();
+    if (recorder.stop())
         return true;
-    say(msg::kRecordingWriteFailed, fileProblemText(m_o.record, m_recording.problem()));
-    say(msg::kRecordingPartKept, m_recording.partPath());
+    // Why, and which file keeps the samples so far.
+    for (const std::string& line : recorder.failureLines())
+        m_host.messageBox(line, EMsgIcon::Error);
     return false;
 }
 

@@ -1027,22 +1027,32 @@ void CMainFrame::chooseRecording() {
         startRecording(path.toStdString());
 }
 
+CSampleRecorder* CMainFrame::recorder() const {
+    CLPGDevice* dev = m_device.mapDevice();
+    return dev ? &dev->sampleRecorder() : nullptr;
+}
+
+bool CMainFrame::isRecording() const {
+    const CSampleRecorder* r = recorder();
+    return r && r->isRecording();
+}
+
+std::string CMainFrame::recordingPath() const {
+    const CSampleRecorder* r = recorder();
+    return r && r->isRecording() ? r->path() : std::string();
+}
+
 bool CMainFrame::startRecording(const std::string& path) {
-    if (isRecording() || m_device.isReplaying())
+    CLPGDevice* dev = m_device.mapDevice();
+    if (!dev || isRecording() || m_device.isReplaying())
         return false;
-    if (!m_recorder.open(path, true)) {
+    // From the next sample on: what the store holds now was before the start.
+    if (!dev->sampleRecorder().start(path, dev->diagData())) {
         m_host.messageBox((uiText(msg::kCliRecordFileFailed) +
-                           QString::fromStdString(fileProblemText(path, m_recorder.problem())))
+                           QString::fromStdString(fileProblemText(path, dev->sampleRecorder().problem())))
                               .toStdString(),
                           EMsgIcon::Error, EMsgButtons::Ok);
         return false;
-    }
-    // From the next sample on: what the store holds now was before the start.
-    m_recordedSequence = 0;
-    if (CLPGDevice* dev = m_device.mapDevice()) {
-        CDiag last;
-        if (dev->diagData().getLastSample(last))
-            m_recordedSequence = last.sequence();
     }
     m_recordingClock.start();
     updateRecordingActions();
@@ -1051,22 +1061,10 @@ bool CMainFrame::startRecording(const std::string& path) {
 
 void CMainFrame::writeRecording() {
     if (isRecording()) {
-        if (CLPGDevice* dev = m_device.mapDevice()) {
-            std::vector<CDiag> samples;
-            dev->diagData().copySamples(0, SIZE_MAX, samples);
-            // A new polling thread (after a reconnection) counts from 1 again.
-            if (!samples.empty() && samples.back().sequence() < m_recordedSequence)
-                m_recordedSequence = 0;
-            const SDiagSettings settings = dev->diagSettings();
-            for (const CDiag& s : samples) {
-                if (s.sequence() <= m_recordedSequence)
-                    continue;
-                m_recordedSequence = s.sequence();
-                if (!m_recorder.writeSample(s, settings)) {
-                    closeRecording();  // says where the samples so far are
-                    return;
-                }
-            }
+        CLPGDevice* dev = m_device.mapDevice();
+        if (!dev->sampleRecorder().recordNew(dev->diagData(), dev->diagSettings())) {
+            closeRecording();  // says where the samples so far are
+            return;
         }
     }
     updateRecordingActions();
@@ -1081,15 +1079,14 @@ void CMainFrame::stopRecording() {
 }
 
 void CMainFrame::closeRecording() {
-    const std::string path = m_recorder.fileName();
-    const bool closed = m_recorder.close();
+    CSampleRecorder* r = recorder();
+    const bool closed = !r || r->stop();
     updateRecordingActions();
     if (closed)
         return;
     // The samples so far stay in the .part file: say why and where.
-    const QString text = uiText(msg::kRecordingWriteFailed) +
-                         QString::fromStdString(fileProblemText(path, m_recorder.problem())) + QLatin1Char('\n') +
-                         uiText(msg::kRecordingPartKept) + QString::fromStdString(m_recorder.partPath());
+    const std::vector<std::string> lines = r->failureLines();
+    const QString text = QString::fromStdString(lines[0]) + QLatin1Char('\n') + QString::fromStdString(lines[1]);
     m_host.messageBox(text.toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
 }
 

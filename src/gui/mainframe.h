@@ -36,7 +36,7 @@ class CThemeMenu;
 class IDeviceActions;
 #include <QElapsedTimer>
 #include <memory>
-#include "link/diagfile.h"
+#include "link/samplerecorder.h"
 
 // Menu command id of each language number.
 int languageCommandId(int language);
@@ -106,11 +106,12 @@ public:
     CTickCountdown& errorPollCountdown() { return m_errPoll; }
     void updatePressedStates();
 
-    // Recording of the live samples from the window (written at each refresh tick).
+    // Recording of the live samples from the window (written at each refresh
+    // tick) through the device's recorder.
     bool startRecording(const std::string& path);
     void stopRecording();
-    bool isRecording() const { return m_recorder.isWriting(); }
-    std::string recordingPath() const { return m_recorder.fileName(); }
+    bool isRecording() const;
+    std::string recordingPath() const;
     // Replay of a recording in place of the controller; leaving it reconnects.
     bool openReplay(const std::string& path);
     void leaveReplay();
@@ -133,6 +134,8 @@ private:
     // Closes the recording; a recording that could not be completed is reported
     // with the file that keeps its samples so far.
     void closeRecording();
+    // The device's recorder; null without a device.
+    CSampleRecorder* recorder() const;
     void buildMenu();
     void buildToolBar();
     void fitToolBarCaptions();
@@ -175,8 +178,6 @@ private:
     std::array<CPictureButton*, kToolBarButtons> m_toolButtons{};
     CReplayBar* m_replayBar = nullptr;
     CThemeMenu* m_themeMenu = nullptr;
-    CDiagFile m_recorder;
-    uint32_t m_recordedSequence = 0;
     QElapsedTimer m_recordingClock;
     std::array<QMenu*, 4> m_menus{};
     QMenu* m_editMenu = nullptr;

@@ -690,3 +690,29 @@ TEST_F(DiagThreadFixture, ConcurrencyPollingCommandsAndStoreReaders) {
     EXPECT_GE(dev.diagData().sampleCount(), 12u);
     EXPECT_EQ(host.linkLostCount, 0);
 }
+
+// The polling thread records through the device's recorder only when its start
+// names a recording: a live view started or ended while the window records
+// leaves the window's recording alone, and a named start is refused while it runs.
+TEST_F(DiagThreadFixture, DiagPollingLeavesARecordingItDidNotStartAlone) {
+    CTempDir dir;
+    const std::string path = dir.file("window.tsv");
+    controller.setResponder([](const SRequestFrame&) { return sampleReply(sampleB()); });
+    CSampleRecorder& recorder = dev.sampleRecorder();
+    ASSERT_TRUE(recorder.start(path, dev.diagData()));
+    ASSERT_TRUE(dev.startLiveView());
+    ASSERT_TRUE(waitUntil([&] { return dev.diagData().sampleCount() >= 2; }, 5000));
+    EXPECT_FALSE(dev.startDiagnostics(dir.file("named.tsv"))) << "one recording at a time";
+    EXPECT_FALSE(fs::exists(dir.file("named.tsv.part")));
+    ASSERT_TRUE(waitUntil([&] { return dev.diagData().sampleCount() >= 2; }, 5000));
+    ASSERT_TRUE(dev.stopDiagnostics());
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_EQ(recorder.path(), path);
+    ASSERT_TRUE(recorder.recordNew(dev.diagData(), dev.diagSettings()));
+    const size_t samples = dev.diagData().sampleCount();
+    ASSERT_TRUE(recorder.stop());
+    const auto lines = readLines(path);
+    ASSERT_EQ(lines.size(), samples);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line, kLineB);
+}

@@ -70,10 +70,8 @@ void CDiagInputThread::endAfterFailure(bool raisedError) {
 
 // ---- CDiagRSThread -------------------------------------------------------------------------
 
-CDiagRSThread::CDiagRSThread(IDiagSource& device, const std::string& fileName)
-    : CDiagInputThread(device.diagData(), device.diagFailureCounter()), m_device(device), m_fileName(fileName) {
-    m_recorder.open(fileName, true);
-}
+CDiagRSThread::CDiagRSThread(IDiagSource& device, bool records)
+    : CDiagInputThread(device.diagData(), device.diagFailureCounter()), m_device(device), m_records(records) {}
 
 CDiagRSThread::~CDiagRSThread() = default;
 
@@ -82,7 +80,11 @@ void CDiagRSThread::setUp() {
     m_store.clearSamples();
 }
 
-void CDiagRSThread::tearDown() { m_recorder.close(); }
+void CDiagRSThread::tearDown() {
+    if (m_records)
+        m_device.sampleRecorder().stop();
+    m_records = false;
+}
 
 uint8_t CDiagRSThread::readSample(CDiag& entry) {
     const uint8_t status = m_device.readDiag(entry);
@@ -94,8 +96,8 @@ uint8_t CDiagRSThread::readSample(CDiag& entry) {
 
 void CDiagRSThread::deliverSample(CDiag& entry) {
     ++m_sequence;
-    if (m_recorder.isWriting())
-        m_recorder.writeSample(entry, m_device.diagSettings());
+    if (m_records)
+        m_device.sampleRecorder().record(entry, m_device.diagSettings());
     entry.setSequence(m_sequence);
     m_store.addSample(entry);
 }
@@ -129,13 +131,16 @@ CDiagPoller::~CDiagPoller() {
 bool CDiagPoller::start(const std::string& recordingName) {
     // One polling thread at a time.
     stop(kRestartBound);
-    auto thread = std::make_unique<CDiagRSThread>(m_device, recordingName);
-    const bool recording = thread->isRecording();
+    const bool wantsRecording = !recordingName.empty() && recordingName != CDiagFile::kNoRecordingName;
+    const bool recording = wantsRecording && m_device.sampleRecorder().start(recordingName);
+    auto thread = std::make_unique<CDiagRSThread>(m_device, recording);
     m_wanted.store(true);
     try {
         thread->create();
     } catch (...) {
         m_wanted.store(false);
+        if (recording)
+            m_device.sampleRecorder().stop();
         throw;
     }
     std::lock_guard lock(m_lock);

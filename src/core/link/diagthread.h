@@ -1,7 +1,8 @@
 #pragma once
 // The live-diagnostics polling thread. It asks the controller for a sample,
-// pauses 100 ms, and appends each sample to the device's store (and to the
-// recording, when one runs). After more than ten consecutive link failures it
+// pauses 100 ms, and appends each sample to the device's store (and, when its
+// start named a recording, to the device's recorder, which it stops when it
+// ends). After more than ten consecutive link failures it
 // gives up: it clears the store, marks the device disconnected and raises the
 // link-lost event of the UI host. It never shows anything itself.
 //
@@ -18,7 +19,7 @@
 #include <vector>
 
 #include "link/diagdata.h"
-#include "link/diagfile.h"
+#include "link/samplerecorder.h"
 #include "msglib/threadlib.h"
 
 // The polling loop. What a sample is and where it goes is the derived class's.
@@ -86,6 +87,8 @@ public:
     virtual void diagLinkLost() = 0;
     // The pause between two samples.
     virtual uint32_t diagPollPauseMs() const = 0;
+    // The recorder a recording named at the start goes through.
+    virtual CSampleRecorder& sampleRecorder() = 0;
 
 protected:
     ~IDiagSource() = default;
@@ -93,14 +96,11 @@ protected:
 
 class CDiagRSThread : public CDiagInputThread {
 public:
-    // Opens the recording at once (a name that cannot be opened, such as
-    // CDiagFile::kNoRecordingName, records nothing).
-    CDiagRSThread(IDiagSource& device, const std::string& fileName);
+    // records: the device's recorder was started for this thread; the thread
+    // writes each sample to it and stops it when it ends.
+    CDiagRSThread(IDiagSource& device, bool records);
     ~CDiagRSThread() override;
 
-    // Whether the recording file is open (ask before the thread starts).
-    bool isRecording() const { return m_recorder.isWriting(); }
-    const std::string& fileName() const { return m_fileName; }
     // Waits up to bound for run() to have returned.
     bool waitEnded(std::chrono::milliseconds bound) { return m_ended.wait(static_cast<uint32_t>(bound.count())) == EWaitResult::Signaled; }
     bool hasEnded() const { return m_ended.isSet(); }
@@ -118,9 +118,8 @@ protected:
 
 private:
     IDiagSource& m_device;
-    std::string m_fileName;
+    bool m_records;
     uint32_t m_sequence = 0;
-    CDiagFile m_recorder;
     CEvent m_ended;
 };
 
@@ -140,7 +139,8 @@ public:
     // failed sample (a read time-out of about a second) and the poll pause.
     static constexpr std::chrono::milliseconds kRestartBound{3000};
 
-    // Starts a polling thread, recording to recordingName (see CDiagRSThread);
+    // Starts a polling thread, recording to recordingName through the
+    // device's recorder unless the name is empty or CDiagFile::kNoRecordingName;
     // a thread still running is stopped first. True when the recording is open.
     // A thread that cannot be started raises CThreadError and wants nothing.
     bool start(const std::string& recordingName);

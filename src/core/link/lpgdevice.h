@@ -275,12 +275,14 @@ public:
     bool restartDevice();
 
     // ---- live diagnostics -----------------------------------------------------------------
-    // Starts the polling thread, recording to recordingName unless it is
-    // CDiagFile::kNoRecordingName (or empty). Does nothing but clear the run flag
-    // when the controller has no live diagnostics. A polling thread still running
-    // is ended first. Raises the UI host's diagnosticsStarted (the refresh timer).
+    // Starts the polling thread, recording to recordingName through the
+    // device's recorder unless it is CDiagFile::kNoRecordingName (or empty).
+    // Does nothing but clear the run flag when the controller has no live
+    // diagnostics. A polling thread still running is ended first. Raises the
+    // UI host's diagnosticsStarted (the refresh timer).
     // False when polling did not start, or a recording was asked for and its
-    // file could not be made (polling then runs without it).
+    // file could not be made or another recording runs (polling then runs
+    // without it).
     virtual bool startDiagnostics(const std::string& recordingName);
     // startDiagnostics without a recording.
     virtual bool startLiveView();
@@ -293,6 +295,9 @@ public:
     int diagThreadCount() const { return m_poller.threadCount(); }
     // The recording name of the last start.
     const std::string& diagFileName() const { return m_diagFileName; }
+    // The one recorder of live samples: a recording named at the start of live
+    // diagnostics, the window's and q385ctl monitor --record all go through it.
+    CSampleRecorder& sampleRecorder() override { return m_recorder; }
     // Consecutive failed samples; kept across polling threads.
     int diagFailureCount() const { return m_diagFailures.load(); }
     // The polling thread's pause before each sample (100 ms); shorter only to
@@ -366,6 +371,7 @@ private:
     CReplayController m_replay{m_diagData, m_serial};
     std::atomic<IController*> m_controller{&m_serial};
 
+    CSampleRecorder m_recorder;
     // Last, so that it goes first: its thread works on everything above.
     CDiagPoller m_poller{*this};
 };

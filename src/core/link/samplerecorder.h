@@ -1,0 +1,79 @@
+#pragma once
+// The recorder of live samples: the one object through which the polling
+// thread (a recording named at the start of live diagnostics), the window
+// (Nagrywanie) and q385ctl (monitor --record) write a recording. It holds the
+// file (CDiagFile: the line format, a line flushed as it is written, the
+// ".part" file renamed when it is whole), which samples were written, and what
+// went wrong when the disk failed. One recording at a time; the device owns
+// the recorder (CLPGDevice::sampleRecorder()).
+//
+// A failed write leaves the recording open: whoever stops it learns that it
+// could not be completed and says so (failureLines()); the samples so far
+// stay in the ".part" file.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/diagdata.h"
+#include "link/diagfile.h"
+
+// Which samples of a store are new since the last look: those with a sequence
+// number past the last one taken. A store that counts from 1 again (a new
+// polling thread) is taken from its start.
+class CSampleCursor {
+public:
+    // Appends to `out` the store's samples not taken yet.
+    void takeNew(const CDiagData& store, std::vector<CDiag>& out);
+    // Everything up to sequence `last` counts as taken.
+    void reset(uint32_t last = 0) { m_last = last; }
+    uint32_t last() const { return m_last; }
+
+private:
+    uint32_t m_last = 0;
+};
+
+class CSampleRecorder {
+public:
+    CSampleRecorder() = default;
+    CSampleRecorder(const CSampleRecorder&) = delete;
+    CSampleRecorder& operator=(const CSampleRecorder&) = delete;
+
+    // Starts a recording to `path`. False when one runs already or the file
+    // cannot be made (problem() says why; nothing is left behind).
+    bool start(const std::string& path);
+    // The same, recording from the next sample of `store` on: what the store
+    // holds now was before the start (recordNew()).
+    bool start(const std::string& path, const CDiagData& store);
+    bool isRecording() const;
+    // The name of the recording running, or of the last one started.
+    std::string path() const;
+
+    // Appends the line of one sample. False when nothing is recorded or the
+    // write failed (the first failure is kept for stop()).
+    bool record(const CDiag& sample, const SDiagSettings& settings);
+    // Appends the store's samples not recorded yet (CSampleCursor). False at
+    // the first failed write.
+    bool recordNew(const CDiagData& store, const SDiagSettings& settings);
+
+    // Ends the recording: the file gets its name. True when nothing was
+    // recorded or the file is whole; false when it could not be completed.
+    bool stop();
+
+    // Why the last start, write or stop failed.
+    SFileResult problem() const;
+    // The file that keeps the samples of a recording that could not be completed.
+    std::string partPath() const;
+    // What the user is told when a recording could not be completed, one
+    // translated line each: why, and which file keeps the samples so far.
+    std::vector<std::string> failureLines() const;
+
+private:
+    bool startLocked(const std::string& path);
+
+    mutable std::mutex m_lock;
+    CDiagFile m_file;
+    CSampleCursor m_cursor;
+    std::string m_path;
+};
