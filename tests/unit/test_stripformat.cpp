@@ -22,7 +22,7 @@ TEST(StripFormat, PlaceholdersFormatsAndCaptions) {
         {EStripValue::IntakeVacuum, "Podciśnienie", "kPa", "0.0", 101.0, "101"},
     };
     for (auto& c : cases) {
-        const SStripValueSpec& s = stripValueSpec(c.field);
+        const SStripValueMeta& s = stripValueMeta(c.field);
         EXPECT_STREQ(s.caption, c.caption);
         EXPECT_STREQ(s.unit, c.unit);
         EXPECT_STREQ(s.placeholder, c.placeholder);
