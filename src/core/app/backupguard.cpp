@@ -13,7 +13,7 @@
 #include "link/lpgdevice.h"
 #include "workshop/workshopdb.h"
 
-using EGroup = ESettingsGroup;
+using EGroup = CGroupLedger::EGroup;
 
 namespace {
 
@@ -42,10 +42,10 @@ void CBackupGuard::takeSnapshot(const CLPGSettings& settings, uint32_t groups, b
     m_snapshotMapDamaged = mapDamaged;
 }
 
-std::vector<ESettingsGroup> CBackupGuard::snapshotMissing() const {
-    std::vector<ESettingsGroup> missing;
+std::vector<CGroupLedger::EGroup> CBackupGuard::snapshotMissing() const {
+    std::vector<EGroup> missing;
     for (int i = 0; i < CGroupLedger::kGroupCount; ++i) {
-        const auto group = static_cast<ESettingsGroup>(i);
+        const auto group = static_cast<EGroup>(i);
         if (m_snapshotGroups & CGroupLedger::bit(group))
             continue;
         // A controller known to have no extended block has nothing of it to save.
@@ -165,11 +165,11 @@ void CBackupGuard::recordConnection(const std::string& portPath) {
     c.productionDate = d.m_prodDate;
     c.injectors = d.m_injCount;
     m_record->connected(c, portPath);
-    std::vector<ESettingsGroup> read;
+    std::vector<EGroup> read;
     for (int g = 0; g < CGroupLedger::kGroupCount; ++g)
-        if (m_ledger.isRead(static_cast<ESettingsGroup>(g)))
-            read.push_back(static_cast<ESettingsGroup>(g));
-    const std::vector<ESettingsGroup> unread = m_ledger.unread();
+        if (m_ledger.isRead(static_cast<EGroup>(g)))
+            read.push_back(static_cast<EGroup>(g));
+    const std::vector<EGroup> unread = m_ledger.unread();
     std::string detail = "read: " + CGroupLedger::joinNames(read);
     if (!unread.empty())
         detail += "; not read: " + CGroupLedger::joinNames(unread);

@@ -37,7 +37,7 @@ public:
     // its check value (it is kept as the controller holds it, marked damaged).
     void takeSnapshot(const CLPGSettings& settings, uint32_t groups, bool mapDamaged);
     // Groups the snapshot lacks; true once a backup was made or is not needed.
-    std::vector<ESettingsGroup> snapshotMissing() const;
+    std::vector<CGroupLedger::EGroup> snapshotMissing() const;
 
     // The backup of this connection, made now unless it was. Groups of the
     // snapshot that could not be read are read first; when one still cannot

@@ -5,9 +5,9 @@
 #include "link/lpgdevice.h"
 #include "log/log.h"
 
-using EGroup = ESettingsGroup;
+using EGroup = CGroupLedger::EGroup;
 
-const char* CGroupLedger::groupName(ESettingsGroup group) {
+const char* CGroupLedger::groupName(EGroup group) {
     switch (group) {
     case EGroup::DevInfo: return "m_devInfo";
     case EGroup::Sensors: return "m_sensorsSetup";
@@ -21,7 +21,7 @@ const char* CGroupLedger::groupName(ESettingsGroup group) {
     return "";
 }
 
-std::string CGroupLedger::joinNames(const std::vector<ESettingsGroup>& groups) {
+std::string CGroupLedger::joinNames(const std::vector<EGroup>& groups) {
     std::string names;
     for (EGroup g : groups) {
         if (!names.empty())
@@ -106,14 +106,14 @@ bool CGroupLedger::readAll() {
     return true;
 }
 
-void CGroupLedger::mark(ESettingsGroup group, bool read) {
+void CGroupLedger::mark(EGroup group, bool read) {
     if (read)
         m_read.fetch_or(bit(group));
     else
         m_read.fetch_and(~bit(group));
 }
 
-bool CGroupLedger::isRead(ESettingsGroup group) const {
+bool CGroupLedger::isRead(EGroup group) const {
     if (!m_device.controllerTraits().readsSettings)
         return true;
     const uint32_t read = m_read.load();
@@ -123,12 +123,12 @@ bool CGroupLedger::isRead(ESettingsGroup group) const {
     return group == EGroup::Extended && (read & bit(EGroup::DevInfo)) && !extendedExists();
 }
 
-std::vector<ESettingsGroup> CGroupLedger::unread() const {
-    std::vector<ESettingsGroup> out;
+std::vector<CGroupLedger::EGroup> CGroupLedger::unread() const {
+    std::vector<EGroup> out;
     if (!m_device.isConnected() || !m_device.controllerTraits().readsSettings)
         return out;
     for (int i = 0; i < kGroupCount; ++i) {
-        const auto group = static_cast<ESettingsGroup>(i);
+        const auto group = static_cast<EGroup>(i);
         if (!isRead(group))
             out.push_back(group);
     }
@@ -141,7 +141,7 @@ bool CGroupLedger::readMap() {
     return read == CLPGDevice::EMapRead::Read;
 }
 
-bool CGroupLedger::read(ESettingsGroup group) {
+bool CGroupLedger::read(EGroup group) {
     CLPGDevice& d = m_device;
     if (!d.controllerTraits().readsSettings)
         return true;
@@ -170,11 +170,11 @@ bool CGroupLedger::read(ESettingsGroup group) {
     return ok;
 }
 
-bool CGroupLedger::readOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message) {
+bool CGroupLedger::readOrSay(std::initializer_list<EGroup> groups, std::string_view message) {
     if (!m_device.controllerTraits().readsSettings)
         return true;
-    std::vector<ESettingsGroup> missing;
-    for (ESettingsGroup g : groups) {
+    std::vector<EGroup> missing;
+    for (EGroup g : groups) {
         if (!isRead(g) && !read(g))
             missing.push_back(g);
     }

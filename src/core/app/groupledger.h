@@ -15,20 +15,19 @@
 
 class CLPGDevice;
 
-// The settings groups, each fetched by one read command.
-enum class ESettingsGroup : uint8_t {
-    DevInfo,     // m_devInfo (readVersion): decides whether Extended exists
-    Sensors,     // m_sensorsSetup: the columns of the temperatures of Base and Adv
-    Base,        // m_base; counts as read only together with Sensors
-    Adv,         // m_adv (the injection pattern); only together with Sensors
-    MainCorr,    // m_mainCorr
-    SetupTimes,  // m_setupTimes1/2 and m_tableMask
-    InjMap,      // m_injMapTable and m_corrMap (the map image)
-    Extended,    // m_advancedSetup: installation data, inspection reminder
-};
-
 class CGroupLedger {
 public:
+    // The settings groups, each fetched by one read command.
+    enum class EGroup : uint8_t {
+        DevInfo,     // m_devInfo (readVersion): decides whether Extended exists
+        Sensors,     // m_sensorsSetup: the columns of the temperatures of Base and Adv
+        Base,        // m_base; counts as read only together with Sensors
+        Adv,         // m_adv (the injection pattern); only together with Sensors
+        MainCorr,    // m_mainCorr
+        SetupTimes,  // m_setupTimes1/2 and m_tableMask
+        InjMap,      // m_injMapTable and m_corrMap (the map image)
+        Extended,    // m_advancedSetup: installation data, inspection reminder
+    };
     static constexpr int kGroupCount = 8;
 
     explicit CGroupLedger(CLPGDevice& device) : m_device(device) {}
@@ -37,9 +36,9 @@ public:
 
     // The record's name of a group ("m_base", "m_advancedSetup" ...), as the
     // settings file names its sub-records, and a list of them joined by ", ".
-    static const char* groupName(ESettingsGroup group);
-    static std::string joinNames(const std::vector<ESettingsGroup>& groups);
-    static uint32_t bit(ESettingsGroup group) { return 1u << static_cast<unsigned>(group); }
+    static const char* groupName(EGroup group);
+    static std::string joinNames(const std::vector<EGroup>& groups);
+    static uint32_t bit(EGroup group) { return 1u << static_cast<unsigned>(group); }
 
     // The start of a connection: nothing counts as read, no map is damaged.
     void clear();
@@ -53,24 +52,24 @@ public:
     bool readAll();
 
     // Read (true) or not known any more (false).
-    void mark(ESettingsGroup group, bool read);
+    void mark(EGroup group, bool read);
     // True when the group was read from (or written to) the controller of this
     // connection. Always true for a controller whose settings are not read
     // (demonstration); Extended also once the version is known to have no
     // extended block.
-    bool isRead(ESettingsGroup group) const;
+    bool isRead(EGroup group) const;
     // The groups not read, in the order of the enumeration; empty while not connected.
-    std::vector<ESettingsGroup> unread() const;
+    std::vector<EGroup> unread() const;
     std::string unreadNames() const { return joinNames(unread()); }
     // The groups read, as a bit per group.
     uint32_t bits() const { return m_read.load(); }
 
     // Runs the group's read command and notes the outcome. Base and Adv read
     // Sensors first when it was not read, Extended reads DevInfo first.
-    bool read(ESettingsGroup group);
+    bool read(EGroup group);
     // Reads the groups not read yet; when one still cannot be read, `message`
     // (a message id) naming them is shown and false returned.
-    bool readOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message);
+    bool readOrSay(std::initializer_list<EGroup> groups, std::string_view message);
 
     // The controller's map, read in this connection, fails its check value.
     bool mapDamaged() const { return m_mapDamaged; }
@@ -80,7 +79,7 @@ private:
     bool extendedExists() const;
 
     CLPGDevice& m_device;
-    // Bit per ESettingsGroup: read from the controller of this connection.
+    // Bit per EGroup: read from the controller of this connection.
     std::atomic<uint32_t> m_read{0};
     bool m_mapDamaged = false;
 };

@@ -108,7 +108,7 @@ public:
     // defaults or whatever was there before, and must never be written back
     // as if they were the controller's.
     // (groupledger.h)
-    using ESettingsGroup = ::ESettingsGroup;
+    using ESettingsGroup = CGroupLedger::EGroup;
     static constexpr int kSettingsGroupCount = CGroupLedger::kGroupCount;
     // The record's name of a group ("m_base", "m_advancedSetup" ...), as the
     // settings file names its sub-records.
