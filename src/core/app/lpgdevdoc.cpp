@@ -159,38 +159,38 @@ void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) {
         recordEvent(workshop_kind::kWrite, done, std::string(done ? "written: " : "not written: ") + groupName(group));
 }
 
+namespace {
+
+// The write command of each group that can be written whole.
+struct SGroupWrite {
+    bool (CLPGDevice::*write)();
+    EGroup group;
+};
+constexpr SGroupWrite kGroupWrites[] = {
+    {&CLPGDevice::writeBase, EGroup::Base},
+    {&CLPGDevice::writeAdv, EGroup::Adv},
+    {&CLPGDevice::writeMainCorr, EGroup::MainCorr},
+    {&CLPGDevice::writeSetupTimes, EGroup::SetupTimes},
+    {&CLPGDevice::writeInjMapTable, EGroup::InjMap},
+    {&CLPGDevice::writeSensorsSetup, EGroup::Sensors},
+    {&CLPGDevice::writeAdvancedSetup, EGroup::Extended},
+};
+
+}  // namespace
+
 bool CLPGDevDoc::writeGroup(ESettingsGroup group) {
-    bool (CLPGDevice::*write)() = nullptr;
-    switch (group) {
-    case EGroup::DevInfo: return false;
-    case EGroup::Sensors: write = &CLPGDevice::writeSensorsSetup; break;
-    case EGroup::Base: write = &CLPGDevice::writeBase; break;
-    case EGroup::Adv: write = &CLPGDevice::writeAdv; break;
-    case EGroup::MainCorr: write = &CLPGDevice::writeMainCorr; break;
-    case EGroup::SetupTimes: write = &CLPGDevice::writeSetupTimes; break;
-    case EGroup::InjMap: write = &CLPGDevice::writeInjMapTable; break;
-    case EGroup::Extended: write = &CLPGDevice::writeAdvancedSetup; break;
+    for (const SGroupWrite& w : kGroupWrites) {
+        if (w.group != group)
+            continue;
+        const bool done = (this->*w.write)();
+        noteGroupWritten(group, done);
+        return done;
     }
-    const bool done = (this->*write)();
-    noteGroupWritten(group, done);
-    return done;
+    return false;  // DevInfo cannot be written
 }
 
 std::optional<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::groupOfWrite(bool (CLPGDevice::*step)()) {
-    struct SWrite {
-        bool (CLPGDevice::*write)();
-        ESettingsGroup group;
-    };
-    static const SWrite writes[] = {
-        {&CLPGDevice::writeBase, EGroup::Base},
-        {&CLPGDevice::writeAdv, EGroup::Adv},
-        {&CLPGDevice::writeMainCorr, EGroup::MainCorr},
-        {&CLPGDevice::writeSetupTimes, EGroup::SetupTimes},
-        {&CLPGDevice::writeInjMapTable, EGroup::InjMap},
-        {&CLPGDevice::writeSensorsSetup, EGroup::Sensors},
-        {&CLPGDevice::writeAdvancedSetup, EGroup::Extended},
-    };
-    for (const SWrite& w : writes)
+    for (const SGroupWrite& w : kGroupWrites)
         if (w.write == step)
             return w.group;
     return std::nullopt;
