@@ -393,6 +393,54 @@ TEST_F(DiagFirmwareUpdate, DemonstrationModeGoesThroughWithoutAPort) {
     EXPECT_EQ(m_doc.updateFirmware(other), EResult::FileRefused);
 }
 
+// The updater on its own: its progress callback hears every page sent, and it
+// keeps the state of the flash (file, pages, port) as far as it went.
+TEST_F(DiagFirmwareUpdate, UpdaterKeepsTheFlashStateAndTellsItsProgress) {
+    struct SCase {
+        const char* name;
+        int refuseAfter;  // the controller refuses every attempt of the page after this one; 0: never
+        EResult result;
+        uint32_t sent;
+        bool portKept;  // the port of the cut flash stays known for the recovery
+    };
+    const SCase cases[] = {
+        {"complete", 0, EResult::Done, 9, false},
+        {"cut after page 3", 3, EResult::ProgrammingFailed, 3, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSimController& sim = connectSim();
+        const std::string simPath = m_catalogue.userPaths().back();
+        CFirmwareUpdater& updater = m_doc.firmwareUpdater();
+        std::vector<std::pair<uint32_t, uint32_t>> heard;
+        updater.setProgress([&](uint32_t sent, uint32_t total) { heard.emplace_back(sent, total); });
+        m_host.onStep = [&](int done) {
+            if (done == c.refuseAfter)
+                sim.refuseNext(CLPGDevice::kProgrammingAttempts);
+        };
+        const std::string file = imageFile(patternImage(9000), 0x300);
+
+        EXPECT_EQ(updater.update(file), c.result);
+        std::vector<std::pair<uint32_t, uint32_t>> expected;
+        for (uint32_t i = 1; i <= c.sent; ++i)
+            expected.emplace_back(i, 9u);
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(updater.flashFile(), file);
+        EXPECT_EQ(updater.flashPagesSent(), c.sent);
+        EXPECT_EQ(updater.flashPagesTotal(), 9u);
+        EXPECT_EQ(updater.flashPort(), c.portKept ? simPath : std::string());
+        EXPECT_EQ(CLPGDevDoc::cutFlashPort().has_value(), c.portKept);
+        if (c.portKept)  // the recovery goes to the port where the flash was cut
+            EXPECT_EQ(m_doc.recoveryPortPath(), simPath);
+        updater.setProgress({});
+        m_host.onStep = {};
+        m_doc.stopDiagnostics();
+        m_doc.port().close();
+        sim.stop();
+        m_catalogue.setUserPaths({});
+    }
+}
+
 TEST(FirmwarePagesSent, CountsOnlyTheProgrammedWordRanges) {
     struct SCase {
         uint32_t pages, sent;

@@ -27,19 +27,25 @@
 #include <string_view>
 #include <vector>
 
+#include "app/backupguard.h"
+#include "app/connector.h"
 #include "app/failurestate.h"
+#include "app/firmwareupdater.h"
+#include "app/groupledger.h"
 #include "app/settingsbackup.h"
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
 #include "workshop/workshoprecord.h"
 
-class CFirmwareFile;
-
-class CLPGDevDoc : public CLPGDevice, private IWriteGuard {
+// The document owns its collaborators: the group ledger (what was read in this
+// connection), the backup guard (the device's write guard: the connection's
+// backup and the workshop record), the connector (scan, identify, reconnect)
+// and the firmware updater. Its methods below are their entry points.
+class CLPGDevDoc : public CLPGDevice {
 public:
     // Port numbers tried after the remembered one: COM1 .. COMn.
-    static constexpr int kStartupPortLimit = 256;
-    static constexpr int kReconnectPortLimit = 7;
+    static constexpr int kStartupPortLimit = CConnector::kStartupPortLimit;
+    static constexpr int kReconnectPortLimit = CConnector::kReconnectPortLimit;
     // Reconnection timing of the faces: the first attempt after a lost link, and
     // the period while no controller answers.
     static constexpr int kReconnectFirstDelayMs = 1000;
@@ -101,20 +107,12 @@ public:
     // only those hold the controller's values; the others hold the program's
     // defaults or whatever was there before, and must never be written back
     // as if they were the controller's.
-    enum class ESettingsGroup : uint8_t {
-        DevInfo,     // m_devInfo (readVersion): decides whether Extended exists
-        Sensors,     // m_sensorsSetup: the columns of the temperatures of Base and Adv
-        Base,        // m_base; counts as read only together with Sensors
-        Adv,         // m_adv (the injection pattern); only together with Sensors
-        MainCorr,    // m_mainCorr
-        SetupTimes,  // m_setupTimes1/2 and m_tableMask
-        InjMap,      // m_injMapTable and m_corrMap (the map image)
-        Extended,    // m_advancedSetup: installation data, inspection reminder
-    };
-    static constexpr int kSettingsGroupCount = 8;
+    // (groupledger.h)
+    using ESettingsGroup = CGroupLedger::EGroup;
+    static constexpr int kSettingsGroupCount = CGroupLedger::kGroupCount;
     // The record's name of a group ("m_base", "m_advancedSetup" ...), as the
     // settings file names its sub-records.
-    static const char* groupName(ESettingsGroup group);
+    static const char* groupName(ESettingsGroup group) { return CGroupLedger::groupName(group); }
 
     // True when the group was read from (or written to) the controller of this
     // connection. Always true in demonstration mode; Extended is also true once
@@ -195,7 +193,7 @@ public:
     // not needed: demonstration mode) and writes may go on.
     bool ensureBackup();
     // The file of this connection's backup; empty before it was made.
-    const std::string& connectionBackupPath() const { return m_backupPath; }
+    const std::string& connectionBackupPath() const { return m_backup.path(); }
     struct SRestoreEntry {
         SBackupEntry backup;
         int differences = -1;  // keys that differ from the record; -1: file unreadable
@@ -237,20 +235,10 @@ public:
     bool clearErrors();
 
     // ---- firmware update ------------------------------------------------------------------
-    enum class EFirmwareResult {
-        Done,               // programmed, reconnected, live view running again
-        Cancelled,          // no file was chosen
-        NotConnected,       // no controller ("BRAK POŁĄCZENIA" was shown)
-        PetrolFailed,       // "Nie powiodło się przełączenie na benzynę!" was shown
-        FileRefused,        // unreadable or damaged file, wrong format mark or family
-        Declined,           // an older image, and the question was not answered Yes
-        ProgrammingFailed,  // programming mode refused, or a page was not taken
-        NotReconnected,     // programmed, but the controller did not answer afterwards
-        Failed,             // an error object or exception; its text was shown
-        ControllerAnswers,  // recovery: a controller answers normally on the port; nothing sent
-    };
+    // (firmwareupdater.h)
+    using EFirmwareResult = ::EFirmwareResult;
     // Pause before and after the programming steps, for the controller to settle.
-    static constexpr uint32_t kFirmwareStepPauseMs = 500;
+    static constexpr uint32_t kFirmwareStepPauseMs = CFirmwareUpdater::kStepPauseMs;
 
     // Replaces the controller's firmware with an image file: the file given,
     // else one chosen through the UI host in the program's Firmware directory.
@@ -267,7 +255,7 @@ public:
     // May run on a worker thread standing in for the user-interface thread.
     EFirmwareResult updateFirmware(const std::optional<std::string>& path = std::nullopt);
     // How many pages the programming loop sends for an image of pageCount pages.
-    static uint32_t firmwarePagesSent(uint32_t pageCount);
+    static uint32_t firmwarePagesSent(uint32_t pageCount) { return CFirmwareUpdater::pagesSent(pageCount); }
 
     // Programs a controller that no longer identifies itself, because an
     // interrupted flash left it in its boot loader: no fuel switch, no backup
@@ -289,44 +277,41 @@ public:
     // for the command the user is told to run; empty otherwise.
     std::string recoveryPortPath() const;
     // Where the failure messages of a flash send the user to complete it.
-    void setRecoveryFace(ERecoveryFace face) { m_recoveryFace = face; }
+    void setRecoveryFace(ERecoveryFace face) { m_firmware.setRecoveryFace(face); }
     // A flash that began programming and has not completed since (in this run
     // or an earlier one, on this computer): the path of its port; nothing when
     // none is known to be cut. Kept in the registry from the programming
     // request until a flash or a recovery completes.
-    static std::optional<std::string> cutFlashPort();
+    static std::optional<std::string> cutFlashPort() { return CFirmwareUpdater::cutFlashPort(); }
 
     // The controller's map, read in this connection, fails its check value: a
     // write of it was cut. The map group then counts as not read; the backup
     // keeps the map as the controller holds it, marked damaged, so that the
     // writes that repair it can go on.
-    bool mapDamaged() const { return m_mapDamaged; }
+    bool mapDamaged() const { return m_ledger.mapDamaged(); }
+
+    // The collaborators, for their own tests and callers that want them whole.
+    CGroupLedger& groupLedger() { return m_ledger; }
+    CBackupGuard& backupGuard() { return m_backup; }
+    CConnector& connector() { return m_connector; }
+    CFirmwareUpdater& firmwareUpdater() { return m_firmware; }
 
     // ---- the workshop record --------------------------------------------------------------
     // The record of this document's connections (workshoprecord.h); none: nothing
     // is recorded. The faces give it once at start-up (--db PATH or the default file).
-    void setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record);
-    IWorkshopRecord* workshopRecord() const { return m_record.get(); }
+    void setWorkshopRecord(std::unique_ptr<IWorkshopRecord> record) { m_backup.setRecord(std::move(record)); }
+    IWorkshopRecord* workshopRecord() const { return m_backup.record(); }
     // One event of the visit (workshop_kind); nothing in demonstration mode or
     // without a record. Never fails: the record says its own troubles once.
-    void recordEvent(const std::string& kind, bool ok, const std::string& detail) override;
+    void recordEvent(const std::string& kind, bool ok, const std::string& detail) {
+        m_backup.recordEvent(kind, ok, detail);
+    }
 
     // ---- installer password -------------------------------------------------------------
     // The service password was accepted in this run.
     bool m_passwordOk = false;
 
 private:
-    // The device's write guard (IWriteGuard): every write path of the device passes here.
-    bool beforeWrite() override;
-
-private:
-    // Reads the groups not read yet; names those it cannot read after `message`.
-    bool readGroupsOrSay(std::initializer_list<ESettingsGroup> groups, std::string_view message);
-    // Reads the groups missing from the backup snapshot into it; true when it
-    // is then complete.
-    bool completeBackupSource();
-    bool backupSourceComplete() const;
-    std::vector<ESettingsGroup> backupSourceMissing() const;
     // One step of a write of every group, and the group it completes (none:
     // the fuel switch and the closing restart).
     struct SWriteStep {
@@ -337,73 +322,20 @@ private:
     // ustawienie urządzenia!" is shown with the groups written and not written
     // and what completes the change.
     bool runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAllKind kind);
+    // The groups a sequence wrote (first failure at `failed`, steps.size():
+    // none failed) and those it left as the controller had them.
+    static void sequenceGroups(const std::vector<SWriteStep>& steps, size_t failed,
+                               std::vector<std::string>& written, std::vector<std::string>& notWritten);
     // The group a write step writes, if it writes one whole.
     static std::optional<ESettingsGroup> groupOfWrite(bool (CLPGDevice::*step)());
-    bool extendedExists() const { return m_settings.m_devInfo.m_version >= kExtendedVersion; }
-    // The map group read into the record; notes a map that fails its check value.
-    bool readMapGroup();
-    void markGroup(ESettingsGroup group, bool read);
-    // The update itself; `programming` is set once live diagnostics were stopped
-    // for programming (from then on a failure leaves the link to be re-made).
-    EFirmwareResult runFirmwareUpdate(const std::optional<std::string>& path, bool& programming);
-    // After a failure past the start of programming: the link is down until the
-    // face reconnects.
-    void firmwareLinkDown();
-    // The checked image into the controller: programming mode, the pages, finish,
-    // restart, a fresh connection. Shared by the update and the recovery.
-    EFirmwareResult programImage(const CFirmwareFile& firmware, const std::string& file, bool& programming);
-    EFirmwareResult runRecovery(const std::optional<std::string>& path, int port, bool& programming);
-    // The file given (or chosen), read and checked for its format mark and the
-    // family; the result to end with when it was not chosen or is refused (said).
-    std::optional<EFirmwareResult> takeImage(const std::optional<std::string>& path, const std::string& family,
-                                             CFirmwareFile& firmware, std::string& file, uint16_t& imageVersion);
-    // Runs an update or a recovery; an error object or exception on the way is
-    // shown (with the flash's state once programming began) and ends it.
-    EFirmwareResult guardedFlash(const std::function<EFirmwareResult(bool&)>& flash);
-    // "Nie powiodło się zaprogramowanie urządzenia!" (or an error's text) with
-    // what the failure left: the pages sent and the way out.
-    void showFlashFailure(const std::string& first, bool inLoader);
-    void setFlashPort(const std::string& path);
-    std::string flashPort() const;
-    // "Port jest zajęty ..." for each busy port, with who holds it.
-    void showBusyPorts(const std::vector<std::string>& paths);
 
-    std::atomic<int> m_portNumber{0};
-    // The flash under way or last interrupted: its port, file and pages.
-    ERecoveryFace m_recoveryFace = ERecoveryFace::Window;
-    bool m_recovering = false;  // writes go out without a backup
-    // The window asks for the port (recoveryPort) while the worker flashes.
-    mutable std::mutex m_flashPortLock;
-    std::string m_flashPortPath;
-    std::string m_flashFile;
-    uint32_t m_flashPagesSent = 0;
-    uint32_t m_flashPagesTotal = 0;
-    // Bit per ESettingsGroup: read from the controller of this connection.
-    std::atomic<uint32_t> m_readGroups{0};
-    bool m_accessHintShown = false;
-    // The busy ports last named (their text), so the reconnection does not repeat it.
-    std::string m_busyShown;
-    mutable std::mutex m_scanLock;
-    std::vector<std::string> m_triedPorts;
-
-    // The settings as read when the connection was made, the groups of it that
-    // hold the controller's values, and whether this connection's backup is made.
-    CLPGSettings m_backupSource;
-    uint32_t m_backupGroups = 0;
-    bool m_mapDamaged = false;
-    bool m_backupMapDamaged = false;  // the snapshot's map is one that fails its check value
-    bool m_backupDone = false;
-    std::string m_backupPath;
-    std::unique_ptr<IWorkshopRecord> m_record;
     // A write sequence runs: its groups are recorded once, by the sequence.
     bool m_inWriteSequence = false;
     // What the write sequence programs ("file PATH"), for its event.
     std::string m_writeSource;
-    // The connection was made: the controller and a visit into the record,
-    // with the read and, after a full read, the settings.
-    void recordConnection();
-    // The settings of the record into the visit, when every group holds the controller's values.
-    void recordSnapshot();
-    // The firmware event of an update or a recovery: old and new version, or the state left.
-    void recordFlash(const char* what, int32_t before, EFirmwareResult result);
+
+    CGroupLedger m_ledger{*this};
+    CBackupGuard m_backup;
+    CConnector m_connector;
+    CFirmwareUpdater m_firmware;
 };

@@ -1,0 +1,186 @@
+#include "app/connector.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "errors/ierror.h"
+#include "lang/messages.h"
+#include "lang/translate.h"
+#include "link/lpgdevice.h"
+#include "link/portprobe.h"
+#include "log/log.h"
+#include "platform/portcatalogue.h"
+#include "platform/portholder.h"
+#include "platform/registry.h"
+
+namespace {
+
+// A probe's outcome, for the log.
+std::string probeResultName(const SPortProbe& p) {
+    switch (p.result) {
+    case EPortProbe::OpenFailed: return p.busy ? "busy" : "cannot be opened";
+    case EPortProbe::NoAnswer: return "no answer";
+    case EPortProbe::OtherFamily: return "a controller of another family";
+    case EPortProbe::Answered: return "our controller answered";
+    }
+    return "?";
+}
+
+}  // namespace
+
+CConnector::CConnector(CLPGDevice& device, Catalogue ports, SHooks hooks)
+    : m_device(device), m_ports(std::move(ports)), m_hooks(std::move(hooks)) {}
+
+bool CConnector::connect() {
+    CWaitWindow wait(m_device.uiHost(), translateMessage(msg::kConnecting));
+    return scanPorts(kStartupPortLimit);
+}
+
+std::vector<int> CConnector::scanOrder(int last, int count, int limit) {
+    // The remembered port, then COM1 upward (the named ports and the
+    // simulator's, then the system's). Ports beyond the catalogue do not
+    // exist; there is no use opening them.
+    std::vector<int> order;
+    if (last > 0 && last <= count)
+        order.push_back(last);
+    for (int n = 1; n <= std::min(limit, count); ++n)
+        if (n != last)
+            order.push_back(n);
+    return order;
+}
+
+void CConnector::closePort(const char* what) {
+    try {
+        m_device.port().close();
+    } catch (IError* e) {
+        logCaughtError(what, e);
+        delete e;
+    }
+}
+
+bool CConnector::scanPorts(int limit) {
+    const CPortCatalogue& ports = m_ports();
+    const std::vector<int> order = scanOrder(getLastPort(), ports.count(), limit);
+    // Our own port is closed first: the probes open every port exclusively.
+    closePort("scan: closing our port");
+    q385log::debug("scan: asking {} port(s)", order.size());
+    // Every port is asked at once; the scan hands them back in the order, each
+    // as soon as its place is certain, so the port chosen is the one the
+    // port-by-port scan chooses, without waiting for the silent ones.
+    std::string hint;
+    std::vector<std::string> tried;
+    std::vector<std::string> busy;
+    bool found = false;
+    {
+        CPortScan scan(order);
+        while (std::optional<SPortProbe> p = scan.next()) {
+            tried.push_back(p->path.empty() ? ports.label(p->number) : p->path);
+            q385log::debug("scan: {}: {}", tried.back(), probeResultName(*p));
+            if (p->result == EPortProbe::OpenFailed) {
+                if (p->busy)
+                    busy.push_back(p->path);
+                else if (hint.empty())
+                    hint = p->hint;
+                continue;
+            }
+            if (p->result == EPortProbe::NoAnswer)
+                continue;
+            if (p->result == EPortProbe::OtherFamily) {
+                m_device.foreignFamilyFound();
+                continue;
+            }
+            if (tryPort(p->number)) {
+                found = true;
+                break;
+            }
+            if (m_device.port().lastOpenError() == EBUSY)
+                busy.push_back(m_device.port().lastOpenPath());
+            else if (hint.empty())
+                hint = m_device.port().lastOpenHint();
+        }
+    }  // the probes still waiting end here
+    {
+        std::lock_guard lock(m_scanLock);
+        m_triedPorts = tried;
+    }
+    if (found) {
+        q385log::debug("scan: connected on {}", ports.label(m_portNumber));
+        m_busyShown.clear();
+        m_device.uiHost().setConnectionIndicator(true);
+        return true;
+    }
+    q385log::debug("scan: no controller answered on {} port(s)", tried.size());
+    showBusyPorts(busy);
+    if (!hint.empty() && !m_accessHintShown) {
+        m_accessHintShown = true;
+        m_device.uiHost().messageBox(translateMessage(hint), EMsgIcon::Warning);
+    }
+    return false;
+}
+
+void CConnector::showBusyPorts(const std::vector<std::string>& paths) {
+    if (paths.empty())
+        return;
+    std::string text;
+    for (const std::string& path : paths) {
+        const std::string holder = describePortHolder(findPortHolder(path));
+        text += translateMessage(msg::kPortBusy) + path + (holder.empty() ? "" : " (" + holder + ")") + "\n";
+    }
+    // The reconnection asks every few seconds: the same news is told once.
+    if (text == m_busyShown)
+        return;
+    m_busyShown = text;
+    m_device.uiHost().messageBox(text + translateMessage(msg::kPortBusyWayOut), EMsgIcon::Warning);
+}
+
+std::vector<std::string> CConnector::triedPorts() const {
+    std::lock_guard lock(m_scanLock);
+    return m_triedPorts;
+}
+
+bool CConnector::tryPort(int n) {
+    const CPortCatalogue& ports = m_ports();
+    q385log::debug("connect: opening {}", ports.label(n));
+    try {
+        m_device.port().close();
+        m_device.port().open(n);
+    } catch (IError* e) {
+        logCaughtError("connect: opening the port", e);
+        delete e;
+        return false;
+    }
+    bool ok = false;
+    q385log::debug("connect: reading the settings");
+    try {
+        ok = m_hooks.readAll();
+    } catch (IError* e) {
+        // A port that fails while we talk to it is not the controller's either.
+        logCaughtError("connect: reading the settings", e);
+        delete e;
+        ok = false;
+        m_device.setConnected(false);
+    }
+    if (!ok) {
+        closePort("connect: closing the port");
+        q385log::debug("connect: {} gave up", ports.label(n));
+        return false;
+    }
+    m_portNumber = n;
+    // Remembered by its path: the number of a port changes with the ports named.
+    setLastPort(n);
+    if (m_hooks.connected)
+        m_hooks.connected();
+    return true;
+}
+
+bool CConnector::reconnect() {
+    m_portNumber = 0;
+    q385log::debug("reconnect: scanning");
+    if (!scanPorts(kReconnectPortLimit)) {
+        q385log::debug("reconnect: no controller yet");
+        return false;
+    }
+    q385log::debug("reconnect: connected again");
+    return true;
+}
