@@ -85,7 +85,12 @@ TEST(ConnectorScanOrder, RememberedPortFirstThenUpToTheLimitWithinTheCatalogue) 
 }
 
 TEST_F(DocParts, ConnectorTakesTheFirstPortItsReadHookAcceptsFromTheCatalogueGiven) {
-    CSimController& first = addSim();
+    // The first controller's replies come in two pieces 100 ms apart: the second
+    // has answered by the time the first is handed out (within its first
+    // attempt's window), so it still counts as answering once the first is refused.
+    SSimOptions slow;
+    slow.splitReplyMs = 100;
+    CSimController& first = addSim(slow);
     CSimController& second = addSim();
     CLPGDevice device;
     device.setUiHost(&m_host);
