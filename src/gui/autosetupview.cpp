@@ -19,6 +19,7 @@
 #include "qtscale.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "screens/workshopactions.h"
 #include "uitext.h"
 
 // ---- CAutoSetupDisplay -------------------------------------------------------------------
@@ -102,14 +103,14 @@ CAutoSetupView::CAutoSetupView(const SViewContext& ctx, QWidget* parent)
     m_window = window();
     if (m_window && m_window != this)
         m_window->installEventFilter(this);
-    if (CLPGDevDoc* doc = document()) {
-        m_setup = std::make_unique<CAutoSetup>(*doc);
+    if (IWorkshopActions* doc = document()) {
+        m_setup = doc->makeAutoSetup();
         m_setup->setDelayMemory(&m_delayMemory);
         // Device commands: on the worker, with the wait window; the event loop runs on.
         m_setup->setCommandRunner([this, doc](ECalibCommand c) {
             if (!m_ctx.runner)
-                return runCalibCommand(*doc, c);
-            std::optional<bool> ok = m_ctx.runner->run(QString(), [doc, c] { return runCalibCommand(*doc, c); });
+                return doc->runCalibCommand(c);
+            std::optional<bool> ok = m_ctx.runner->run(QString(), [doc, c] { return doc->runCalibCommand(c); });
             return ok && *ok;
         });
         // Pauses keep the window alive: Stop, painting and the live display go on.
@@ -144,7 +145,7 @@ bool CAutoSetupView::eventFilter(QObject* watched, QEvent* event) {
     return CMainMenuView::eventFilter(watched, event);
 }
 
-CLPGDevDoc* CAutoSetupView::document() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+IWorkshopActions* CAutoSetupView::document() const { return m_ctx.device ? m_ctx.device->workshop() : nullptr; }
 
 void CAutoSetupView::layoutView() {
     const int rows = calibCorrectionRows(m_ctx.device ? m_ctx.device->injectorCount() : 0);
@@ -260,12 +261,13 @@ void CAutoSetupView::showSummary() {
 }
 
 void CAutoSetupView::showCorrections() {
-    CLPGDevDoc* doc = document();
+    IWorkshopActions* doc = document();
     if (!doc)
         return;
+    const CLPGSettings s = doc->settings();
     for (int i = 0; i < kCalibCylinders; ++i)
         m_field[static_cast<size_t>(i)]->setText(
-            QString::fromStdString(correctionText(doc->settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)])));
+            QString::fromStdString(correctionText(s.m_mainCorr.m_mainCorr[static_cast<size_t>(i)])));
 }
 
 void CAutoSetupView::onTimerTick() {
@@ -299,7 +301,7 @@ void CAutoSetupView::onStart() {
     kept.report = m_setup->report();
     // A run that ended early may have left the record ahead of the controller:
     // show what the controller holds.
-    CLPGDevDoc* doc = document();
+    IWorkshopActions* doc = document();
     if (!ok && !m_closeAfterRun && doc && linkUp()) {
         runReported([doc] {
             const bool corr = doc->readMainCorr();
@@ -349,7 +351,7 @@ void CAutoSetupView::onStep(int direction) {
     for (int i = 0; i < kCalibCylinders; ++i)
         m_field[static_cast<size_t>(i)]->setText(QString::fromStdString(fields[static_cast<size_t>(i)]));
     // After a failed write: what the controller holds, when it can be asked.
-    CLPGDevDoc* doc = document();
+    IWorkshopActions* doc = document();
     if (!ok && doc && linkUp()) {
         const std::optional<bool> read = runReported([doc] { return doc->readMainCorr(); });
         if (read && *read)

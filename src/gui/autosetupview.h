@@ -17,7 +17,7 @@
 #include "mainmenuview.h"
 
 class CAutoSetup;
-class CLPGDevDoc;
+class IWorkshopActions;
 class CRPMClock;
 class CInjTimesBarDisplay;
 class QLabel;
@@ -105,7 +105,7 @@ private:
     SCalibOutcome& outcome() const;
     bool linkUp() const;
     bool available() const;
-    CLPGDevDoc* document() const;
+    IWorkshopActions* document() const;
 
     CAutoSetupTexts m_texts;
     CRegistryCalibDelayMemory m_delayMemory;

@@ -62,7 +62,7 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
     m_fuel->setFont(bold);
     m_fault->setFont(bold);
 
-    using F = CLPGDevDoc::EFuelSwitch;
+    using F = EFuelSwitch;
     const F order[3] = {F::Petrol, F::Auto, F::Lpg};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
@@ -123,7 +123,7 @@ bool CBottomView::eventFilter(QObject* watched, QEvent* event) {
     return CScaledForm::eventFilter(watched, event);
 }
 
-void CBottomView::setChosenFuel(std::optional<CLPGDevDoc::EFuelSwitch> chosen) {
+void CBottomView::setChosenFuel(std::optional<EFuelSwitch> chosen) {
     m_chosen = chosen;
     for (int i = 0; i < 3; ++i)
         m_buttons[i]->setChecked(chosen && static_cast<int>(*chosen) == i);
@@ -263,15 +263,15 @@ void CBottomView::showPetrol() { applyFuel(EFuelShown::Petrol); }
 
 void CBottomView::showLPG() { applyFuel(EFuelShown::LPG); }
 
-void CBottomView::onFuelButton(CLPGDevDoc::EFuelSwitch button) {
+void CBottomView::onFuelButton(EFuelSwitch button) {
     // A checkable button toggles itself on the click: it shows the chosen mode
     // again whatever the outcome, and the new one only once the switch is done.
     setChosenFuel(m_chosen);
     if (!m_device.isConnected())
         return;
-    const std::optional<CLPGDevDoc::SFuelSwitchResult> r =
+    const std::optional<SFuelSwitchResult> r =
         m_runner.runChecked([&] { return m_device.switchFuel(button); },
-                            [](const CLPGDevDoc::SFuelSwitchResult& w) {
+                            [](const SFuelSwitchResult& w) {
                                 return w.done ? SFailureText() : SFailureText(w.message, w.icon);
                             });
     if (!r || !r->done)

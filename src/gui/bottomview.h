@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/docresults.h"
 #include "lang/texttables.h"
 #include "scaledform.h"
 #include "screens/stripformat.h"
@@ -32,9 +33,9 @@ public:
     void showPetrol();
     void showLPG();
 
-    void onSwitchPetrol() { onFuelButton(CLPGDevDoc::EFuelSwitch::Petrol); }
-    void onSwitchAuto() { onFuelButton(CLPGDevDoc::EFuelSwitch::Auto); }
-    void onSwitchLPG() { onFuelButton(CLPGDevDoc::EFuelSwitch::Lpg); }
+    void onSwitchPetrol() { onFuelButton(EFuelSwitch::Petrol); }
+    void onSwitchAuto() { onFuelButton(EFuelSwitch::Auto); }
+    void onSwitchLPG() { onFuelButton(EFuelSwitch::Lpg); }
 
     // What the fields show (for the tests and the pictures).
     QString linkText() const;
@@ -46,7 +47,7 @@ public:
     CColorStatic* fuelField() const { return m_fuel; }
     CColorStatic* faultField() const { return m_fault; }
     CColorStatic* valueField(EStripValue field) const { return m_values[static_cast<int>(field)]; }
-    QPushButton* fuelButton(CLPGDevDoc::EFuelSwitch b) const {
+    QPushButton* fuelButton(EFuelSwitch b) const {
         return m_buttons[static_cast<int>(b)];
     }
     bool linkUp() const { return m_linkUp; }
@@ -54,7 +55,7 @@ public:
     bool faultShown() const { return m_faultPresent; }
     // The fuel mode the fitter chose with the buttons (shown checked); none
     // until a switch succeeds, and again none while the link is down.
-    std::optional<CLPGDevDoc::EFuelSwitch> chosenFuel() const { return m_chosen; }
+    std::optional<EFuelSwitch> chosenFuel() const { return m_chosen; }
     // Called when the fitter clicks the fault field (the frame opens the error codes).
     std::function<void()> onFaultClicked;
 
@@ -66,10 +67,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onFuelButton(CLPGDevDoc::EFuelSwitch button);
+    void onFuelButton(EFuelSwitch button);
     void applyLook(CColorStatic* field, const SFieldLook& look, const QString& text);
     void applyFuel(EFuelShown fuel);
-    void setChosenFuel(std::optional<CLPGDevDoc::EFuelSwitch> chosen);
+    void setChosenFuel(std::optional<EFuelSwitch> chosen);
     // Every value field empty: "—" while the link is down, else the placeholders.
     void showEmptyValues(bool linkUp);
     void retranslate();
@@ -97,5 +98,5 @@ private:
     bool m_linkUp = false;
     QString m_recordingText;
     bool m_faultPresent = false;
-    std::optional<CLPGDevDoc::EFuelSwitch> m_chosen;
+    std::optional<EFuelSwitch> m_chosen;
 };

@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/lpgdevdoc.h"
 #include "screens/screenrules.h"
 #include "screenstate.h"
 #include "controls/fittext.h"
@@ -20,6 +19,7 @@
 #include "qtuihost.h"
 #include "screens/devinfo.h"
 #include "screens/deviceactions.h"
+#include "screens/workshopactions.h"
 #include "screens/firmwareinfo.h"
 #include "screens/gaugegeometry.h"
 #include "screens/installerpassword.h"
@@ -67,7 +67,7 @@ void CDevInfoView::layoutControls() {
     scaleForm();
 }
 
-CLPGDevDoc* CDevInfoView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+IWorkshopActions* CDevInfoView::doc() const { return m_ctx.device ? m_ctx.device->workshop() : nullptr; }
 
 bool CDevInfoView::linkUp() const { return doc() && deviceConnected(); }
 
@@ -109,8 +109,8 @@ void CDevInfoView::showData() {
 QString CDevInfoView::vehicleText() const { return m_vehicleLabel->text(); }
 
 void CDevInfoView::showVehicle() {
-    CLPGDevDoc* d = doc();
-    const std::string path = d ? CWorkshopScreen::databasePathOf(*d) : std::string();
+    IWorkshopActions* d = doc();
+    const std::string path = d ? d->databasePath() : std::string();
     const bool recorded = linkUp() && m_ctx.device->controllerTraits().recorded && !path.empty();
     m_vehicle->setEnabled(recorded);
     if (!recorded) {
@@ -119,23 +119,23 @@ void CDevInfoView::showVehicle() {
     }
     // A read of one row by its key: quick, and WAL never makes a reader wait.
     CWorkshopScreen reader(path);
-    const std::optional<SWorkshopVehicle> v = reader.vehicle(d->settings().m_devInfo.m_serial);
+    const std::optional<SWorkshopVehicle> v = reader.vehicle(m_ctx.device->controllerSerial());
     m_vehicleLabel->setText(uiText(msg::kWsVehicleOf) +
                             QString::fromStdString(vehicleCaption(v, uiString(msg::kWsNoVehicle))));
 }
 
 void CDevInfoView::onVehicle() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!d || !linkUp())
         return;
-    const std::string path = CWorkshopScreen::databasePathOf(*d);
-    const std::string serial = d->settings().m_devInfo.m_serial;
+    const std::string path = d->databasePath();
+    const std::string serial = m_ctx.device->controllerSerial();
     CWorkshopView::editVehicle(m_ctx, path, serial, this);
     showVehicle();
 }
 
 void CDevInfoView::showDeviceInfo() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     // While a command runs the worker may be filling the record (a firmware
     // update reads everything afresh); the screen is shown again after it.
     if (!d || commandRunning())
@@ -182,7 +182,7 @@ bool CDevInfoView::hoursUnitShown() const { return !m_hours->isHidden(); }
 QString CDevInfoView::mountText() const { return m_mount->text(); }
 
 void CDevInfoView::readStatistic() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!d)
         return;
     const std::optional<bool> ok = runReported([d] { return d->readStatistic(); });
@@ -204,7 +204,7 @@ void CDevInfoView::onTimerTick() {
 }
 
 bool CDevInfoView::runDeviceWrite(const std::function<EDeviceWrite()>& work, EDevInfoChange what) {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     const std::optional<EDeviceWrite> r = runChecked(work, [&](EDeviceWrite w) {
         return w == EDeviceWrite::Done ? std::string() : deviceWriteMessage(w, what, d->settings());
     });
@@ -212,37 +212,37 @@ bool CDevInfoView::runDeviceWrite(const std::function<EDeviceWrite()>& work, EDe
 }
 
 void CDevInfoView::onSetInspection() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!d)
         return;
     CSetServiceDlg dlg(inspectionReminderOn(d->settings().m_advancedSetup), [this, d](int km) {
-        return runDeviceWrite([&] { return setInspection(*d, km); }, EDevInfoChange::Inspection);
+        return runDeviceWrite([&] { return d->setInspection(km); }, EDevInfoChange::Inspection);
     }, this);
     dlg.exec();
     showDeviceInfo();
 }
 
 void CDevInfoView::onClearMountData() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!linkUp() || !m_ctx.host)
         return;
     // What goes is said first; nothing is asked or written on a No.
     if (m_ctx.host->messageBox(uiString(msg::kMountDataClearQuestion), EMsgIcon::Question,
                                EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
         return;
-    if (!installerPasswordAccepted(*d)) {
-        CPasswdDlg dlg(*d, this);
+    if (!d->installerPasswordAccepted()) {
+        CPasswdDlg dlg(*d, *m_ctx.host, this);
         if (dlg.exec() != QDialog::Accepted)
             return;
     }
-    const bool done = runDeviceWrite([&] { return clearMountData(*d); }, EDevInfoChange::MountData);
+    const bool done = runDeviceWrite([&] { return d->clearMountData(); }, EDevInfoChange::MountData);
     showDeviceInfo();
     if (done)
         showMessage(uiString(msg::kMountDataCleared), EMsgIcon::Information);
 }
 
 void CDevInfoView::onChangeMountData() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!linkUp())
         return;
     CMountDataDlg dlg(mountDataForDialog(d->settings().m_advancedSetup, todayMountDate(), getMountServiceName()),
@@ -250,7 +250,7 @@ void CDevInfoView::onChangeMountData() {
     if (dlg.exec() != QDialog::Accepted)
         return;
     const SMountData data = dlg.data();
-    if (runDeviceWrite([&] { return changeMountData(*d, data); }, EDevInfoChange::MountData))
+    if (runDeviceWrite([&] { return d->changeMountData(data); }, EDevInfoChange::MountData))
         setMountServiceName(data.name);
     showDeviceInfo();
 }
@@ -268,13 +268,13 @@ std::optional<std::string> CDevInfoView::chooseFirmwareFile() {
 }
 
 bool CDevInfoView::recoveryOffered() const {
-    const CLPGDevDoc* d = doc();
-    return d && !d->isConnected() && m_ctx.device->controllerTraits().onPort && !m_ctx.device->isReplaying() &&
+    const IWorkshopActions* d = doc();
+    return d && !d->linkUp() && m_ctx.device->controllerTraits().onPort && !m_ctx.device->isReplaying() &&
            d->recoveryPort() > 0;
 }
 
 void CDevInfoView::onRecoverFirmware() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     runUiWork(*m_ctx.host, [&] {
         const int port = d->recoveryPort();
         if (m_ctx.host->messageBox(uiString(msg::kFlashRecoverQuestion) + portCatalogue().label(port) + "?",
@@ -289,9 +289,8 @@ void CDevInfoView::onRecoverFirmware() {
             return;
         }
         // The document shows the pages and every failure, and connects afterwards.
-        const std::optional<CLPGDevDoc::EFirmwareResult> r =
-            runReported([&] { return d->recoverFirmware(*path, port); });
-        if (r && *r == CLPGDevDoc::EFirmwareResult::Done) {
+        const std::optional<EFirmwareResult> r = runReported([&] { return d->recoverFirmware(*path, port); });
+        if (r && *r == EFirmwareResult::Done) {
             m_ctx.host->messageBox(uiString(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
             if (linkUp())
                 readStatistic();
@@ -300,7 +299,7 @@ void CDevInfoView::onRecoverFirmware() {
 }
 
 void CDevInfoView::onUpdateFirmware() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!m_ctx.runner || !m_ctx.host)
         return;
     if (recoveryOffered()) {
@@ -325,9 +324,8 @@ void CDevInfoView::onUpdateFirmware() {
             return;
         // The document asks again for an older image, shows the pages and
         // every failure, and connects again afterwards.
-        const std::optional<CLPGDevDoc::EFirmwareResult> r =
-            runReported([&] { return d->updateFirmware(*path); });
-        if (r && *r == CLPGDevDoc::EFirmwareResult::Done) {
+        const std::optional<EFirmwareResult> r = runReported([&] { return d->updateFirmware(*path); });
+        if (r && *r == EFirmwareResult::Done) {
             m_ctx.host->messageBox(uiString(msg::kCliFirmwareUpdated), EMsgIcon::Information, EMsgButtons::Ok);
             if (linkUp())
                 readStatistic();

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class CLPGDevDoc;
+class IWorkshopActions;
 
 class CDevInfoView : public CMainMenuView, private ILangWindow {
 public:
@@ -59,7 +59,7 @@ private:
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
-    CLPGDevDoc* doc() const;
+    IWorkshopActions* doc() const;
     bool linkUp() const;
     // A write of the device information screen on the worker; its failure said.
     bool runDeviceWrite(const std::function<EDeviceWrite()>& work, EDevInfoChange what);

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "app/lpgdevdoc.h"
 #include "screenstate.h"
 #include "controls/fittext.h"
 #include "controls/led.h"
 #include "lang/messages.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "screens/workshopactions.h"
 #include "uitext.h"
 
 CFuelSensorView::CFuelSensorView(const SViewContext& ctx, QWidget* parent)
@@ -62,7 +62,7 @@ void CFuelSensorView::layoutControls() {
     scaleForm();
 }
 
-CLPGDevDoc* CFuelSensorView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+IWorkshopActions* CFuelSensorView::doc() const { return m_ctx.device ? m_ctx.device->workshop() : nullptr; }
 
 bool CFuelSensorView::hasChild(int32_t id) const {
     return id == FuelSensorId::kReadingLabel || id == FuelSensorId::kSensorTypeLabel ||
@@ -93,7 +93,7 @@ void CFuelSensorView::showData() {
 }
 
 void CFuelSensorView::showStoredSensor() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     // The worker may be filling the record; the screen is shown again after it.
     if (!d || commandRunning())
         return;
@@ -104,9 +104,8 @@ void CFuelSensorView::showStoredSensor() {
         m_boxes[i]->setValue(t[i]);
     m_type->setCurrentIndex(static_cast<int>(storedSensorType(s)));
     m_filling = false;
-    CDiag sample;
-    if (d->isConnected() && d->diagData().getLastSample(sample))
-        m_reading->setText(QString::number(sample.fuelLevelRaw()));
+    if (const std::optional<CDiag> sample = d->linkUp() ? d->newestSample() : std::nullopt)
+        m_reading->setText(QString::number(sample->fuelLevelRaw()));
 }
 
 void CFuelSensorView::onSensorTypeChanged(int index) {
@@ -135,7 +134,7 @@ QString CFuelSensorView::readingText() const { return m_reading->text(); }
 bool CFuelSensorView::lampOn(int i) const { return m_lamps[i]->isOn(); }
 
 void CFuelSensorView::onWrite() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!d)
         return;
     const TFuelThresholds t = shownThresholds();
@@ -145,7 +144,7 @@ void CFuelSensorView::onWrite() {
         return;
     }
     const std::optional<ESensorWrite> r = runChecked(
-        [&] { return writeFuelSensor(*d, t, type); },
+        [&] { return d->writeFuelSensor(t, type); },
         [](ESensorWrite w) { return w == ESensorWrite::Done ? std::string() : uiString(msg::kDeviceSetupFailed); });
     // Done: the stored values; failed: what the controller holds.
     if (r)
@@ -153,11 +152,8 @@ void CFuelSensorView::onWrite() {
 }
 
 void CFuelSensorView::onTimerTick() {
-    CLPGDevDoc* d = doc();
-    std::optional<CDiag> newest;
-    CDiag sample;
-    if (d && d->diagData().getLastSample(sample))
-        newest = sample;
+    IWorkshopActions* d = doc();
+    const std::optional<CDiag> newest = d ? d->newestSample() : std::nullopt;
     std::optional<SFuelDisplay> shown = state().fuelLamps.onTick(deviceConnected(), newest, shownThresholds());
     if (!shown)
         return;

@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class CLed;
-class CLPGDevDoc;
+class IWorkshopActions;
 
 class CFuelSensorView : public CMainMenuView, private ILangWindow {
 public:
@@ -44,7 +44,7 @@ private:
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
-    CLPGDevDoc* doc() const;
+    IWorkshopActions* doc() const;
 
     CFuelSensorTexts m_texts;
     QLabel* m_readingLabel;

@@ -1,5 +1,4 @@
 #include "mainframe.h"
-#include "screens/docdevice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +24,6 @@
 #include "replaybar.h"
 #include <QDateTime>
 #include <QFileDialog>
-#include "link/lpgdevice.h"
 #include "platform/directories.h"
 #include "platform/regularfile.h"
 #include "bottomview.h"
@@ -47,6 +45,7 @@
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "screens/livevalues.h"
 #include "screens/toolbarcaptions.h"
 #include "settingsview.h"
 #include "thememenu.h"
@@ -667,8 +666,7 @@ void CMainFrame::updateEditActions() {
 }
 
 void CMainFrame::moveInHistory(EHistoryMove move) {
-    CLPGDevice* dev = m_device.mapDevice();
-    if (!dev || m_runner->isRunning())
+    if (m_runner->isRunning())
         return;
     // A replay stands in for the controller: nothing can be sent to it.
     // A reconnection still reading the controller's settings counts as down:
@@ -677,7 +675,7 @@ void CMainFrame::moveInHistory(EHistoryMove move) {
     SHistoryResult r;
     bool ran = false;
     runUiWork(m_host, [&] {
-        r = ::moveInHistory(m_screens.editHistory, *dev, linkUp, move, [this](const std::function<bool()>& work) {
+        r = m_device.moveInHistory(m_screens.editHistory, linkUp, move, [this](const std::function<bool()>& work) {
             return m_runner->run(QString(), [&] { return work(); });
         });
         ran = true;
@@ -698,9 +696,8 @@ void CMainFrame::moveInHistory(EHistoryMove move) {
 }
 
 void CMainFrame::noteController() {
-    CLPGDevice* dev = m_device.mapDevice();
-    if (dev && m_device.isConnected() && !m_device.isReplaying() && !reconnecting())
-        m_screens.editHistory.belongsTo(dev->settings().m_devInfo.m_serial);
+    if (m_device.isConnected() && !m_device.isReplaying() && !reconnecting())
+        m_screens.editHistory.belongsTo(m_device.controllerSerial());
     updateEditActions();
 }
 
@@ -866,7 +863,7 @@ void CMainFrame::feedChartHistory() {
     std::vector<SLiveValues> run;
     run.reserve(samples.size());
     for (const CDiag& s : samples)
-        run.push_back(liveValuesOf(s, settings));
+        run.push_back(liveValuesFromSample(s, settings));
     if (run.empty())
         if (auto v = m_device.newestValues())
             run.push_back(*v);
@@ -951,8 +948,8 @@ void CMainFrame::restoreBackup() {
         return;
     }
     // Each backup is read and compared: on the worker, behind the wait window.
-    std::vector<CLPGDevDoc::SRestoreEntry> list =
-        m_runner->runReported([this] { return m_device.restoreList(); }).value_or(std::vector<CLPGDevDoc::SRestoreEntry>());
+    std::vector<SRestoreEntry> list =
+        m_runner->runReported([this] { return m_device.restoreList(); }).value_or(std::vector<SRestoreEntry>());
     if (list.empty()) {
         m_host.messageBox(uiText(msg::kRestoreBackupNone).toStdString(), EMsgIcon::Information,
                           EMsgButtons::Ok);
@@ -1027,31 +1024,18 @@ void CMainFrame::chooseRecording() {
         startRecording(path.toStdString());
 }
 
-CSampleRecorder* CMainFrame::recorder() const {
-    CLPGDevice* dev = m_device.mapDevice();
-    return dev ? &dev->sampleRecorder() : nullptr;
-}
+bool CMainFrame::isRecording() const { return m_device.isRecording(); }
 
-bool CMainFrame::isRecording() const {
-    const CSampleRecorder* r = recorder();
-    return r && r->isRecording();
-}
-
-std::string CMainFrame::recordingPath() const {
-    const CSampleRecorder* r = recorder();
-    return r && r->isRecording() ? r->path() : std::string();
-}
+std::string CMainFrame::recordingPath() const { return m_device.recordingPath(); }
 
 bool CMainFrame::startRecording(const std::string& path) {
-    CLPGDevice* dev = m_device.mapDevice();
-    if (!dev || isRecording() || m_device.isReplaying())
+    if (isRecording() || m_device.isReplaying())
         return false;
-    // From the next sample on: what the store holds now was before the start.
-    if (!dev->sampleRecorder().start(path, dev->diagData())) {
-        m_host.messageBox((uiText(msg::kCliRecordFileFailed) +
-                           QString::fromStdString(fileProblemText(path, dev->sampleRecorder().problem())))
-                              .toStdString(),
-                          EMsgIcon::Error, EMsgButtons::Ok);
+    std::string problem;
+    if (!m_device.startRecording(path, problem)) {
+        if (!problem.empty())
+            m_host.messageBox((uiText(msg::kCliRecordFileFailed) + QString::fromStdString(problem)).toStdString(),
+                              EMsgIcon::Error, EMsgButtons::Ok);
         return false;
     }
     m_recordingClock.start();
@@ -1060,12 +1044,9 @@ bool CMainFrame::startRecording(const std::string& path) {
 }
 
 void CMainFrame::writeRecording() {
-    if (isRecording()) {
-        CLPGDevice* dev = m_device.mapDevice();
-        if (!dev->sampleRecorder().recordNew(dev->diagData(), dev->diagSettings())) {
-            closeRecording();  // says where the samples so far are
-            return;
-        }
+    if (isRecording() && !m_device.recordNewSamples()) {
+        closeRecording();  // says where the samples so far are
+        return;
     }
     updateRecordingActions();
 }
@@ -1079,13 +1060,11 @@ void CMainFrame::stopRecording() {
 }
 
 void CMainFrame::closeRecording() {
-    CSampleRecorder* r = recorder();
-    const bool closed = !r || r->stop();
+    const std::vector<std::string> lines = m_device.stopRecording();
     updateRecordingActions();
-    if (closed)
+    if (lines.empty())
         return;
     // The samples so far stay in the .part file: say why and where.
-    const std::vector<std::string> lines = r->failureLines();
     const QString text = QString::fromStdString(lines[0]) + QLatin1Char('\n') + QString::fromStdString(lines[1]);
     m_host.messageBox(text.toStdString(), EMsgIcon::Error, EMsgButtons::Ok);
 }
@@ -1116,8 +1095,7 @@ void CMainFrame::chooseReplay() {
 }
 
 bool CMainFrame::openReplay(const std::string& path) {
-    CLPGDevice* dev = m_device.mapDevice();
-    if (!dev || m_runner->isRunning())
+    if (m_runner->isRunning())
         return false;
     auto recording = std::make_unique<CDiagRecording>();
     if (!recording->load(path)) {
@@ -1138,7 +1116,10 @@ bool CMainFrame::openReplay(const std::string& path) {
         if (!ok)
             return false;
     }
-    m_replayBar->start(std::move(recording), dev->diagData(), dev->diagSettings());
+    std::unique_ptr<CDiagReplay> replay = m_device.replayInto(*recording);
+    if (!replay)
+        return false;
+    m_replayBar->start(std::move(recording), std::move(replay));
     // The replay draws into a history of its own: the live one waits for the return.
     m_screens.chartHistories.setReplaying(true);
     if (m_view)

@@ -36,7 +36,6 @@ class CThemeMenu;
 class IDeviceActions;
 #include <QElapsedTimer>
 #include <memory>
-#include "link/samplerecorder.h"
 
 // Menu command id of each language number.
 int languageCommandId(int language);
@@ -134,8 +133,6 @@ private:
     // Closes the recording; a recording that could not be completed is reported
     // with the file that keeps its samples so far.
     void closeRecording();
-    // The device's recorder; null without a device.
-    CSampleRecorder* recorder() const;
     void buildMenu();
     void buildToolBar();
     void fitToolBarCaptions();

@@ -66,9 +66,8 @@ void CMapCorrView::updateFuelCaption() {
 }
 
 void CMapCorrView::loadGrid() {
-    CLPGDevice* dev = m_ctx.device ? m_ctx.device->mapDevice() : nullptr;
-    if (dev)
-        m_array->grid().loadFromSettings(dev->settings());
+    if (const std::optional<CLPGSettings> record = m_ctx.device ? m_ctx.device->settingsRecord() : std::nullopt)
+        m_array->grid().loadFromSettings(*record);
     m_array->update();
 }
 
@@ -102,25 +101,26 @@ void CMapCorrView::onTimerTick() {
 void CMapCorrView::onSwitchFuel() {
     if (!deviceConnected())
         return;
-    const CLPGDevDoc::EFuelSwitch which = otherFuelOffered(m_fuelState).target;
+    const EFuelSwitch which = otherFuelOffered(m_fuelState).target;
     runChecked([&] { return m_ctx.device->switchFuel(which); },
-               [](const CLPGDevDoc::SFuelSwitchResult& r) { return r.done ? SFailureText() : SFailureText(r.message, r.icon); });
+               [](const SFuelSwitchResult& r) { return r.done ? SFailureText() : SFailureText(r.message, r.icon); });
 }
 
-void CMapCorrView::finishEdit(const std::function<bool(CLPGDevice&)>& work) {
-    CLPGDevice* dev = m_ctx.device ? m_ctx.device->mapDevice() : nullptr;
+void CMapCorrView::finishEdit(const std::function<bool()>& work) {
+    const std::optional<CLPGSettings> held = m_ctx.device ? m_ctx.device->settingsRecord() : std::nullopt;
     // With the link down the grid alone holds the change.
-    if (!dev || !deviceConnected() || !m_ctx.runner)
+    if (!held || !deviceConnected() || !m_ctx.runner)
         return;
     // The settings still hold the cells as the controller had them before the edit.
-    const TMapValues before = mapValuesOf(dev->settings());
-    const std::optional<bool> ok = runChecked([&] { return work(*dev); }, failsWith(uiString(msg::kMapWriteFailed)));
+    const TMapValues before = mapValuesOf(*held);
+    const std::optional<bool> ok = runChecked(work, failsWith(uiString(msg::kMapWriteFailed)));
     // Nothing sent (another command was running, or an error was shown): the
     // grid shows the settings again.
     const bool written = ok && *ok;
-    settleMapEdit(m_array->grid(), dev->settings(), written);
+    m_ctx.device->settleMapEdit(m_array->grid(), written);
     if (written) {
-        state().editHistory.recordMap(dev->settings().m_devInfo.m_serial, before, mapValuesOf(dev->settings()));
+        const CLPGSettings now = m_ctx.device->settingsRecord().value_or(*held);
+        state().editHistory.recordMap(now.m_devInfo.m_serial, before, mapValuesOf(now));
         emit editRecorded();
     }
     m_array->update();
@@ -128,9 +128,9 @@ void CMapCorrView::finishEdit(const std::function<bool(CLPGDevice&)>& work) {
 
 void CMapCorrView::sendRegion(EMapRegionOp op, int amount) {
     std::vector<SMapRect> rects = m_array->grid().selectionRectangles();
-    finishEdit([&](CLPGDevice& dev) { return sendMapRegions(dev, rects, op, amount); });
+    finishEdit([&] { return m_ctx.device->sendMapRegions(rects, op, amount); });
 }
 
 void CMapCorrView::sendCell(int speedBand, int petrolBand, int value) {
-    finishEdit([&](CLPGDevice& dev) { return sendMapCell(dev, speedBand, petrolBand, value); });
+    finishEdit([&] { return m_ctx.device->sendMapCell(speedBand, petrolBand, value); });
 }

@@ -43,7 +43,7 @@ private:
     void sendRegion(EMapRegionOp op, int amount);
     void sendCell(int speedBand, int petrolBand, int value);
     // The edit's device work on the worker; the grid then follows the outcome.
-    void finishEdit(const std::function<bool(CLPGDevice&)>& work);
+    void finishEdit(const std::function<bool()>& work);
     void updateFuelCaption();
 
     CMapTexts m_texts;

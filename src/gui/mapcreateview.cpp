@@ -310,8 +310,7 @@ void CMapCreateView::onComputeCorrections() {
         });
     if (!r || *r != ECorrectionsResult::Written)
         return;
-    CLPGDevice* dev = m_ctx.device->mapDevice();
-    state().editHistory.recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before, wholePoints());
+    state().editHistory.recordCurve(m_ctx.device->controllerSerial(), before, wholePoints());
     emit editRecorded();
     // Computing again would add the same corrections twice: wait for the next drive.
     session().onComputed();

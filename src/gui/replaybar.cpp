@@ -56,11 +56,11 @@ CReplayBar::CReplayBar(QWidget* parent)
 
 CReplayBar::~CReplayBar() { m_timer->stop(); }
 
-void CReplayBar::start(std::unique_ptr<CDiagRecording> recording, CDiagData& store, const SDiagSettings& settings) {
+void CReplayBar::start(std::unique_ptr<CDiagRecording> recording, std::unique_ptr<CDiagReplay> replay) {
     m_timer->stop();
     m_replay.reset();
     m_recording = std::move(recording);
-    m_replay = std::make_unique<CDiagReplay>(*m_recording, store, settings);
+    m_replay = std::move(replay);
     m_endTold = false;
     m_slider->setRange(0, static_cast<int>(std::max<size_t>(1, m_recording->size()) - 1));
     m_speed->setCurrentIndex(0);

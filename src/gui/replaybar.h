@@ -22,8 +22,9 @@ public:
     explicit CReplayBar(QWidget* parent = nullptr);
     ~CReplayBar() override;
 
-    // Takes a loaded recording and starts playing it into the store.
-    void start(std::unique_ptr<CDiagRecording> recording, CDiagData& store, const SDiagSettings& settings);
+    // Takes a loaded recording and what plays it into the sample store
+    // (made on the recording), and starts playing.
+    void start(std::unique_ptr<CDiagRecording> recording, std::unique_ptr<CDiagReplay> replay);
     void stop();
     bool isActive() const { return m_replay != nullptr; }
 

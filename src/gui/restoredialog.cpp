@@ -10,7 +10,7 @@
 #include "qtscale.h"
 #include "uitext.h"
 
-CRestoreDialog::CRestoreDialog(const std::vector<CLPGDevDoc::SRestoreEntry>& entries, QWidget* parent)
+CRestoreDialog::CRestoreDialog(const std::vector<SRestoreEntry>& entries, QWidget* parent)
     : QDialog(parent) {
     const CScreenInfo& s = screenInfo();
     setWindowTitle(uiText(msg::kRestoreBackupTitle));

@@ -7,14 +7,14 @@
 
 #include <vector>
 
-#include "app/lpgdevdoc.h"
+#include "app/docresults.h"
 
 class QTreeWidget;
 class QPushButton;
 
 class CRestoreDialog : public QDialog {
 public:
-    CRestoreDialog(const std::vector<CLPGDevDoc::SRestoreEntry>& entries, QWidget* parent = nullptr);
+    CRestoreDialog(const std::vector<SRestoreEntry>& entries, QWidget* parent = nullptr);
 
     // The chosen backup's index in the list; -1 when none is chosen.
     int chosen() const;

@@ -175,7 +175,8 @@ void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
 
 // The dialogs of the device-information screen.
 void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
-    CPasswdDlg passwd(doc, owner);
+    CDocWorkshopActions actions(doc);
+    CPasswdDlg passwd(actions, doc.uiHost(), owner);
     passwd.show();
     passwd.adjustSize();
     s.shoot(&passwd, QStringLiteral("dialog-password"));

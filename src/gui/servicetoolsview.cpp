@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/lpgdevdoc.h"
 #include "commandrunner.h"
 #include "screenstate.h"
 #include "controls/colorstatic.h"
@@ -14,6 +13,7 @@
 #include "screens/deviceactions.h"
 #include "screens/gaugegeometry.h"
 #include "screens/servicetools.h"
+#include "screens/workshopactions.h"
 #include "uitext.h"
 
 const QColor CServiceToolsView::kGasColor(0, 200, 0);
@@ -44,7 +44,7 @@ void CServiceToolsView::layoutControls() {
     scaleForm();
 }
 
-CLPGDevDoc* CServiceToolsView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+IWorkshopActions* CServiceToolsView::doc() const { return m_ctx.device ? m_ctx.device->workshop() : nullptr; }
 
 bool CServiceToolsView::readBusy() const { return m_task->isBusy(); }
 
@@ -76,11 +76,11 @@ void CServiceToolsView::onTimerTick() {
 }
 
 void CServiceToolsView::readLamps() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!d || m_task->isBusy())
         return;
     auto sample = std::make_shared<CDiag>();
-    m_task->start([d, sample] { return d->readDiag(*sample) == CLPGDevice::kSampleOk; },
+    m_task->start([d, sample] { return d->readSample(*sample); },
                   [this, sample](bool ok) {
                       if (ok && m_lampState.showCylinderMask(sample->cylinderGasMask(), m_ctx.device->injectorCount()))
                           paintLamps();
@@ -93,11 +93,11 @@ void CServiceToolsView::paintLamps() {
 }
 
 void CServiceToolsView::onCylinderButton(int i) {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     if (!d)
         return;
-    CDiag newest;
-    const uint8_t fuel = d->diagData().getLastSample(newest) ? newest.fuelState() : 0;
+    const std::optional<CDiag> newest = d->newestSample();
+    const uint8_t fuel = newest ? newest->fuelState() : 0;
     std::optional<uint8_t> mask = m_lampState.toggle(i, fuel);
     if (!mask) {
         // Nothing happens off gas: the fitter is told why.

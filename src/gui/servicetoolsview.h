@@ -13,7 +13,7 @@ class QGroupBox;
 class QPushButton;
 class CBackgroundTask;
 class CColorStatic;
-class CLPGDevDoc;
+class IWorkshopActions;
 
 class CServiceToolsView : public CMainMenuView, private ILangWindow {
 public:
@@ -38,7 +38,7 @@ private:
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string&) override {}
-    CLPGDevDoc* doc() const;
+    IWorkshopActions* doc() const;
     // One live sample read from the controller, then the lamps set from it.
     void readLamps();
     void paintLamps();

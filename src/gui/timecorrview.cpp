@@ -320,9 +320,7 @@ void CCorrView::storePoint(int index, double value, bool keyPause) {
             return w == EStoreResult::WriteFailed ? uiString(msg::kSettingsWriteFailed) : std::string();
         });
     if (r && *r == EStoreResult::Written) {
-        CLPGDevice* dev = m_ctx.device->mapDevice();
-        state().editHistory.recordCurve(dev ? dev->settings().m_devInfo.m_serial : std::string(), before,
-                                        heldPoints());
+        state().editHistory.recordCurve(m_ctx.device->controllerSerial(), before, heldPoints());
         emit editRecorded();
     }
     // Nothing stored (an error shown, another command running) or a failed write

@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/lpgdevdoc.h"
 #include "lang/messages.h"
+#include "platform/uihost.h"
 #include "qtscale.h"
 #include "screens/installerpassword.h"
+#include "screens/workshopactions.h"
 #include "uitext.h"
 
 namespace {
@@ -32,8 +33,8 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
 
 // ---- CPasswdDlg ------------------------------------------------------------------------
 
-CPasswdDlg::CPasswdDlg(CLPGDevDoc& doc, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_prompt(new QLabel(this)), m_edit(new QLineEdit(this)),
+CPasswdDlg::CPasswdDlg(IWorkshopActions& actions, IUiHost& host, QWidget* parent)
+    : QDialog(parent), m_actions(actions), m_host(host), m_prompt(new QLabel(this)), m_edit(new QLineEdit(this)),
       m_error(new QLabel(this)), m_ok(new QPushButton(this)) {
     setModal(true);
     m_edit->setEchoMode(QLineEdit::Password);
@@ -61,10 +62,10 @@ void CPasswdDlg::accept() {
     // next try; a configuration that cannot be read says which file and why,
     // since no entry can succeed then.
     std::string why;
-    if (acceptInstallerPassword(m_doc, m_edit->text().toStdString(), CInstallerPassword(), &why)) {
+    if (m_actions.acceptInstallerPassword(m_edit->text().toStdString(), CInstallerPassword(), &why)) {
         QDialog::accept();
     } else if (!why.empty()) {
-        m_doc.uiHost().messageBox(why, EMsgIcon::Error, EMsgButtons::Ok);
+        m_host.messageBox(why, EMsgIcon::Error, EMsgButtons::Ok);
     } else {
         m_error->setText(uiText(msg::kWrongPassword) + QLatin1Char(' ') + uiText(msg::kWrongPasswordTryAgain));
         m_error->show();

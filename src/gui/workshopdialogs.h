@@ -15,14 +15,15 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class CLPGDevDoc;
+class IUiHost;
+class IWorkshopActions;
 
 // Asks for the installer password; ends with OK only after a correct entry
 // (the document then remembers it for the rest of the run). A wrong entry
 // leaves the dialog open with the text, saying nothing.
 class CPasswdDlg : public QDialog, private ILangWindow {
 public:
-    CPasswdDlg(CLPGDevDoc& doc, QWidget* parent = nullptr);
+    CPasswdDlg(IWorkshopActions& actions, IUiHost& host, QWidget* parent = nullptr);
     QLineEdit* edit() const { return m_edit; }
     // Says so under the entry after a wrong password; empty until then.
     QLabel* errorLabel() const { return m_error; }
@@ -33,7 +34,8 @@ private:
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string& text) override;
 
-    CLPGDevDoc& m_doc;
+    IWorkshopActions& m_actions;
+    IUiHost& m_host;
     CPasswdDlgTexts m_texts;
     QLabel* m_prompt;
     QLineEdit* m_edit;

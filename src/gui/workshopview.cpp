@@ -17,7 +17,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/lpgdevdoc.h"
 #include "commandrunner.h"
 #include "lang/messages.h"
 #include "platform/uiwork.h"
@@ -25,6 +24,7 @@
 #include "qtuihost.h"
 #include "theme.h"
 #include "screens/deviceactions.h"
+#include "screens/workshopactions.h"
 #include "uitext.h"
 #include "vehicledialog.h"
 #include "workshop/report.h"
@@ -104,7 +104,7 @@ CWorkshopView::CWorkshopView(const SViewContext& ctx, QWidget* parent)
       m_status(new QLabel(this)), m_vehicle(new QPushButton(this)), m_forget(new QPushButton(this)),
       m_restore(new QPushButton(this)), m_report(new QPushButton(this)) {
     setDesignFontHeight(-13);
-    m_screen = std::make_shared<CWorkshopScreen>(doc() ? CWorkshopScreen::databasePathOf(*doc()) : std::string());
+    m_screen = std::make_shared<CWorkshopScreen>(doc() ? doc()->databasePath() : std::string());
     m_search->setClearButtonEnabled(true);
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -175,15 +175,15 @@ CWorkshopView::~CWorkshopView() {
     m_task->waitDone();
 }
 
-CLPGDevDoc* CWorkshopView::doc() const { return m_ctx.device ? m_ctx.device->workshopDocument() : nullptr; }
+IWorkshopActions* CWorkshopView::doc() const { return m_ctx.device ? m_ctx.device->workshop() : nullptr; }
 
 std::string CWorkshopView::databasePath() const { return m_screen->path(); }
 
 void CWorkshopView::initialUpdate() {
     CMainMenuView::initialUpdate();
     // The connected controller is the one chosen first.
-    if (CLPGDevDoc* d = doc(); d && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().recorded)
-        m_wantSerial = d->settings().m_devInfo.m_serial;
+    if (doc() && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().recorded)
+        m_wantSerial = m_ctx.device->controllerSerial();
 }
 
 void CWorkshopView::relayout() {
@@ -365,7 +365,7 @@ int64_t CWorkshopView::chosenVisit() const {
 std::string CWorkshopView::actionSerial() const {
     std::string serial = chosenSerial();
     if (serial.empty() && doc() && m_ctx.device->isConnected() && m_ctx.device->controllerTraits().recorded)
-        serial = doc()->settings().m_devInfo.m_serial;
+        serial = m_ctx.device->controllerSerial();
     return serial;
 }
 
@@ -449,17 +449,12 @@ void CWorkshopView::onForgetOwner() {
 }
 
 void CWorkshopView::onRestoreBackup() {
-    CLPGDevDoc* d = doc();
+    IWorkshopActions* d = doc();
     const int64_t visit = chosenVisit();
     const std::string path = m_screen->path();
     if (!d || visit == 0 || !m_ctx.runner || !m_ctx.host)
         return;
-    runReported(
-        [&] {
-            CWorkshopScreen writer(path);
-            return writer.restoreVisitBackup(*d, visit).result;
-        },
-        uiText(msg::kWsRestoreWait));
+    runReported([&] { return d->restoreVisitBackup(path, visit); }, uiText(msg::kWsRestoreWait));
     // The write is a visit's events now: the lists are read again.
     searchNow();
 }

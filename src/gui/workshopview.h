@@ -22,7 +22,7 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class CBackgroundTask;
-class CLPGDevDoc;
+class IWorkshopActions;
 
 class CWorkshopView : public CMainMenuView {
 public:
@@ -82,7 +82,7 @@ protected:
     void relayout() override;
 
 private:
-    CLPGDevDoc* doc() const;
+    IWorkshopActions* doc() const;
     // The chosen visit's report; false (said) when there is none.
     bool visitReport(SReportData& data);
     // A read of the database on the worker; `done` on the UI thread. A read

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lpgdevdoc.h"
 #include "lang/translate.h"
 #include "screens/deviceactions.h"
 #include "qtscale.h"

@@ -29,6 +29,7 @@
 
 #include "app/backupguard.h"
 #include "app/connector.h"
+#include "app/docresults.h"
 #include "app/failurestate.h"
 #include "app/firmwareupdater.h"
 #include "app/groupledger.h"
@@ -194,10 +195,7 @@ public:
     bool ensureBackup();
     // The file of this connection's backup; empty before it was made.
     const std::string& connectionBackupPath() const { return m_backup.path(); }
-    struct SRestoreEntry {
-        SBackupEntry backup;
-        int differences = -1;  // keys that differ from the record; -1: file unreadable
-    };
+    using SRestoreEntry = ::SRestoreEntry;  // (docresults.h)
     // The connected controller's backups, newest first, each compared with
     // what the record holds (settingsDifferences).
     std::vector<SRestoreEntry> restoreList() const;
@@ -208,14 +206,9 @@ public:
     // ---- fuel switching ------------------------------------------------------------------
     // The one fuel-switch sequence of the program: the status strip's buttons,
     // q385ctl fuel and every screen that switches the fuel call switchFuel.
-    enum class EFuelSwitch { Petrol, Auto, Lpg };
-    struct SFuelSwitchResult {
-        bool done = false;        // the controller acknowledged
-        bool showLpg = false;     // the strip shows "LPG" (else "BENZYNA") at once
-        std::string message;      // translated text to show when not done; empty
-                                  // when nothing was attempted (link down)
-        EMsgIcon icon = EMsgIcon::Error;
-    };
+    // (docresults.h)
+    using EFuelSwitch = ::EFuelSwitch;
+    using SFuelSwitchResult = ::SFuelSwitchResult;
     // Petrol: switch to petrol. Auto: petrol, then automatic (never the
     // automatic request when petrol fails). Lpg: switch to LPG. Nothing is
     // attempted while not connected. An error object raised on the way becomes

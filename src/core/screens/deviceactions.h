@@ -1,27 +1,38 @@
 #pragma once
-// What the window asks of the device/document. The document implements it; the
-// window calls it, on a worker thread for the commands that talk to the
-// controller, so an implementation must be safe to call from there (the link
-// mutex serialises it with the polling thread).
+// What the window asks of the device/document, as named operations: the window
+// never sees the document or the device themselves. The document implements it
+// (CDocDeviceActions); the window calls it, on a worker thread for the commands
+// that talk to the controller, so an implementation must be safe to call from
+// there (the link mutex serialises it with the polling thread).
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-
 #include <vector>
 
+#include "app/docresults.h"
 #include "calib/mapcreate.h"
 #include "calib/timecorr.h"
-#include "link/diagdata.h"
-#include "app/lpgdevdoc.h"
 #include "data/lpgsettings.h"
+#include "link/controller.h"
+#include "link/diagdata.h"
+#include "link/diagrecording.h"
 #include "platform/uihost.h"
-#include "link/lpgdevice.h"
 #include "screens/livevalues.h"
 #include "screens/settingseditor.h"
 
-class CLPGDevDoc;
+class CEditHistory;
+class CInjMapGrid;
+class IWorkshopActions;
+enum class EHistoryMove;
+enum class EMapRegionOp : uint8_t;
+struct SHistoryResult;
+struct SMapRect;
+// How an undo or redo runs its device work (as edithistory.h has it).
+using THistoryRunner = std::function<std::optional<bool>(const std::function<bool()>& work)>;
 
 using TErrorWord = std::array<uint8_t, 4>;
 
@@ -50,9 +61,9 @@ public:
     virtual bool saveSettings() = 0;
     virtual void languageChanged() = 0;  // the error-code decoder reloads its texts
 
-    // A fuel button: the document's fuel switch (CLPGDevDoc::switchFuel), with
-    // its failure message. Safe on a worker thread.
-    virtual CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) = 0;
+    // A fuel button: the document's fuel switch, with its failure message. Safe
+    // on a worker thread.
+    virtual SFuelSwitchResult switchFuel(EFuelSwitch which) = 0;
 
     // Controller commands (retry by themselves, show nothing).
     virtual bool readErrorCodes(TErrorWord& word) = 0;
@@ -63,9 +74,21 @@ public:
     // The error word as text in the current language; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;
 
-    // The device whose settings and map commands the map screen uses; none
-    // where there is no document behind the window.
-    virtual CLPGDevice* mapDevice() { return nullptr; }
+    // ---- the map and the curve, their edit history --------------------------------------
+    // The serial number the settings record holds; empty where no device is
+    // behind the window (an edit history then belongs to nobody).
+    virtual std::string controllerSerial() const { return {}; }
+    // The map screen's sends (sendMapRegions, sendMapCell; worker thread).
+    // False: not written, or nothing to write to.
+    virtual bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount);
+    virtual bool sendMapCell(int speedBand, int petrolBand, int value);
+    // After the controller answered a map edit (UI thread): written, the record
+    // takes the grid's cells; not written, the grid shows the record again.
+    virtual void settleMapEdit(CInjMapGrid& grid, bool written);
+    // One undo or redo of the window's edit history, its device work run by
+    // `run` (moveInHistory). Nothing moves where no device is behind the window.
+    virtual SHistoryResult moveInHistory(CEditHistory& history, bool linkUp, EHistoryMove move,
+                                         const THistoryRunner& run);
     // Map creation and the time-correction chart.
     // The newest live samples (at most `count`, oldest first) and the settings copy
     // that converts them; reads the store only.
@@ -100,15 +123,17 @@ public:
         r.outcome = SSettingChange::EOutcome::NotConnected;
         return r;
     }
-    // The document itself, for the workshop screens (fuel-level sensor, device
-    // information, service tools), whose logic works on it as q385ctl's does;
-    // nothing where there is no document behind the actions.
-    virtual CLPGDevDoc* workshopDocument() { return nullptr; }
+
+    // ---- the workshop screens ---------------------------------------------------------
+    // What the device information, fuel-level sensor, service tools, workshop
+    // and auto-calibration screens ask of the document; none where no document
+    // is behind the window (the screens then stay off).
+    virtual IWorkshopActions* workshop() { return nullptr; }
 
     // ---- settings backups -------------------------------------------------------------
     // The connected controller's backups, newest first, with their differences
     // from what it holds; none where the device keeps none. Safe on a worker thread.
-    virtual std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const { return {}; }
+    virtual std::vector<SRestoreEntry> restoreList() const { return {}; }
     // Asks the question and writes the backup (load-and-write). True when written.
     virtual bool restoreBackup(const SBackupEntry& backup) { return false; }
 
@@ -119,4 +144,26 @@ public:
     virtual bool beginReplay() { return false; }
     virtual void endReplay() {}
     virtual bool isReplaying() const { return false; }
+    // What feeds a recording into the sample store, converted as live samples
+    // are (after beginReplay); none where the device keeps no store.
+    virtual std::unique_ptr<CDiagReplay> replayInto(const CDiagRecording& recording);
+
+    // ---- recording live samples (the device's one recorder) ------------------------------
+    // Nothing is recorded where no device is behind the window.
+    virtual bool isRecording() const { return false; }
+    // The file of the recording running; empty when none runs.
+    virtual std::string recordingPath() const { return {}; }
+    // Starts recording the samples from the next one on. False when it could
+    // not start: `problem` then says why, as text (empty when there is nothing to record).
+    virtual bool startRecording(const std::string& path, std::string& problem) {
+        (void)path;
+        problem.clear();
+        return false;
+    }
+    // Writes the samples the store took since the last call. False when the
+    // write failed (the recording stays open for stopRecording to tell).
+    virtual bool recordNewSamples() { return true; }
+    // Ends the recording. Empty when the file is whole (or nothing ran);
+    // otherwise the translated lines that say why and which file keeps the samples.
+    virtual std::vector<std::string> stopRecording() { return {}; }
 };

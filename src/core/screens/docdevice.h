@@ -9,16 +9,57 @@
 #include <string>
 
 #include "app/lpgdevdoc.h"
+#include "calib/injmap.h"
 #include "screens/deviceactions.h"
 #include "screens/livevalues.h"
+#include "screens/workshopactions.h"
 
 // One live sample in physical units, converted with the settings copy that the
 // polling thread uses (sensor columns, MAP sensor kind): liveValuesFromSample.
 SLiveValues liveValuesOf(const CDiag& sample, const SDiagSettings& settings);
 
+// The workshop screens' operations on the document: each one the core's screen
+// logic on the document (as q385ctl calls it), or the document's own command.
+class CDocWorkshopActions : public IWorkshopActions {
+public:
+    explicit CDocWorkshopActions(CLPGDevDoc& doc) : m_doc(doc) {}
+
+    CLPGSettings settings() const override { return m_doc.settings(); }
+    bool linkUp() const override { return m_doc.isConnected(); }
+    std::optional<CDiag> newestSample() const override;
+    std::string databasePath() const override;
+
+    bool readStatistic() override { return m_doc.readStatistic(); }
+    EDeviceWrite setInspection(int km) override;
+    EDeviceWrite changeMountData(const SMountData& d) override;
+    EDeviceWrite clearMountData() override;
+    bool installerPasswordAccepted() const override;
+    bool acceptInstallerPassword(std::string_view entry, const CInstallerPassword& password,
+                                 std::string* why) override;
+    int recoveryPort() const override { return m_doc.recoveryPort(); }
+    EFirmwareResult updateFirmware(const std::string& path) override { return m_doc.updateFirmware(path); }
+    EFirmwareResult recoverFirmware(const std::string& path, int port) override {
+        return m_doc.recoverFirmware(path, port);
+    }
+
+    ESensorWrite writeFuelSensor(const TFuelThresholds& t, ESensorType type) override;
+    bool readSample(CDiag& sample) override { return m_doc.readDiag(sample) == CLPGDevice::kSampleOk; }
+    bool setServiceMask(uint8_t mask) override { return m_doc.setServiceMask(mask); }
+
+    CWorkshopScreen::ERestoreResult restoreVisitBackup(const std::string& path, int64_t visit) override;
+
+    std::unique_ptr<CAutoSetup> makeAutoSetup() override;
+    bool runCalibCommand(ECalibCommand command) override;
+    bool readMainCorr() override { return m_doc.readMainCorr(); }
+    bool readBase() override { return m_doc.readBase(); }
+
+private:
+    CLPGDevDoc& m_doc;
+};
+
 class CDocDeviceActions : public IDeviceActions {
 public:
-    explicit CDocDeviceActions(CLPGDevDoc& doc) : m_doc(doc) {}
+    explicit CDocDeviceActions(CLPGDevDoc& doc) : m_doc(doc), m_workshop(doc) {}
 
     bool isConnected() const override { return refused() || m_doc.isConnected(); }
     SControllerTraits controllerTraits() const override { return m_doc.controllerTraits(); }
@@ -35,12 +76,18 @@ public:
     // The decoder translates when it decodes: nothing to reload.
     void languageChanged() override {}
 
-    CLPGDevDoc::SFuelSwitchResult switchFuel(CLPGDevDoc::EFuelSwitch which) override;
+    SFuelSwitchResult switchFuel(EFuelSwitch which) override;
     bool readErrorCodes(TErrorWord& word) override { return !refused() && m_doc.readErrorCodes(word.data()); }
     bool pollErrorCodes(TErrorWord& word) override { return !refused() && m_doc.pollErrorCodes(word.data()); }
     bool resetDevice() override { return !refused() && m_doc.resetDevice(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
-    CLPGDevice* mapDevice() override { return &m_doc; }
+
+    std::string controllerSerial() const override { return m_doc.settings().m_devInfo.m_serial; }
+    bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) override;
+    bool sendMapCell(int speedBand, int petrolBand, int value) override;
+    void settleMapEdit(CInjMapGrid& grid, bool written) override { ::settleMapEdit(grid, m_doc.settings(), written); }
+    SHistoryResult moveInHistory(CEditHistory& history, bool linkUp, EHistoryMove move,
+                                 const THistoryRunner& run) override;
 
     std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings) const override;
     TTimeCorrPoints setupTimes1() const override;
@@ -51,9 +98,9 @@ public:
     SSettingChange changeSetting(ESettingsRow row, double value) override {
         return ::changeSetting(m_doc, row, value);
     }
-    CLPGDevDoc* workshopDocument() override { return &m_doc; }
+    IWorkshopActions* workshop() override { return &m_workshop; }
 
-    std::vector<CLPGDevDoc::SRestoreEntry> restoreList() const override { return m_doc.restoreList(); }
+    std::vector<SRestoreEntry> restoreList() const override { return m_doc.restoreList(); }
     bool restoreBackup(const SBackupEntry& backup) override {
         return m_doc.restoreBackup(backup) == CLPGDevDoc::ELoadWriteResult::Done;
     }
@@ -61,6 +108,13 @@ public:
     bool beginReplay() override;
     void endReplay() override;
     bool isReplaying() const override { return m_doc.isReplaying(); }
+    std::unique_ptr<CDiagReplay> replayInto(const CDiagRecording& recording) override;
+
+    bool isRecording() const override { return m_doc.sampleRecorder().isRecording(); }
+    std::string recordingPath() const override;
+    bool startRecording(const std::string& path, std::string& problem) override;
+    bool recordNewSamples() override;
+    std::vector<std::string> stopRecording() override;
 
 private:
     // While a recording stands in for the controller (the device's replay
@@ -69,4 +123,5 @@ private:
     bool refused() const { return m_doc.isReplaying(); }
 
     CLPGDevDoc& m_doc;
+    CDocWorkshopActions m_workshop;
 };

@@ -19,9 +19,10 @@
 #include <optional>
 #include <string>
 
-#include "app/lpgdevdoc.h"
 #include "platform/uihost.h"
 #include "screens/settingstable.h"
+
+class CLPGDevDoc;
 
 struct SSettingChange {
     enum class EOutcome {

@@ -1,0 +1,15 @@
+#include "screens/deviceactions.h"
+
+#include "screens/edithistory.h"
+
+// Where no device is behind the window there is nothing to send, move or replay.
+
+bool IDeviceActions::sendMapRegions(const std::vector<SMapRect>&, EMapRegionOp, int) { return false; }
+
+bool IDeviceActions::sendMapCell(int, int, int) { return false; }
+
+void IDeviceActions::settleMapEdit(CInjMapGrid&, bool) {}
+
+SHistoryResult IDeviceActions::moveInHistory(CEditHistory&, bool, EHistoryMove, const THistoryRunner&) { return {}; }
+
+std::unique_ptr<CDiagReplay> IDeviceActions::replayInto(const CDiagRecording&) { return nullptr; }
