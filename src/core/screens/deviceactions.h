@@ -1,7 +1,7 @@
 #pragma once
 // What the window asks of the device/document, as named operations: the window
 // never sees the document or the device themselves. The document implements it
-// (CDocDeviceActions); the window calls it, on a worker thread for the commands
+// (docdevice.h); the window calls it, on a worker thread for the commands
 // that talk to the controller, so an implementation must be safe to call from
 // there (the link mutex serialises it with the polling thread).
 
