@@ -89,7 +89,8 @@ public:
     // `run` (moveInHistory). Nothing moves where no device is behind the window.
     virtual SHistoryResult moveInHistory(CEditHistory& history, bool linkUp, EHistoryMove move,
                                          const THistoryRunner& run);
-    // Map creation and the time-correction chart.
+
+    // ---- map creation and the time-correction chart ------------------------------------
     // The newest live samples (at most `count`, oldest first) and the settings copy
     // that converts them; reads the store only.
     virtual std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings) const {
@@ -137,6 +138,7 @@ public:
     // Asks the question and writes the backup (load-and-write). True when written.
     virtual bool restoreBackup(const SBackupEntry& backup) { return false; }
 
+    // ---- replay of a recording ----------------------------------------------------------
     // Replay of a recording in place of the controller: the polling stops and
     // the link is let go; the screens then follow the sample store (filled by
     // the replay) as if connected, and every controller command is refused.
@@ -155,8 +157,7 @@ public:
     virtual std::string recordingPath() const { return {}; }
     // Starts recording the samples from the next one on. False when it could
     // not start: `problem` then says why, as text (empty when there is nothing to record).
-    virtual bool startRecording(const std::string& path, std::string& problem) {
-        (void)path;
+    virtual bool startRecording(const std::string&, std::string& problem) {
         problem.clear();
         return false;
     }
