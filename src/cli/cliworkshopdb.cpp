@@ -90,7 +90,8 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     if (!db && !missing)
         return kExitFileError;
     std::vector<SWorkshopVisit> visits;
-    if (db) {
+    // A file another program is creating this moment holds no visit yet.
+    if (db && !db->holdsNoSchema()) {
         try {
             visits = db->search(o.query, o.limit);
         } catch (const CWorkshopError& e) {

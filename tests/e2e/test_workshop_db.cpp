@@ -363,6 +363,15 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
     SRunResult r = ctl({"history", "--json"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(json::parse(r.out), json::array());
+    // Nor while another program has made the file but not yet its tables (a
+    // database file with nothing in it is what the reader then finds).
+    fs::create_directories(fs::path(dbPath()).parent_path());
+    { std::ofstream(dbPath()).flush(); }
+    ASSERT_TRUE(fs::exists(dbPath()));
+    r = ctl({"history", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out), json::array());
+    fs::remove(dbPath());
 
     CSimProcess first({"--serial", "ORB9990001"}), second({"--serial", "ORB9990002"});
     ASSERT_FALSE(first.port().empty());
@@ -429,7 +438,8 @@ TEST_F(WorkshopDbE2E, TheWindowAndTheCommandLineRecordInOneFileAtOnce) {
     std::vector<std::string> e = env();
     e.push_back("QT_QPA_PLATFORM=offscreen");
     // The window on its own simulated controller, until it is killed.
-    std::thread windowRun([&] { runProgram(window, {"--sim"}, e, 12s); });
+    // A jthread: a failed expectation that throws still waits for the window.
+    std::jthread windowRun([&] { runProgram(window, {"--sim"}, e, 12s); });
     bool windowRecorded = false;
     for (int i = 0; i < 80 && !windowRecorded; ++i) {
         std::this_thread::sleep_for(100ms);

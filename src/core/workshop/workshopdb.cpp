@@ -458,6 +458,7 @@ void CWorkshopDb::openExisting(const std::string& path, bool readOnly) {
     std::lock_guard lock(m_lock);
     m_db.reset();
     m_path = path;
+    m_noSchema = false;
     std::error_code ec;
     if (!fs::exists(path, ec))
         throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(ENOENT));
@@ -470,7 +471,9 @@ void CWorkshopDb::openExisting(const std::string& path, bool readOnly) {
         int version = m_db->execAndGet("PRAGMA user_version").getInt();
         if (!readOnly)
             migrate();
-        else if (version != kSchemaVersion && version != 0)
+        else if (version == 0)
+            m_noSchema = true;
+        else if (version != kSchemaVersion)
             throw CWorkshopError(CWorkshopError::EKind::Other,
                                  path + ": schema " + std::to_string(version) + " is not this program's");
     });

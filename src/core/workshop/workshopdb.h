@@ -173,6 +173,9 @@ public:
     // never moves a file aside.
     void openExisting(const std::string& path, bool readOnly = true);
     bool isOpen() const;
+    // Opened to read a file whose schema another program has not committed yet
+    // (it is creating the file this moment): it holds nothing, as if missing.
+    bool holdsNoSchema() const { return m_noSchema; }
     const std::string& path() const { return m_path; }
     void close();
 
@@ -246,4 +249,5 @@ private:
     mutable std::recursive_mutex m_lock;
     std::unique_ptr<SQLite::Database> m_db;
     std::string m_path;
+    bool m_noSchema = false;
 };
