@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "app/settingsbackup.h"
 #include "data/blockcodec.h"
+#include "data/parammeta.h"
 #include "data/settingsfile.h"
 #include "doc_fixture.h"
 #include "lang_fixture.h"
@@ -215,6 +217,23 @@ TEST(SettingsBackup, TheLinesBesideTheRecordAreWrittenAndReadAsEver) {
     EXPECT_EQ(plain.m_advancedSetup, s.m_advancedSetup);
     fs::remove(handMade);
     fs::remove_all(backupsDirectory() + "LITERAL");
+}
+
+// A backup brings back every field the controller holds: what the settings
+// file does not hold has a place among the backup's own lines, once.
+TEST(SettingsBackup, EveryControllerFieldOutsideTheFileHasItsOwnPlace) {
+    std::set<int> places;
+    for (const SParamMeta& p : paramTable()) {
+        SCOPED_TRACE(std::string(p.key));
+        const bool outsideTheFile = p.block != EParamBlock::None && !p.bit && p.section == ESettingsSection::None;
+        if (!outsideTheFile) {
+            EXPECT_EQ(p.backupPlace, 0);
+            continue;
+        }
+        EXPECT_GT(p.backupPlace, 0);
+        EXPECT_TRUE(places.insert(p.backupPlace).second) << "place " << p.backupPlace << " twice";
+    }
+    EXPECT_EQ(places.size(), 8u);
 }
 
 TEST(SettingsBackup, DifferencesFollowTheFileOrderAndSkipTheTimeStamp) {
