@@ -23,6 +23,8 @@ inline constexpr uint8_t kCmdMapRegion = 13;         // request: edit a region o
 inline constexpr uint8_t kCmdMapCell = 14;           // request: set one map cell
 inline constexpr uint8_t kCmdMainCorr = 15;          // main-correction block
 inline constexpr uint8_t kCmdExtended = 26;          // extended block (version 0x200 and above)
+inline constexpr uint8_t kCmdTable37 = 28;           // reply: the 188-byte table of query 37 (not asked for)
+inline constexpr uint8_t kCmdTable38 = 29;           // reply: the 188-byte table of query 38 (not asked for)
 inline constexpr uint8_t kCmdEnterProgramming = 250; // request: enter the boot loader with the access code
 inline constexpr uint8_t kCmdFlashPage = 251;        // request: one flash page (address + 128 bytes)
 
@@ -48,6 +50,9 @@ inline constexpr uint8_t kQueryExtended = 34;           // extended block (reply
 inline constexpr uint8_t kQuerySample = 36;             // live sample from version 0x200 (reply kCmdSample)
 inline constexpr uint8_t kQueryFinishProgramming = 96;  // leave programming (reply kCmdQuery, byte 0 ack)
 inline constexpr uint8_t kQueryIdentify = 0xCC;         // identification (ack, family, diagnostics word)
+
+// ---- firmware versions ------------------------------------------------------------------------
+inline constexpr int32_t kExtendedVersion = 0x200;  // first with the extended block and the long sample request
 
 // ---- replies and identification ---------------------------------------------------------------
 inline constexpr uint8_t kQueryLength = 6;        // payload length of every query request
