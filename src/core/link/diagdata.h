@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/bytes.h"
+#include "data/protocol.h"
 #include "msglib/threadlib.h"
 
 // What turns a sample's raw bytes into physical values: a copy of the few
@@ -25,7 +26,7 @@ struct SDiagSettings {
     uint8_t engineColumn = 0;         // m_sensorsSetup.m_temprEngineSensor
     uint8_t gasColumn = 0;            // m_sensorsSetup.m_temprLPGSensor
     uint8_t lambdaSecond = 0;         // m_sensorsSetup.m_lambdaSecond
-    uint8_t advancedFlags = 0x10;     // m_advancedSetup.m_advancedFlags (bit 4: absolute MAP sensor)
+    uint8_t advancedFlags = proto::kAdvancedFlagAbsoluteMap;  // m_advancedSetup.m_advancedFlags
     bool operator==(const SDiagSettings&) const = default;
 };
 

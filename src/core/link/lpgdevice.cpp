@@ -373,7 +373,7 @@ bool CLPGDevice::writeFirmware(std::span<const uint8_t> image, uint32_t pageCoun
     uint32_t done = 0;
     uint8_t page[kFlashPageSize];
     for (uint32_t a = 0; a < kFirmwareEndWord && remaining != 0; a += kPageWords) {
-        if ((a >= 0x80 && a < 0x100) || (a >= 0x1000 && a < kFirmwareEndWord)) {
+        if (isProgrammedWord(a)) {
             // The word address travels little-endian, whatever the host.
             putLe16(page, 0, static_cast<uint16_t>(a));
             std::memset(page + 2, 0, kPageBytes);
