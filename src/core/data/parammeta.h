@@ -228,7 +228,7 @@ struct SParamMeta {
     std::string fileKey(int i = 0) const;
 };
 
-// Every row, in the order of the settings file (rows outside the file after).
+// Every row: those of the file in its order, the screen's views of bits last.
 std::span<const SParamMeta> paramTable();
 // The row of a key: a file key (with or without indices) or a screen key.
 const SParamMeta* paramByKey(std::string_view key);

@@ -4,6 +4,7 @@
 // the settings blocks. Constants only; any floor (and the simulator) may
 // include it.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace proto {
@@ -59,6 +60,16 @@ inline constexpr uint8_t kQueryLength = 6;        // payload length of every que
 inline constexpr uint8_t kAck = 4;                // byte 0 of a kCmdQuery reply that acknowledges
 inline constexpr uint8_t kDeviceFamily = 24;      // byte 1 of the identification answer of our controllers
 inline constexpr uint16_t kDiagnosticsWord = 85;  // identification bytes 2..3 of a controller with live samples
+
+// ---- words of the payloads that are no settings block ---------------------------------------
+// (16 bits, high byte first on the line; the frame layer turns them.)
+inline constexpr size_t kQueryParameterAt = 2;     // a query's parameter; the identification's diagnostics word
+inline constexpr size_t kQuerySecondWordAt = 4;    // the word after it (0 in every query sent)
+inline constexpr size_t kChunkAddressAt = 0;       // a memory chunk's address (kCmdMemory both ways)
+inline constexpr size_t kSampleEnginePeriodAt = 16;  // a live sample's engine period
+inline constexpr size_t kSampleReadingsAt = 18;    // its first reading: a petrol time, then an LPG difference
+inline constexpr size_t kSampleReadingSize = 4;    // bytes of one reading
+inline constexpr size_t kSampleReadingCount = 16;
 
 // ---- flag bits of the settings blocks ---------------------------------------------------------
 inline constexpr uint8_t kAdvancedFlagInspection = 0x01;   // extended m_advancedFlags: inspection reminder on

@@ -46,14 +46,14 @@ struct SWordRun {
 // their parameter rows' (below).
 constexpr SWordRun kFrameWords[] = {
     // A query's parameter and the word after it; in the identification answer the diagnostics word.
-    {kCmdQuery, kBothWays, 2, 2, 1, 0},
-    {kCmdQuery, kBothWays, 4, 2, 1, 0},
+    {kCmdQuery, kBothWays, kQueryParameterAt, 2, 1, 0},
+    {kCmdQuery, kBothWays, kQuerySecondWordAt, 2, 1, 0},
     // A memory chunk's address.
-    {kCmdMemory, kBothWays, 0, 2, 1, 0},
-    // A live sample: the engine period, then sixteen readings of a petrol time and an LPG difference.
-    {kCmdSample, kReply, 16, 2, 1, 0},
-    {kCmdSample, kReply, 18, 2, 16, 4},
-    {kCmdSample, kReply, 20, 2, 16, 4},
+    {kCmdMemory, kBothWays, kChunkAddressAt, 2, 1, 0},
+    // A live sample: the engine period, then the readings of a petrol time and an LPG difference.
+    {kCmdSample, kReply, kSampleEnginePeriodAt, 2, 1, 0},
+    {kCmdSample, kReply, kSampleReadingsAt, 2, kSampleReadingCount, kSampleReadingSize},
+    {kCmdSample, kReply, kSampleReadingsAt + 2, 2, kSampleReadingCount, kSampleReadingSize},
     // The tables of queries 37 and 38: 31 double words, 31 words and one more word.
     {kCmdTable37, kReply, 0, 4, 31, 4},
     {kCmdTable37, kReply, 124, 2, 31, 2},

@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 
+#include "data/blockcodec.h"
 #include "data/lpgdeviceerr.h"
 #include "data/lpgsettings.h"
 #include "data/protocol.h"
@@ -70,7 +71,7 @@ public:
     // read back after a write, carries the check value in its last two bytes.
     static constexpr size_t kChunkData = 32;
     static constexpr size_t kChunkSize = 34;
-    static constexpr uint16_t kMapCheckChunkAddress = 576;
+    static constexpr uint16_t kMapCheckChunkAddress = kMapImageAddress + kMapImageSize - kChunkData;
 
     // Switch to petrol and wait, by the clock: the controller goes over one
     // cylinder after another, an emulator delay each, so the changeover is
