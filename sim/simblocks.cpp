@@ -1,19 +1,21 @@
 #include "simblocks.h"
 
+#include "data/protocol.h"
 #include "simraw.h"
 
 using namespace simraw;
+using namespace proto;
 
 const std::vector<SSimBlockInfo>& simBlocks() {
     static const std::vector<SSimBlockInfo> blocks = {
-        {ESimBlock::DeviceInfo, "deviceInfo", 13, 8, 30, false},
-        {ESimBlock::Statistics, "statistics", 17, 12, 10, false},
-        {ESimBlock::Base, "base", 7, 3, 28, true},
-        {ESimBlock::Advanced, "advanced", 8, 4, 21, true},
-        {ESimBlock::Extended, "extended", 34, 26, 30, true},
-        {ESimBlock::MainCorrection, "mainCorrection", 22, 15, 16, true},
-        {ESimBlock::SetupTimes, "setupTimes", 12, 7, 41, true},
-        {ESimBlock::Sensors, "sensors", 14, 9, 28, true},
+        {ESimBlock::DeviceInfo, "deviceInfo", kQueryVersion, kCmdVersion, 30, false},
+        {ESimBlock::Statistics, "statistics", kQueryStatistic, kCmdStatistic, 10, false},
+        {ESimBlock::Base, "base", kQueryBase, kCmdBase, 28, true},
+        {ESimBlock::Advanced, "advanced", kQueryAdv, kCmdAdv, 21, true},
+        {ESimBlock::Extended, "extended", kQueryExtended, kCmdExtended, 30, true},
+        {ESimBlock::MainCorrection, "mainCorrection", kQueryMainCorr, kCmdMainCorr, 16, true},
+        {ESimBlock::SetupTimes, "setupTimes", kQuerySetupTimes, kCmdSetupTimes, 41, true},
+        {ESimBlock::Sensors, "sensors", kQuerySensors, kCmdSensors, 28, true},
     };
     return blocks;
 }
@@ -82,7 +84,7 @@ std::vector<uint8_t> simFactoryBlock(ESimBlock block) {
         putU16(p, 8, speedRaw(500));         // lowest gas engine speed, rpm
         p[10] = 0;                           // switch-over correction
         p[11] = halfUnits(20);               // its duration, s
-        p[12] = 0x10;                        // absolute manifold pressure sensor
+        p[12] = kAdvancedFlagAbsoluteMap;    // absolute manifold pressure sensor
         // 13 no installation data, 16..17 no installation date, 18..25 no
         // workshop, 26..27 injector size and engine capacity not set.
         break;

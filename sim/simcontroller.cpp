@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/protocol.h"
 #include "link/frame.h"
 #include "log/log.h"
 #include "simframeparser.h"
@@ -24,7 +25,7 @@ using namespace std::chrono_literals;
 constexpr size_t kLogLimit = 20000;           // requests kept for inspection
 constexpr auto kSaveDelay = 200ms;            // changes are gathered this long before a save
 constexpr auto kPollTimeout = 20ms;
-constexpr uint8_t kSimFlashPageCommand = 251;  // one firmware page in programming mode
+constexpr uint8_t kSimFlashPageCommand = proto::kCmdFlashPage;  // one firmware page in programming mode
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -230,7 +231,7 @@ void CSimController::serve(const SSimFrame& frame) {
         SSimRequest req;
         req.atSeconds = std::chrono::duration<double>(TClock::now() - m_started).count();
         req.command = frame.command;
-        req.query = frame.command == 2 && !frame.payload.empty() ? frame.payload[0] : -1;
+        req.query = frame.command == proto::kCmdQuery && !frame.payload.empty() ? frame.payload[0] : -1;
         req.wire = frame.wire;
         ++m_commandCounts[frame.command];
         if (req.query >= 0)
@@ -264,7 +265,7 @@ void CSimController::serve(const SSimFrame& frame) {
         if (takeOne(m_dropReads))
             return;
         if (takeOne(m_refuseReads)) {
-            reply->command = 2;
+            reply->command = proto::kCmdQuery;
             reply->payload.assign(6, 0);
             reply->payload[0] = CSimDevice::kRefusal;
         }

@@ -3,21 +3,26 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/protocol.h"
 #include "simraw.h"
 
 using namespace simraw;
+using namespace proto;
 
 namespace {
 
-constexpr uint8_t kQueryCommand = 2;
+// A query request carries its code in byte 0.
+constexpr uint8_t kQueryCommand = kCmdQuery;
 
 bool isAckRequest(uint8_t command, uint8_t queryCode) {
     switch (command) {
-    case 3: case 4: case 5: case 7: case 9: case 13: case 14: case 15: case 26: case 250: case 251:
+    case kCmdBase: case kCmdAdv: case kCmdMemory: case kCmdSetupTimes: case kCmdSensors: case kCmdMapRegion:
+    case kCmdMapCell: case kCmdMainCorr: case kCmdExtended: case kCmdEnterProgramming: case kCmdFlashPage:
         return true;
     case kQueryCommand:
         switch (queryCode) {
-        case 1: case 2: case 3: case 10: case 19: case 20: case 23: case 96:
+        case kQueryLpg: case kQueryPetrol: case kQueryAuto: case kQueryRestart: case kQueryCommitMap:
+        case kQueryResetMap: case kQueryServiceMask: case kQueryFinishProgramming:
             return true;
         default:
             return false;
@@ -306,7 +311,7 @@ void CSimDevice::sample(uint8_t* out, TClock::time_point now) {
         in.correctionMs[k] = correctionMs(static_cast<int16_t>(getU16(corr.data(), 2 * k)));
     in.injectors = m_id.injectors;
     in.serviceMask = m_serviceMask;
-    in.absoluteManifold = (block(ESimBlock::Extended)[12] & 0x10) != 0;
+    in.absoluteManifold = (block(ESimBlock::Extended)[12] & kAdvancedFlagAbsoluteMap) != 0;
     auto sensors = block(ESimBlock::Sensors);
     in.reducerColumn = sensors[25] & 3;
     in.gasColumn = sensors[26] & 3;
@@ -317,42 +322,42 @@ void CSimDevice::sample(uint8_t* out, TClock::time_point now) {
 }
 
 std::optional<SSimReply> CSimDevice::query(uint8_t code, uint16_t parameter, TClock::time_point now) {
-    bool extended = m_id.version >= 0x200;
+    bool extended = m_id.version >= kExtendedVersion;
     switch (code) {
-    case 0xCC: {
+    case kQueryIdentify: {
         SSimReply r;
         r.command = kQueryCommand;
         r.payload.assign(6, 0);
         r.payload[0] = kAck;
         r.payload[1] = m_id.family;
-        putU16(r.payload.data(), 2, m_id.diagnostics ? 85 : 0);
+        putU16(r.payload.data(), 2, m_id.diagnostics ? kDiagnosticsWord : 0);
         return r;
     }
-    case 13: return readBlock(ESimBlock::DeviceInfo);
-    case 17: return readBlock(ESimBlock::Statistics);
-    case 7: return readBlock(ESimBlock::Base);
-    case 8: return readBlock(ESimBlock::Advanced);
-    case 22: return readBlock(ESimBlock::MainCorrection);
-    case 12: return readBlock(ESimBlock::SetupTimes);
-    case 14: return readBlock(ESimBlock::Sensors);
-    case 34:
+    case kQueryVersion: return readBlock(ESimBlock::DeviceInfo);
+    case kQueryStatistic: return readBlock(ESimBlock::Statistics);
+    case kQueryBase: return readBlock(ESimBlock::Base);
+    case kQueryAdv: return readBlock(ESimBlock::Advanced);
+    case kQueryMainCorr: return readBlock(ESimBlock::MainCorrection);
+    case kQuerySetupTimes: return readBlock(ESimBlock::SetupTimes);
+    case kQuerySensors: return readBlock(ESimBlock::Sensors);
+    case kQueryExtended:
         if (!extended)
             return std::nullopt;
         return readBlock(ESimBlock::Extended);
-    case 11: {
+    case kQueryMemory: {
         if (size_t(parameter) + kSimChunk > m_persist.memory.size())
             return ack(false);
         SSimReply r;
-        r.command = 5;
+        r.command = kCmdMemory;
         r.payload.assign(2 + kSimChunk, 0);
         putU16(r.payload.data(), 0, parameter);
         std::copy_n(m_persist.memory.begin() + parameter, kSimChunk, r.payload.begin() + 2);
         return r;
     }
-    case 19:
+    case kQueryCommitMap:
         applyMapEdits();
         return ack(true);
-    case 20: {
+    case kQueryResetMap: {
         auto image = simFactoryMapImage();
         std::copy(image.begin(), image.end(), m_persist.memory.begin() + kSimMapAddress);
         m_mapEdits.clear();
@@ -360,31 +365,31 @@ std::optional<SSimReply> CSimDevice::query(uint8_t code, uint16_t parameter, TCl
         m_dirty = true;
         return ack(true);
     }
-    case 1: setMode(ESimFuelMode::Lpg, now); return ack(true);
-    case 2: setMode(ESimFuelMode::Petrol, now); return ack(true);
-    case 3: setMode(ESimFuelMode::Auto, now); return ack(true);
-    case 10: restart(now); return ack(true);
-    case 5: {
+    case kQueryLpg: setMode(ESimFuelMode::Lpg, now); return ack(true);
+    case kQueryPetrol: setMode(ESimFuelMode::Petrol, now); return ack(true);
+    case kQueryAuto: setMode(ESimFuelMode::Auto, now); return ack(true);
+    case kQueryRestart: restart(now); return ack(true);
+    case kQueryErrors: {
         SSimReply r;
-        r.command = 6;
+        r.command = kCmdErrors;
         r.payload.assign(m_persist.errors.begin(), m_persist.errors.end());
         return r;
     }
-    case 6:
-    case 36: {
+    case kQuerySampleOld:
+    case kQuerySample: {
         // Older firmware knows only the short sample request, newer only the long one.
-        if ((code == 36) != extended)
+        if ((code == kQuerySample) != extended)
             return std::nullopt;
         SSimReply r;
-        r.command = 1;
+        r.command = kCmdSample;
         r.payload.assign(kSimSampleSize, 0);
         sample(r.payload.data(), now);
         return r;
     }
-    case 23:
+    case kQueryServiceMask:
         m_serviceMask = static_cast<uint8_t>(parameter & 0xFF);
         return ack(true);
-    case 96:
+    case kQueryFinishProgramming:
         return ack(false);  // not programming
     default:
         return std::nullopt;
@@ -393,7 +398,7 @@ std::optional<SSimReply> CSimDevice::query(uint8_t code, uint16_t parameter, TCl
 
 std::optional<SSimReply> CSimDevice::programmingRequest(uint8_t command, const uint8_t* p, size_t length,
                                                         TClock::time_point now) {
-    if (command == 250) {
+    if (command == kCmdEnterProgramming) {
         bool ok = length == m_id.accessCode.size() &&
                   std::memcmp(p, m_id.accessCode.data(), m_id.accessCode.size()) == 0;
         if (ok && !m_persist.programming) {
@@ -405,7 +410,7 @@ std::optional<SSimReply> CSimDevice::programmingRequest(uint8_t command, const u
             m_flashFinished = false;
         return ack(ok);
     }
-    if (command == 251) {
+    if (command == kCmdFlashPage) {
         if (!m_persist.programming || length != 130)
             return ack(false);
         uint16_t address = static_cast<uint16_t>(p[0] | (p[1] << 8));  // word address, little-endian
@@ -416,11 +421,11 @@ std::optional<SSimReply> CSimDevice::programmingRequest(uint8_t command, const u
         return ack(true);
     }
     if (command == kQueryCommand && length >= 1) {
-        if (p[0] == 96) {
+        if (p[0] == kQueryFinishProgramming) {
             m_flashFinished = true;
             return ack(true);
         }
-        if (p[0] == 10) {
+        if (p[0] == kQueryRestart) {
             // Only a finished flash lets the controller start its program; an
             // interrupted one restarts into the loader again.
             if (m_flashFinished) {
@@ -445,30 +450,31 @@ std::optional<SSimReply> CSimDevice::handle(uint8_t command, const uint8_t* payl
     if (command == kQueryCommand && length < 1)
         return std::nullopt;
     uint8_t code = command == kQueryCommand ? p[0] : 0;
-    bool loaderFrame = command == 250 || command == 251 || (command == kQueryCommand && (code == 96 || code == 10));
+    bool loaderFrame = command == kCmdEnterProgramming || command == kCmdFlashPage ||
+                       (command == kQueryCommand && (code == kQueryFinishProgramming || code == kQueryRestart));
     if (m_persist.programming && !loaderFrame)
         return std::nullopt;  // the loader ignores everything else
     if (isAckRequest(command, code) &&
         (refusing() || m_refusedAlways.count({command, command == kQueryCommand ? code : -1})))
         return ack(false);
 
-    if (m_persist.programming || command == 250 || command == 251)
+    if (m_persist.programming || command == kCmdEnterProgramming || command == kCmdFlashPage)
         return programmingRequest(command, p, length, now);
 
-    bool extended = m_id.version >= 0x200;
+    bool extended = m_id.version >= kExtendedVersion;
     switch (command) {
     case kQueryCommand:
         return query(code, getU16(p, 2), now);
-    case 3: return writeBlock(ESimBlock::Base, p, length);
-    case 4: return writeBlock(ESimBlock::Advanced, p, length);
-    case 15: return writeBlock(ESimBlock::MainCorrection, p, length);
-    case 7: return writeBlock(ESimBlock::SetupTimes, p, length);
-    case 9: return writeBlock(ESimBlock::Sensors, p, length);
-    case 26:
+    case kCmdBase: return writeBlock(ESimBlock::Base, p, length);
+    case kCmdAdv: return writeBlock(ESimBlock::Advanced, p, length);
+    case kCmdMainCorr: return writeBlock(ESimBlock::MainCorrection, p, length);
+    case kCmdSetupTimes: return writeBlock(ESimBlock::SetupTimes, p, length);
+    case kCmdSensors: return writeBlock(ESimBlock::Sensors, p, length);
+    case kCmdExtended:
         if (!extended)
             return std::nullopt;
         return writeBlock(ESimBlock::Extended, p, length);
-    case 5: {
+    case kCmdMemory: {
         uint16_t address = getU16(p, 0);
         if (length != 2 + kSimChunk || size_t(address) + kSimChunk > m_persist.memory.size())
             return ack(false);
@@ -477,7 +483,7 @@ std::optional<SSimReply> CSimDevice::handle(uint8_t command, const uint8_t* payl
         m_dirty = true;
         return ack(true);
     }
-    case 13: {
+    case kCmdMapRegion: {
         bool ok = length >= 6 && p[0] + size_t(p[2]) <= kSimMapPetrolBands &&
                   p[1] + size_t(p[3]) <= kSimMapSpeedBands &&
                   p[4] >= 1 && p[4] <= 4;
@@ -485,7 +491,7 @@ std::optional<SSimReply> CSimDevice::handle(uint8_t command, const uint8_t* payl
             m_mapEdits.push_back({true, {p[0], p[1], p[2], p[3], p[4], p[5]}});
         return ack(ok);
     }
-    case 14: {
+    case kCmdMapCell: {
         bool ok = length >= 4 && p[0] < kSimMapPetrolBands && p[1] < kSimMapSpeedBands && p[2] >= 50 &&
                   p[2] <= 150;
         if (ok)

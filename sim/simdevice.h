@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "data/protocol.h"
+
 #include "simblocks.h"
 #include "simengine.h"
 
@@ -21,7 +23,7 @@ enum class ESimFuelMode { Petrol, Lpg, Auto };
 struct SSimIdentity {
     uint16_t version = 0x300;
     uint8_t injectors = 4;
-    uint8_t family = 24;
+    uint8_t family = proto::kDeviceFamily;
     bool diagnostics = true;                 // identification reports diagnostics word 85
     std::array<uint8_t, 16> serialBytes{};   // as sent in the device information block
     uint8_t deviceId = 1;
@@ -58,7 +60,7 @@ class CSimDevice {
 public:
     using TClock = std::chrono::steady_clock;
 
-    static constexpr uint8_t kAck = 4;
+    static constexpr uint8_t kAck = proto::kAck;
     static constexpr uint8_t kRefusal = 0;
 
     CSimDevice(const SSimIdentity& identity, SSimPersistent persistent, uint64_t seed,

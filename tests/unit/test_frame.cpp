@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "byte_order_table.h"
+#include "data/bytes.h"
 #include "link/frame.h"
 
 TEST(Frame, GoldenRequestFrame) {
@@ -59,5 +60,45 @@ TEST(Frame, EveryCommandCodeSwapsOnlyItsListedFields) {
         fromDeviceOrder(reply.data(), static_cast<uint8_t>(c));
         EXPECT_EQ(request, original) << "command " << c;
         EXPECT_EQ(reply, original) << "command " << c;
+    }
+}
+
+// Known values on the line, high byte first, in the frames whose words are
+// the settings blocks' fields; the installation date of command 26 travels
+// low byte first.
+TEST(Frame, KnownValuesGoOnTheLineHighByteFirst) {
+    struct SCase {
+        uint8_t command;
+        std::vector<SSwapField> fields;     // each holds 0x1122 (or 0x11223344) in host order
+        std::vector<uint8_t> wire;          // the frame's first payload bytes as sent
+    };
+    const SCase cases[] = {
+        {3, {{0, 2}, {2, 2}, {8, 2}, {10, 2}},
+         {0x11, 0x22, 0x11, 0x22, 0, 0, 0, 0, 0x11, 0x22, 0x11, 0x22}},
+        {8, {{0, 4}, {4, 4}, {8, 2}, {10, 2}},
+         {0x11, 0x22, 0x33, 0x44, 0x11, 0x22, 0x33, 0x44, 0x11, 0x22, 0x11, 0x22}},
+        {12, {{0, 4}, {4, 4}, {8, 2}}, {0x11, 0x22, 0x33, 0x44, 0x11, 0x22, 0x33, 0x44, 0x11, 0x22}},
+        {15, {{0, 2}, {14, 2}}, {0x11, 0x22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x11, 0x22}},
+        {26, {{0, 4}, {8, 2}, {16, 2}},
+         {0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0, 0x11, 0x22, 0, 0, 0, 0, 0, 0, 0x22, 0x11}},
+        {2, {{2, 2}, {4, 2}}, {0x0D, 0, 0x11, 0x22, 0x11, 0x22}},
+        {5, {{0, 2}}, {0x11, 0x22, 0, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("command " + std::to_string(c.command));
+        uint8_t payload[kFrameBufferSize] = {};
+        if (c.command == 2)
+            payload[0] = 0x0D;
+        for (const SSwapField& f : c.fields) {
+            if (f.width == 4)
+                putLe32({payload, kFrameBufferSize}, f.offset, 0x11223344);
+            else
+                putLe16({payload, kFrameBufferSize}, f.offset, 0x1122);
+        }
+        toDeviceOrder(payload, c.command);
+        uint8_t out[kFrameBufferSize] = {};
+        const auto length = static_cast<uint8_t>(c.wire.size());
+        buildFrame(out, c.command, payload, length);
+        EXPECT_EQ(std::vector<uint8_t>(out + 4, out + 4 + length), c.wire);
     }
 }

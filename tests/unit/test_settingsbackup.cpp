@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "app/settingsbackup.h"
 #include "data/blockcodec.h"
+#include "data/parammeta.h"
 #include "data/settingsfile.h"
 #include "doc_fixture.h"
 #include "lang_fixture.h"
@@ -148,6 +150,90 @@ TEST(SettingsBackup, KeepsBesideTheRecordWhatTheSettingsFileDoesNotHold) {
     applyBackupExtras(bad, untouched);
     EXPECT_EQ(untouched, CLPGSettings());
     fs::remove_all(backupsDirectory() + "EXTRAS");
+}
+
+// The lines a backup keeps after the record, as every backup written so far
+// holds them: their keys, their order and their values, byte for byte.
+TEST(SettingsBackup, TheLinesBesideTheRecordAreWrittenAndReadAsEver) {
+    const std::string kLines =
+        "m_backup.m_order\t1\r\n"
+        "m_backup.m_mapDamaged\t1\r\n"
+        "m_backup.m_adv.m_injGroups[0]\t3\r\n"
+        "m_backup.m_adv.m_injGroups[1]\t3\r\n"
+        "m_backup.m_adv.m_injGroups[2]\t12\r\n"
+        "m_backup.m_adv.m_injGroups[3]\t12\r\n"
+        "m_backup.m_adv.m_injGroups[4]\t48\r\n"
+        "m_backup.m_adv.m_injGroups[5]\t48\r\n"
+        "m_backup.m_adv.m_injGroups[6]\t192\r\n"
+        "m_backup.m_adv.m_injGroups[7]\t192\r\n"
+        "m_backup.m_base.m_pcStamp[0]\t144\r\n"
+        "m_backup.m_base.m_pcStamp[1]\t60\r\n"
+        "m_backup.m_base.m_pcStamp[2]\t29\r\n"
+        "m_backup.m_base.m_pcStamp[3]\t96\r\n"
+        "m_backup.m_advancedSetup.m_nextInspection\t4000000000\r\n"
+        "m_backup.m_advancedSetup.m_mountFlags\t1\r\n"
+        "m_backup.m_advancedSetup.m_mountDate\t05/11/2026\r\n"
+        "m_backup.m_advancedSetup.m_mountService\tWARSZTAT\r\n"
+        "m_backup.m_advancedSetup.m_engineCapacity\t1600\r\n"
+        "m_backup.m_advancedSetup.m_injectorSize\t2.2\r\n";
+    CLPGSettings s;
+    s.m_devInfo.m_serial = "LITERAL";
+    s.m_adv.m_injGroups = {0x03, 0x03, 0x0C, 0x0C, 0x30, 0x30, 0xC0, 0xC0};
+    s.m_base.m_pcStamp = {0x90, 0x3C, 0x1D, 0x60};
+    CAdvancedSetup& x = s.m_advancedSetup;
+    x.m_nextInspection = 4000000000u;
+    x.m_mountFlags = 0x01;
+    x.m_mountDate = "05/11/2026";
+    x.m_mountService = "WARSZTAT";
+    x.m_engineCapacity = 1600;
+    x.m_injectorSize = 2.2;
+
+    std::string path;
+    ASSERT_EQ(writeBackup(s, path, true), EBackupResult::Written);
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = text.find("m_backup.");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at), kLines);
+    EXPECT_EQ(text.find("m_backup."), text.find("\r\nm_backup.") + 2) << "after every line of the record";
+
+    // The same lines, written by hand after a plain settings file, read back
+    // into the fields the file does not hold.
+    CLPGSettings plain;
+    plain.m_devInfo.m_serial = "LITERAL";
+    const std::string handMade = backupsDirectory() + "hand.ssf";
+    ASSERT_TRUE(writeSettingsFile(handMade, plain));
+    std::ofstream(handMade, std::ios::binary | std::ios::app) << kLines;
+    const SBackupExtras e = readBackupExtras(handMade);
+    EXPECT_TRUE(e.fields);
+    EXPECT_EQ(e.order, 1u);
+    EXPECT_TRUE(e.mapDamaged);
+    applyBackupExtras(e, plain);
+    EXPECT_EQ(plain.m_adv.m_injGroups, s.m_adv.m_injGroups);
+    EXPECT_EQ(plain.m_base.m_pcStamp, s.m_base.m_pcStamp);
+    EXPECT_EQ(plain.m_advancedSetup, s.m_advancedSetup);
+    fs::remove(handMade);
+    fs::remove_all(backupsDirectory() + "LITERAL");
+}
+
+// A backup brings back every field the controller holds: what the settings
+// file does not hold has a place among the backup's own lines, once.
+TEST(SettingsBackup, EveryControllerFieldOutsideTheFileHasItsOwnPlace) {
+    std::set<int> places;
+    for (const SParamMeta& p : paramTable()) {
+        SCOPED_TRACE(std::string(p.key));
+        const bool outsideTheFile = p.block != EParamBlock::None && !p.bit && p.section == ESettingsSection::None;
+        if (!outsideTheFile) {
+            EXPECT_EQ(p.backupPlace, 0);
+            continue;
+        }
+        EXPECT_GT(p.backupPlace, 0);
+        EXPECT_TRUE(places.insert(p.backupPlace).second) << "place " << p.backupPlace << " twice";
+    }
+    EXPECT_EQ(places.size(), 8u);
 }
 
 TEST(SettingsBackup, DifferencesFollowTheFileOrderAndSkipTheTimeStamp) {

@@ -47,11 +47,8 @@ private:
     IUiHost& m_host;
 };
 
-// Word addresses the programming loop writes; the boot area below and the gap
-// between the two ranges are never touched.
-bool isProgrammedWord(uint32_t word) {
-    return (word >= 0x80 && word < 0x100) || (word >= 0x1000 && word < CLPGDevice::kFirmwareEndWord);
-}
+// Word addresses the programming loop writes.
+bool isProgrammedWord(uint32_t word) { return CLPGDevice::isProgrammedWord(word); }
 
 // The registry value that remembers a flash cut after its programming request.
 constexpr const char* kCutFlashValue = "Interrupted Flash";

@@ -13,6 +13,7 @@
 #include <optional>
 #include <system_error>
 
+#include "data/parammeta.h"
 #include "data/settingsfile.h"
 #include "platform/directories.h"
 
@@ -85,10 +86,6 @@ const std::string kExtraPrefix = "m_backup.";
 const std::string kOrderKey = kExtraPrefix + "m_order";
 const std::string kMapDamagedKey = kExtraPrefix + "m_mapDamaged";
 
-std::string indexedKey(const char* field, size_t i) {
-    return kExtraPrefix + field + "[" + std::to_string(i) + "]";
-}
-
 // The shortest text that reads back as the same double, whatever the locale.
 std::string exactNumber(double v) {
     char buf[64];
@@ -113,6 +110,37 @@ std::optional<double> finiteNumber(const std::string& text) {
     if (r.ec != std::errc() || r.ptr != end || text.empty() || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+// A field's value as a backup line holds it: a text as it is, a whole number
+// in decimal, a fraction as the shortest text that reads back the same.
+std::string valueText(const SFieldRef& f) {
+    switch (f.type) {
+    case SFieldRef::EType::Text: return f.text();
+    case SFieldRef::EType::Double: return exactNumber(f.number());
+    default: return std::to_string(static_cast<int64_t>(f.number()));
+    }
+}
+
+// Stores a backup line's value into element `i` of the row's field in `into`:
+// a text as it is, a fraction when finite, a whole number within the row's
+// raw range. False (the field untouched) for a value it cannot hold.
+bool takeValue(const SParamMeta& p, int i, const std::string& text, CLPGSettings& into) {
+    const SFieldRef f = p.ref(into, i);
+    if (f.isText()) {
+        f.text() = text;
+        return true;
+    }
+    std::optional<double> v;
+    if (f.type == SFieldRef::EType::Double)
+        v = finiteNumber(text);
+    else if (const auto n = wholeNumber(text, static_cast<uint64_t>(p.rawHigh));
+             n && static_cast<int64_t>(*n) >= p.rawLow)
+        v = static_cast<double>(*n);
+    if (!v)
+        return false;
+    f.setNumber(*v);
+    return true;
 }
 
 // The order a backup was made in (0 for one without it), read from its file.
@@ -147,17 +175,8 @@ std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSett
     std::vector<std::pair<std::string, std::string>> out;
     out.emplace_back(kOrderKey, std::to_string(order));
     out.emplace_back(kMapDamagedKey, mapDamaged ? "1" : "0");
-    for (size_t i = 0; i < settings.m_adv.m_injGroups.size(); ++i)
-        out.emplace_back(indexedKey("m_adv.m_injGroups", i), std::to_string(settings.m_adv.m_injGroups[i]));
-    for (size_t i = 0; i < settings.m_base.m_pcStamp.size(); ++i)
-        out.emplace_back(indexedKey("m_base.m_pcStamp", i), std::to_string(settings.m_base.m_pcStamp[i]));
-    const CAdvancedSetup& x = settings.m_advancedSetup;
-    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_nextInspection", std::to_string(x.m_nextInspection));
-    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_mountFlags", std::to_string(x.m_mountFlags));
-    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_mountDate", x.m_mountDate);
-    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_mountService", x.m_mountService);
-    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_engineCapacity", exactNumber(x.m_engineCapacity));
-    out.emplace_back(kExtraPrefix + "m_advancedSetup.m_injectorSize", exactNumber(x.m_injectorSize));
+    for (const SParamEntry& e : backupOnlyParams())
+        out.emplace_back(kExtraPrefix + e.key, valueText(e.meta->ref(settings, e.index)));
     return out;
 }
 
@@ -171,32 +190,10 @@ SBackupExtras readBackupExtras(const std::string& path) {
         e.order = wholeNumber(text, UINT64_MAX).value_or(0);
     if (file.findValue(kMapDamagedKey, text))
         e.mapDamaged = text == "1";
-
     bool whole = true;
-    auto number = [&](const std::string& key, uint64_t max) -> uint64_t {
-        std::string t;
-        std::optional<uint64_t> v;
-        if (file.findValue(key, t))
-            v = wholeNumber(t, max);
-        whole = whole && v.has_value();
-        return v.value_or(0);
-    };
-    for (size_t i = 0; i < e.injGroups.size(); ++i)
-        e.injGroups[i] = static_cast<uint8_t>(number(indexedKey("m_adv.m_injGroups", i), 255));
-    for (size_t i = 0; i < e.pcStamp.size(); ++i)
-        e.pcStamp[i] = static_cast<uint8_t>(number(indexedKey("m_base.m_pcStamp", i), 255));
-    e.nextInspection = static_cast<uint32_t>(number(kExtraPrefix + "m_advancedSetup.m_nextInspection", UINT32_MAX));
-    e.mountFlags = static_cast<uint8_t>(number(kExtraPrefix + "m_advancedSetup.m_mountFlags", 255));
-    whole = file.findValue(kExtraPrefix + "m_advancedSetup.m_mountDate", e.mountDate) && whole;
-    whole = file.findValue(kExtraPrefix + "m_advancedSetup.m_mountService", e.mountService) && whole;
-    for (auto [key, into] : {std::pair{"m_advancedSetup.m_engineCapacity", &e.engineCapacity},
-                             std::pair{"m_advancedSetup.m_injectorSize", &e.injectorSize}}) {
-        std::optional<double> v;
-        if (file.findValue(kExtraPrefix + key, text))
-            v = finiteNumber(text);
-        whole = whole && v.has_value();
-        *into = v.value_or(0);
-    }
+    for (const SParamEntry& entry : backupOnlyParams())
+        whole = file.findValue(kExtraPrefix + entry.key, text) && takeValue(*entry.meta, entry.index, text, e.held) &&
+                whole;
     e.fields = whole;
     return e;
 }
@@ -204,15 +201,13 @@ SBackupExtras readBackupExtras(const std::string& path) {
 void applyBackupExtras(const SBackupExtras& extras, CLPGSettings& target) {
     if (!extras.fields)
         return;
-    target.m_adv.m_injGroups = extras.injGroups;
-    target.m_base.m_pcStamp = extras.pcStamp;
-    CAdvancedSetup& x = target.m_advancedSetup;
-    x.m_nextInspection = extras.nextInspection;
-    x.m_mountFlags = extras.mountFlags;
-    x.m_mountDate = extras.mountDate;
-    x.m_mountService = extras.mountService;
-    x.m_engineCapacity = extras.engineCapacity;
-    x.m_injectorSize = extras.injectorSize;
+    for (const SParamEntry& e : backupOnlyParams()) {
+        const SFieldRef from = e.meta->ref(extras.held, e.index), to = e.meta->ref(target, e.index);
+        if (from.isText())
+            to.text() = from.text();
+        else
+            to.setNumber(from.number());
+    }
 }
 
 std::string backupsDirectory() { return dataHome() + "/orbina-q385/Backups/"; }

@@ -19,7 +19,6 @@
 // same lines carry the backup's place in the order of making and whether the
 // map was saved as a controller held it after a cut write (damaged).
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -47,19 +46,14 @@ std::vector<SBackupEntry> listBackups(const std::string& serial);
 // The backups of every controller: by folder, newest first within each.
 std::vector<SBackupEntry> listAllBackups();
 
-// What a backup keeps beside the settings-file record.
+// What a backup keeps beside the settings-file record. The fields are the
+// parameter table's rows with a backup place (backupOnlyParams(), parammeta.h),
+// one line per element, "m_backup." and the key the settings file would give it.
 struct SBackupExtras {
     uint64_t order = 0;       // 1, 2, ... in the order made; 0: none written (an older backup)
     bool mapDamaged = false;  // the map is what the controller held, failing its check value
-    bool fields = false;      // every field below was found, with a value its field can hold
-    std::array<uint8_t, kInjGroupCount> injGroups{};
-    std::array<uint8_t, 4> pcStamp{};
-    uint32_t nextInspection = 0;
-    uint8_t mountFlags = 0;
-    std::string mountDate;
-    std::string mountService;
-    double engineCapacity = 0;
-    double injectorSize = 0;
+    bool fields = false;      // every field was found, with a value its row can hold
+    CLPGSettings held;        // those fields as read (every other field a default)
 };
 // The lines of a backup of `settings` (see above).
 std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSettings& settings,

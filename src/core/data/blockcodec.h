@@ -2,21 +2,15 @@
 // The controller's settings blocks <-> CLPGSettings. Pure functions: no I/O, no
 // state; the command layer fetches and sends the payloads.
 //
-// Byte order. Multi-byte fields travel big-endian on the wire, and the frame
-// layer swaps them by a table keyed on the command code before a reply reaches
-// us and after a request leaves us (link/frame.h). So every payload here is the
-// payload as the transaction returns it / as it will be handed to the
-// transaction, and its multi-byte fields are little-endian:
-//   device information (reply 8): u32 at 0 and 4, u16 at 8 and 10 - swapped;
-//   statistics (reply 12): u32 at 0 and 4, u16 at 8 - swapped;
-//   base (3): u16 at 0, 2, 8, 10 - swapped; the computer stamp at 24..27 is a
-//     byte string, most significant byte first, and is not swapped;
-//   main correction (15): eight u16 - swapped;
-//   extended (26): u32 at 0 and u16 at 8 - swapped; the installation date at
-//     16..17 is not in the table and so travels little-endian as it is;
-//   advanced (4), setup times (7), sensors (9): single bytes only.
+// Byte order. Multi-byte fields travel high byte first on the wire, and the
+// frame layer turns them before a reply reaches us and after a request leaves
+// us (link/frame.h). The words it turns are the fields of 2 or 4 bytes that the
+// parameter rows place in the block, so every payload here holds its
+// multi-byte fields low byte first. A row marked lowByteFirst travels so on
+// the line (the installation date of the extended block). The computer stamp
+// of the base block is a byte string, most significant byte first.
 // The map image is controller memory moved in 32-byte chunks whose data bytes
-// are never swapped: its check value stays big-endian as stored.
+// are never turned: its check value stays big-endian as stored.
 //
 // Where each field lies and by which raw rule it travels is the field's row
 // of the parameter table (parammeta.h); the functions here name the block.

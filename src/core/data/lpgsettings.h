@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/protocol.h"
+
 // Map and lambda-emulator geometry, named by what each axis means: speed bands
 // 1000, 1500 .. 8000 rpm and petrol bands 2 .. 20 ms. Each band is labelled by its
 // upper edge. The map is held petrol band first (as the controller's image lies:
@@ -147,7 +149,7 @@ struct CAdvancedSetup {
     double m_minimalLPGRPM = 500;    // rpm
     uint8_t m_switchCorr = 0;
     double m_switchCorrTime = 20;    // s
-    uint8_t m_advancedFlags = 0x10;  // bit 0 inspection, bit 1 min speed set, bit 3 CNG, bit 4 absolute MAP sensor
+    uint8_t m_advancedFlags = proto::kAdvancedFlagAbsoluteMap;  // the bits: proto::kAdvancedFlag...
     uint8_t m_mountFlags = 0;        // bit 0: installation data present
     std::string m_mountDate;         // "%d/%m/%Y"
     std::string m_mountService;      // at most 8 characters

@@ -100,6 +100,17 @@ constexpr SParamMeta whole(SParamMeta p) {
     p.wholeOnly = true;
     return p;
 }
+// A field of the controller that the settings file does not hold, kept on a
+// backup's own lines at this place.
+constexpr SParamMeta backedUp(SParamMeta p, int place) {
+    p.backupPlace = place;
+    return p;
+}
+// A 16-bit field the line carries low byte first.
+constexpr SParamMeta lowByteFirst(SParamMeta p) {
+    p.lowByteFirst = true;
+    return p;
+}
 
 // The screen's part of a row.
 constexpr SParamMeta screen(SParamMeta p, R row, int32_t labelId, C control, bool advanced,
@@ -327,8 +338,9 @@ void addBaseRows(Table& t) {
     maxRpm.derive = deriveMaxRpm;
     t.push_back(maxRpm);
     t.push_back(speed("m_base.m_maxRPMLow", g, Q385_FIELD(s.m_base.m_maxRPMLow), b, 10));
-    t.push_back(array(byteField("m_base.m_pcStamp", S::None, Q385_FIELD(s.m_base.m_pcStamp[i]), b, 24), X::FromZero,
-                      4));
+    t.push_back(backedUp(array(byteField("m_base.m_pcStamp", S::None, Q385_FIELD(s.m_base.m_pcStamp[i]), b, 24),
+                               X::FromZero, 4),
+                         2));
 }
 
 void addAdvRows(Table& t) {
@@ -371,9 +383,10 @@ void addAdvRows(Table& t) {
                                         18, U::Pressure),
                               R::CutOffPressure, SettingsId::kCutOffPressure, C::ValueList, true, kAdv),
                        120, 1, 240, true, 0, "kPa"));
-    SParamMeta groups = choices(screen(array(byteField("m_adv.m_injGroups", S::None,
-                                                       Q385_FIELD(s.m_adv.m_injGroups[i]), b, 8),
-                                             X::FromZero, kInjGroupCount),
+    SParamMeta groups = choices(screen(backedUp(array(byteField("m_adv.m_injGroups", S::None,
+                                                                Q385_FIELD(s.m_adv.m_injGroups[i]), b, 8),
+                                                      X::FromZero, kInjGroupCount),
+                                                1),
                                        R::InjectionPattern, SettingsId::kPetrolInjectionMode, C::TextList, true,
                                        kPetrolAdv),
                                 kInjectionItems);
@@ -455,19 +468,27 @@ void addExtendedRows(Table& t) {
                           11, U::HalfUnit));
     t.push_back(byteField("m_advancedSetup.m_advancedFlags", g, Q385_FIELD(s.m_advancedSetup.m_advancedFlags), b,
                           12));
-    // Kept in the controller only (the installation data and the inspection).
-    t.push_back(field("m_advancedSetup.m_nextInspection", S::None, Q385_FIELD(s.m_advancedSetup.m_nextInspection), b,
-                      0, 4, U::Plain, 0, kU32High));
-    t.push_back(byteField("m_advancedSetup.m_mountFlags", S::None, Q385_FIELD(s.m_advancedSetup.m_mountFlags), b,
-                          13));
-    t.push_back(field("m_advancedSetup.m_mountDate", S::None, Q385_FIELD(s.m_advancedSetup.m_mountDate), b, 16, 2,
-                      U::DayCount, 0, 65535));
-    t.push_back(field("m_advancedSetup.m_mountService", S::None, Q385_FIELD(s.m_advancedSetup.m_mountService), b, 18,
-                      8, U::Text8, 0, 0));
-    t.push_back(byteField("m_advancedSetup.m_injectorSize", S::None, Q385_FIELD(s.m_advancedSetup.m_injectorSize), b,
-                          26, U::InjectorSize));
-    t.push_back(byteField("m_advancedSetup.m_engineCapacity", S::None,
-                          Q385_FIELD(s.m_advancedSetup.m_engineCapacity), b, 27, U::EngineCapacity));
+    // Kept in the controller only (the installation data and the inspection),
+    // and in backups.
+    t.push_back(backedUp(field("m_advancedSetup.m_nextInspection", S::None,
+                               Q385_FIELD(s.m_advancedSetup.m_nextInspection), b, 0, 4, U::Plain, 0, kU32High),
+                         3));
+    t.push_back(backedUp(byteField("m_advancedSetup.m_mountFlags", S::None,
+                                   Q385_FIELD(s.m_advancedSetup.m_mountFlags), b, 13),
+                         4));
+    t.push_back(backedUp(lowByteFirst(field("m_advancedSetup.m_mountDate", S::None,
+                                            Q385_FIELD(s.m_advancedSetup.m_mountDate), b, 16, 2, U::DayCount, 0,
+                                            65535)),
+                         5));
+    t.push_back(backedUp(field("m_advancedSetup.m_mountService", S::None,
+                               Q385_FIELD(s.m_advancedSetup.m_mountService), b, 18, 8, U::Text8, 0, 0),
+                         6));
+    t.push_back(backedUp(byteField("m_advancedSetup.m_injectorSize", S::None,
+                                   Q385_FIELD(s.m_advancedSetup.m_injectorSize), b, 26, U::InjectorSize),
+                         8));
+    t.push_back(backedUp(byteField("m_advancedSetup.m_engineCapacity", S::None,
+                                   Q385_FIELD(s.m_advancedSetup.m_engineCapacity), b, 27, U::EngineCapacity),
+                         7));
 }
 
 // The screen's views of single bits.
@@ -587,6 +608,23 @@ const std::vector<SParamEntry>& settingsFileParams() {
             if (p.section != ESettingsSection::None)
                 for (int i = 0; i < p.count; ++i)
                     out.push_back({&p, i, p.fileKey(i)});
+        return out;
+    }();
+    return entries;
+}
+
+const std::vector<SParamEntry>& backupOnlyParams() {
+    static const std::vector<SParamEntry> entries = [] {
+        std::vector<const SParamMeta*> kept;
+        for (const SParamMeta& p : rows())
+            if (p.backupPlace > 0)
+                kept.push_back(&p);
+        std::sort(kept.begin(), kept.end(),
+                  [](const SParamMeta* a, const SParamMeta* b) { return a->backupPlace < b->backupPlace; });
+        std::vector<SParamEntry> out;
+        for (const SParamMeta* p : kept)
+            for (int i = 0; i < p->count; ++i)
+                out.push_back({p, i, p->fileKey(i)});
         return out;
     }();
     return entries;

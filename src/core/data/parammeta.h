@@ -186,11 +186,18 @@ struct SParamMeta {
     EParamBlock block = EParamBlock::None;
     int byte = -1;   // offset in the block; element i at byte + i x width
     int width = 1;   // bytes of one element (2 and 4: little-endian in the payload)
+    // A field of 2 or 4 bytes travels high byte first and the frame layer turns
+    // it (link/frame.h); true: the line carries it low byte first as it is.
+    bool lowByteFirst = false;
     ERawRule rule = ERawRule::Plain;
     ETemperColumn column = ETemperColumn::Standard;
     int64_t rawLow = 0;   // the raw range (signed where the rule reads the raw signed)
     int64_t rawHigh = 0;
     bool wholeOnly = false;  // the file takes whole numbers only
+    // A field the controller holds that the settings file does not: a backup
+    // keeps it on lines of its own after the record, this row's at this place
+    // among them (1, 2, ...). 0: not there.
+    int backupPlace = 0;
 
     // ---- the settings screen (control None: not on the screen) ----
     ESettingsRow row = ESettingsRow::None;
@@ -221,7 +228,7 @@ struct SParamMeta {
     std::string fileKey(int i = 0) const;
 };
 
-// Every row, in the order of the settings file (rows outside the file after).
+// Every row: those of the file in its order, the screen's views of bits last.
 std::span<const SParamMeta> paramTable();
 // The row of a key: a file key (with or without indices) or a screen key.
 const SParamMeta* paramByKey(std::string_view key);
@@ -234,6 +241,9 @@ struct SParamEntry {
 };
 // Every key of the settings file, in the written order.
 const std::vector<SParamEntry>& settingsFileParams();
+// Every field a backup keeps beside the settings file (the rows with a
+// backupPlace), in the order of its lines; the key as the file would name it.
+const std::vector<SParamEntry>& backupOnlyParams();
 
 // The limits the file accepts for a number row, derived from its raw range
 // through its rule; nothing for a text row.

@@ -4,6 +4,7 @@
 // the settings blocks. Constants only; any floor (and the simulator) may
 // include it.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace proto {
@@ -23,6 +24,8 @@ inline constexpr uint8_t kCmdMapRegion = 13;         // request: edit a region o
 inline constexpr uint8_t kCmdMapCell = 14;           // request: set one map cell
 inline constexpr uint8_t kCmdMainCorr = 15;          // main-correction block
 inline constexpr uint8_t kCmdExtended = 26;          // extended block (version 0x200 and above)
+inline constexpr uint8_t kCmdTable37 = 28;           // reply: the 188-byte table of query 37 (not asked for)
+inline constexpr uint8_t kCmdTable38 = 29;           // reply: the 188-byte table of query 38 (not asked for)
 inline constexpr uint8_t kCmdEnterProgramming = 250; // request: enter the boot loader with the access code
 inline constexpr uint8_t kCmdFlashPage = 251;        // request: one flash page (address + 128 bytes)
 
@@ -49,11 +52,24 @@ inline constexpr uint8_t kQuerySample = 36;             // live sample from vers
 inline constexpr uint8_t kQueryFinishProgramming = 96;  // leave programming (reply kCmdQuery, byte 0 ack)
 inline constexpr uint8_t kQueryIdentify = 0xCC;         // identification (ack, family, diagnostics word)
 
+// ---- firmware versions ------------------------------------------------------------------------
+inline constexpr int32_t kExtendedVersion = 0x200;  // first with the extended block and the long sample request
+
 // ---- replies and identification ---------------------------------------------------------------
 inline constexpr uint8_t kQueryLength = 6;        // payload length of every query request
 inline constexpr uint8_t kAck = 4;                // byte 0 of a kCmdQuery reply that acknowledges
 inline constexpr uint8_t kDeviceFamily = 24;      // byte 1 of the identification answer of our controllers
 inline constexpr uint16_t kDiagnosticsWord = 85;  // identification bytes 2..3 of a controller with live samples
+
+// ---- words of the payloads that are no settings block ---------------------------------------
+// (16 bits, high byte first on the line; the frame layer turns them.)
+inline constexpr size_t kQueryParameterAt = 2;     // a query's parameter; the identification's diagnostics word
+inline constexpr size_t kQuerySecondWordAt = 4;    // the word after it (0 in every query sent)
+inline constexpr size_t kChunkAddressAt = 0;       // a memory chunk's address (kCmdMemory both ways)
+inline constexpr size_t kSampleEnginePeriodAt = 16;  // a live sample's engine period
+inline constexpr size_t kSampleReadingsAt = 18;    // its first reading: a petrol time, then an LPG difference
+inline constexpr size_t kSampleReadingSize = 4;    // bytes of one reading
+inline constexpr size_t kSampleReadingCount = 16;
 
 // ---- flag bits of the settings blocks ---------------------------------------------------------
 inline constexpr uint8_t kAdvancedFlagInspection = 0x01;   // extended m_advancedFlags: inspection reminder on

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/blockcodec.h"
+#include "data/parammeta.h"
 #include "data/protocol.h"
 
 namespace {
@@ -24,22 +25,22 @@ constexpr uint32_t kNeedsSensors = blockBit(EBlock::Sensors);
 
 const std::array<SBlockEntry, kBlockCount> kBlocks{{
     {EBlock::Version, "m_devInfo", kQueryVersion, kCmdVersion, kDevInfoBlockSize, 0, decodeDevInfo, nullptr, 0,
-     kBlockRefreshesDiag},
+     kBlockRefreshesDiag, EParamBlock::DevInfo},
     {EBlock::Statistic, "m_statistic", kQueryStatistic, kCmdStatistic, kStatisticBlockSize, 0, decodeStatistic,
-     nullptr, 0, 0},
+     nullptr, 0, 0, EParamBlock::Statistic},
     {EBlock::Base, "m_base", kQueryBase, kCmdBase, kBaseBlockSize, kBaseBlockSize, decodeBaseRow, encodeBaseRow,
-     kNeedsSensors, kBlockStampsPc},
+     kNeedsSensors, kBlockStampsPc, EParamBlock::Base},
     {EBlock::Adv, "m_adv", kQueryAdv, kCmdAdv, kAdvBlockSize, kAdvBlockSize, decodeAdvRow, encodeAdvRow,
-     kNeedsSensors, 0},
+     kNeedsSensors, 0, EParamBlock::Adv},
     {EBlock::Extended, "m_advancedSetup", kQueryExtended, kCmdExtended, kExtendedBlockSize, kExtendedBlockSize,
      decodeExtended, encodeExtended, blockBit(EBlock::Version),
-     kBlockSetsCngSwitch | kBlockRefreshesDiag},
+     kBlockSetsCngSwitch | kBlockRefreshesDiag, EParamBlock::Extended},
     {EBlock::MainCorr, "m_mainCorr", kQueryMainCorr, kCmdMainCorr, kMainCorrBlockSize, kMainCorrBlockSize,
-     decodeMainCorr, encodeMainCorr, 0, 0},
+     decodeMainCorr, encodeMainCorr, 0, 0, EParamBlock::MainCorr},
     {EBlock::SetupTimes, "m_setupTimes", kQuerySetupTimes, kCmdSetupTimes, kSetupTimesBlockSize,
-     kSetupTimesRequestSize, decodeSetupTimes, encodeSetupTimes, 0, 0},
+     kSetupTimesRequestSize, decodeSetupTimes, encodeSetupTimes, 0, 0, EParamBlock::SetupTimes},
     {EBlock::Sensors, "m_sensorsSetup", kQuerySensors, kCmdSensors, kSensorsBlockSize, kSensorsBlockSize,
-     decodeSensors, encodeSensors, 0, kBlockRefreshesDiag},
+     decodeSensors, encodeSensors, 0, kBlockRefreshesDiag, EParamBlock::Sensors},
 }};
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "data/lpgsettings.h"
 
+enum class EParamBlock : uint8_t;  // data/parammeta.h
+
 enum class EBlock : uint8_t {
     Version,     // device information (read only)
     Statistic,   // statistics counters (read only)
@@ -44,6 +46,9 @@ struct SBlockEntry {
     // tell whether the block exists.
     uint32_t needs;
     uint8_t effects;    // EBlockEffect bits
+    // The parameter rows that place its fields: the codec's, and the words the
+    // frame layer turns on the line for its command (link/frame.h).
+    EParamBlock fields;
 };
 
 // The table, in EBlock order.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/bytes.h"
+#include "data/protocol.h"
 #include "msglib/threadlib.h"
 
 // What turns a sample's raw bytes into physical values: a copy of the few
@@ -25,7 +26,7 @@ struct SDiagSettings {
     uint8_t engineColumn = 0;         // m_sensorsSetup.m_temprEngineSensor
     uint8_t gasColumn = 0;            // m_sensorsSetup.m_temprLPGSensor
     uint8_t lambdaSecond = 0;         // m_sensorsSetup.m_lambdaSecond
-    uint8_t advancedFlags = 0x10;     // m_advancedSetup.m_advancedFlags (bit 4: absolute MAP sensor)
+    uint8_t advancedFlags = proto::kAdvancedFlagAbsoluteMap;  // m_advancedSetup.m_advancedFlags
     bool operator==(const SDiagSettings&) const = default;
 };
 
@@ -37,7 +38,7 @@ public:
     // Byte of the entry, beside the sample, that marks values the sample does not hold.
     static constexpr size_t kMarksOffset = 83;
     static constexpr uint8_t kMarkNoSupply = 0x01;
-    static constexpr int kReadings = 16;    // petrol time / LPG difference pairs
+    static constexpr int kReadings = proto::kSampleReadingCount;  // petrol time / LPG difference pairs
     static constexpr int kCylinders = 8;   // two readings each
     // An LPG difference above this stands for a negative one: -(65535 - value).
     static constexpr uint16_t kNegativeDifferenceAbove = 60000;
@@ -75,13 +76,13 @@ public:
     uint8_t manifoldRaw() const { return m_bytes[10]; }
     uint8_t cylinderGasMask() const { return m_bytes[11]; }
     uint8_t fuelLevelRaw() const { return m_bytes[14]; }
-    uint16_t enginePeriod() const { return word(16); }
-    void setEnginePeriod(uint16_t v) { setWord(16, v); }
+    uint16_t enginePeriod() const { return word(proto::kSampleEnginePeriodAt); }
+    void setEnginePeriod(uint16_t v) { setWord(proto::kSampleEnginePeriodAt, v); }
     // Reading k = 0..15: petrol time in units of kTickMs and its LPG difference.
-    uint16_t petrolTicks(int k) const { return word(18 + 4 * k); }
-    uint16_t lpgDifference(int k) const { return word(20 + 4 * k); }
-    void setPetrolTicks(int k, uint16_t v) { setWord(18 + 4 * k, v); }
-    void setLpgDifference(int k, uint16_t v) { setWord(20 + 4 * k, v); }
+    uint16_t petrolTicks(int k) const { return word(readingAt(k)); }
+    uint16_t lpgDifference(int k) const { return word(readingAt(k) + 2); }
+    void setPetrolTicks(int k, uint16_t v) { setWord(readingAt(k), v); }
+    void setLpgDifference(int k, uint16_t v) { setWord(readingAt(k) + 2, v); }
 
     uint32_t sequence() const;
     void setSequence(uint32_t n);
@@ -111,6 +112,7 @@ public:
 
 private:
     // The frame layer has put the sample's words in host order: little-endian.
+    static size_t readingAt(int k) { return proto::kSampleReadingsAt + proto::kSampleReadingSize * static_cast<size_t>(k); }
     uint16_t word(size_t offset) const { return getLe16(m_bytes, offset); }
     void setWord(size_t offset, uint16_t v) { putLe16(m_bytes, offset, v); }
 

@@ -1,8 +1,13 @@
 #include "link/frame.h"
 
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "data/bytes.h"
+#include "data/parammeta.h"
+#include "data/protocol.h"
+#include "link/blocktable.h"
 
 uint16_t frameChecksum(const uint8_t* bytes, size_t count) {
     uint32_t sum = 1;
@@ -17,79 +22,103 @@ uint16_t frameChecksum(uint8_t length, uint8_t command, const uint8_t* payload) 
 
 namespace {
 
-void swap16(uint8_t* p, size_t off) { std::swap(p[off], p[off + 1]); }
-void swap32(uint8_t* p, size_t off) {
-    std::swap(p[off], p[off + 3]);
-    std::swap(p[off + 1], p[off + 2]);
-}
+using namespace proto;
 
-// Commands whose layout is the same in both directions.
-bool swapCommon(uint8_t* p, uint8_t command) {
-    switch (command) {
-    case 2:
-        swap16(p, 2);
-        swap16(p, 4);
-        return true;
-    case 3:
-        swap16(p, 0);
-        swap16(p, 2);
-        swap16(p, 8);
-        swap16(p, 10);
-        return true;
-    case 5:
-        swap16(p, 0);
-        return true;
-    case 8:
-        swap32(p, 0);
-        swap32(p, 4);
-        swap16(p, 8);
-        swap16(p, 10);
-        return true;
-    case 12:
-        swap32(p, 0);
-        swap32(p, 4);
-        swap16(p, 8);
-        return true;
-    case 15:
-        for (size_t off = 0; off < 16; off += 2)
-            swap16(p, off);
-        return true;
-    case 26:
-        swap32(p, 0);
-        swap16(p, 8);
-        return true;
-    default:
-        return false;
+// ---- the words the line carries high byte first ----------------------------------------------
+
+enum EWay : uint8_t {
+    kRequest = 0x01,  // PC to controller
+    kReply = 0x02,    // controller to PC
+    kBothWays = kRequest | kReply,
+};
+
+// `count` words of `width` bytes, the first at `offset`, one every `stride` bytes.
+struct SWordRun {
+    uint8_t command;
+    uint8_t ways;  // EWay bits
+    uint16_t offset;
+    uint8_t width;  // 2 or 4
+    uint8_t count;
+    uint8_t stride;
+};
+
+// The words of the frames that are no settings block. The blocks' words are
+// their parameter rows' (below).
+constexpr SWordRun kFrameWords[] = {
+    // A query's parameter and the word after it; in the identification answer the diagnostics word.
+    {kCmdQuery, kBothWays, kQueryParameterAt, 2, 1, 0},
+    {kCmdQuery, kBothWays, kQuerySecondWordAt, 2, 1, 0},
+    // A memory chunk's address.
+    {kCmdMemory, kBothWays, kChunkAddressAt, 2, 1, 0},
+    // A live sample: the engine period, then the readings of a petrol time and an LPG difference.
+    {kCmdSample, kReply, kSampleEnginePeriodAt, 2, 1, 0},
+    {kCmdSample, kReply, kSampleReadingsAt, 2, kSampleReadingCount, kSampleReadingSize},
+    {kCmdSample, kReply, kSampleReadingsAt + 2, 2, kSampleReadingCount, kSampleReadingSize},
+    // The tables of queries 37 and 38: 31 double words, 31 words and one more word.
+    {kCmdTable37, kReply, 0, 4, 31, 4},
+    {kCmdTable37, kReply, 124, 2, 31, 2},
+    {kCmdTable37, kReply, 186, 2, 1, 0},
+    {kCmdTable38, kReply, 0, 4, 31, 4},
+    {kCmdTable38, kReply, 124, 2, 31, 2},
+    {kCmdTable38, kReply, 186, 2, 1, 0},
+};
+
+struct SWord {
+    uint16_t offset;
+    uint8_t width;
+};
+
+// The words of each command in each direction: the rows above, and every
+// field of 2 or 4 bytes that a settings block's parameter rows place, in both
+// directions under the block's command (unless the row travels low byte first).
+class CWireWords {
+public:
+    CWireWords() {
+        for (const SWordRun& r : kFrameWords)
+            add(r);
+        for (const SBlockEntry& b : blockTable())
+            for (const SParamMeta& p : paramTable())
+                if (p.block == b.fields && p.byte >= 0 && (p.width == 2 || p.width == 4) && !p.lowByteFirst)
+                    add({b.command, kBothWays, static_cast<uint16_t>(p.byte), static_cast<uint8_t>(p.width),
+                         static_cast<uint8_t>(p.count), static_cast<uint8_t>(p.width)});
     }
+    const std::vector<SWord>& words(uint8_t command, EWay way) const {
+        return (way == kRequest ? m_request : m_reply)[command];
+    }
+
+private:
+    void add(const SWordRun& r) {
+        for (size_t i = 0; i < r.count; ++i) {
+            const SWord w{static_cast<uint16_t>(r.offset + i * r.stride), r.width};
+            if (r.ways & kRequest)
+                m_request[r.command].push_back(w);
+            if (r.ways & kReply)
+                m_reply[r.command].push_back(w);
+        }
+    }
+    std::array<std::vector<SWord>, 256> m_request;
+    std::array<std::vector<SWord>, 256> m_reply;
+};
+
+const CWireWords& wireWords() {
+    static const CWireWords words;
+    return words;
+}
+// Built as the program loads, so that no transaction allocates.
+[[maybe_unused]] const CWireWords& kWordsAtLoad = wireWords();
+
+// Turns every word of the command in that direction; a turn is its own inverse.
+void turnWords(uint8_t* payload, uint8_t command, EWay way) {
+    for (const SWord& w : wireWords().words(command, way))
+        for (size_t i = 0; i < w.width / 2u; ++i)
+            std::swap(payload[w.offset + i], payload[w.offset + w.width - 1 - i]);
 }
 
 }  // namespace
 
-void toDeviceOrder(uint8_t* payload, uint8_t command) { swapCommon(payload, command); }
+void toDeviceOrder(uint8_t* payload, uint8_t command) { turnWords(payload, command, kRequest); }
 
-void fromDeviceOrder(uint8_t* payload, uint8_t command) {
-    if (swapCommon(payload, command))
-        return;
-    switch (command) {
-    case 1:
-        swap16(payload, 16);
-        for (size_t i = 0; i < 16; ++i) {
-            swap16(payload, 18 + 4 * i);
-            swap16(payload, 20 + 4 * i);
-        }
-        break;
-    case 28:
-    case 29:
-        for (size_t i = 0; i <= 30; ++i) {
-            swap32(payload, 4 * i);
-            swap16(payload, 124 + 2 * i);
-        }
-        swap16(payload, 186);
-        break;
-    default:
-        break;
-    }
-}
+void fromDeviceOrder(uint8_t* payload, uint8_t command) { turnWords(payload, command, kReply); }
 
 size_t buildFrame(uint8_t* out, uint8_t command, const uint8_t* payload, uint8_t length) {
     out[0] = kSync1;

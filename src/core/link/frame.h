@@ -16,13 +16,17 @@ uint16_t frameChecksum(const uint8_t* bytes, size_t count);
 // Checksum of a whole frame: length + command + frameChecksum(payload).
 uint16_t frameChecksum(uint8_t length, uint8_t command, const uint8_t* payload);
 
-// Byte order of multi-byte payload fields, keyed on the command code. A swap is
-// its own inverse, so the same table converts both ways:
-//  - toDeviceOrder uses the request table (the PC before sending; the simulated
-//    controller after receiving),
-//  - fromDeviceOrder uses the reply table (the PC after receiving; the simulated
-//    controller before sending).
-// The payload must be a full kFrameBufferSize buffer.
+// Byte order of multi-byte payload fields, keyed on the command code: the
+// line carries them high byte first, the payloads here hold them low byte
+// first. The words of a settings block are its parameter rows' fields of 2 or
+// 4 bytes (data/parammeta.h, under the block's command of link/blocktable.h);
+// the other frames' words are one table in frame.cpp. A turn is its own
+// inverse, so the same words convert both ways:
+//  - toDeviceOrder uses the request's words (the PC before sending; the
+//    simulated controller after receiving),
+//  - fromDeviceOrder uses the reply's words (the PC after receiving; the
+//    simulated controller before sending).
+// The payload must be a full kFrameBufferSize buffer. Neither allocates.
 void toDeviceOrder(uint8_t* payload, uint8_t command);
 void fromDeviceOrder(uint8_t* payload, uint8_t command);
 

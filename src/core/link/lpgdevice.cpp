@@ -78,7 +78,7 @@ EAnswer CLPGDevice::query(uint8_t code, uint16_t parameter, uint8_t replyCommand
                           uint32_t pauseMs, Buffer* reply, size_t replyLength) {
     uint8_t req[kQueryLength] = {code, 0, 0, 0, 0, 0};
     // Host order (little-endian) here; the frame layer sends it big-endian.
-    putLe16(req, 2, parameter);
+    putLe16(req, kQueryParameterAt, parameter);
     return request({kCmdQuery, req, kQueryLength, replyCommand, byte0, attempts, pauseMs, replyLength}, reply);
 }
 
@@ -100,7 +100,7 @@ bool CLPGDevice::identifyDevice() {
         return false;
     }
     m_settings.m_devInfo.m_deviceName = kDeviceName;
-    m_diagCapable.store(getLe16(reply, 2) == kDiagnosticsWord);
+    m_diagCapable.store(getLe16(reply, kQueryParameterAt) == kDiagnosticsWord);
     return true;
 }
 
@@ -179,7 +179,7 @@ bool CLPGDevice::getPcStamp(uint8_t* out4) { return CSerialController::machinePc
 
 EAnswer CLPGDevice::readChunkAnswer(uint8_t* chunk) {
     Buffer reply;
-    const EAnswer a = query(kQueryMemory, getLe16({chunk, kChunkSize}), kCmdMemory, -1, kAttempts, 0, &reply,
+    const EAnswer a = query(kQueryMemory, getLe16({chunk, kChunkSize}, kChunkAddressAt), kCmdMemory, -1, kAttempts, 0, &reply,
                             kChunkSize);
     if (a == EAnswer::Reply)
         std::memcpy(chunk, reply.data(), kChunkSize);
@@ -195,7 +195,7 @@ EAnswer CLPGDevice::readMemoryAnswer(uint8_t* dest, uint16_t address, size_t cou
     EAnswer answer = EAnswer::Done;
     for (size_t offset = 0; offset + kChunkData <= count; offset += kChunkData) {
         std::memset(chunk, 0, sizeof chunk);
-        putLe16(chunk, 0, static_cast<uint16_t>(address + offset));
+        putLe16(chunk, kChunkAddressAt, static_cast<uint16_t>(address + offset));
         answer = readChunkAnswer(chunk);
         if (answer == EAnswer::Failed)
             return answer;
@@ -211,7 +211,7 @@ bool CLPGDevice::readMemory(uint8_t* dest, uint16_t address, size_t count) {
 bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t count) {
     uint8_t chunk[kChunkSize];
     for (size_t offset = 0; offset + kChunkData <= count; offset += kChunkData) {
-        putLe16(chunk, 0, static_cast<uint16_t>(address + offset));
+        putLe16(chunk, kChunkAddressAt, static_cast<uint16_t>(address + offset));
         std::memcpy(chunk + 2, source + offset, kChunkData);
         if (!writeMemoryChunk(chunk))
             return false;
@@ -252,7 +252,7 @@ bool CLPGDevice::writeInjMapTable() {
     if (!writeMemory(image, kMapImageAddress, kMapImageSize))
         return false;
     uint8_t chunk[kChunkSize] = {};
-    putLe16(chunk, 0, kMapCheckChunkAddress);
+    putLe16(chunk, kChunkAddressAt, kMapCheckChunkAddress);
     switch (readChunkAnswer(chunk)) {
     case EAnswer::Failed: return false;
     case EAnswer::Done: return true;  // nothing to read back
@@ -373,7 +373,7 @@ bool CLPGDevice::writeFirmware(std::span<const uint8_t> image, uint32_t pageCoun
     uint32_t done = 0;
     uint8_t page[kFlashPageSize];
     for (uint32_t a = 0; a < kFirmwareEndWord && remaining != 0; a += kPageWords) {
-        if ((a >= 0x80 && a < 0x100) || (a >= 0x1000 && a < kFirmwareEndWord)) {
+        if (isProgrammedWord(a)) {
             // The word address travels little-endian, whatever the host.
             putLe16(page, 0, static_cast<uint16_t>(a));
             std::memset(page + 2, 0, kPageBytes);

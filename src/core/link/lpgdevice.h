@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 
+#include "data/blockcodec.h"
 #include "data/lpgdeviceerr.h"
 #include "data/lpgsettings.h"
 #include "data/protocol.h"
@@ -64,13 +65,13 @@ public:
 
     // Version from which live samples are asked with query 36 (below: query 6)
     // and the extended block exists.
-    static constexpr int32_t kExtendedVersion = 0x200;
+    static constexpr int32_t kExtendedVersion = proto::kExtendedVersion;
 
     // Map image memory: 9 chunks of 32 bytes at address 320; the last chunk,
     // read back after a write, carries the check value in its last two bytes.
     static constexpr size_t kChunkData = 32;
     static constexpr size_t kChunkSize = 34;
-    static constexpr uint16_t kMapCheckChunkAddress = 576;
+    static constexpr uint16_t kMapCheckChunkAddress = kMapImageAddress + kMapImageSize - kChunkData;
 
     // Switch to petrol and wait, by the clock: the controller goes over one
     // cylinder after another, an emulator delay each, so the changeover is
@@ -94,6 +95,11 @@ public:
     static constexpr uint32_t kPageBytes = 128;
     static constexpr size_t kFlashPageSize = 130;  // u16 word address (little-endian) + data
     static constexpr uint32_t kFirmwareEndWord = 0xB000;
+    // Whether the programming loop writes the page at this word address: the
+    // boot area below and the gap between the two ranges are never touched.
+    static constexpr bool isProgrammedWord(uint32_t word) {
+        return (word >= 0x80 && word < 0x100) || (word >= 0x1000 && word < kFirmwareEndWord);
+    }
 
     // How long stopDiagnostics waits for the polling thread to end: longer than
     // one failed sample transaction (read time-out of about a second) plus the

@@ -39,9 +39,8 @@ EAnswer CSerialController::request(const SRequest& r, Buffer& reply) {
 }
 
 uint8_t CSerialController::sample(CDiag& sample, const SDiagSettings& settings) {
-    constexpr int32_t kExtendedVersion = 0x200;
     Buffer buf{};
-    buf[0] = settings.version < kExtendedVersion ? proto::kQuerySampleOld : proto::kQuerySample;
+    buf[0] = settings.version < proto::kExtendedVersion ? proto::kQuerySampleOld : proto::kQuerySample;
     uint8_t len = proto::kQueryLength;
     uint8_t cmd = proto::kCmdQuery;
     if (m_link.transactStatus(buf.data(), len, cmd) != 0)
