@@ -28,7 +28,10 @@ public:
 
     bool startUp() override { return !refused() && m_doc.startUp(); }
     bool reconnect() override { return !refused() && m_doc.reconnect(); }
-    void startDemo() override { m_doc.startDemo(); }
+    void startDemo() override {
+        if (!refused())
+            m_doc.startDemo();
+    }
     bool writeFactorySettings() override { return !refused() && m_doc.writeFactorySettings(); }
     bool loadAndWriteSettings() override { return !refused() && m_doc.loadAndWriteSettings(); }
     bool saveSettings() override { return m_doc.saveSettings(); }
