@@ -304,7 +304,6 @@ TEST_F(GuiWorkshop, SixAndEightInjectorsShowTheirLamps) {
         TearDown();
         frame.reset();
         sim.reset();
-        m_previous = nullptr;
     }
 }
 
