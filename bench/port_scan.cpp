@@ -65,16 +65,14 @@ SOutcome runCase(const SCase& c, const std::string& scratch) {
             catalogue.addUserPath(sim(!answers, n));
         }
     }
-    CPortCatalogue* previous = setPortCatalogue(&catalogue);
     SOutcome out;
     {
-        CLPGDevDoc doc;
+        CLPGDevDoc doc(catalogue);
         const auto start = std::chrono::steady_clock::now();
         const bool connected = doc.connect();
         out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         out.chosen = connected ? doc.portNumber() : 0;
     }
-    setPortCatalogue(previous);
     for (auto& s : sims)
         s->stop();
     return out;

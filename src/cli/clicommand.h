@@ -15,6 +15,7 @@
 #include "cli/clioptions.h"
 #include "cli/cliuihost.h"
 #include "lang/translate.h"
+#include "platform/portcatalogue.h"
 
 namespace CLI {
 class App;
@@ -119,6 +120,8 @@ public:
     const SCliOptions& options() const { return m_o; }
     CCliUiHost& host() { return m_host; }
     CLPGDevDoc& doc() { return *m_doc; }
+    // The serial ports as this run numbers them (--port, the simulator, the system's).
+    const CPortCatalogue& ports() const { return m_ports; }
     // Writes to stdout; false once a write failed.
     bool print(const std::string& text);
     // The status after a failed print: a reader that went away wanted no more.
@@ -145,6 +148,7 @@ private:
 
     const SCliOptions& m_o;
     CCliUiHost m_host;
+    CPortCatalogue m_ports;
     std::unique_ptr<CLPGDevDoc> m_doc;
     std::unique_ptr<CSimController> m_sim;
     bool m_stdoutBroken = false;

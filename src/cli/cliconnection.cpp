@@ -32,7 +32,7 @@ void addConnectionCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 
 int runPorts(CCliSession& s) {
     const SCliOptions& o = s.options();
-    const std::vector<std::string> entries = portCatalogue().entries();
+    const std::vector<std::string> entries = s.ports().entries();
     if (o.json) {
         s.print(cliJsonText(portsJson(entries)) + "\n");
     } else {

@@ -169,15 +169,14 @@ int CCliSession::runSession() {
         if (const std::optional<int> status = command->runFirst(*this))
             return *status;
 
-    CPortCatalogue& ports = portCatalogue();
-    ports.setUserPaths(m_o.ports);
-    ports.setNoScan(m_o.noScan);
+    m_ports.setUserPaths(m_o.ports);
+    m_ports.setNoScan(m_o.noScan);
     if (m_o.sim) {
         int status = startSimulator();
         if (status != kExitOk)
             return status;
     }
-    m_doc = std::make_unique<CLPGDevDoc>();
+    m_doc = std::make_unique<CLPGDevDoc>(m_ports);
     m_doc->setUiHost(&m_host);
     // Every connection is recorded in the workshop database (not in demonstration mode).
     if (!m_o.demo)
@@ -235,7 +234,7 @@ int CCliSession::startSimulator() {
     options.onError = [](const std::string& text) { std::fprintf(stderr, "q385-sim: %s\n", text.c_str()); };
     m_sim = std::make_unique<CSimController>(options);
     try {
-        portCatalogue().setSimulatorPath(m_sim->start());
+        m_ports.setSimulatorPath(m_sim->start());
     } catch (const std::exception& e) {
         say(msg::kCliSimulatorFailed, e.what());
         return kExitFailed;

@@ -277,7 +277,7 @@ void CDevInfoView::onRecoverFirmware() {
     IWorkshopActions* d = doc();
     runUiWork(*m_ctx.host, [&] {
         const int port = d->recoveryPort();
-        if (m_ctx.host->messageBox(uiString(msg::kFlashRecoverQuestion) + portCatalogue().label(port) + "?",
+        if (m_ctx.host->messageBox(uiString(msg::kFlashRecoverQuestion) + d->portLabel(port) + "?",
                                    EMsgIcon::Question, EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
             return;
         std::optional<std::string> path = chooseFirmwareFile();

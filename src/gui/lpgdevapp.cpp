@@ -139,17 +139,18 @@ void CLPGDevApp::startDevice() {
     std::vector<std::string> ports;
     for (const QString& p : m_options.ports)
         ports.push_back(p.toStdString());
-    portCatalogue().setUserPaths(ports);
+    m_ports = std::make_unique<CPortCatalogue>();
+    m_ports->setUserPaths(ports);
     if (m_options.sim) {
         try {
             m_sim = std::make_unique<CSimController>();
-            portCatalogue().setSimulatorPath(m_sim->start());
+            m_ports->setSimulatorPath(m_sim->start());
         } catch (const std::exception& e) {
             m_simFailure = e.what();
             m_sim.reset();
         }
     }
-    m_doc = std::make_unique<CLPGDevDoc>();
+    m_doc = std::make_unique<CLPGDevDoc>(*m_ports);
     m_doc->setUiHost(m_host.get());
     // Every connection is recorded in the workshop database (demonstration mode records nothing).
     if (!m_options.demo) {

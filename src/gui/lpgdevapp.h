@@ -13,6 +13,7 @@
 
 class CLPGDevDoc;
 class CMainFrame;
+class CPortCatalogue;
 class CQtUiHost;
 class CSimController;
 class IDeviceActions;
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<CLinkTrace> m_trace;  // the line trace (--trace, --trace-file)
     std::unique_ptr<CQtUiHost> m_host;
     std::unique_ptr<CSimController> m_sim;
+    // The ports as this run numbers them; the document finds its controller there.
+    std::unique_ptr<CPortCatalogue> m_ports;
     std::unique_ptr<CLPGDevDoc> m_doc;
     std::unique_ptr<IDeviceActions> m_device;
     std::unique_ptr<CMainFrame> m_frame;

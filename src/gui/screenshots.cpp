@@ -605,10 +605,9 @@ void shootLanguage(SShooter& s, const QSize& client) {
     CPortCatalogue catalogue;
     catalogue.setNoScan(true);
     catalogue.setSimulatorPath(port);
-    CPortCatalogue* previous = setPortCatalogue(&catalogue);
     {
         CQtUiHost host;
-        CLPGDevDoc doc;
+        CLPGDevDoc doc(catalogue);
         doc.setUiHost(&host);
         // The workshop database of this run: its own file, filled with examples below.
         QTemporaryDir workshopDir;
@@ -638,7 +637,6 @@ void shootLanguage(SShooter& s, const QSize& client) {
         frame.hide();
     }
     sim.stop();
-    setPortCatalogue(previous);
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ protected:
         sim = std::make_unique<CSimController>(o);
         m_catalogue.setNoScan(true);
         m_catalogue.setSimulatorPath(sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
+        doc = std::make_unique<CLPGDevDoc>(m_catalogue);
         doc->setUiHost(&host);
         device = std::make_unique<CDocDeviceActions>(*doc);
         frame = std::make_unique<CMainFrame>(*device, host);
@@ -46,13 +45,10 @@ protected:
         doc.reset();
         if (sim)
             sim->stop();
-        if (m_previous)
-            setPortCatalogue(m_previous);
     }
 
     QTemporaryDir m_home;
     CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
     std::unique_ptr<CSimController> sim;
     CQtUiHost host;
     std::unique_ptr<CLPGDevDoc> doc;

@@ -22,6 +22,7 @@
 #include "lang/messages.h"
 #include "link/diagrecording.h"
 #include "mainframe.h"
+#include "mainview.h"
 #include "platform/portcatalogue.h"
 #include "qtuihost.h"
 #include "replaybar.h"
@@ -287,4 +288,34 @@ TEST_F(GuiChart, ARecordingThatCannotBeWrittenSaysWhereItsSamplesAre) {
     EXPECT_FALSE(strip->linkText().contains(uiText(msg::kRecordingIndicator)));
     EXPECT_GT(QFileInfo(QString::fromStdString(path + ".part")).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+// DEMO pressed while a replay runs (the start view shows it until its next
+// refresh): refused with the replay's message; the replay goes on, and when it
+// ends the window connects to the controller again, not to the demonstration.
+TEST_F(GuiChart, DemonstrationIsRefusedWhileAReplayRuns) {
+    const std::string path = record(1000);
+    CBoxAnswerer answerer;
+    ASSERT_TRUE(frame->openReplay(path));
+    frame->switchView(EViewKind::Main);
+    auto* view = dynamic_cast<CMainView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    frame->onRefreshTick();
+    EXPECT_FALSE(view->demoButton()->isVisibleTo(view)) << "nothing to press during the replay";
+
+    view->demoButton()->click();
+    auto told = [&](const QString& text) {
+        return std::any_of(answerer.seen.begin(), answerer.seen.end(), [&](const auto& b) { return b.text == text; });
+    };
+    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayRefused)); }, 3000));
+    EXPECT_TRUE(frame->isReplaying());
+    EXPECT_FALSE(doc->controllerTraits().cannedAnswers);
+    frame->onRefreshTick();
+    EXPECT_FALSE(frame->windowTitle().endsWith(QStringLiteral("     DEMO")));
+
+    frame->leaveReplay();
+    EXPECT_FALSE(frame->isReplaying());
+    ASSERT_TRUE(waitFor([&] { return doc->isConnected() && doc->isDiagRunning(); }, 10000));
+    EXPECT_FALSE(doc->controllerTraits().cannedAnswers);
+    EXPECT_EQ(doc->portPath(), sim->portPath());
 }

@@ -46,12 +46,11 @@ TEST(GuiConnect, LinkIsUpOnceTheSimulatorAnswersDespiteASilentSystemPort) {
     CPortCatalogue catalogue;
     catalogue.setDeviceDir(dev.toStdString());
     catalogue.setSimulatorPath(builtIn.start());
-    CPortCatalogue* previous = setPortCatalogue(&catalogue);
     ASSERT_EQ(catalogue.count(), 2);
 
     {
         CQtUiHost host;
-        CLPGDevDoc doc;
+        CLPGDevDoc doc(catalogue);
         doc.setUiHost(&host);
         CDocDeviceActions device(doc);
         CMainFrame frame(device, host);
@@ -73,7 +72,6 @@ TEST(GuiConnect, LinkIsUpOnceTheSimulatorAnswersDespiteASilentSystemPort) {
         EXPECT_LE(ttyS0.queryCount(0xCC), 2u) << "the silent port's probe was ended";
         doc.stopDiagnostics();
     }
-    setPortCatalogue(previous);
     builtIn.stop();
     ttyS0.stop();
 }

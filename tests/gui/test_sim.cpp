@@ -61,8 +61,7 @@ protected:
         port = sim->start();
         m_catalogue.setNoScan(true);
         m_catalogue.setSimulatorPath(port);
-        m_previous = setPortCatalogue(&m_catalogue);
-        doc = std::make_unique<CLPGDevDoc>();
+        doc = std::make_unique<CLPGDevDoc>(m_catalogue);
         doc->setUiHost(&host);
         device = std::make_unique<CDocDeviceActions>(*doc);
         frame = std::make_unique<CMainFrame>(*device, host);
@@ -74,7 +73,6 @@ protected:
         device.reset();
         doc.reset();
         sim->stop();
-        setPortCatalogue(m_previous);
         CSerialPort::setReadTimeoutMs(0);
     }
 
@@ -97,11 +95,10 @@ protected:
         return volts != QStringLiteral("0.0") && rpm != QStringLiteral("0000") && volts != QString::fromUtf8("—") &&
                rpm != QString::fromUtf8("—");
     }
-    QString linkLabel() const { return QString::fromStdString(portCatalogue().label(1)); }
+    QString linkLabel() const { return QString::fromStdString(m_catalogue.label(1)); }
 
     QTemporaryDir m_home;
     CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
     std::unique_ptr<CSimController> sim;
     std::string port;
     CQtUiHost host;

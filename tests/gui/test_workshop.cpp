@@ -304,7 +304,6 @@ TEST_F(GuiWorkshop, SixAndEightInjectorsShowTheirLamps) {
         TearDown();
         frame.reset();
         sim.reset();
-        m_previous = nullptr;
     }
 }
 
@@ -555,7 +554,7 @@ TEST_F(GuiWorkshop, FlashCutMidwaySaysWhatItLeftAndTheUpdateButtonRecoversTheCon
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
     EXPECT_EQ(answerer.seen[0].text, uiText(msg::kFlashRecoverQuestion) +
-                                         QString::fromStdString(portCatalogue().label(1)) + "?");
+                                         QString::fromStdString(m_catalogue.label(1)) + "?");
     EXPECT_EQ(answerer.seen[1].text, uiText(msg::kCliFirmwareUpdated));
     EXPECT_FALSE(sim->programming());
     EXPECT_EQ(sim->pages().size(), 9u);

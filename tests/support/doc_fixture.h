@@ -32,7 +32,6 @@ protected:
         setenv("XDG_DATA_HOME", m_dir.path().c_str(), 1);
         setCurrentLanguage(kPolish);
         m_catalogue.setNoScan(true);
-        m_previous = setPortCatalogue(&m_catalogue);
         m_doc.setUiHost(&m_host);
     }
     void TearDown() override {
@@ -40,7 +39,6 @@ protected:
         m_doc.port().close();
         for (auto& s : m_sims)
             s->stop();
-        setPortCatalogue(m_previous);
         if (m_oldConfig)
             setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
         else
@@ -78,8 +76,7 @@ protected:
     std::optional<std::string> m_oldConfig;
     std::optional<std::string> m_oldData;
     CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
     std::vector<std::unique_ptr<CSimController>> m_sims;
     Host m_host;
-    CLPGDevDoc m_doc;
+    CLPGDevDoc m_doc{m_catalogue};
 };

@@ -97,7 +97,7 @@ TEST_F(DocParts, ConnectorTakesTheFirstPortItsReadHookAcceptsFromTheCatalogueGiv
     int reads = 0, connections = 0;
     // The first controller that answers is refused by the hook (as a port whose
     // settings could not be read), the second is taken.
-    CConnector connector(device, [this]() -> const CPortCatalogue& { return m_catalogue; },
+    CConnector connector(device, m_catalogue,
                          {[&] { return ++reads > 1 && device.identifyDevice(); }, [&] { ++connections; }});
 
     EXPECT_TRUE(connector.scanPorts());

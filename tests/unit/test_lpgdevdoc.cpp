@@ -144,7 +144,7 @@ TEST_F(DocTest, ForeignFamilyIsRejectedWithOneMessageInTheDocumentsLife) {
     EXPECT_EQ(m_host.count("BRAK POŁĄCZENIA"), 1u);
     EXPECT_EQ(m_host.messages.size(), 1u);
     EXPECT_FALSE(m_doc.isConnected());
-    EXPECT_EQ(getLastPort(), 0);
+    EXPECT_EQ(getLastPort(m_catalogue), 0);
 }
 
 TEST_F(DocTest, ScanTakesTheRememberedPortFirstAndRemembersTheGoodOne) {
@@ -156,7 +156,7 @@ TEST_F(DocTest, ScanTakesTheRememberedPortFirstAndRemembersTheGoodOne) {
     auto settingsReads = [](const CSimController& s) { return s.queryCount(7); };
 
     // Every port is asked who it is, at once; the remembered one is taken.
-    setLastPort(3);
+    setLastPort(m_catalogue, 3);
     ASSERT_TRUE(m_doc.scanPorts());
     EXPECT_EQ(m_doc.portNumber(), 3);
     EXPECT_EQ(m_doc.portPath(), third.portPath());
@@ -168,10 +168,10 @@ TEST_F(DocTest, ScanTakesTheRememberedPortFirstAndRemembersTheGoodOne) {
     // Without a remembered port the first of ours in catalogue order is taken;
     // the foreign one is asked only for its identity.
     m_doc.port().close();
-    setLastPort(0);
+    setLastPort(m_catalogue, 0);
     ASSERT_TRUE(m_doc.scanPorts());
     EXPECT_EQ(m_doc.portNumber(), 2);
-    EXPECT_EQ(getLastPort(), 2);
+    EXPECT_EQ(getLastPort(m_catalogue), 2);
     EXPECT_EQ(settingsReads(first), 0u);
     EXPECT_EQ(settingsReads(second), 1u);
     EXPECT_EQ(settingsReads(third), 1u) << "not read again";
@@ -531,7 +531,7 @@ TEST_F(DocTest, GroupsThatCouldNotBeReadAreRecordedAndNamed) {
         for (auto& s : m_sims)
             s->stop();
         m_host.messages.clear();
-        CLPGDevDoc doc;
+        CLPGDevDoc doc(m_catalogue);
         doc.setUiHost(&m_host);
         CSimController& sim = addSim();
         doc.port().openPath(sim.portPath());
@@ -630,7 +630,7 @@ TEST_F(DocTest, ConcurrentScanChoosesAsThePortByPortScanWithinOneRoundOfAttempts
         for (auto& s : m_sims)
             s->stop();
         m_sims.clear();
-        setLastPort(0);
+        setLastPort(m_catalogue, 0);
         std::vector<CSimController*> sims;
         for (int n = 1; n <= 8; ++n) {
             SSimOptions o;
@@ -698,7 +698,7 @@ TEST_F(DocTest, ScanConnectsOnceTheAnsweringPortIsCertainWithoutWaitingOutSilent
                 o.splitReplyMs = 60;
             sims.push_back(&addSim(o));
         }
-        setLastPort(c.remembered);
+        setLastPort(m_catalogue, c.remembered);
         m_host.messages.clear();
         std::thread wake;
         if (c.lateAnswer)

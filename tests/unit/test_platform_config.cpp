@@ -74,10 +74,8 @@ protected:
         m_catalogue.setNoScan(true);
         for (int n = 1; n <= 16; ++n)
             m_catalogue.addUserPath(portPath(n));
-        m_previous = setPortCatalogue(&m_catalogue);
     }
     void TearDown() override {
-        setPortCatalogue(m_previous);
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }
@@ -94,7 +92,6 @@ protected:
     fs::path m_root;
     fs::path m_store;
     CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
 };
 
 const char* const kHeader = "[Software\\ORBINA Q385]\n";
@@ -145,24 +142,24 @@ TEST_F(ConfigStore, LastPortReadsAListedPathOrAnOlderNumber) {
         fs::remove(m_store, ec);
         if (cases[i].file)
             writeFile(m_store, *cases[i].file);
-        EXPECT_EQ(getLastPort(), cases[i].port) << "case " << i;
+        EXPECT_EQ(getLastPort(m_catalogue), cases[i].port) << "case " << i;
     }
 }
 
 TEST_F(ConfigStore, SetLastPortWritesThePathAndKeepsTheOtherValue) {
     setMountServiceName("Warsztat Nowak");
-    setLastPort(7);
+    setLastPort(m_catalogue, 7);
     EXPECT_EQ(readFile(m_store),
               std::string(kHeader) + "Mount Service Name=Warsztat Nowak\nLast RS nr=" + portPath(7) + "\n");
     EXPECT_EQ(getLastPortPath(), portPath(7));
-    setLastPort(12);
-    EXPECT_EQ(getLastPort(), 12);
+    setLastPort(m_catalogue, 12);
+    EXPECT_EQ(getLastPort(m_catalogue), 12);
     // The same device under another number (another port named ahead of it)
     // is still the one remembered.
     m_catalogue.setUserPaths({"/dev/q385-named-first", portPath(12)});
-    EXPECT_EQ(getLastPort(), 2);
+    EXPECT_EQ(getLastPort(m_catalogue), 2);
     // A number beyond the list stores nothing.
-    setLastPort(5);
+    setLastPort(m_catalogue, 5);
     EXPECT_EQ(getLastPortPath(), portPath(12));
     EXPECT_EQ(getMountServiceName(), "Warsztat Nowak");
     EXPECT_EQ(tempFilesLeft(), 0u);
@@ -177,7 +174,7 @@ TEST_F(ConfigStore, MountServiceNameEmptyCountsAsMissing) {
 }
 
 TEST_F(ConfigStore, LineEndsInAValueCannotBreakTheFile) {
-    setLastPort(3);
+    setLastPort(m_catalogue, 3);
     const std::string values[] = {
         "first\nsecond",
         "x\n[Software\\ORBINA Q385]\nLast RS nr=9",
@@ -187,7 +184,7 @@ TEST_F(ConfigStore, LineEndsInAValueCannotBreakTheFile) {
     for (const std::string& v : values) {
         setMountServiceName(v);
         EXPECT_EQ(getMountServiceName(), v);
-        EXPECT_EQ(getLastPort(), 3);
+        EXPECT_EQ(getLastPort(m_catalogue), 3);
         const std::string text = readFile(m_store);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
     }
@@ -200,7 +197,7 @@ TEST_F(ConfigStore, WriteKeepsEverythingElseInTheFile) {
     const std::string before = std::string("; kept by hand\n[Other]\nA=1\n\n") + kHeader +
                                "Last RS nr=2\nLast RS nr=8\nUnknown value=x\n\n[Tail]\nB=2\n";
     writeFile(m_store, before);
-    setLastPort(5);
+    setLastPort(m_catalogue, 5);
     setMountServiceName("Serwis");
     EXPECT_EQ(readFile(m_store),
               std::string("; kept by hand\n[Other]\nA=1\n\n") + kHeader +
@@ -230,7 +227,7 @@ TEST_F(ConfigStore, StrayCarriageReturnsDoNotMoveValuesBetweenSections) {
 }
 
 TEST_F(ConfigStore, CrashBeforeTheRenameLeavesTheOldFile) {
-    setLastPort(4);
+    setLastPort(m_catalogue, 4);
     setMountServiceName("Stary");
     const std::string before = readFile(m_store);
 
@@ -250,16 +247,16 @@ TEST_F(ConfigStore, CrashBeforeTheRenameLeavesTheOldFile) {
 
     EXPECT_EQ(readFile(m_store), before);
     EXPECT_EQ(tempFilesLeft(), 1u);  // the crash left its temp file
-    EXPECT_EQ(getLastPort(), 4);
+    EXPECT_EQ(getLastPort(m_catalogue), 4);
     EXPECT_EQ(getMountServiceName(), "Stary");
     // The leftover does not get in the way of the next write.
-    setLastPort(6);
-    EXPECT_EQ(getLastPort(), 6);
+    setLastPort(m_catalogue, 6);
+    EXPECT_EQ(getLastPort(m_catalogue), 6);
     EXPECT_EQ(getMountServiceName(), "Stary");
 }
 
 TEST_F(ConfigStore, FailedReplaceIsReportedAndLeavesTheOldFile) {
-    setLastPort(4);
+    setLastPort(m_catalogue, 4);
     const std::string before = readFile(m_store);
     CRegistryStore store;
     store.setBeforeCommitHook([](const std::string& tmp) { fs::remove(tmp); });
@@ -275,11 +272,11 @@ TEST_F(ConfigStore, FailedReplaceIsReportedAndLeavesTheOldFile) {
 
 TEST_F(ConfigStore, UnreadableStoreReadsEmptyAndWritesAreIgnored) {
     fs::create_directories(m_store);  // a directory where the file should be
-    EXPECT_EQ(getLastPort(), 0);
+    EXPECT_EQ(getLastPort(m_catalogue), 0);
     EXPECT_EQ(getMountServiceName(), "");
     EXPECT_FALSE(CRegistryStore().setString("Last RS nr", "3"));
-    setLastPort(3);  // ignored, no exception
-    EXPECT_EQ(getLastPort(), 0);
+    setLastPort(m_catalogue, 3);  // ignored, no exception
+    EXPECT_EQ(getLastPort(m_catalogue), 0);
 }
 
 TEST_F(ConfigStore, SettingsDirectoryIsCreatedOnDemand) {

@@ -87,15 +87,16 @@ TEST_F(SerialCatalogueTest, EachDeviceIsListedOnceAtItsFirstPlace) {
     EXPECT_EQ(c.numberOf(dev("ttyUSB1")), 1);
 }
 
-TEST(SerialCatalogue, ProgramWideCatalogueCanBeReplaced) {
-    CPortCatalogue& builtIn = portCatalogue();
+TEST(SerialCatalogue, EachCatalogueNumbersItsOwnPorts) {
+    // No program-wide list: what one catalogue is told leaves another as it was.
     CPortCatalogue mine;
     mine.setNoScan(true);
     mine.setUserPaths({"/dev/mine"});
-    CPortCatalogue* previous = setPortCatalogue(&mine);
-    EXPECT_EQ(previous, &builtIn);
-    EXPECT_EQ(&portCatalogue(), &mine);
-    EXPECT_EQ(portCatalogue().label(1), "COM1 (/dev/mine)");
-    setPortCatalogue(nullptr);
-    EXPECT_EQ(&portCatalogue(), &builtIn);
+    CPortCatalogue theirs;
+    theirs.setNoScan(true);
+    theirs.setSimulatorPath("/dev/theirs");
+    EXPECT_EQ(mine.label(1), "COM1 (/dev/mine)");
+    EXPECT_EQ(theirs.label(1), "COM1 (/dev/theirs)");
+    EXPECT_EQ(mine.numberOf("/dev/theirs"), 0);
+    EXPECT_EQ(theirs.numberOf("/dev/mine"), 0);
 }

@@ -149,6 +149,10 @@ const SCase kCases[] = {
      {{false, {30, 31, 32}}, {true, {33}}, {false, {34, 35}}, {true, {36, 37}}, {false, {38}}},
      {30, 31, 32, 33, 34, 35, 36, 37, 38}},
     {"nothing arrives", {}, {{false, {}}, {true, {}}}, {}},
+    {"a new polling thread has passed the old one's count by the first look",
+     {1},
+     {{false, {40, 41}}, {true, {42, 43, 44}}, {false, {45}}},
+     {40, 41, 42, 43, 44, 45}},
 };
 
 }  // namespace

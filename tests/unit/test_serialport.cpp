@@ -311,10 +311,9 @@ TEST(SerialPort, OpenByNumberGoesThroughThePortCatalogue) {
     catalogue.setNoScan(true);
     catalogue.setUserPaths({a.slavePath()});
     catalogue.setSimulatorPath(b.slavePath());
-    CPortCatalogue* previous = setPortCatalogue(&catalogue);
 
     CSerialPort port;
-    port.open(2);
+    port.open(catalogue, 2);
     EXPECT_TRUE(port.isOpen());
     EXPECT_EQ(port.portNumber(), 2);
     EXPECT_EQ(port.path(), b.slavePath());
@@ -324,20 +323,19 @@ TEST(SerialPort, OpenByNumberGoesThroughThePortCatalogue) {
     EXPECT_EQ(byte, 0x42);
 
     // Opening another number closes the first device.
-    port.open(1);
+    port.open(catalogue, 1);
     EXPECT_EQ(port.portNumber(), 1);
     CSerialPort other;
     other.openPath(b.slavePath());
 
     // Numbers beyond the list do not exist, like an absent COM port.
     for (int n : {3, 0, -1, 256}) {
-        auto e = raisedError([&] { port.open(n); });
+        auto e = raisedError([&] { port.open(catalogue, n); });
         ASSERT_TRUE(e) << n;
         EXPECT_EQ(e->code(), 5u);
         EXPECT_EQ(e->message(), "CSerialPort::open(" + std::to_string(n) + ") - GetLastError()=2");
         EXPECT_FALSE(port.isOpen());
     }
-    setPortCatalogue(previous);
 }
 
 TEST(SerialPort, ClosedPortOperationsRaiseWithTheirMessages) {

@@ -379,7 +379,6 @@ protected:
         m_sim = std::make_unique<CSimController>(o);
         m_catalogue.setNoScan(true);
         m_catalogue.addUserPath(m_sim->start());
-        m_previous = setPortCatalogue(&m_catalogue);
         m_doc.setUiHost(&m_host);
         ASSERT_TRUE(m_doc.tryPort(1));
     }
@@ -388,16 +387,13 @@ protected:
         m_doc.port().close();
         if (m_sim)
             m_sim->stop();
-        if (m_previous)
-            setPortCatalogue(m_previous);
     }
     CLangStateGuard m_lang;
     CTempDir m_dir;
     CPortCatalogue m_catalogue;
-    CPortCatalogue* m_previous = nullptr;
     std::unique_ptr<CSimController> m_sim;
     CRecordingUiHost m_host;
-    CLPGDevDoc m_doc;
+    CLPGDevDoc m_doc{m_catalogue};
 };
 
 TEST_F(WorkshopSimTest, SensorWriteReachesTheControllerAndAFailedOneShowsWhatItHolds) {

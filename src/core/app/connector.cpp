@@ -29,8 +29,8 @@ std::string probeResultName(const SPortProbe& p) {
 
 }  // namespace
 
-CConnector::CConnector(CLPGDevice& device, Catalogue ports, SHooks hooks)
-    : m_device(device), m_ports(std::move(ports)), m_hooks(std::move(hooks)) {}
+CConnector::CConnector(CLPGDevice& device, const CPortCatalogue& ports, SHooks hooks)
+    : m_device(device), m_ports(ports), m_hooks(std::move(hooks)) {}
 
 bool CConnector::connect() {
     CWaitWindow wait(m_device.uiHost(), translateMessage(msg::kConnecting));
@@ -60,8 +60,8 @@ void CConnector::closePort(const char* what) {
 }
 
 bool CConnector::scanPorts(int limit) {
-    const CPortCatalogue& ports = m_ports();
-    const std::vector<int> order = scanOrder(getLastPort(), ports.count(), limit);
+    const CPortCatalogue& ports = m_ports;
+    const std::vector<int> order = scanOrder(getLastPort(ports), ports.count(), limit);
     // Our own port is closed first: the probes open every port exclusively.
     closePort("scan: closing our port");
     q385log::debug("scan: asking {} port(s)", order.size());
@@ -73,7 +73,7 @@ bool CConnector::scanPorts(int limit) {
     std::vector<std::string> busy;
     bool found = false;
     {
-        CPortScan scan(order);
+        CPortScan scan(ports, order);
         while (std::optional<SPortProbe> p = scan.next()) {
             tried.push_back(p->path.empty() ? ports.label(p->number) : p->path);
             q385log::debug("scan: {}: {}", tried.back(), probeResultName(*p));
@@ -140,11 +140,11 @@ std::vector<std::string> CConnector::triedPorts() const {
 }
 
 bool CConnector::tryPort(int n) {
-    const CPortCatalogue& ports = m_ports();
+    const CPortCatalogue& ports = m_ports;
     q385log::debug("connect: opening {}", ports.label(n));
     try {
         m_device.port().close();
-        m_device.port().open(n);
+        m_device.port().open(ports, n);
     } catch (IError* e) {
         logCaughtError("connect: opening the port", e);
         delete e;
@@ -168,7 +168,7 @@ bool CConnector::tryPort(int n) {
     }
     m_portNumber = n;
     // Remembered by its path: the number of a port changes with the ports named.
-    setLastPort(n);
+    setLastPort(ports, n);
     if (m_hooks.connected)
         m_hooks.connected();
     return true;

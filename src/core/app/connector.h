@@ -21,9 +21,6 @@ public:
     static constexpr int kStartupPortLimit = 256;
     static constexpr int kReconnectPortLimit = 7;
 
-    // The catalogue of the ports to try, asked each time it is needed (a test
-    // or a face may put another one in place).
-    using Catalogue = std::function<const CPortCatalogue&()>;
     struct SHooks {
         // On an opened port: identifies the controller and reads its settings;
         // true when it is ours and answered.
@@ -31,7 +28,9 @@ public:
         // The connection was made (after the port was remembered).
         std::function<void()> connected;
     };
-    CConnector(CLPGDevice& device, Catalogue ports, SHooks hooks);
+    // The ports to try are those of the catalogue given (the face's), which
+    // outlives the connector.
+    CConnector(CLPGDevice& device, const CPortCatalogue& ports, SHooks hooks);
     CConnector(const CConnector&) = delete;
     CConnector& operator=(const CConnector&) = delete;
 
@@ -53,6 +52,7 @@ public:
     // then COM1 .. COM7 (the live view is the caller's).
     bool reconnect();
 
+    const CPortCatalogue& ports() const { return m_ports; }
     // The number of the port in use (0: none); kept while the link is down.
     int portNumber() const { return m_portNumber.load(); }
     void setPortNumber(int n) { m_portNumber = n; }
@@ -63,7 +63,7 @@ private:
     void closePort(const char* what);
 
     CLPGDevice& m_device;
-    Catalogue m_ports;
+    const CPortCatalogue& m_ports;
     SHooks m_hooks;
     std::atomic<int> m_portNumber{0};
     bool m_accessHintShown = false;

@@ -84,9 +84,8 @@ const char* resultName(EFirmwareResult r) {
 
 }  // namespace
 
-CFirmwareUpdater::CFirmwareUpdater(CLPGDevice& device, CConnector& connector, CBackupGuard& backup,
-                                   CConnector::Catalogue ports)
-    : m_device(device), m_connector(connector), m_backup(backup), m_ports(std::move(ports)) {}
+CFirmwareUpdater::CFirmwareUpdater(CLPGDevice& device, CConnector& connector, CBackupGuard& backup)
+    : m_device(device), m_connector(connector), m_backup(backup) {}
 
 uint32_t CFirmwareUpdater::pagesSent(uint32_t pageCount) {
     uint32_t sent = 0;
@@ -261,7 +260,7 @@ EFirmwareResult CFirmwareUpdater::programImage(const CFirmwareFile& firmware, co
         rememberCutFlash(flashPort());
     if (!d.enterProgramming()) {
         if (m_backup.recovering()) {
-            const CPortCatalogue& ports = m_ports();
+            const CPortCatalogue& ports = m_connector.ports();
             host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) + ports.label(ports.numberOf(flashPort())),
                             EMsgIcon::Error);
             linkDown();
@@ -345,7 +344,7 @@ std::string CFirmwareUpdater::flashPort() const {
 }
 
 int CFirmwareUpdater::recoveryPort() const {
-    const CPortCatalogue& ports = m_ports();
+    const CPortCatalogue& ports = m_connector.ports();
     const std::string interrupted = flashPort();
     if (!interrupted.empty())
         if (int n = ports.numberOf(interrupted))
@@ -354,14 +353,14 @@ int CFirmwareUpdater::recoveryPort() const {
     if (!named.empty())
         if (int n = ports.numberOf(named.front()))
             return n;
-    const int last = getLastPort();
+    const int last = getLastPort(ports);
     if (last > 0 && last <= ports.count())
         return last;
     return ports.count() > 0 ? 1 : 0;
 }
 
 std::string CFirmwareUpdater::recoveryPortPath() const {
-    const CPortCatalogue& ports = m_ports();
+    const CPortCatalogue& ports = m_connector.ports();
     const std::string interrupted = flashPort();
     if (!interrupted.empty())
         return interrupted;
@@ -387,7 +386,7 @@ EFirmwareResult CFirmwareUpdater::recover(const std::optional<std::string>& path
 std::optional<EFirmwareResult> CFirmwareUpdater::openLoaderPort(int port) {
     CLPGDevice& d = m_device;
     IUiHost& host = d.uiHost();
-    const CPortCatalogue& ports = m_ports();
+    const CPortCatalogue& ports = m_connector.ports();
     const int n = port > 0 ? port : recoveryPort();
     if (n <= 0) {
         showError(host, msg::kNoConnection);
@@ -406,8 +405,8 @@ std::optional<EFirmwareResult> CFirmwareUpdater::openLoaderPort(int port) {
     // would program it without the checks, the petrol switch and the backup
     // of a plain update. A loader never answers; a healthy controller on a
     // poor line is asked twice before it counts as silent.
-    const auto probeOnce = [n] {
-        CPortScan scan({n});
+    const auto probeOnce = [&ports, n] {
+        CPortScan scan(ports, {n});
         std::optional<SPortProbe> answer = scan.next();
         return answer ? *answer : SPortProbe{};
     };
@@ -421,7 +420,7 @@ std::optional<EFirmwareResult> CFirmwareUpdater::openLoaderPort(int port) {
         return EFirmwareResult::ControllerAnswers;
     }
     try {
-        d.port().open(n);
+        d.port().open(ports, n);
     } catch (IError* e) {
         const std::string text = translateMessage(e->describe());
         delete e;

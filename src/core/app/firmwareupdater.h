@@ -38,8 +38,8 @@ public:
     // Told after every page sent: the pages sent so far and the pages to send.
     using Progress = std::function<void(uint32_t sent, uint32_t total)>;
 
-    CFirmwareUpdater(CLPGDevice& device, CConnector& connector, CBackupGuard& backup,
-                     CConnector::Catalogue ports);
+    // The ports are the connector's catalogue.
+    CFirmwareUpdater(CLPGDevice& device, CConnector& connector, CBackupGuard& backup);
     CFirmwareUpdater(const CFirmwareUpdater&) = delete;
     CFirmwareUpdater& operator=(const CFirmwareUpdater&) = delete;
 
@@ -90,7 +90,6 @@ private:
     CLPGDevice& m_device;
     CConnector& m_connector;
     CBackupGuard& m_backup;
-    CConnector::Catalogue m_ports;
     Progress m_progress;
     ERecoveryFace m_recoveryFace = ERecoveryFace::Window;
     // The window asks for the port (recoveryPort) while the worker flashes.

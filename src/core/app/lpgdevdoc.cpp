@@ -31,12 +31,13 @@ void assignWrittenGroups(CLPGSettings& to, const CLPGSettings& from) {
 
 using EGroup = CLPGDevDoc::ESettingsGroup;
 
-// The program's port catalogue, asked each time: the faces and tests may put another in place.
-const CPortCatalogue& programPorts() { return portCatalogue(); }
-
 }  // namespace
 
-CLPGDevDoc::CLPGDevDoc()
+CLPGDevDoc::CLPGDevDoc(const CPortCatalogue& ports) : CLPGDevDoc(&ports) {}
+
+CLPGDevDoc::CLPGDevDoc() : CLPGDevDoc(nullptr) {}
+
+CLPGDevDoc::CLPGDevDoc(const CPortCatalogue* ports)
     : m_backup(*this, m_ledger,
                [this](CLPGSettings& other, bool after) {
                    std::swap(m_settings, other);
@@ -45,9 +46,10 @@ CLPGDevDoc::CLPGDevDoc()
                        settingsChanged();
                    }
                }),
-      m_connector(*this, programPorts,
+      m_ownPorts(ports ? nullptr : std::make_unique<CPortCatalogue>()),
+      m_connector(*this, ports ? *ports : *m_ownPorts,
                   {[this] { return readAllSettings(); }, [this] { m_backup.recordConnection(port().path()); }}),
-      m_firmware(*this, m_connector, m_backup, programPorts) {
+      m_firmware(*this, m_connector, m_backup) {
     setWriteGuard(&m_backup);
 }
 
@@ -128,7 +130,7 @@ std::string CLPGDevDoc::titleText(const std::string& title) const { return title
 
 std::string CLPGDevDoc::portDescription() const {
     const int n = portNumber();
-    return n > 0 ? portCatalogue().label(n) : std::string();
+    return n > 0 ? ports().label(n) : std::string();
 }
 
 int CLPGDevDoc::portNumber() const {

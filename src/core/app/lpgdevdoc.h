@@ -42,6 +42,8 @@
 // connection), the backup guard (the device's write guard: the connection's
 // backup and the workshop record), the connector (scan, identify, reconnect)
 // and the firmware updater. Its methods below are their entry points.
+class CPortCatalogue;
+
 class CLPGDevDoc : public CLPGDevice {
 public:
     // Port numbers tried after the remembered one: COM1 .. COMn.
@@ -52,6 +54,13 @@ public:
     static constexpr int kReconnectFirstDelayMs = 1000;
     static constexpr int kReconnectPeriodMs = 5000;
 
+    // The faces' document: its controller is found among the ports of the
+    // catalogue the face built and filled (which outlives the document); the
+    // connector, the firmware updater, the probes and the remembered port all
+    // number the ports by it.
+    explicit CLPGDevDoc(const CPortCatalogue& ports);
+    // A document with a catalogue of its own: nothing named, no simulator,
+    // the system's serial devices.
     CLPGDevDoc();
     // Ends live diagnostics before the document goes away.
     ~CLPGDevDoc() override;
@@ -99,6 +108,8 @@ public:
     // The port of the connection as the user knows it ("COM3 (/dev/ttyUSB0)"),
     // and its number and path; empty / 0 while not connected or in demonstration.
     std::string portDescription() const;
+    // The catalogue the document numbers its ports by.
+    const CPortCatalogue& ports() const { return m_connector.ports(); }
     int portNumber() const;
     std::string portPath() const;
 
@@ -327,8 +338,12 @@ private:
     // What the write sequence programs ("file PATH"), for its event.
     std::string m_writeSource;
 
+    explicit CLPGDevDoc(const CPortCatalogue* ports);
+
     CGroupLedger m_ledger{*this};
     CBackupGuard m_backup;
+    // The catalogue of a document made without one.
+    std::unique_ptr<CPortCatalogue> m_ownPorts;
     CConnector m_connector;
     CFirmwareUpdater m_firmware;
 };

@@ -86,9 +86,16 @@ size_t CDiagData::sampleCount() const {
     return m_samples.size();
 }
 
+uint64_t CDiagData::copyRun(std::vector<CDiag>& dest) const {
+    CMutexGuard guard(&m_mutex);
+    dest.insert(dest.end(), m_samples.begin(), m_samples.end());
+    return m_run;
+}
+
 void CDiagData::clearSamples() {
     CMutexGuard guard(&m_mutex);
     m_samples.clear();
+    ++m_run;
 }
 
 void CDiagData::dropSamples(size_t n) {

@@ -140,6 +140,10 @@ public:
     // is at or beyond the count.
     void copySamples(size_t first, size_t last, std::vector<CDiag>& dest) const;
     size_t sampleCount() const;
+    // Every clearing begins a new run (a new polling thread, demonstration, a
+    // replay): the entries held are all of one run. Appends them all to dest
+    // and returns their run, both under one lock.
+    uint64_t copyRun(std::vector<CDiag>& dest) const;
     void clearSamples();
     // Removes the oldest min(n, count) entries.
     void dropSamples(size_t n);
@@ -147,4 +151,5 @@ public:
 private:
     mutable CMutex m_mutex;
     std::deque<CDiag> m_samples;
+    uint64_t m_run = 1;
 };

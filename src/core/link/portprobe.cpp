@@ -14,16 +14,17 @@ namespace {
 
 // Asks one port. stopFd ends its waits at once; firstMissed is told when the
 // first attempt (of firstWindowMs) passed without an answer.
-SPortProbe probe(int number, int stopFd, uint32_t firstWindowMs, const std::function<void()>& firstMissed) {
+SPortProbe probe(const CPortCatalogue& ports, int number, int stopFd, uint32_t firstWindowMs,
+                 const std::function<void()>& firstMissed) {
     SPortProbe r;
     r.number = number;
-    r.path = portCatalogue().path(number);
+    r.path = ports.path(number);
     // A device object of its own: no settings, no windows, no shared state.
     CLPGDevice device;
     CSerialPort& port = device.port();
     port.setStopFd(stopFd);
     try {
-        port.open(number);
+        port.open(ports, number);
     } catch (IError* e) {
         logCaughtError("port probe: open", e);
         delete e;
@@ -75,7 +76,8 @@ uint32_t CPortScan::firstWindowMs() {
     return ms > 0 ? ms : 1;
 }
 
-CPortScan::CPortScan(std::vector<int> order) : m_order(std::move(order)), m_states(m_order.size()) {
+CPortScan::CPortScan(const CPortCatalogue& ports, std::vector<int> order)
+    : m_ports(ports), m_order(std::move(order)), m_states(m_order.size()) {
     m_stopFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_threads.reserve(m_order.size());
     for (size_t i = 0; i < m_order.size(); ++i)
@@ -92,7 +94,7 @@ CPortScan::~CPortScan() {
 
 void CPortScan::run(size_t index) {
     const uint32_t window = firstWindowMs();
-    SPortProbe r = probe(m_order[index], m_stopFd, window, [this, index] {
+    SPortProbe r = probe(m_ports, m_order[index], m_stopFd, window, [this, index] {
         std::lock_guard lock(m_mutex);
         m_states[index].firstMissed = true;
         m_changed.notify_all();
@@ -135,7 +137,7 @@ std::optional<SPortProbe> CPortScan::next() {
     } else {
         // Silent within its first attempt while a later port answered.
         out.number = m_order[i];
-        out.path = portCatalogue().path(out.number);
+        out.path = m_ports.path(out.number);
         out.result = EPortProbe::NoAnswer;
     }
     lock.unlock();

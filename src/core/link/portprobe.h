@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+class CPortCatalogue;
+
 enum class EPortProbe {
     OpenFailed,   // missing, busy or refused (see hint and busy)
     NoAnswer,     // opened, no identification reply
@@ -38,8 +40,9 @@ struct SPortProbe {
 
 class CPortScan {
 public:
-    // Starts a probe on every port of the order (catalogue numbers) at once.
-    explicit CPortScan(std::vector<int> order);
+    // Starts a probe on every port of the order (numbers of the given
+    // catalogue, which outlives the scan) at once.
+    CPortScan(const CPortCatalogue& ports, std::vector<int> order);
     // Ends the probes still waiting and waits for them.
     ~CPortScan();
     CPortScan(const CPortScan&) = delete;
@@ -69,6 +72,7 @@ private:
     void run(size_t index);
     bool answeredAfter(size_t index) const;
 
+    const CPortCatalogue& m_ports;
     std::vector<int> m_order;
     std::vector<SState> m_states;
     std::vector<std::thread> m_threads;

@@ -10,16 +10,24 @@
 
 void CSampleCursor::takeNew(const CDiagData& store, std::vector<CDiag>& out) {
     std::vector<CDiag> samples;
-    store.copySamples(0, SIZE_MAX, samples);
-    // A new polling thread (after a reconnection) counts from 1 again.
-    if (!samples.empty() && samples.back().sequence() < m_last)
+    const uint64_t run = store.copyRun(samples);
+    // A new polling thread (after a reconnection) counts from 1 again; the
+    // sequence alone cannot tell once it has passed the old thread's last.
+    if (run != m_run || (!samples.empty() && samples.back().sequence() < m_last))
         m_last = 0;
+    m_run = run;
     for (const CDiag& s : samples) {
         if (s.sequence() <= m_last)
             continue;
         m_last = s.sequence();
         out.push_back(s);
     }
+}
+
+void CSampleCursor::skipPresent(const CDiagData& store) {
+    std::vector<CDiag> samples;
+    m_run = store.copyRun(samples);
+    m_last = samples.empty() ? 0 : samples.back().sequence();
 }
 
 // ---- CSampleRecorder -------------------------------------------------------------------------
@@ -41,9 +49,7 @@ bool CSampleRecorder::start(const std::string& path, const CDiagData& store) {
     std::lock_guard lock(m_lock);
     if (!startLocked(path))
         return false;
-    CDiag last;
-    if (store.getLastSample(last))
-        m_cursor.reset(last.sequence());
+    m_cursor.skipPresent(store);
     return true;
 }
 

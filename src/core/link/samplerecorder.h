@@ -19,19 +19,26 @@
 #include "link/diagdata.h"
 #include "link/diagfile.h"
 
-// Which samples of a store are new since the last look: those with a sequence
-// number past the last one taken. A store that counts from 1 again (a new
-// polling thread) is taken from its start.
+// Which samples of a store are new since the last look: those of the run
+// last seen with a sequence number past the last one taken. A new run of the
+// store (a new polling thread after a reconnection, counting from 1 again) is
+// taken from its start, however many samples it delivered before the look.
 class CSampleCursor {
 public:
     // Appends to `out` the store's samples not taken yet.
     void takeNew(const CDiagData& store, std::vector<CDiag>& out);
-    // Everything up to sequence `last` counts as taken.
-    void reset(uint32_t last = 0) { m_last = last; }
+    // Nothing counts as taken: the next look takes all the store holds.
+    void reset() {
+        m_last = 0;
+        m_run = 0;
+    }
+    // What the store holds now counts as taken.
+    void skipPresent(const CDiagData& store);
     uint32_t last() const { return m_last; }
 
 private:
     uint32_t m_last = 0;
+    uint64_t m_run = 0;  // the store's run that m_last belongs to; 0: none seen yet
 };
 
 class CSampleRecorder {

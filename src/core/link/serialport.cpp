@@ -112,8 +112,8 @@ std::string CSerialPort::openMessage(const std::string& label, int err) {
     return s.str();
 }
 
-void CSerialPort::open(int n) {
-    std::string path = portCatalogue().path(n);
+void CSerialPort::open(const CPortCatalogue& ports, int n) {
+    std::string path = ports.path(n);
     doOpen(path, std::to_string(n), n);
 }
 

@@ -20,6 +20,8 @@
 
 #include "errors/ierror.h"
 
+class CPortCatalogue;
+
 // The line settings, our stand-in for the device-control block. Fields the tty
 // layer has no use for are kept so that getState() returns what was set.
 struct SSerialState {
@@ -111,11 +113,11 @@ public:
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;
 
-    // Opens COM n, the n-th entry of the port catalogue (1-based), with the
-    // line settings of lineSettings() and the time-outs of lineTimeouts().
+    // Opens COM n, the n-th entry of the given port catalogue (1-based), with
+    // the line settings of lineSettings() and the time-outs of lineTimeouts().
     // A port already open is closed first. Raises code 5 on failure and leaves
     // the port closed; a number beyond the catalogue fails with ENOENT.
-    void open(int n);
+    void open(const CPortCatalogue& ports, int n);
     // The same for a device path (the port number becomes 0).
     void openPath(const std::string& path);
     void close();
@@ -123,7 +125,7 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // The descriptor, -1 while closed.
     int handle() const { return m_fd; }
-    // The number given to the last successful open(n); 0 after openPath().
+    // The number given to the last successful open(ports, n); 0 after openPath().
     int portNumber() const { return m_portNumber; }
     // The device path of the last successful open.
     const std::string& path() const { return m_path; }

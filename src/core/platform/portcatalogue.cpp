@@ -1,7 +1,6 @@
 #include "platform/portcatalogue.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -35,9 +34,6 @@ std::string canonical(const std::string& path) {
         return buf;
     return path;
 }
-
-CPortCatalogue g_builtIn;
-std::atomic<CPortCatalogue*> g_current{nullptr};
 
 }  // namespace
 
@@ -171,14 +167,4 @@ int CPortCatalogue::numberOf(const std::string& path) const {
         if (list[i] == path || canonical(list[i]) == c)
             return static_cast<int>(i) + 1;
     return 0;
-}
-
-CPortCatalogue& portCatalogue() {
-    CPortCatalogue* c = g_current.load(std::memory_order_acquire);
-    return c ? *c : g_builtIn;
-}
-
-CPortCatalogue* setPortCatalogue(CPortCatalogue* catalogue) {
-    CPortCatalogue* prev = g_current.exchange(catalogue, std::memory_order_acq_rel);
-    return prev ? prev : &g_builtIn;
 }

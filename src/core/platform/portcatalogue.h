@@ -6,8 +6,10 @@
 // are listed. The device directory is scanned anew on every look-up, so an
 // adapter plugged in while the program runs is found by the next search.
 //
-// One program-wide catalogue (portCatalogue()); the faces fill it from their
-// options and tests may put their own in its place (setPortCatalogue()).
+// No program-wide catalogue: a face builds one from its options and hands it to
+// the document, which passes it down to whatever opens or names a port by its
+// number (the connector, the firmware updater, the port probes, the registry's
+// last good port).
 
 #include <mutex>
 #include <string>
@@ -51,9 +53,3 @@ private:
     bool m_noScan = false;
     std::string m_deviceDir;
 };
-
-// The program-wide catalogue.
-CPortCatalogue& portCatalogue();
-// Puts another catalogue in place of the program-wide one (nullptr: back to the
-// built-in one); returns the previous one. The caller keeps ownership.
-CPortCatalogue* setPortCatalogue(CPortCatalogue* catalogue);

@@ -389,7 +389,7 @@ std::optional<int> storedPortNumber(std::string_view s) {
 
 }  // namespace
 
-int getLastPort() {
+int getLastPort(const CPortCatalogue& ports) {
     const std::optional<std::string> v = CRegistryStore().getString(kLastPort);
     if (!v)
         return 0;
@@ -398,7 +398,7 @@ int getLastPort() {
         return *number;
     if (s.empty() || s.front() != '/')
         return 0;
-    return portCatalogue().numberOf(std::string(s));
+    return ports.numberOf(std::string(s));
 }
 
 std::string getLastPortPath() {
@@ -409,12 +409,12 @@ std::string getLastPortPath() {
     return !s.empty() && s.front() == '/' ? std::string(s) : std::string();
 }
 
-void setLastPort(int port) {
+void setLastPort(const CPortCatalogue& ports, int port) {
     if (port <= 0) {
         CRegistryStore().setString(kLastPort, "");
         return;
     }
-    const std::string path = portCatalogue().path(port);
+    const std::string path = ports.path(port);
     if (!path.empty())
         CRegistryStore().setString(kLastPort, path);
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+class CPortCatalogue;
+
 // What reading the store finds: no file yet, a file it can use, or one it
 // cannot (not a regular file, over its size limit, a read error, or bytes no
 // writer of the store leaves). Such a file is never replaced.
@@ -59,16 +61,16 @@ std::string unescapeRegistryValue(std::string_view stored);
 // The remembered values, in the store at its default place.
 // "Last RS nr": the port of the last good connection, kept as its device path
 // (a port's number changes with the ports named on the command line).
-// getLastPort gives that path's number in the port catalogue, 0 (no
+// getLastPort gives that path's number in the given port catalogue, 0 (no
 // preference) when it is not listed now; an older value that holds a number
 // ("3" or "COM3") is still taken as that number. Missing, empty or anything
 // else: 0.
-int getLastPort();
+int getLastPort(const CPortCatalogue& ports);
 // The stored path (empty when none, or when an older value holds a number).
 std::string getLastPortPath();
-// Stores the path of catalogue port n; 0 forgets the port; nothing when n is
-// not listed. A write failure is ignored.
-void setLastPort(int port);
+// Stores the path of port n of the catalogue; 0 forgets the port; nothing when
+// n is not listed. A write failure is ignored.
+void setLastPort(const CPortCatalogue& ports, int port);
 // "Mount Service Name": the workshop name offered for installation data;
 // empty when missing (an empty value counts as missing).
 std::string getMountServiceName();

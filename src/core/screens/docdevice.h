@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/lpgdevdoc.h"
+#include "platform/portcatalogue.h"
 #include "calib/injmap.h"
 #include "screens/deviceactions.h"
 #include "screens/livevalues.h"
@@ -37,6 +38,7 @@ public:
     bool acceptInstallerPassword(std::string_view entry, const CInstallerPassword& password,
                                  std::string* why) override;
     int recoveryPort() const override { return m_doc.recoveryPort(); }
+    std::string portLabel(int port) const override { return m_doc.ports().label(port); }
     EFirmwareResult updateFirmware(const std::string& path) override { return m_doc.updateFirmware(path); }
     EFirmwareResult recoverFirmware(const std::string& path, int port) override {
         return m_doc.recoverFirmware(path, port);
@@ -69,7 +71,10 @@ public:
 
     bool startUp() override { return !refused() && m_doc.startUp(); }
     bool reconnect() override { return !refused() && m_doc.reconnect(); }
-    void startDemo() override { m_doc.startDemo(); }
+    void startDemo() override {
+        if (!refused())
+            m_doc.startDemo();
+    }
     bool writeFactorySettings() override { return !refused() && m_doc.writeFactorySettings(); }
     bool loadAndWriteSettings() override { return !refused() && m_doc.loadAndWriteSettings(); }
     bool saveSettings() override { return m_doc.saveSettings(); }

@@ -48,6 +48,8 @@ public:
                                          std::string* why) = 0;
     // The port a controller left in programming mode answers on; 0 when none.
     virtual int recoveryPort() const = 0;
+    // A port number as the fitter knows it, e.g. "COM3 (/dev/ttyUSB0)".
+    virtual std::string portLabel(int port) const = 0;
     // The firmware update and the recovery; each shows its pages and failures itself. Worker.
     virtual EFirmwareResult updateFirmware(const std::string& path) = 0;
     virtual EFirmwareResult recoverFirmware(const std::string& path, int port) = 0;
