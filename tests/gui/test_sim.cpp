@@ -143,7 +143,7 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     frame->languageAction(kEnglish)->trigger();
     EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8("—"));
     EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));
-    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    EXPECT_EQ(strip->linkText(), QStringLiteral("Communication error"));
     frame->languageAction(kPolish)->trigger();
 
     sim->setSilent(false);

@@ -187,9 +187,10 @@ TEST_F(DeviceSim, RefusedWriteIsRetried) {
     sim->refuseNext(2);
     ASSERT_TRUE(dev.writeMainCorr());
     EXPECT_EQ(sim->requestCount(15), 3u);
-    // The block as the controller keeps it is the one sent.
-    Bytes sent(kMainCorrBlockSize);
-    encodeMainCorr(dev.settings(), sent.data());
+    // The block as the controller keeps it is the one sent: each factor
+    // divided by 0.004 (1.2 -> 300, 1.0 -> 250), held in host order (the
+    // frame layer swaps the eight words to big-endian on the line).
+    const Bytes sent{0x2C, 0x01, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00};
     EXPECT_EQ(sim->block(ESimBlock::MainCorrection), sent);
 }
 
