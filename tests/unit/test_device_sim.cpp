@@ -122,49 +122,44 @@ TEST_F(DeviceSim, RequestsOnTheWireByteForByte) {
     EXPECT_EQ(Bytes(chunk + 2, chunk + 34), sim->memory(320, 32));
 }
 
-TEST_F(DeviceSim, AttemptsAgainstASilentController) {
-    SSimOptions o;
-    o.silent = true;
-    start(o);
+// Each command's attempts when the controller never answers, whether it stays
+// silent or every reply it sends is lost on the line.
+TEST_F(DeviceSim, AttemptsAgainstAControllerThatIsNotHeard) {
+    enum class EFault { Silent, EveryReplyLost };
     uint8_t page[130] = {0x80, 0x00};
     struct SCase {
         const char* name;
+        EFault fault;
         std::function<bool()> run;
         size_t attempts;
     };
     const SCase cases[] = {
-        {"readStatistic", [&] { return dev.readStatistic(); }, 10},
-        {"identifyDevice", [&] { return dev.identifyDevice(); }, 3},
-        {"writeFlashPage", [&] { return dev.writeFlashPage(page); }, 3},
-        {"enterProgramming", [&] { return dev.enterProgramming(); }, 1},
-        {"readDiag", [&] { CDiag s; return dev.readDiag(s) == 0; }, 1},
+        {"readStatistic", EFault::Silent, [&] { return dev.readStatistic(); }, 10},
+        {"identifyDevice", EFault::Silent, [&] { return dev.identifyDevice(); }, 3},
+        {"writeFlashPage", EFault::Silent, [&] { return dev.writeFlashPage(page); }, 3},
+        {"enterProgramming", EFault::Silent, [&] { return dev.enterProgramming(); }, 1},
+        {"readDiag", EFault::Silent, [&] { CDiag s; return dev.readDiag(s) == 0; }, 1},
+        {"writeAdv", EFault::EveryReplyLost, [&] { return dev.writeAdv(); }, 10},
+        {"finishProgramming", EFault::EveryReplyLost, [&] { return dev.finishProgramming(); }, 3},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->clearRequests();
-        EXPECT_FALSE(c.run());
-        EXPECT_EQ(sim->requests().size(), c.attempts);
-    }
-}
-
-TEST_F(DeviceSim, AttemptsWhenEveryReplyIsLost) {
-    SSimOptions o;
-    o.dropRate = 1.0;
-    start(o);
-    struct SCase {
-        const char* name;
-        std::function<bool()> run;
-        size_t attempts;
-    };
-    const SCase cases[] = {
-        {"writeAdv", [&] { return dev.writeAdv(); }, 10},
-        {"finishProgramming", [&] { return dev.finishProgramming(); }, 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->clearRequests();
-        EXPECT_FALSE(c.run());
-        EXPECT_EQ(sim->requests().size(), c.attempts);
+    for (EFault fault : {EFault::Silent, EFault::EveryReplyLost}) {
+        SSimOptions o;
+        if (fault == EFault::Silent)
+            o.silent = true;
+        else
+            o.dropRate = 1.0;
+        dev.port().close();
+        if (sim)
+            sim->stop();
+        start(o);
+        for (const auto& c : cases) {
+            if (c.fault != fault)
+                continue;
+            SCOPED_TRACE(c.name);
+            sim->clearRequests();
+            EXPECT_FALSE(c.run());
+            EXPECT_EQ(sim->requests().size(), c.attempts);
+        }
     }
 }
 

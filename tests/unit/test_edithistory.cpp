@@ -319,7 +319,8 @@ TEST_F(EditHistorySim, WithTheLinkDownNothingIsSentAndTheStepStays) {
             continue;
         }
         EXPECT_EQ(r.outcome, SHistoryResult::EOutcome::NotConnected);
-        EXPECT_EQ(r.message, msg::kUndoNeedsLink);
+        EXPECT_EQ(r.message, "Cofanie i ponawianie zmian wymaga połączenia ze sterownikiem. Nic nie zostało "
+                             "zmienione; po połączeniu spróbuj ponownie.");
     }
     EXPECT_TRUE(m_sim->requests().empty());
     EXPECT_EQ(simMap(), held);
@@ -334,7 +335,8 @@ TEST_F(EditHistorySim, ARefusedUndoReadsBackAndKeepsTheStep) {
     m_sim->refuseNext(CLPGDevice::kAttempts);
     SHistoryResult r = move(EHistoryMove::Undo);
     EXPECT_EQ(r.outcome, SHistoryResult::EOutcome::Failed);
-    EXPECT_EQ(r.message, msg::kUndoCurveFailed);
+    EXPECT_EQ(r.message, "Sterownik nie przyjął przywracanych wartości poprawek dla czasów wtrysków. Ekran "
+                         "pokazuje to, co sterownik przechowuje; spróbuj ponownie.");
     EXPECT_EQ(simCurve(), after);
     EXPECT_EQ(heldCurve(), after) << "the settings hold what the controller holds";
     EXPECT_EQ(m_history.undoCount(), 1u);
