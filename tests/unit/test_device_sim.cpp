@@ -22,6 +22,7 @@
 #include "device_fixture.h"
 #include "lang/language.h"
 #include "link/diagfile.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 using namespace devtest;
@@ -36,16 +37,10 @@ protected:
     void start(SSimOptions o = {}, uint32_t readTimeoutMs = 150) {
         if (!o.seed)
             o.seed = 42;
-        sim = std::make_unique<CSimController>(o);
-        dev.port().openPath(sim->start());
-        setReadTimeout(readTimeoutMs);
+        sim = startSimOnPort(dev.port(), o, readTimeoutMs);
         dev.setUiHost(&host);
     }
-    void setReadTimeout(uint32_t ms) {
-        SSerialTimeouts t = dev.port().getTimeout();
-        t.readTotalConstant = ms;
-        dev.port().setTimeout(t);
-    }
+    void setReadTimeout(uint32_t ms) { setReadTimeoutMs(dev.port(), ms); }
     void TearDown() override {
         dev.stopDiagnostics();
         dev.port().close();

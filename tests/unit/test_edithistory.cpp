@@ -18,6 +18,7 @@
 #include "recording_uihost.h"
 #include "screens/edithistory.h"
 #include "screens/menumnemonics.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 namespace {
@@ -206,13 +207,8 @@ protected:
         setCurrentLanguage(kPolish);
         SSimOptions o;
         o.seed = 17;
-        m_sim = std::make_unique<CSimController>(o);
-        m_sim->start();
+        m_sim = startSimOnPort(m_doc.port(), o);
         m_doc.setUiHost(&m_host);
-        m_doc.port().openPath(m_sim->portPath());
-        SSerialTimeouts t = m_doc.port().getTimeout();
-        t.readTotalConstant = 150;
-        m_doc.port().setTimeout(t);
         ASSERT_TRUE(m_doc.readAllSettings());
         m_doc.setConnected(true);
         m_grid.loadFromSettings(m_doc.settings());
