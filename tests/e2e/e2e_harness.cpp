@@ -27,6 +27,20 @@ std::string readAll(const std::string& path) {
     return ss.str();
 }
 
+int requestCountIn(const nlohmann::json& counts, int code) {
+    const std::string key = std::to_string(code);
+    return counts.is_object() && counts.contains(key) ? counts[key].get<int>() : 0;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        out.push_back(l);
+    return out;
+}
+
 std::string hexOf(const uint8_t* bytes, size_t n) {
     std::string out;
     char two[3];
@@ -286,6 +300,18 @@ std::string CSimProcess::command(const std::string& line) {
 nlohmann::json CSimProcess::state() {
     std::string answer = command("state");
     return nlohmann::json::parse(answer, nullptr, false);
+}
+
+nlohmann::json CSimProcess::requestsByCommand() { return state()["runtime"]["requestsByCommand"]; }
+
+int CSimProcess::requestCount(int command) { return requestCountIn(requestsByCommand(), command); }
+
+nlohmann::json CSimProcess::heldSettings() {
+    const nlohmann::json s = state();
+    nlohmann::json held;
+    held["blocks"] = s["blocks"];
+    held["memory"] = s["memory"];
+    return held;
 }
 
 void CSimProcess::stop() {

@@ -61,6 +61,11 @@ SRunResult runCtl(const CE2EHome& home, const std::vector<std::string>& args,
 
 // The bytes of a file ("" when it cannot be read).
 std::string readAll(const std::string& path);
+// The count of one code in a count object of the simulator's state
+// ("requestsByCommand" or "queriesByCode"; 0 when it has none).
+int requestCountIn(const nlohmann::json& counts, int code);
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
 // Upper-case hex of bytes, as the simulator's state shows blocks and memory.
 std::string hexOf(const uint8_t* bytes, size_t n);
 
@@ -94,6 +99,12 @@ public:
     std::string command(const std::string& line);
     // The state dump of the control line "state".
     nlohmann::json state();
+    // Every request answered so far, by command code (a JSON object keyed by
+    // the code's decimal text), and the count of one command's requests.
+    nlohmann::json requestsByCommand();
+    int requestCount(int command);
+    // What the controller keeps of its settings: its writable blocks and its memory.
+    nlohmann::json heldSettings();
     // Ends the program (control line "quit", then a signal if needed).
     void stop();
     // Kills it at once (SIGKILL), as a controller whose power is cut.

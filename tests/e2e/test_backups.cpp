@@ -20,20 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        out.push_back(l);
-    return out;
-}
-
 // A copy of a settings file with some values replaced (key -> value text).
 void editSettingsFile(const std::string& from, const std::string& to,
                       const std::map<std::string, std::string>& changes) {
     std::string out;
-    for (std::string line : lines(readAll(from))) {
+    for (std::string line : linesOf(readAll(from))) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::string key = line.substr(0, line.find('\t'));
@@ -130,7 +121,7 @@ TEST_F(BackupTest, OneBackupPerConnectionAndAFolderPerController) {
     for (size_t i = 0; i < 2; ++i) {
         SRunResult d = ctl(first, {"diff", j[i]["path"]});
         EXPECT_EQ(d.status, 1);
-        EXPECT_EQ(j[i]["differences"], lines(d.out).size()) << d.out;
+        EXPECT_EQ(j[i]["differences"], linesOf(d.out).size()) << d.out;
     }
     EXPECT_EQ(j[0]["differences"], 1) << "the switch speed (the temperature was 35 already)";
     EXPECT_EQ(j[1]["differences"], 2) << "and the file's injector setting";
@@ -203,7 +194,7 @@ TEST_F(BackupTest, DiffListsExactlyTheChangedKeys) {
     editSettingsFile(base, changed, {{"m_base.m_switchRPM", "1700"}, {"m_injMapTable[6][3000]", "-5"}});
 
     std::map<std::string, std::string> held;
-    for (std::string line : lines(readAll(base))) {
+    for (std::string line : linesOf(readAll(base))) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         held[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);

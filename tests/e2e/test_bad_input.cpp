@@ -39,9 +39,6 @@ void editValue(const std::string& from, const std::string& to, const std::string
     std::ofstream(to, std::ios::binary) << out;
 }
 
-// Every request the simulator has answered, by command.
-nlohmann::json requestsOf(CSimProcess& sim) { return sim.state()["runtime"]["requestsByCommand"]; }
-
 // q385ctl with its standard output on `target` (e.g. /dev/full).
 SRunResult runCtlInto(const CE2EHome& home, const std::string& target, const std::vector<std::string>& args) {
     std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" > " + target, q385ctlPath()};
@@ -119,12 +116,12 @@ TEST_F(BadInputTest, RefusedSettingsFilesEndAtOnceWithExit4AndNothingWritten) {
             EXPECT_NE(r.err.find(", wiersz 19: "), std::string::npos) << r.err;
         }
     }
-    EXPECT_TRUE(requestsOf(sim).empty()) << requestsOf(sim).dump();
+    EXPECT_TRUE(sim.requestsByCommand().empty()) << sim.requestsByCommand().dump();
 
     // The file the simulator gave, unchanged, is written (and the log counts it).
     const SRunResult ok = runCtl(*s_home, at(sim, {"write", good}));
     EXPECT_EQ(ok.status, 0) << ok.err;
-    EXPECT_FALSE(requestsOf(sim).empty());
+    EXPECT_FALSE(sim.requestsByCommand().empty());
 }
 
 TEST_F(BadInputTest, OutputFilesGoThroughLinksAndOtherNonRegularTargetsAreRefused) {
@@ -150,7 +147,7 @@ TEST_F(BadInputTest, OutputFilesGoThroughLinksAndOtherNonRegularTargetsAreRefuse
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     // Refused before any port was opened.
-    EXPECT_TRUE(requestsOf(sim).empty()) << requestsOf(sim).dump();
+    EXPECT_TRUE(sim.requestsByCommand().empty()) << sim.requestsByCommand().dump();
     struct stat st {};
     ASSERT_EQ(::lstat(file("out-fifo.ssf").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

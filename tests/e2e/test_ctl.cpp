@@ -25,15 +25,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        out.push_back(l);
-    return out;
-}
-
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -65,7 +56,7 @@ std::vector<uint8_t> unhex(const std::string& hex, size_t size = 64) {
 void editSettingsFile(const std::string& from, const std::string& to,
                       const std::map<std::string, std::string>& changes) {
     std::string out;
-    for (std::string line : lines(readAll(from))) {
+    for (std::string line : linesOf(readAll(from))) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         std::string key = line.substr(0, line.find('\t'));
@@ -85,15 +76,6 @@ const std::map<std::string, std::string> kCarChanges = {
     {"m_sensorsSetup.m_fuelFull", "50"},   {"m_advancedSetup.m_minimalLPGRPM", "800"},
     {"m_advancedSetup.m_switchCorrTime", "25"},
 };
-
-// What a controller keeps of its settings: the writable blocks and the map.
-json heldSettings(CSimProcess& sim) {
-    json s = sim.state();
-    json held;
-    held["blocks"] = s["blocks"];
-    held["memory"] = s["memory"];
-    return held;
-}
 
 class CtlTest : public ::testing::Test {
 protected:
@@ -143,7 +125,7 @@ TEST_F(CtlTest, ReadThenWriteMakesASecondControllerHoldTheSameSettings) {
     editSettingsFile(factory, custom, kCarChanges);
     SRunResult w = runCtl(m_home, at(first, {"write", custom}));
     ASSERT_EQ(w.status, 0) << w.err;
-    ASSERT_NE(heldSettings(first), heldSettings(second));
+    ASSERT_NE(first.heldSettings(), second.heldSettings());
 
     SRunResult r = runCtl(m_home, at(first, {"read", "-o", car}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -151,7 +133,7 @@ TEST_F(CtlTest, ReadThenWriteMakesASecondControllerHoldTheSameSettings) {
     EXPECT_NE(text.find("m_base.m_switchRPM\t1500\r\n"), std::string::npos);
     r = runCtl(m_home, at(second, {"write", car}));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(heldSettings(first), heldSettings(second));
+    EXPECT_EQ(first.heldSettings(), second.heldSettings());
 }
 
 TEST_F(CtlTest, FactoryResetLeavesTheDefaults) {
@@ -198,7 +180,7 @@ TEST_F(CtlTest, GetListsEveryKeyOfTheSettingsFile) {
     ASSERT_FALSE(sim.port().empty());
     SRunResult r = runCtl(m_home, at(sim, {"get"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto got = lines(r.out);
+    const auto got = linesOf(r.out);
     const auto keys = settingsFileKeys();
     ASSERT_EQ(got.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -232,7 +214,7 @@ TEST_F(CtlTest, MonitorTsvPrintsWellFormedRecordingLines) {
     SRunResult r = runCtl(m_home, at(sim, {"monitor", "-n", "20", "--format", "tsv", "--record", record}),
                           120s);
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto got = lines(r.out);
+    const auto got = linesOf(r.out);
     ASSERT_EQ(got.size(), 20u) << r.out;
     for (const auto& l : got) {
         auto fields = split(l, '\t');
@@ -389,7 +371,7 @@ TEST_F(CtlTest, PortsAndDemoNeedNoController) {
     EXPECT_TRUE(j["port"].is_null());
     r = runCtl(m_home, {"--demo", "monitor", "-n", "3", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(lines(r.out).size(), 3u);
+    EXPECT_EQ(linesOf(r.out).size(), 3u);
 }
 
 TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
@@ -410,7 +392,7 @@ TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
     SRunResult r = runCtl(m_home, at(sim, {"--lang", "pl", "monitor", "-n", "40"}), 120s);
     cable.join();
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto got = lines(r.out);
+    const auto got = linesOf(r.out);
     ASSERT_EQ(got.size(), 40u) << r.out;
     EXPECT_EQ(countOf(r.err, "Utracono połączenie ze sterownikiem."), 1u) << r.err;
     EXPECT_EQ(countOf(r.err, "Połączenie ze sterownikiem przywrócone."), 1u) << r.err;
@@ -439,7 +421,7 @@ namespace {
 // The settings file without its time stamp.
 std::string settingsWithoutStamp(const std::string& path) {
     std::string out;
-    for (const std::string& line : lines(readAll(path)))
+    for (const std::string& line : linesOf(readAll(path)))
         if (line.rfind("m_timeStamp\t", 0) != 0)
             out += line + "\n";
     return out;
@@ -474,7 +456,7 @@ TEST_F(CtlTest, TemperaturesReadAndWrittenBackTwiceStayPut) {
     ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", file})).status, 0);
     SRunResult w = runCtl(m_home, at(sim, {"write", file}));
     ASSERT_EQ(w.status, 0) << w.err;
-    const json held = heldSettings(sim);
+    const json held = sim.heldSettings();
     SRunResult once = runCtl(m_home, at(sim, {"get"}));
     w = runCtl(m_home, at(sim, {"write", file}));
     ASSERT_EQ(w.status, 0) << w.err;
@@ -482,7 +464,7 @@ TEST_F(CtlTest, TemperaturesReadAndWrittenBackTwiceStayPut) {
     ASSERT_EQ(twice.status, 0) << twice.err;
     EXPECT_EQ(once.out, before.out);
     EXPECT_EQ(twice.out, before.out);
-    EXPECT_EQ(heldSettings(sim), held) << "the second write sends the same bytes";
+    EXPECT_EQ(sim.heldSettings(), held) << "the second write sends the same bytes";
     for (const char* key : {"m_base.m_switchTempr\t", "m_base.m_temprRef\t", "m_base.m_maxTemprInside\t",
                             "m_adv.m_warmingUpperTempr\t"})
         EXPECT_NE(before.out.find(key), std::string::npos) << key;
@@ -544,7 +526,7 @@ TEST_F(CtlTest, WriteKeepsTheInstallationDataWhenTheExtendedBlockCannotBeRead) {
     const std::string factory = m_home.file("factory.ssf"), custom = m_home.file("custom.ssf");
     ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", factory})).status, 0);
     editSettingsFile(factory, custom, kCarChanges);
-    const json held = heldSettings(sim);
+    const json held = sim.heldSettings();
 
     // Neither the connection's read nor the write's own second try gets the block:
     // nothing is written at all, the installation data least of all.
@@ -553,12 +535,12 @@ TEST_F(CtlTest, WriteKeepsTheInstallationDataWhenTheExtendedBlockCannotBeRead) {
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("Nothing was written"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("m_advancedSetup"), std::string::npos) << r.err;
-    EXPECT_EQ(heldSettings(sim), held);
+    EXPECT_EQ(sim.heldSettings(), held);
     // The same for a factory reset.
     ASSERT_EQ(sim.command("refuse 20 extended"), "OK");
     r = runCtl(m_home, at(sim, {"factory-reset", "--yes"}));
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_EQ(heldSettings(sim), held);
+    EXPECT_EQ(sim.heldSettings(), held);
 
     // Only the connection's read fails: the write reads the block again first
     // and keeps what the controller holds.
@@ -600,7 +582,7 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
         ASSERT_FALSE(sim.port().empty());
         ASSERT_EQ(runCtl(m_home, at(sim, {"read", "-o", clean})).status, 0);
         ASSERT_EQ(runCtl(m_home, at(sim, {"write", clean})).status, 0);
-        cleanHeld = heldSettings(sim);
+        cleanHeld = sim.heldSettings();
     }
     const std::string img = m_home.file("fw.img");
     SRunResult mk = makeImage(m_home, img, {"--version", "0x300", "--size", "12000", "--seed", "5"});
@@ -625,7 +607,7 @@ TEST_F(CtlTest, ReadWriteAndFlashCompleteOverALineThatDamagesReplies) {
             o.file = m_home.file("seed" + std::to_string(seed) + ".ssf");
             o.read = runCtl(m_home, at(sim, {"read", "-o", o.file}), 120s);
             o.write = runCtl(m_home, at(sim, {"write", o.file}), 120s);
-            o.heldKept = heldSettings(sim) == cleanHeld;
+            o.heldKept = sim.heldSettings() == cleanHeld;
             o.flash = runCtl(m_home, at(sim, {"flash", img}), 120s);
         });
     }
@@ -704,11 +686,11 @@ TEST_F(CtlTest, ShowCommandsEndWith1NamingAGroupThatCouldNotBeRead) {
         CSimProcess sim;
         ASSERT_FALSE(sim.port().empty());
         ASSERT_EQ(sim.command(c.fault), "OK");
-        const json before = heldSettings(sim);
+        const json before = sim.heldSettings();
         SRunResult r = runCtl(m_home, at(sim, args));
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
-        EXPECT_EQ(heldSettings(sim), before);
+        EXPECT_EQ(sim.heldSettings(), before);
     }
 }

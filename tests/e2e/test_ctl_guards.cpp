@@ -28,12 +28,6 @@ protected:
         return ::at(sim, std::move(args), lang);
     }
     std::string registryPath() const { return m_home.path() + "/config/orbina-q385/registry.ini"; }
-    // How many writes of one command the simulator has taken.
-    static int writes(CSimProcess& sim, int command) {
-        const json counts = sim.state()["runtime"]["requestsByCommand"];
-        const std::string key = std::to_string(command);
-        return counts.contains(key) ? counts[key].get<int>() : 0;
-    }
     static constexpr int kExtendedWrite = 26;
 
     CE2EHome m_home;
@@ -78,7 +72,7 @@ TEST_F(CtlGuardsTest, InstallDataOfAnotherWorkshopStayUntilClearedWithThePasswor
                                            "--capacity", "1600"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const json before = sim.state()["blocks"];
-    const int writesBefore = writes(sim, kExtendedWrite);
+    const int writesBefore = sim.requestCount(kExtendedWrite);
 
     r = runCtl(m_home, at(sim, {"install-data", "set", "--name", "AB", "--injector-size", "2.0", "--capacity",
                                 "1400"}));
@@ -86,7 +80,7 @@ TEST_F(CtlGuardsTest, InstallDataOfAnotherWorkshopStayUntilClearedWithThePasswor
     EXPECT_NE(r.err.find("Sterownik ma już zapisane dane montażowe zakładu: GAZMAX"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("install-data clear"), std::string::npos) << r.err;
     EXPECT_EQ(sim.state()["blocks"], before) << "nothing written";
-    EXPECT_EQ(writes(sim, kExtendedWrite), writesBefore) << "nothing sent";
+    EXPECT_EQ(sim.requestCount(kExtendedWrite), writesBefore) << "nothing sent";
 
     // The same workshop may still change its sizes, as the window's dialog allows.
     r = runCtl(m_home, at(sim, {"install-data", "set", "--name", "GAZMAX", "--injector-size", "2.0",
@@ -181,7 +175,7 @@ TEST_F(CtlGuardsTest, FirmwareBeforeTwoRefusesItsExtendedSettingsAtOnce) {
         EXPECT_NE(r.err.find("wersja sterownika: 1.15"), std::string::npos) << r.err;
         const json after = sim.state();
         EXPECT_EQ(after["blocks"], before["blocks"]) << c.args[0];
-        EXPECT_EQ(writes(sim, kExtendedWrite), 0) << c.args[0] << ": nothing sent";
+        EXPECT_EQ(sim.requestCount(kExtendedWrite), 0) << c.args[0] << ": nothing sent";
         EXPECT_EQ(after["runtime"]["queriesByCode"].value("10", 0), before["runtime"]["queriesByCode"].value("10", 0))
             << c.args[0] << ": no restart";
     }

@@ -29,14 +29,6 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
-
 class CtlReplayTest : public ::testing::Test {
 protected:
     // A recording of `count` samples of the simulated controller, made once for

@@ -29,10 +29,6 @@ std::map<std::string, std::string> pairs(const std::string& text) {
     return out;
 }
 
-size_t requestsOf(CSimProcess& sim, int command) {
-    return sim.state()["runtime"]["requestsByCommand"].value(std::to_string(command), 0);
-}
-
 class CtlSetTest : public ::testing::Test {
 protected:
     CE2EHome m_home;
@@ -59,7 +55,7 @@ TEST_F(CtlSetTest, OneValueOfEachKindThenGetReadsThemBack) {
     const auto printed = pairs(r.out);
     EXPECT_EQ(printed.size(), set.size()) << r.out;
     EXPECT_EQ(printed.at("m_advancedSetup.m_advancedFlags.fuel"), "CNG");
-    EXPECT_EQ(requestsOf(sim, 9), 1u) << "the sensors block written once";
+    EXPECT_EQ(sim.requestCount(9), 1) << "the sensors block written once";
     EXPECT_EQ(sim.state()["runtime"]["queriesByCode"].value("10", 0), 1) << "one restart, for the fuel";
 
     // A new run reads the controller: the same keys show the new values.
@@ -77,7 +73,7 @@ TEST_F(CtlSetTest, OneValueOfEachKindThenGetReadsThemBack) {
     EXPECT_EQ(got.at("m_base.m_maxRPMLow"), "6900");
 
     // The same again changes nothing on the controller.
-    const size_t baseWrites = requestsOf(sim, 3);
+    const int baseWrites = sim.requestCount(3);
     r = runCtl(m_home, at(sim, {"--json", "set", "m_base.m_switchRPM=1500", "m_base.m_maxRPMHigh=7900"}));
     ASSERT_EQ(r.status, 0) << r.err;
     json j = json::parse(r.out, nullptr, false);
@@ -86,7 +82,7 @@ TEST_F(CtlSetTest, OneValueOfEachKindThenGetReadsThemBack) {
     EXPECT_EQ(j[0]["result"], "unchanged");
     EXPECT_EQ(j[1]["key"], "m_base.m_maxRPMHigh");
     EXPECT_EQ(j[1]["value"], "7900");
-    EXPECT_EQ(requestsOf(sim, 3), baseWrites);
+    EXPECT_EQ(sim.requestCount(3), baseWrites);
 }
 
 TEST_F(CtlSetTest, KeysAndValuesNotOfferedAreRefusedBeforeAnyPortIsOpened) {
@@ -160,8 +156,8 @@ TEST_F(CtlSetTest, AControllerRefusingInTheMiddleStopsThere) {
     EXPECT_EQ(j[0]["result"], "written");
     EXPECT_EQ(j[1]["result"], "failed");
     EXPECT_EQ(j[1]["message"], "Nie powiodło się wpisanie ustawień do urządzenia!");
-    EXPECT_EQ(requestsOf(sim, 3), 10u) << "ten refused base writes";
-    EXPECT_EQ(requestsOf(sim, 9), 0u) << "no sensors write after the refused base";
+    EXPECT_EQ(sim.requestCount(3), 10) << "ten refused base writes";
+    EXPECT_EQ(sim.requestCount(9), 0) << "no sensors write after the refused base";
 
     ASSERT_EQ(sim.command("refuse-write base off"), "OK");
     r = runCtl(m_home, at(sim, {"get", "m_adv.m_warmingTime", "m_sensorsSetup.m_temprEngineSensor",

@@ -33,10 +33,6 @@ const std::string kInLoader =
 const std::string kMaybeInLoader = "Sterownik mógł pozostać w trybie programowania;";
 const std::string kRunToComplete = "Aby dokończyć programowanie, uruchom: q385ctl ";
 
-long countIn(const json& counts, const std::string& key) {
-    return counts.contains(key) ? counts[key].get<long>() : 0;
-}
-
 // The lines of `get` whose key starts with one of the prefixes.
 std::string settingsLines(const std::string& getOutput, const std::vector<std::string>& prefixes) {
     std::istringstream in(getOutput);
@@ -86,7 +82,7 @@ TEST_F(FailureStateTest, FlashCutAtPage40IsNamedAndCompletedWithRecover) {
         json s = sim.state();
         EXPECT_TRUE(s["programming"].get<bool>());
         EXPECT_EQ(s["programmingPages"].size(), 39u);
-        EXPECT_EQ(countIn(s["runtime"]["queriesByCode"], "96"), 0);
+        EXPECT_EQ(requestCountIn(s["runtime"]["queriesByCode"], 96), 0);
 
         // A plain flash finds no controller (the loader does not identify
         // itself) and says how to complete the interrupted one.
@@ -96,7 +92,7 @@ TEST_F(FailureStateTest, FlashCutAtPage40IsNamedAndCompletedWithRecover) {
         EXPECT_NE(r.err.find(kRunToComplete + "--port " + sim.port() + " flash " + img + " --recover"),
                   std::string::npos)
             << r.err;
-        EXPECT_EQ(countIn(sim.state()["runtime"]["requestsByCommand"], "250"), 1);
+        EXPECT_EQ(sim.requestCount(250), 1);
     }
 
     // The loader holds the controller across a power cycle (the state file).
@@ -112,12 +108,12 @@ TEST_F(FailureStateTest, FlashCutAtPage40IsNamedAndCompletedWithRecover) {
     const json& rt = s["runtime"];
     // No petrol switch, straight into programming, the whole image, finish,
     // restart, then the controller identifies and is read again.
-    EXPECT_EQ(countIn(rt["queriesByCode"], "2"), 0);
-    EXPECT_EQ(countIn(rt["requestsByCommand"], "250"), 1);
-    EXPECT_EQ(countIn(rt["requestsByCommand"], "251"), 63);
-    EXPECT_EQ(countIn(rt["queriesByCode"], "96"), 1);
-    EXPECT_GE(countIn(rt["queriesByCode"], "204"), 1);
-    EXPECT_GE(countIn(rt["queriesByCode"], "13"), 1);
+    EXPECT_EQ(requestCountIn(rt["queriesByCode"], 2), 0);
+    EXPECT_EQ(requestCountIn(rt["requestsByCommand"], 250), 1);
+    EXPECT_EQ(requestCountIn(rt["requestsByCommand"], 251), 63);
+    EXPECT_EQ(requestCountIn(rt["queriesByCode"], 96), 1);
+    EXPECT_GE(requestCountIn(rt["queriesByCode"], 204), 1);
+    EXPECT_GE(requestCountIn(rt["queriesByCode"], 13), 1);
 
     r = runCtl(m_home, at(sim, {"--json", "info"}), 30s);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -164,7 +160,7 @@ TEST_F(FailureStateTest, RecoverWhereNothingAnswersEndsWithStatus3) {
                          ")"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(countIn(sim.state()["runtime"]["requestsByCommand"], "251"), 0);
+    EXPECT_EQ(sim.requestCount(251), 0);
     // An image of another family is refused before any port is opened.
     const std::string other = makeImage("other", "0x300", "9000", "OTHER");
     ASSERT_EQ(sim.command("silent off"), "OK");
@@ -196,8 +192,9 @@ TEST_F(FailureStateTest, ImagesRefusedForFamilyOrAgeLeaveTheControllerUntouched)
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         const json after = sim.state();
-        EXPECT_EQ(countIn(after["runtime"]["queriesByCode"], "2"), countIn(before["runtime"]["queriesByCode"], "2"));
-        EXPECT_EQ(countIn(after["runtime"]["requestsByCommand"], "250"), 0);
+        EXPECT_EQ(requestCountIn(after["runtime"]["queriesByCode"], 2),
+                  requestCountIn(before["runtime"]["queriesByCode"], 2));
+        EXPECT_EQ(requestCountIn(after["runtime"]["requestsByCommand"], 250), 0);
         EXPECT_EQ(after["runtime"]["fuelMode"], "lpg");
         EXPECT_FALSE(after["programming"].get<bool>());
         EXPECT_EQ(after["blocks"], before["blocks"]);
@@ -278,9 +275,10 @@ TEST_F(FailureStateTest, RecoverOnAControllerThatAnswersIsRefusedAndChangesNothi
     EXPECT_EQ(after["runtime"]["fuelMode"], "lpg");
     EXPECT_FALSE(after["programming"].get<bool>());
     EXPECT_EQ(after["programmingPages"], before["programmingPages"]);
-    EXPECT_EQ(countIn(after["runtime"]["requestsByCommand"], "250"), 0);
-    EXPECT_EQ(countIn(after["runtime"]["requestsByCommand"], "251"), 0);
-    EXPECT_EQ(countIn(after["runtime"]["queriesByCode"], "2"), countIn(before["runtime"]["queriesByCode"], "2"));
+    EXPECT_EQ(requestCountIn(after["runtime"]["requestsByCommand"], 250), 0);
+    EXPECT_EQ(requestCountIn(after["runtime"]["requestsByCommand"], 251), 0);
+    EXPECT_EQ(requestCountIn(after["runtime"]["queriesByCode"], 2),
+              requestCountIn(before["runtime"]["queriesByCode"], 2));
     EXPECT_EQ(after["blocks"], before["blocks"]);
     // Nothing was written, so no backup was made either.
     EXPECT_FALSE(std::filesystem::exists(m_home.path() + "/data/orbina-q385/Backups"));

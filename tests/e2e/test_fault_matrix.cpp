@@ -190,11 +190,8 @@ std::string withoutStamp(const std::string& text) {
 
 // What a controller keeps of its settings and its firmware.
 json heldByController(CSimProcess& sim) {
-    json s = sim.state();
-    json held;
-    held["blocks"] = s["blocks"];
-    held["memory"] = s["memory"];
-    held["pages"] = s["programmingPages"];
+    json held = sim.heldSettings();
+    held["pages"] = sim.state()["programmingPages"];
     return held;
 }
 
@@ -445,11 +442,6 @@ const std::string kMapCutSaid =
 const std::string kMapDamagedSaid =
     "Mapa wtrysku w sterowniku nie zgadza się ze swoją sumą kontrolną: jej zapis został przerwany.";
 
-long requestsOf(CSimProcess& sim, const std::string& command) {
-    json counts = sim.state()["runtime"]["requestsByCommand"];
-    return counts.is_object() && counts.contains(command) ? counts[command].get<long>() : 0;
-}
-
 // The map image in the controller's memory (288 bytes from address 320, in
 // chunks of 32): its 286 bytes of map and flags, then a big-endian check value,
 // 1 plus the sum of those bytes.
@@ -506,7 +498,7 @@ TEST(FaultMatrixEdges, WriteCutInsideTheMapIsBackedUpAsItIsAndWritingAgainComple
     ASSERT_EQ(sim.command("silent-after 5 3"), "OK");
     SRunResult r = runCtl(home, at(sim, {"write", file}), kHardLimit);
     // The fourth chunk was asked for and met the silence.
-    ASSERT_GT(requestsOf(sim, "5"), 3) << "the write ended before the map: " << r.err;
+    ASSERT_GT(sim.requestCount(5), 3) << "the write ended before the map: " << r.err;
     ASSERT_EQ(sim.command("silent off"), "OK");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find(kSetupFailed + "\nZapisane grupy ustawień: m_base, m_adv, m_mainCorr, m_setupTimes\n"

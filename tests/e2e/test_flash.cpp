@@ -53,10 +53,6 @@ std::map<uint32_t, std::string> heldPages(CSimProcess& sim) {
     return pages;
 }
 
-long countIn(const json& counts, const std::string& key) {
-    return counts.contains(key) ? counts[key].get<long>() : 0;
-}
-
 class FlashTest : public ::testing::Test {
 protected:
     // An image through q385-sim mkimg from a raw file.
@@ -124,14 +120,14 @@ TEST_F(FlashTest, FlashSendsExactlyTheLoopsPagesThenReconnects) {
     json s = sim.state();
     const json& rt = s["runtime"];
     EXPECT_FALSE(rt["programming"].get<bool>());
-    EXPECT_EQ(countIn(rt["queriesByCode"], "96"), 1);
-    EXPECT_GE(countIn(rt["queriesByCode"], "10"), 1);
+    EXPECT_EQ(requestCountIn(rt["queriesByCode"], 96), 1);
+    EXPECT_GE(requestCountIn(rt["queriesByCode"], 10), 1);
     // Each connection asks the identity twice: once when every port is asked
     // at once, once when the chosen port is read.
-    EXPECT_EQ(countIn(rt["queriesByCode"], "204"), 4);
-    EXPECT_EQ(countIn(rt["queriesByCode"], "13"), 2);
-    EXPECT_EQ(countIn(rt["requestsByCommand"], "250"), 1);
-    EXPECT_EQ(countIn(rt["requestsByCommand"], "251"), 95);
+    EXPECT_EQ(requestCountIn(rt["queriesByCode"], 204), 4);
+    EXPECT_EQ(requestCountIn(rt["queriesByCode"], 13), 2);
+    EXPECT_EQ(requestCountIn(rt["requestsByCommand"], 250), 1);
+    EXPECT_EQ(requestCountIn(rt["requestsByCommand"], 251), 95);
 }
 
 TEST_F(FlashTest, OlderImageIsRefusedWithoutYesAndProgrammedWithIt) {
@@ -146,7 +142,7 @@ TEST_F(FlashTest, OlderImageIsRefusedWithoutYesAndProgrammedWithIt) {
     EXPECT_NE(r.err.find(kRefusedWithoutYes), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(kUpdated), std::string::npos) << r.err;
     json s = sim.state();
-    EXPECT_EQ(countIn(s["runtime"]["requestsByCommand"], "250"), 0);
+    EXPECT_EQ(requestCountIn(s["runtime"]["requestsByCommand"], 250), 0);
     EXPECT_TRUE(heldPages(sim).empty());
 
     r = runCtl(m_home, at(sim, {"flash", img, "--yes"}), 60s);
@@ -185,7 +181,7 @@ TEST_F(FlashTest, ControllerFallingSilentMidwayEndsWithTheMessage) {
     EXPECT_LT(held, 642u);
     json s = sim.state();
     EXPECT_TRUE(s["runtime"]["programming"].get<bool>());  // left in its loader
-    EXPECT_EQ(countIn(s["runtime"]["queriesByCode"], "96"), 0);
+    EXPECT_EQ(requestCountIn(s["runtime"]["queriesByCode"], 96), 0);
 }
 
 TEST_F(FlashTest, ImagesTheControllerCannotTakeAreRefused) {
@@ -213,7 +209,7 @@ TEST_F(FlashTest, ImagesTheControllerCannotTakeAreRefused) {
     EXPECT_NE(r.err.find("Nie można otworzyć pliku firmware"), std::string::npos) << r.err;
     json after = sim.state();
     EXPECT_EQ(after["runtime"]["queriesByCode"], before["runtime"]["queriesByCode"]);
-    EXPECT_EQ(countIn(after["runtime"]["requestsByCommand"], "250"), 0);
+    EXPECT_EQ(requestCountIn(after["runtime"]["requestsByCommand"], 250), 0);
     EXPECT_TRUE(heldPages(sim).empty());
 }
 

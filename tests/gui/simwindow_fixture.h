@@ -27,8 +27,9 @@ protected:
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         sim = std::make_unique<CSimController>(o);
+        m_simPort = sim->start();
         m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(sim->start());
+        m_catalogue.setSimulatorPath(m_simPort);
         doc = std::make_unique<CLPGDevDoc>(m_catalogue);
         doc->setUiHost(&host);
         device = std::make_unique<CDocDeviceActions>(*doc);
@@ -50,6 +51,7 @@ protected:
     QTemporaryDir m_home;
     CPortCatalogue m_catalogue;
     std::unique_ptr<CSimController> sim;
+    std::string m_simPort;  // the simulator's pseudo-terminal
     CQtUiHost host;
     std::unique_ptr<CLPGDevDoc> doc;
     std::unique_ptr<CDocDeviceActions> device;

@@ -187,14 +187,16 @@ TEST_F(GuiAutoSetup, PlusStepsOnlySelectedCylindersAndWritesAll) {
     ASSERT_NE(view, nullptr);
     const double c0 = doc->settings().m_mainCorr.m_mainCorr[0];
     const double c1 = doc->settings().m_mainCorr.m_mainCorr[1];
+    ASSERT_EQ(c0, 1.0) << "the simulator's own corrections";
+    ASSERT_EQ(c1, 1.0);
     EXPECT_TRUE(view->isSelected(1));
     view->cylinderButton(1)->click();
     EXPECT_FALSE(view->isSelected(1));
     EXPECT_NE(view->cylinderButton(1)->styleSheet().indexOf(QStringLiteral("#aaaaaa")), -1);
     view->correctionField(2)->setText(QStringLiteral("2.5"));  // typed: taken with the next step
     view->plusButton()->click();
-    EXPECT_EQ(view->correctionField(0)->text(), QString::fromStdString(correctionText(c0 + 0.01)));
-    EXPECT_EQ(view->correctionField(1)->text(), QString::fromStdString(correctionText(c1)));
+    EXPECT_EQ(view->correctionField(0)->text(), QStringLiteral("1.01"));
+    EXPECT_EQ(view->correctionField(1)->text(), QStringLiteral("1.00"));
     EXPECT_EQ(view->correctionField(2)->text(), QStringLiteral("2.51"));
     // The controller holds what the fields show.
     doc->settings().m_mainCorr.m_mainCorr.fill(0);

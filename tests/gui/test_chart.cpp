@@ -37,6 +37,19 @@
 
 namespace {
 
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const QString kChartResume = QString::fromUtf8("Wznów");
+const QString kRecordingIndicator = QString::fromUtf8("ZAPIS");
+const QString kRecordingPartKept = QString::fromUtf8("Zapisane dotąd próbki pozostały w pliku: ");
+const QString kRecordingWriteFailed = QString::fromUtf8("Nie można zapisać pliku zapisu diagnostyki: ");
+const QString kReplayDamagedLines = QString::fromUtf8("Pominięte uszkodzone wiersze zapisu: ");
+const QString kReplayIndicator = QString::fromUtf8("ODTWARZANIE");
+const QString kReplayRefused =
+    QString::fromUtf8("Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ "
+                      "odtwarzanie, aby połączyć się ze sterownikiem.");
+}  // namespace pl
+
 std::vector<std::string> fileLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> out;
@@ -63,9 +76,9 @@ protected:
         EXPECT_TRUE(frame->startRecording(path));
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".part")));
         spin(ms);
-        EXPECT_TRUE(strip->linkText().contains(uiText(msg::kRecordingIndicator))) << strip->linkText().toStdString();
+        EXPECT_TRUE(strip->linkText().contains(pl::kRecordingIndicator)) << strip->linkText().toStdString();
         frame->stopRecording();
-        EXPECT_FALSE(strip->linkText().contains(uiText(msg::kRecordingIndicator)));
+        EXPECT_FALSE(strip->linkText().contains(pl::kRecordingIndicator));
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
         return path;
     }
@@ -105,7 +118,7 @@ TEST_F(GuiChart, ReplayShowsTheRecordedValuesRefusesCommandsAndReconnectsAfterwa
     ASSERT_TRUE(frame->openReplay(path));
     EXPECT_TRUE(frame->isReplaying());
     EXPECT_TRUE(frame->replayBar()->isVisible());
-    EXPECT_EQ(strip->linkText(), uiText(msg::kReplayIndicator));
+    EXPECT_EQ(strip->linkText(), pl::kReplayIndicator);
     CReplayBar* bar = frame->replayBar();
     bar->setPlaying(false);
     for (size_t k : {size_t(0), kept.size() / 2, kept.size() - 1}) {
@@ -132,14 +145,14 @@ TEST_F(GuiChart, ReplayShowsTheRecordedValuesRefusesCommandsAndReconnectsAfterwa
         return std::any_of(answerer.seen.begin(), answerer.seen.end(), [&](const auto& b) { return b.text == text; });
     };
     strip->fuelButton(CLPGDevDoc::EFuelSwitch::Lpg)->click();
-    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayRefused)); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return told(pl::kReplayRefused); }, 3000));
 
     // Played to the end, the damaged line is told.
     bar->setSpeedIndex(2);
     bar->setPlaying(true);
     ASSERT_TRUE(waitFor([&] { return bar->replay()->atEnd(); }, 5000));
     // (the last sample was shown above already, so it may have been told then)
-    EXPECT_TRUE(waitFor([&] { return told(uiText(msg::kReplayDamagedLines) + QStringLiteral("1")); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return told(pl::kReplayDamagedLines + QStringLiteral("1")); }, 3000));
 
     // Leaving the replay connects to the controller again and live values flow.
     frame->leaveReplay();
@@ -223,7 +236,7 @@ TEST_F(GuiChart, TheChartDrawsLivePausesAndReadsEveryValueAtTheCursor) {
     const size_t taken = pts.size();
     ASSERT_TRUE(waitFor([&] { return chart->history().points().size() > taken + 2; }, 5000));
     EXPECT_EQ(chart->viewEnd(), end);  // the picture stands still
-    EXPECT_EQ(chart->pauseButton()->text(), uiText(msg::kChartResume));
+    EXPECT_EQ(chart->pauseButton()->text(), pl::kChartResume);
 
     // Every lane drawn carries several labelled ticks, distinct and in order.
     chart->plot()->grab();
@@ -281,11 +294,11 @@ TEST_F(GuiChart, ARecordingThatCannotBeWrittenSaysWhereItsSamplesAre) {
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_EQ(answerer.seen.size(), 1u);
     const QString text = answerer.seen[0].text;
-    EXPECT_TRUE(text.startsWith(uiText(msg::kRecordingWriteFailed))) << text.toStdString();
-    EXPECT_TRUE(text.contains(uiText(msg::kRecordingPartKept) + QString::fromStdString(path + ".part")))
+    EXPECT_TRUE(text.startsWith(pl::kRecordingWriteFailed)) << text.toStdString();
+    EXPECT_TRUE(text.contains(pl::kRecordingPartKept + QString::fromStdString(path + ".part")))
         << text.toStdString();
     EXPECT_FALSE(frame->isRecording());
-    EXPECT_FALSE(strip->linkText().contains(uiText(msg::kRecordingIndicator)));
+    EXPECT_FALSE(strip->linkText().contains(pl::kRecordingIndicator));
     EXPECT_GT(QFileInfo(QString::fromStdString(path + ".part")).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }

@@ -354,15 +354,13 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     EXPECT_FALSE(frame->languageAction(kPolish)->isChecked());
     EXPECT_EQ(frame->toolButton(0)->caption(), QStringLiteral("Settings"));
     CBottomView* strip = frame->bottomView();
-    EXPECT_EQ(strip->captionText(EStripValue::PetrolTime), QString::fromStdString(std::string(
-        *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kPetrolTimeCaption))));
-    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    EXPECT_EQ(strip->captionText(EStripValue::PetrolTime), QStringLiteral("Petrol time"));
+    EXPECT_EQ(strip->linkText(), QStringLiteral("Communication error"));
     EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
-    EXPECT_EQ(strip->fuelText(), uiText(msg::kPetrolCaps));
+    EXPECT_EQ(strip->fuelText(), QStringLiteral("PETROL"));
     EXPECT_NE(strip->fuelText(), QStringLiteral("BENZYNA"));
     EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));  // the link is down
-    EXPECT_EQ(strip->fuelButton(EFuel::Auto)->text(), QString::fromStdString(std::string(
-        *controlTranslation(kEnglish, ETextTable::LPGBar, LPGBarId::kAutoButton))));
+    EXPECT_EQ(strip->fuelButton(EFuel::Auto)->text(), QStringLiteral("AUTO"));
     auto* view = dynamic_cast<CSettingsView*>(frame->activeView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->label(ESettingsRow::SwitchRpm)->text(), QStringLiteral("Changeover RPM"));
@@ -374,17 +372,15 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
 
     // Thai: every menu text changes script.
     frame->languageAction(kThai)->trigger();
-    EXPECT_EQ(plainMenuText(frame->topMenu(0)->title()), QString::fromStdString(std::string(
-        *controlTranslation(kThai, ETextTable::MainMenu, MainMenuId::kFileMenu))));
-    EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromStdString(std::string(
-        *controlTranslation(kThai, ETextTable::MainMenu, MainMenuId::kToolErrorCodes))));
+    EXPECT_EQ(plainMenuText(frame->topMenu(0)->title()), QString::fromUtf8("ไฟล์"));
+    EXPECT_EQ(frame->toolButton(7)->caption(), QString::fromUtf8("รหัสข้อผิดพลาด"));
 
     // Chinese: menu from the language file, the English tool-bar set.
     frame->onCommand(languageCommandId(kChinese));
     EXPECT_EQ(uiLanguage(), kChinese);
     EXPECT_EQ(frame->toolButton(7)->caption(), QStringLiteral("Error codes"));
     EXPECT_EQ(plainMenuText(frame->topMenu(3)->title()), QString::fromUtf8("关于"));
-    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    EXPECT_EQ(strip->linkText(), QString::fromUtf8("通讯错误"));
     EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
 
     // Polish is applied again even when current.

@@ -35,6 +35,13 @@
 
 namespace {
 
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const QString kUndoNeedsLink =
+    QString::fromUtf8("Cofanie i ponawianie zmian wymaga połączenia ze sterownikiem. Nic nie zostało "
+                      "zmienione; po połączeniu spróbuj ponownie.");
+}  // namespace pl
+
 using EFuel = CLPGDevDoc::EFuelSwitch;
 
 void click(QWidget* w, const QPoint& at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -340,7 +347,7 @@ TEST_F(GuiUndoSim, UndoWithTheLinkDownIsRefusedAndChangesNothing) {
     CBoxAnswerer answerer;
     press(frame.get(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(answerer.seen.size(), 1u);
-    EXPECT_EQ(answerer.seen[0].text, uiText(msg::kUndoNeedsLink));
+    EXPECT_EQ(answerer.seen[0].text, pl::kUndoNeedsLink);
     EXPECT_EQ(answerer.seen[0].text.left(24), QString::fromUtf8("Cofanie i ponawianie zmi"));
     EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
     EXPECT_EQ(simMap(), held);

@@ -242,8 +242,22 @@ TEST_F(GuiLook, TheWindowsPlaceIsRememberedBetweenRuns) {
 }
 
 TEST_F(GuiLook, EverySettingsRowSaysItsUnitAndRange) {
-    for (int lang : {kPolish, kEnglish, kThai}) {
-        setUiLanguage(lang);
+    // The tool tips' words as each language's reader sees them.
+    struct STips {
+        int language;
+        const char* checkBox;
+        const char* choices;
+        const char* unit;
+        const char* range;
+    };
+    const STips languages[] = {
+        {kPolish, "Zaznaczone: włączone, puste: wyłączone", "Do wyboru: ", "Jednostka: ", "Zakres: "},
+        {kEnglish, "Ticked: on, clear: off", "Choices: ", "Unit: ", "Range: "},
+        {kThai, "ทำเครื่องหมาย: เปิด, ว่าง: ปิด", "ตัวเลือก: ", "หน่วย: ", "ช่วง: "},
+    };
+    for (const STips& t : languages) {
+        SCOPED_TRACE(t.language);
+        setUiLanguage(t.language);
         frame->refreshTexts();
         frame->switchView(EViewKind::Settings);
         auto* v = dynamic_cast<CSettingsView*>(frame->activeView());
@@ -252,7 +266,7 @@ TEST_F(GuiLook, EverySettingsRowSaysItsUnitAndRange) {
             if (!r.shown)
                 continue;
             if (r.control == ESettingsControl::CheckBox) {
-                EXPECT_EQ(v->checkBox(r.row)->toolTip(), uiText(msg::kTipCheckBox)) << int(r.row);
+                EXPECT_EQ(v->checkBox(r.row)->toolTip(), QString::fromUtf8(t.checkBox)) << int(r.row);
                 continue;
             }
             const QString tip = v->list(r.row)->toolTip();
@@ -260,15 +274,15 @@ TEST_F(GuiLook, EverySettingsRowSaysItsUnitAndRange) {
             const std::vector<SOfferedValue> offered = offeredValues(r);
             ASSERT_FALSE(offered.empty());
             if (r.control == ESettingsControl::TextList) {
-                EXPECT_TRUE(tip.startsWith(uiText(msg::kTipChoices))) << int(r.row);
+                EXPECT_TRUE(tip.startsWith(QString::fromUtf8(t.choices))) << int(r.row);
                 for (const SOfferedValue& o : offered)
                     EXPECT_TRUE(tip.contains(QString::fromStdString(o.text))) << int(r.row) << " " << o.text;
                 continue;
             }
             const QString unit = QString::fromStdString(settingsRowUnit(r.row));
             EXPECT_FALSE(unit.isEmpty()) << "a number without a unit: row " << int(r.row);
-            EXPECT_TRUE(tip.contains(uiText(msg::kTipUnit) + unit)) << tip.toStdString();
-            const QString range = uiText(msg::kTipRange) + QString::fromStdString(offered.front().text) +
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(t.unit) + unit)) << tip.toStdString();
+            const QString range = QString::fromUtf8(t.range) + QString::fromStdString(offered.front().text) +
                                   QStringLiteral(" \u2026 ") + QString::fromStdString(offered.back().text);
             EXPECT_TRUE(tip.contains(range)) << tip.toStdString() << " / " << range.toStdString();
         }

@@ -32,6 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const QString kRestoreBackupNone = QString::fromUtf8("Brak kopii zapasowych ustawień tego sterownika.");
+const QString kRestoreBackupQuestion = QString::fromUtf8("Czy wpisać do sterownika kopię ustawień z ");
+}  // namespace pl
+
 // What the test saw of the dialog when it came up, and what it did there.
 struct SDialogSeen {
     int rows = -1;
@@ -96,7 +102,7 @@ TEST_F(GuiRestore, TheChosenBackupIsWrittenAfterTheQuestion) {
         CBoxAnswerer ok;
         frame->onCommand(kCmdRestoreBackup);
         ASSERT_EQ(ok.seen.size(), 1u);
-        EXPECT_EQ(ok.seen[0].text, uiText(msg::kRestoreBackupNone));
+        EXPECT_EQ(ok.seen[0].text, pl::kRestoreBackupNone);
     }
 
     // A backup that differs in one setting.
@@ -117,7 +123,7 @@ TEST_F(GuiRestore, TheChosenBackupIsWrittenAfterTheQuestion) {
         EXPECT_EQ(seen.count, QStringLiteral("1"));
         EXPECT_EQ(seen.title, QString::fromUtf8("Przywróć kopię ustawień"));
         ASSERT_EQ(no.seen.size(), 1u);
-        EXPECT_TRUE(no.seen[0].text.startsWith(uiText(msg::kRestoreBackupQuestion)));
+        EXPECT_TRUE(no.seen[0].text.startsWith(pl::kRestoreBackupQuestion));
         EXPECT_TRUE(no.seen[0].text.contains(QStringLiteral("2026-01-02 10:00:00")));
         EXPECT_EQ(heldSwitchRpm(), held);
     }

@@ -30,6 +30,7 @@
 #include "displayview.h"
 #include "errcodesview.h"
 #include "guitestsupport.h"
+#include "simwindow_fixture.h"
 #include "lang/messages.h"
 #include "link/serialport.h"
 #include "mainframe.h"
@@ -47,32 +48,17 @@ namespace {
 const QColor kGreen(140, 180, 140);
 const QColor kRed(180, 0, 0);
 
-class GuiSim : public ::testing::Test {
+class GuiSim : public CSimWindowTest {
 protected:
+    // The window unconnected on the simulator: each test starts the connection.
     void SetUp() override {
-        resetGuiState();
-        ASSERT_TRUE(m_home.isValid());
-        // The remembered port and the settings of these runs stay out of the user's own.
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
         SSimOptions o;
         o.seed = 7;
-        sim = std::make_unique<CSimController>(o);
-        port = sim->start();
-        m_catalogue.setNoScan(true);
-        m_catalogue.setSimulatorPath(port);
-        doc = std::make_unique<CLPGDevDoc>(m_catalogue);
-        doc->setUiHost(&host);
-        device = std::make_unique<CDocDeviceActions>(*doc);
-        frame = std::make_unique<CMainFrame>(*device, host);
-        frame->show();
+        ASSERT_NO_FATAL_FAILURE(startWindow(o, false));
         strip = frame->bottomView();
     }
     void TearDown() override {
-        frame.reset();
-        device.reset();
-        doc.reset();
-        sim->stop();
+        CSimWindowTest::TearDown();
         CSerialPort::setReadTimeoutMs(0);
     }
 
@@ -97,14 +83,6 @@ protected:
     }
     QString linkLabel() const { return QString::fromStdString(m_catalogue.label(1)); }
 
-    QTemporaryDir m_home;
-    CPortCatalogue m_catalogue;
-    std::unique_ptr<CSimController> sim;
-    std::string port;
-    CQtUiHost host;
-    std::unique_ptr<CLPGDevDoc> doc;
-    std::unique_ptr<CDocDeviceActions> device;
-    std::unique_ptr<CMainFrame> frame;
     CBottomView* strip = nullptr;
 };
 
@@ -114,7 +92,7 @@ TEST_F(GuiSim, StartShowsTheStripValuesAndTheGreenLink) {
     startAndWaitForValues();
     EXPECT_TRUE(frame->refreshTimerActive());
     EXPECT_EQ(strip->linkText(), linkLabel());
-    EXPECT_TRUE(strip->linkText().contains(QString::fromStdString(port)));
+    EXPECT_TRUE(strip->linkText().contains(QString::fromStdString(m_simPort)));
     EXPECT_EQ(strip->linkField()->background(), kGreen);
     // A warm idling engine on petrol: a speed, a voltage about 14 V, the petrol field.
     EXPECT_GT(strip->valueText(EStripValue::EngineSpeed).toDouble(), 300.0);
@@ -140,7 +118,7 @@ TEST_F(GuiSim, SilentControllerShowsTheLinkErrorAndReconnects) {
     frame->languageAction(kEnglish)->trigger();
     EXPECT_EQ(strip->valueText(EStripValue::SupplyVoltage), QString::fromUtf8("—"));
     EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));
-    EXPECT_EQ(strip->linkText(), uiText(msg::kCommunicationError));
+    EXPECT_EQ(strip->linkText(), QStringLiteral("Communication error"));
     frame->languageAction(kPolish)->trigger();
 
     sim->setSilent(false);

@@ -47,6 +47,35 @@
 
 namespace {
 
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const QString kCliFirmwareUpdated = QString::fromUtf8("Firmware sterownika został zaktualizowany.");
+const QString kFirmwareConfirm = QString::fromUtf8("Czy zaprogramować sterownik tym plikiem?");
+const QString kFlashRecoverQuestion =
+    QString::fromUtf8("Sterownik nie odpowiada. Jeśli aktualizacja firmware została przerwana, czeka on w "
+                      "trybie programowania.\nCzy zaprogramować go od nowa całym plikiem firmware przez port ");
+const QString kFlashRecoverWindow =
+    QString::fromUtf8("Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie "
+                      "informacji o urządzeniu: program zaproponuje zaprogramowanie sterownika w trybie "
+                      "programowania.");
+const QString kFlashStateInLoader =
+    QString::fromUtf8("Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie "
+                      "nie zostanie dokończone.");
+const QString kFlashStatePages = QString::fromUtf8("Przesłane strony firmware: ");
+const QString kFwPagesSent = QString::fromUtf8("Wysłane strony:");
+const QString kFwStatusBadCheck = QString::fromUtf8("Błędna suma kontrolna pliku firmware");
+const QString kMountDataClearQuestion =
+    QString::fromUtf8("Skasować dane montażowe zapisane w sterowniku (zakład montujący, data montażu, "
+                      "rozmiar wtryskiwaczy, pojemność silnika)? Tego nie można cofnąć.");
+const QString kMountDataCleared = QString::fromUtf8("Dane montażowe zostały skasowane w sterowniku.");
+const QString kNoMountData = QString::fromUtf8("Sterownik nie ma zapisanych danych montażowych.");
+const QString kOlderFirmwareQuestion =
+    QString::fromUtf8("Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować "
+                      "sterownik starszą wersją?");
+const QString kProgrammingFailed = QString::fromUtf8("Nie powiodło się zaprogramowanie urządzenia!");
+const QString kWrongPassword = QString::fromUtf8("Nieprawidłowe hasło.");
+}  // namespace pl
+
 class GuiWorkshop : public CSimWindowTest {
 protected:
     void start(int injectors = 4, uint16_t version = 0x300) {
@@ -189,7 +218,7 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
         v->clearButton()->click();
         spin(100);
         ASSERT_EQ(no.seen.size(), 1u);
-        EXPECT_EQ(no.seen[0].text, uiText(msg::kMountDataClearQuestion));
+        EXPECT_EQ(no.seen[0].text, pl::kMountDataClearQuestion);
         EXPECT_EQ(no.seen[0].icon, QMessageBox::Question);
         EXPECT_FALSE(passwordAsked);
         EXPECT_TRUE(v->mountText().contains(QStringLiteral("NINECHAR")));
@@ -202,7 +231,7 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
         d->edit()->setText(QStringLiteral("traven"));
         d->accept();
         stayedOpen = d->isVisible();
-        saidWrong = !d->errorLabel()->isHidden() && d->errorLabel()->text().startsWith(uiText(msg::kWrongPassword));
+        saidWrong = !d->errorLabel()->isHidden() && d->errorLabel()->text().startsWith(pl::kWrongPassword);
         d->edit()->setText(QStringLiteral("TRAVEN"));
         d->accept();
     });
@@ -211,16 +240,16 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
         v->clearButton()->click();
         ASSERT_TRUE(waitFor([&] { return yes.seen.size() >= 2; }, 3000))
             << yes.seen.size() << " " << (yes.seen.empty() ? std::string() : yes.seen.back().text.toStdString());
-        EXPECT_EQ(yes.seen[0].text, uiText(msg::kMountDataClearQuestion));
+        EXPECT_EQ(yes.seen[0].text, pl::kMountDataClearQuestion);
         // Done, and said so.
-        EXPECT_EQ(yes.seen[1].text, uiText(msg::kMountDataCleared));
+        EXPECT_EQ(yes.seen[1].text, pl::kMountDataCleared);
         EXPECT_EQ(yes.seen[1].icon, QMessageBox::Information);
     }
     EXPECT_TRUE(quietBefore);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(saidWrong);
     EXPECT_TRUE(installerPasswordAccepted(*doc));
-    EXPECT_EQ(v->mountText(), uiText(msg::kNoMountData));
+    EXPECT_EQ(v->mountText(), pl::kNoMountData);
     // The controller holds no installation data any more.
     doc->settings().m_advancedSetup.m_mountFlags = 0x01;
     ASSERT_TRUE(doc->readAdvancedSetup());
@@ -229,7 +258,7 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
     // Set again and cleared again: no dialog this time.
     onDialog<CMountDataDlg>([](CMountDataDlg* d) { d->accept(); });
     v->changeButton()->click();
-    EXPECT_NE(v->mountText(), uiText(msg::kNoMountData));
+    EXPECT_NE(v->mountText(), pl::kNoMountData);
     bool asked = false;
     onDialog<CPasswdDlg>([&](CPasswdDlg* d) {
         asked = true;
@@ -239,7 +268,7 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
     v->clearButton()->click();
     spin(100);
     EXPECT_FALSE(asked);
-    EXPECT_EQ(v->mountText(), uiText(msg::kNoMountData));
+    EXPECT_EQ(v->mountText(), pl::kNoMountData);
 }
 
 TEST_F(GuiWorkshop, ServiceButtonsSendOnlyOnGasAndTheLampsFollow) {
@@ -258,9 +287,9 @@ TEST_F(GuiWorkshop, ServiceButtonsSendOnlyOnGasAndTheLampsFollow) {
         CBoxAnswerer answerer;
         v->cylinderButton(1)->click();
         ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0].text.toStdString(), translateMessage(msg::kNotOnGasNoChange) + "\n" +
-                                                           translateMessage(msg::kServiceOnPetrolNow) + "\n" +
-                                                           translateMessage(msg::kServiceNothingSent));
+        EXPECT_EQ(answerer.seen[0].text.toStdString(),
+                  "Silnik nie pracuje na LPG: wtryskiwacze można przełączać tylko podczas pracy na LPG.\n"
+                  "Silnik pracuje teraz na benzynie.\nNic nie zostało wysłane do sterownika.");
     }
     EXPECT_EQ(sim->serviceMask(), 0xFF);
     EXPECT_EQ(v->lampMask(), 0);
@@ -344,8 +373,8 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
 
     ASSERT_GE(answerer.seen.size(), 2u);
     EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("3.1"))) << answerer.seen[0].text.toStdString();
-    EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFirmwareConfirm)));
-    EXPECT_EQ(answerer.seen.back().text, uiText(msg::kCliFirmwareUpdated));
+    EXPECT_TRUE(answerer.seen[0].text.contains(pl::kFirmwareConfirm));
+    EXPECT_EQ(answerer.seen.back().text, pl::kCliFirmwareUpdated);
 
     CFirmwareFile fw;
     uint16_t version = 0, mark = 0;
@@ -366,9 +395,9 @@ TEST_F(GuiWorkshop, FirmwareUpdateFromTheDeviceScreen) {
     auto* bar = host.progressDialog()->findChild<QProgressBar*>();
     ASSERT_NE(bar, nullptr);
     // Pages sent of pages and the share, as q385ctl flash counts them.
-    EXPECT_EQ(bar->text(), uiText(msg::kFwPagesSent) + QStringLiteral(" %1 / %1 (100%)").arg(total));
+    EXPECT_EQ(bar->text(), pl::kFwPagesSent + QStringLiteral(" %1 / %1 (100%)").arg(total));
     ASSERT_GE(texts.size(), 3u);
-    const QRegularExpression shape(QRegularExpression::escape(uiText(msg::kFwPagesSent)) +
+    const QRegularExpression shape(QRegularExpression::escape(pl::kFwPagesSent) +
                                    QStringLiteral(" (\\d+) / (\\d+) \\((\\d+)%\\)"));
     for (const QString& t : texts) {
         const QRegularExpressionMatch m = shape.match(t);
@@ -401,7 +430,7 @@ TEST_F(GuiWorkshop, FirmwareFromTheWindowRefusesADamagedFileAndAsksAgainForAnOld
         v->updateButton()->click();
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
-        EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFwStatusBadCheck)));
+        EXPECT_TRUE(answerer.seen[0].text.contains(pl::kFwStatusBadCheck));
         EXPECT_FALSE(sim->programming());
         EXPECT_TRUE(sim->pages().empty());
     }
@@ -412,9 +441,9 @@ TEST_F(GuiWorkshop, FirmwareFromTheWindowRefusesADamagedFileAndAsksAgainForAnOld
     CBoxAnswerer answerer(QMessageBox::Yes);
     v->updateButton()->click();
     ASSERT_EQ(answerer.seen.size(), 3u);
-    EXPECT_TRUE(answerer.seen[0].text.contains(uiText(msg::kFirmwareConfirm)));
-    EXPECT_EQ(answerer.seen[1].text, uiText(msg::kOlderFirmwareQuestion));
-    EXPECT_EQ(answerer.seen[2].text, uiText(msg::kCliFirmwareUpdated));
+    EXPECT_TRUE(answerer.seen[0].text.contains(pl::kFirmwareConfirm));
+    EXPECT_EQ(answerer.seen[1].text, pl::kOlderFirmwareQuestion);
+    EXPECT_EQ(answerer.seen[2].text, pl::kCliFirmwareUpdated);
     EXPECT_FALSE(sim->pages().empty());
     EXPECT_TRUE(doc->isConnected());
 }
@@ -457,7 +486,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        if (box->text() != uiText(msg::kOlderFirmwareQuestion)) {
+        if (box->text() != pl::kOlderFirmwareQuestion) {
             QAbstractButton* b = box->button(QMessageBox::Yes);
             if (!b)
                 b = box->buttons().value(0);
@@ -539,8 +568,8 @@ TEST_F(GuiWorkshop, FlashCutMidwaySaysWhatItLeftAndTheUpdateButtonRecoversTheCon
         ASSERT_EQ(answerer.seen.size(), 2u);
         EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Critical);
         EXPECT_EQ(answerer.seen[1].text,
-                  uiText(msg::kProgrammingFailed) + "\n" + uiText(msg::kFlashStatePages) + "2/9\n" +
-                      uiText(msg::kFlashStateInLoader) + "\n" + uiText(msg::kFlashRecoverWindow));
+                  pl::kProgrammingFailed + "\n" + pl::kFlashStatePages + "2/9\n" +
+                      pl::kFlashStateInLoader + "\n" + pl::kFlashRecoverWindow);
     }
     sim->setSilent(false);
     ASSERT_TRUE(sim->programming());
@@ -553,9 +582,9 @@ TEST_F(GuiWorkshop, FlashCutMidwaySaysWhatItLeftAndTheUpdateButtonRecoversTheCon
     v->updateButton()->click();
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
-    EXPECT_EQ(answerer.seen[0].text, uiText(msg::kFlashRecoverQuestion) +
+    EXPECT_EQ(answerer.seen[0].text, pl::kFlashRecoverQuestion +
                                          QString::fromStdString(m_catalogue.label(1)) + "?");
-    EXPECT_EQ(answerer.seen[1].text, uiText(msg::kCliFirmwareUpdated));
+    EXPECT_EQ(answerer.seen[1].text, pl::kCliFirmwareUpdated);
     EXPECT_FALSE(sim->programming());
     EXPECT_EQ(sim->pages().size(), 9u);
     EXPECT_TRUE(doc->isConnected());
@@ -608,7 +637,7 @@ TEST_F(GuiWorkshop, PasswordDialogNamesAConfigurationThatCannotBeRead) {
     EXPECT_TRUE(stayedOpen) << "the maker's password does not open an unreadable configuration";
     EXPECT_FALSE(installerPasswordAccepted(*doc));
     ASSERT_EQ(answerer.seen.size(), 2u);
-    EXPECT_EQ(answerer.seen[0].text, uiText(msg::kMountDataClearQuestion));
+    EXPECT_EQ(answerer.seen[0].text, pl::kMountDataClearQuestion);
     EXPECT_TRUE(answerer.seen[1].text.contains(QString::fromStdString(path))) << answerer.seen[1].text.toStdString();
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "the file is kept";

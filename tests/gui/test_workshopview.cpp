@@ -33,6 +33,26 @@
 
 namespace {
 
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const QString kRestoreBackupQuestion = QString::fromUtf8("Czy wpisać do sterownika kopię ustawień z ");
+const QString kWsBadNumber = QString::fromUtf8("Wpisz liczbę całkowitą w zakresie ");
+const QString kWsBadVin = QString::fromUtf8("VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: ");
+const QString kWsFailedCount = QString::fromUtf8("nieudane: ");
+const QString kWsForgetQuestion =
+    QString::fromUtf8("Zapomnieć nazwisko i telefon właściciela pojazdu? Wizyty pozostaną zapisane przy "
+                      "numerze seryjnym sterownika: ");
+const QString kWsKindBackup = QString::fromUtf8("kopia ustawień");
+const QString kWsKindCalibration = QString::fromUtf8("kalibracja");
+const QString kWsNoVehicle = QString::fromUtf8("nie przypisano");
+const QString kWsNothingFound = QString::fromUtf8("Nic nie znaleziono.");
+const QString kWsReportSaved = QString::fromUtf8("Zapisano raport: ");
+const QString kWsRestoreHolds = QString::fromUtf8("Sterownik ma teraz ustawienia z kopii.");
+const QString kWsResultFailed = QString::fromUtf8("nieudane");
+const QString kWsScreen = QString::fromUtf8("Warsztat");
+const QString kWsVehicleOf = QString::fromUtf8("Pojazd: ");
+}  // namespace pl
+
 // Typed as a user types: key events, one character at a time.
 void typeText(QWidget* w, const QString& text, int pauseMs = 0) {
     for (QChar c : text) {
@@ -145,7 +165,7 @@ TEST_F(GuiWorkshopScreen, SearchAsOneTypesFindsByPlateVinSerialAndOwnerWithVisit
     EXPECT_EQ(v->databasePath(), m_db);
     // From the menu, with its shortcut, and by name on the command line.
     ASSERT_NE(frame->commandAction(kCmdWorkshop), nullptr);
-    EXPECT_EQ(plainMenuText(frame->commandAction(kCmdWorkshop)->text()), uiText(msg::kWsScreen));
+    EXPECT_EQ(plainMenuText(frame->commandAction(kCmdWorkshop)->text()), pl::kWsScreen);
     EXPECT_EQ(frame->commandAction(kCmdWorkshop)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_EQ(viewCommandFromName(QStringLiteral("workshop")), kCmdWorkshop);
     EXPECT_TRUE(v->searchField()->hasFocus() || !frame->isActiveWindow());
@@ -174,15 +194,15 @@ TEST_F(GuiWorkshopScreen, SearchAsOneTypesFindsByPlateVinSerialAndOwnerWithVisit
         ASSERT_EQ(v->visitList()->topLevelItemCount(), 2);
         EXPECT_EQ(column(v->visitList(), 1), (QStringList{QStringLiteral("q385"), QStringLiteral("q385ctl")}));
         ASSERT_EQ(v->eventList()->topLevelItemCount(), 1);
-        EXPECT_EQ(v->eventList()->topLevelItem(0)->text(1), uiText(msg::kWsKindCalibration));
+        EXPECT_EQ(v->eventList()->topLevelItem(0)->text(1), pl::kWsKindCalibration);
         EXPECT_EQ(v->eventList()->topLevelItem(0)->text(3), QStringLiteral("+0.20 ms"));
     }
     // The older visit chosen: its events, the failed one said so.
     v->visitList()->setCurrentItem(v->visitList()->topLevelItem(1));
     ASSERT_EQ(v->eventList()->topLevelItemCount(), 2);
-    EXPECT_EQ(v->eventList()->topLevelItem(1)->text(2), uiText(msg::kWsResultFailed));
+    EXPECT_EQ(v->eventList()->topLevelItem(1)->text(2), pl::kWsResultFailed);
     EXPECT_EQ(v->eventList()->topLevelItem(1)->text(3), QStringLiteral("m_adv not written"));
-    EXPECT_TRUE(v->visitList()->topLevelItem(1)->text(3).contains(uiText(msg::kWsFailedCount) + "1"));
+    EXPECT_TRUE(v->visitList()->topLevelItem(1)->text(3).contains(pl::kWsFailedCount + "1"));
     // No visit of this one keeps a backup, and no controller is connected.
     EXPECT_FALSE(v->restoreButton()->isEnabled());
 
@@ -190,7 +210,7 @@ TEST_F(GuiWorkshopScreen, SearchAsOneTypesFindsByPlateVinSerialAndOwnerWithVisit
     v->searchField()->clear();
     typeText(v->searchField(), QStringLiteral("no such car"));
     ASSERT_TRUE(waitFor([&] { return v->idle() && v->controllerList()->topLevelItemCount() == 0; }));
-    EXPECT_EQ(v->statusLabel()->text(), uiText(msg::kWsNothingFound));
+    EXPECT_EQ(v->statusLabel()->text(), pl::kWsNothingFound);
     EXPECT_EQ(v->visitList()->topLevelItemCount(), 0);
     EXPECT_EQ(v->eventList()->topLevelItemCount(), 0);
 }
@@ -224,7 +244,7 @@ TEST_F(GuiWorkshopScreen, VehicleDialogRefusesABadVinAndSavesAGoodVehicle) {
     frame->onCommand(kCmdDevInfo);
     auto* info = dynamic_cast<CDevInfoView*>(frame->activeView());
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->vehicleText(), uiText(msg::kWsVehicleOf) + uiText(msg::kWsNoVehicle));
+    EXPECT_EQ(info->vehicleText(), pl::kWsVehicleOf + pl::kWsNoVehicle);
     ASSERT_TRUE(info->vehicleButton()->isEnabled());
 
     QString refusal;
@@ -242,13 +262,13 @@ TEST_F(GuiWorkshopScreen, VehicleDialogRefusesABadVinAndSavesAGoodVehicle) {
         dlg.field(CVehicleDialog::Vin)->setText(QStringLiteral("wvwzzz1jzxw000001"));
         dlg.field(CVehicleDialog::Year)->setText(QStringLiteral("19x5"));
         dlg.okButton()->click();
-        EXPECT_TRUE(dlg.problemText().startsWith(uiText(msg::kWsBadNumber))) << dlg.problemText().toStdString();
+        EXPECT_TRUE(dlg.problemText().startsWith(pl::kWsBadNumber)) << dlg.problemText().toStdString();
         dlg.field(CVehicleDialog::Year)->setText(QStringLiteral("2015"));
         dlg.okButton()->click();
         return dlg.result();
     });
     info->vehicleButton()->click();
-    EXPECT_TRUE(refusal.startsWith(uiText(msg::kWsBadVin))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.startsWith(pl::kWsBadVin)) << refusal.toStdString();
     EXPECT_TRUE(stayedOpen);
 
     CWorkshopDb db;
@@ -261,7 +281,7 @@ TEST_F(GuiWorkshopScreen, VehicleDialogRefusesABadVinAndSavesAGoodVehicle) {
     EXPECT_EQ(stored->year, 2015);
     EXPECT_EQ(stored->owner, "Jan Kowalski");
     // The device screen shows the plate now.
-    EXPECT_TRUE(info->vehicleText().startsWith(uiText(msg::kWsVehicleOf) + QStringLiteral("WE 4711K")))
+    EXPECT_TRUE(info->vehicleText().startsWith(pl::kWsVehicleOf + QStringLiteral("WE 4711K")))
         << info->vehicleText().toStdString();
 
     // The workshop screen finds the connected controller by its new plate.
@@ -278,7 +298,7 @@ TEST_F(GuiWorkshopScreen, VehicleDialogRefusesABadVinAndSavesAGoodVehicle) {
         v->forgetButton()->click();
         ASSERT_TRUE(waitFor([&] { return v->idle(); }));
         ASSERT_EQ(yes.seen.size(), 1u);
-        EXPECT_TRUE(yes.seen[0].text.startsWith(uiText(msg::kWsForgetQuestion)));
+        EXPECT_TRUE(yes.seen[0].text.startsWith(pl::kWsForgetQuestion));
     }
     stored = db.vehicle(serial);
     EXPECT_TRUE(!stored->owner || stored->owner->empty());
@@ -309,7 +329,7 @@ TEST_F(GuiWorkshopScreen, RestoringAVisitsBackupLeavesTheControllerHoldingIt) {
     EXPECT_EQ(v->chosenSerial(), doc->settings().m_devInfo.m_serial);
     ASSERT_GE(v->visitList()->topLevelItemCount(), 1);
     EXPECT_EQ(v->chosenVisit(), doc->workshopRecord()->visitId());
-    EXPECT_TRUE(v->visitList()->topLevelItem(0)->text(3).contains(uiText(msg::kWsKindBackup)));
+    EXPECT_TRUE(v->visitList()->topLevelItem(0)->text(3).contains(pl::kWsKindBackup));
     ASSERT_TRUE(v->restoreButton()->isEnabled());
 
     // Declined: nothing written.
@@ -317,7 +337,7 @@ TEST_F(GuiWorkshopScreen, RestoringAVisitsBackupLeavesTheControllerHoldingIt) {
         CBoxAnswerer no(QMessageBox::No);
         v->restoreButton()->click();
         ASSERT_EQ(no.seen.size(), 1u);
-        EXPECT_TRUE(no.seen[0].text.startsWith(uiText(msg::kRestoreBackupQuestion)));
+        EXPECT_TRUE(no.seen[0].text.startsWith(pl::kRestoreBackupQuestion));
     }
     EXPECT_NE(sim->block(ESimBlock::Base), base);
 
@@ -334,7 +354,7 @@ TEST_F(GuiWorkshopScreen, RestoringAVisitsBackupLeavesTheControllerHoldingIt) {
     EXPECT_EQ(std::vector<uint8_t>(now.begin(), now.end() - 4), std::vector<uint8_t>(base.begin(), base.end() - 4));
     EXPECT_EQ(sim->block(ESimBlock::MainCorrection), corrections);
     ASSERT_GE(yes.seen.size(), 2u);
-    EXPECT_EQ(yes.seen.back().text, uiText(msg::kWsRestoreHolds));
+    EXPECT_EQ(yes.seen.back().text, pl::kWsRestoreHolds);
     EXPECT_LT(probe.longest, kMaxEventLoopStallMs) << "longest stall of the event loop, ms";
     EXPECT_TRUE(doc->isConnected());
 }
@@ -379,5 +399,5 @@ TEST_F(GuiWorkshopScreen, TheReportOfAVisitIsPrintedAndSaved) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(doc->settings().m_devInfo.m_serial), std::string::npos);
     ASSERT_EQ(ok.seen.size(), 1u);
-    EXPECT_EQ(ok.seen[0].text, uiText(msg::kWsReportSaved) + QString::fromStdString(html));
+    EXPECT_EQ(ok.seen[0].text, pl::kWsReportSaved + QString::fromStdString(html));
 }

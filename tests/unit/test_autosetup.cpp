@@ -22,7 +22,35 @@
 
 namespace {
 
-std::string tr(std::string_view s) { return translateMessage(s); }
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const std::string kAutoCalibrationDone = "Autokalibracja zakończona";
+const std::string kAutoSetupError = "Błąd wykonania procedury autoustawiania";
+const std::string kCalibDelayRestoreFailed =
+    "Nie udało się przywrócić opóźnienia emulatora w sterowniku - sprawdź ustawienia!";
+const std::string kCalibEngineStopped =
+    "Silnik nie pracuje: sterownik nie podaje obrotów ani czasów wtrysku. Uruchom silnik, rozgrzej go i "
+    "pozostaw na wolnych obrotach, a potem uruchom kalibrację ponownie.";
+const std::string kCalibLpgSwitchFailed = "Błąd - Nie można przełączyć na LPG!";
+const std::string kCalibPetrolSwitchFailed = "Błąd - Nie można przełączyć na benzynę!";
+const std::string kCalibReadFailed = "Błąd - Nie powiodło się wczytanie ustawień z urządzenia!";
+const std::string kCalibStoppedFirstPass =
+    "Kalibracja przerwana: sterownik zachował poprawkę z pierwszego przebiegu: ";
+const std::string kCalibWriteFailed = "Błąd - Nie powiodło się wpisanie ustawień do urządzenia!";
+const std::string kComputedCorrection = "Wyliczona poprawka: ";
+const std::string kCorrectionNotNumber = "Poprawka nie jest liczbą: ";
+const std::string kCorrectionOutOfRange = "Poprawka musi mieścić się w zakresie -3.00 … 6.00 ms: ";
+const std::string kCorrectionRange = "Poprawki powinny być z zakresu od 0.5ms do 2.5ms.";
+const std::string kCorrectionTooSmall = "Wyliczono zbyt małą poprawkę.";
+const std::string kCylinder = "Cylinder nr";
+const std::string kDeviceSetupFailed = "Nie powiodło się ustawienie urządzenia!";
+const std::string kHoldSteadyRpm = "Ustal stabilne obroty";
+const std::string kMsSuffix = " ms";
+const std::string kOutsideRecommendedRange = " nie mieści się w zalecanym zakresie od 0.5ms do 2.5ms.";
+const std::string kUseLargerInjectors = "Należy zmienić wtryskiwacze na większe.";
+const std::string kUseSmallerInjectors = "Należy zmienić wtryskiwacze na mniejsze.";
+const std::string kWriteStateNothing = "Nic nie zostało zapisane: sterownik ma nadal swoje dotychczasowe ustawienia.";
+}  // namespace pl
 
 // A sample with every cylinder's two readings at `petrolMs` (the second one
 // 0.3 ms lower, so that the larger reading is the one that counts) and the gas
@@ -124,6 +152,7 @@ struct SScript {
 class AutoSetupTest : public ::testing::Test {
 protected:
     AutoSetupTest() : setup(doc), script{&doc, &setup} {
+        setCurrentLanguage(kPolish);
         doc.setUiHost(&host);
         doc.setConnected(true);
         doc.settings().m_devInfo.m_injCount = 4;
@@ -135,6 +164,7 @@ protected:
     }
     std::vector<std::string> texts() const { return host.messageTexts(); }
 
+    CLangStateGuard lang;
     CRecordingUiHost host;
     CLPGDevDoc doc;
     CAutoSetup setup;
@@ -283,7 +313,7 @@ TEST_F(AutoSetupTest, ConvergesAndRestoresTheDelay) {
     EXPECT_EQ(s.m_carInfo.m_reductorPress, 101);
     EXPECT_EQ(s.m_base.m_pressureGain, 1.0);
     EXPECT_EQ(script.calls[ECalibCommand::SwitchToAuto], 1);
-    EXPECT_EQ(texts(), (std::vector<std::string>{tr(msg::kHoldSteadyRpm), tr(msg::kAutoCalibrationDone)}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{pl::kHoldSteadyRpm, pl::kAutoCalibrationDone}));
     // 8 waits of 50 and 7 measurements of 40 samples (each sees one more arrive).
     EXPECT_EQ(script.samples, 8 * 51 + 7 * 41);
     ASSERT_FALSE(script.progress.empty());
@@ -315,8 +345,8 @@ TEST_F(AutoSetupTest, WarningsCarryTheValue) {
     script.diffs = {0.10, 0.10, 0.10};
     ASSERT_TRUE(run());
     ASSERT_EQ(texts().size(), 3u);
-    EXPECT_EQ(texts()[1], tr(msg::kComputedCorrection) + "0.3" + tr(msg::kMsSuffix) +
-                              tr(msg::kOutsideRecommendedRange) + "\n" + tr(msg::kUseSmallerInjectors) + "\n");
+    EXPECT_EQ(texts()[1], pl::kComputedCorrection + "0.3" + pl::kMsSuffix +
+                              pl::kOutsideRecommendedRange + "\n" + pl::kUseSmallerInjectors + "\n");
     EXPECT_EQ(host.messages[1].icon, EMsgIcon::Warning);
 
     script.calls.clear();
@@ -326,8 +356,8 @@ TEST_F(AutoSetupTest, WarningsCarryTheValue) {
     script.lpgSwitches = 0;
     ASSERT_TRUE(run());
     ASSERT_EQ(texts().size(), 3u);
-    EXPECT_EQ(texts()[1], tr(msg::kComputedCorrection) + "6" + tr(msg::kMsSuffix) +
-                              tr(msg::kOutsideRecommendedRange) + "\n" + tr(msg::kUseLargerInjectors) + "\n");
+    EXPECT_EQ(texts()[1], pl::kComputedCorrection + "6" + pl::kMsSuffix +
+                              pl::kOutsideRecommendedRange + "\n" + pl::kUseLargerInjectors + "\n");
     EXPECT_DOUBLE_EQ(doc.settings().m_mainCorr.m_mainCorr[0], 6.0);
 
     // CNG: no range warning.
@@ -373,10 +403,10 @@ TEST_F(AutoSetupTest, StopEndsSilentlyAndAStandingEngineSaysWhy) {
         script.engineStopsAt = c.engineStopsAt;
         EXPECT_FALSE(run());
         EXPECT_FALSE(setup.isRunning());
-        std::vector<std::string> expected{tr(msg::kHoldSteadyRpm)};
+        std::vector<std::string> expected{pl::kHoldSteadyRpm};
         // A standing engine is named, whether a wait or a measurement found it.
         if (c.engineStopsAt >= 0)
-            expected.push_back(tr(msg::kCalibEngineStopped) + "\n");
+            expected.push_back(pl::kCalibEngineStopped + "\n");
         EXPECT_EQ(texts(), expected);
         EXPECT_EQ(setup.report().engineStopped, c.engineStopsAt >= 0);
         EXPECT_EQ(script.progress.back(), 0);
@@ -391,24 +421,24 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
     struct Case {
         C command;
         int at;
-        std::string_view message;
+        std::string message;
         bool zeroed;  // the delay had been set to 0 in the record
         bool firstPassKept = false;  // the first pass's correction was written, the result not
     };
     const Case cases[] = {
-        {C::ReadBase, 1, msg::kCalibReadFailed, false},
-        {C::ReadMainCorr, 1, msg::kCalibReadFailed, false},
-        {C::WriteMainCorr, 1, msg::kCalibWriteFailed, false},
-        {C::WriteBase, 1, msg::kCalibWriteFailed, true},         // step 5
-        {C::SwitchToPetrol, 1, msg::kCalibPetrolSwitchFailed, true},
-        {C::SwitchToLPG, 1, msg::kCalibLpgSwitchFailed, true},
-        {C::SwitchToPetrol, 2, msg::kCalibPetrolSwitchFailed, true},
-        {C::WriteBase, 2, msg::kCalibWriteFailed, true},         // pressure reference
-        {C::SwitchToLPG, 2, msg::kCalibLpgSwitchFailed, true},   // first pass
-        {C::WriteMainCorr, 2, msg::kCalibWriteFailed, true},     // first-pass correction
-        {C::SwitchToPetrol, 5, msg::kCalibPetrolSwitchFailed, true, true},
-        {C::WriteMainCorr, 3, msg::kCalibWriteFailed, true, true},  // the result
-        {C::WriteBase, 3, msg::kCalibWriteFailed, true},         // the restore of the success path
+        {C::ReadBase, 1, pl::kCalibReadFailed, false},
+        {C::ReadMainCorr, 1, pl::kCalibReadFailed, false},
+        {C::WriteMainCorr, 1, pl::kCalibWriteFailed, false},
+        {C::WriteBase, 1, pl::kCalibWriteFailed, true},         // step 5
+        {C::SwitchToPetrol, 1, pl::kCalibPetrolSwitchFailed, true},
+        {C::SwitchToLPG, 1, pl::kCalibLpgSwitchFailed, true},
+        {C::SwitchToPetrol, 2, pl::kCalibPetrolSwitchFailed, true},
+        {C::WriteBase, 2, pl::kCalibWriteFailed, true},         // pressure reference
+        {C::SwitchToLPG, 2, pl::kCalibLpgSwitchFailed, true},   // first pass
+        {C::WriteMainCorr, 2, pl::kCalibWriteFailed, true},     // first-pass correction
+        {C::SwitchToPetrol, 5, pl::kCalibPetrolSwitchFailed, true, true},
+        {C::WriteMainCorr, 3, pl::kCalibWriteFailed, true, true},  // the result
+        {C::WriteBase, 3, pl::kCalibWriteFailed, true},         // the restore of the success path
     };
     for (bool failRestore : {false, true}) {
         for (const Case& c : cases) {
@@ -424,12 +454,12 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
             EXPECT_FALSE(run());
             EXPECT_FALSE(setup.isRunning());
             // Each text on a line of its own.
-            std::string expected = tr(c.message);
+            std::string expected = c.message;
             if (c.zeroed && failRestore)
-                expected += "\n" + tr(msg::kCalibDelayRestoreFailed) + "\n";
+                expected += "\n" + pl::kCalibDelayRestoreFailed + "\n";
             if (c.firstPassKept)
-                expected += std::string(expected.back() == '\n' ? "" : "\n") + tr(msg::kCalibStoppedFirstPass) +
-                            correctionText(*setup.report().firstPass) + tr(msg::kMsSuffix) + "\n";
+                expected += std::string(expected.back() == '\n' ? "" : "\n") + pl::kCalibStoppedFirstPass +
+                            "1.30" + pl::kMsSuffix + "\n";  // 1.00 + 0.30
             ASSERT_EQ(texts().size(), 2u);
             EXPECT_EQ(texts()[1], expected);
             EXPECT_EQ(host.messages[1].icon, EMsgIcon::Error);
@@ -452,8 +482,8 @@ TEST_F(AutoSetupTest, TooSmallCorrectionWritesNothingAndRestores) {
     script.diffs = {-3.1, 0, 0};
     EXPECT_FALSE(run());
     ASSERT_EQ(texts().size(), 2u);
-    EXPECT_EQ(texts()[1], tr(msg::kCorrectionTooSmall) + "\n" + tr(msg::kCorrectionRange) + "\n" +
-                              tr(msg::kUseSmallerInjectors) + "\n");
+    EXPECT_EQ(texts()[1], pl::kCorrectionTooSmall + "\n" + pl::kCorrectionRange + "\n" +
+                              pl::kUseSmallerInjectors + "\n");
     EXPECT_EQ(script.corrWrites.size(), 1u);  // only the start value of step 4
     EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);
 }
@@ -465,7 +495,7 @@ TEST_F(AutoSetupTest, ErrorObjectIsShownWithItsTextAndEndsTheRun) {
     EXPECT_FALSE(run());
     ASSERT_EQ(texts().size(), 2u);
     const std::string t = texts()[1];
-    EXPECT_EQ(t.rfind(tr(msg::kAutoSetupError) + "\n", 0), 0u) << t;
+    EXPECT_EQ(t.rfind(pl::kAutoSetupError + "\n", 0), 0u) << t;
     EXPECT_NE(t.find("\n-CAutoSetupView::doWork()\n"), std::string::npos) << t;
     EXPECT_EQ(host.messages[1].icon, EMsgIcon::None);
     EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
@@ -480,7 +510,7 @@ TEST_F(AutoSetupTest, LinkDownAtTheEndSaysTheDelayIsNotRestored) {
             doc.setConnected(false);
     });
     EXPECT_FALSE(run());
-    EXPECT_EQ(texts().back(), tr(msg::kCalibDelayRestoreFailed) + "\n");
+    EXPECT_EQ(texts().back(), pl::kCalibDelayRestoreFailed + "\n");
     EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
 }
 
@@ -499,7 +529,7 @@ TEST_F(AutoSetupTest, ManualAdjustmentWritesAllFields) {
     script.failCommand = ECalibCommand::WriteMainCorr;
     script.failAt = 2;
     EXPECT_FALSE(setup.adjust(fields, selected, +1));
-    EXPECT_EQ(texts().back(), tr(msg::kDeviceSetupFailed));
+    EXPECT_EQ(texts().back(), pl::kDeviceSetupFailed);
     EXPECT_DOUBLE_EQ(c[0], 1.00);  // the record keeps the new values
 }
 
@@ -543,14 +573,14 @@ TEST_F(AutoSetupTest, TypedCorrectionIsStoredOrRefusedWithNothingWritten) {
     struct Case {
         const char* typed;
         std::optional<double> stored;  // nothing: refused
-        std::string_view refusal;
+        std::string refusal;
     } cases[] = {
         {"1.85", 1.85, {}},
         {"1,85", 1.85, {}},
-        {"200", std::nullopt, msg::kCorrectionOutOfRange},
-        {"abc", std::nullopt, msg::kCorrectionNotNumber},
-        {"", std::nullopt, msg::kCorrectionNotNumber},
-        {"-3.01", std::nullopt, msg::kCorrectionOutOfRange},
+        {"200", std::nullopt, pl::kCorrectionOutOfRange},
+        {"abc", std::nullopt, pl::kCorrectionNotNumber},
+        {"", std::nullopt, pl::kCorrectionNotNumber},
+        {"-3.01", std::nullopt, pl::kCorrectionOutOfRange},
     };
     script.sameCorrections = false;
     for (bool polish : {false, true}) {
@@ -579,8 +609,8 @@ TEST_F(AutoSetupTest, TypedCorrectionIsStoredOrRefusedWithNothingWritten) {
                 EXPECT_DOUBLE_EQ(held[2], 1.0) << "the record is untouched";
                 EXPECT_EQ(script.calls[ECalibCommand::WriteMainCorr], writesBefore) << "nothing written";
                 ASSERT_EQ(texts().size(), 1u);
-                EXPECT_EQ(texts()[0], tr(msg::kCylinder) + " 3: " + tr(c.refusal) + "\"" + c.typed + "\"\n" +
-                                          tr(msg::kWriteStateNothing));
+                EXPECT_EQ(texts()[0], pl::kCylinder + " 3: " + c.refusal + "\"" + c.typed + "\"\n" +
+                                          pl::kWriteStateNothing);
             }
         }
     }
@@ -641,8 +671,7 @@ TEST_F(AutoSetupTest, AStopAfterTheFirstPassSaysItsCorrectionStays) {
     EXPECT_FALSE(run());
     ASSERT_TRUE(setup.report().firstPass);
     ASSERT_EQ(texts().size(), 2u);
-    EXPECT_EQ(texts()[1], tr(msg::kCalibStoppedFirstPass) + correctionText(*setup.report().firstPass) +
-                              tr(msg::kMsSuffix) + "\n");
+    EXPECT_EQ(texts()[1], pl::kCalibStoppedFirstPass + "1.30" + pl::kMsSuffix + "\n");  // 1.00 + 0.30
     EXPECT_EQ(host.messages[1].icon, EMsgIcon::Warning);
     EXPECT_DOUBLE_EQ(script.corrWrites.back(), *setup.report().firstPass);
 }

@@ -174,20 +174,22 @@ TEST(SettingsValues, TheSettingsScreenOffersNothingTheFileRefuses) {
 }
 
 TEST_F(BadFilesTest, ABadValueRefusesTheWholeFileNamingKeyLineAndValue) {
+    const char* kNotNumber = "Wartość w pliku ustawień nie jest liczbą";
+    const char* kOutOfRange = "Wartość w pliku ustawień jest poza zakresem";
     struct {
         const char* key;
         const char* value;
         const char* message;
     } cases[] = {
-        {"m_base.m_switchRPM", "abc", msg::kSettingsValueNotNumber.data()},
-        {"m_base.m_switchTempr", "nan", msg::kSettingsValueNotNumber.data()},
-        {"m_injMapTable[4][1500]", "inf", msg::kSettingsValueNotNumber.data()},
-        {"m_base.m_switchRPM", "99999999", msg::kSettingsValueOutOfRange.data()},
-        {"m_base.m_switchRPM", "-5", msg::kSettingsValueOutOfRange.data()},
-        {"m_base.m_switchTempr", "1e300", msg::kSettingsValueOutOfRange.data()},
-        {"m_injMapTable[4][1500]", "156", msg::kSettingsValueOutOfRange.data()},
+        {"m_base.m_switchRPM", "abc", kNotNumber},
+        {"m_base.m_switchTempr", "nan", kNotNumber},
+        {"m_injMapTable[4][1500]", "inf", kNotNumber},
+        {"m_base.m_switchRPM", "99999999", kOutOfRange},
+        {"m_base.m_switchRPM", "-5", kOutOfRange},
+        {"m_base.m_switchTempr", "1e300", kOutOfRange},
+        {"m_injMapTable[4][1500]", "156", kOutOfRange},
         // the optional group: missing keys are allowed, bad values are not
-        {"m_advancedSetup.m_switchCorrTime", "128", msg::kSettingsValueOutOfRange.data()},
+        {"m_advancedSetup.m_switchCorrTime", "128", kOutOfRange},
     };
     const std::vector<std::string> keys = settingsFileKeys();
     for (const auto& c : cases) {
@@ -262,10 +264,10 @@ TEST_F(BadFilesTest, ReadersRefuseDevicesFifosDirectoriesAndLargeFilesAtOnce) {
         const std::string text = settingsLoadText(c.result, c.file, problem);
         EXPECT_NE(text.find(c.file), std::string::npos) << text;
         if (c.result == ESettingsLoad::NotRegularFile) {
-            EXPECT_NE(text.find(msg::kFileNotRegular), std::string::npos) << text;
+            EXPECT_NE(text.find("to nie jest zwykły plik"), std::string::npos) << text;
         }
         if (c.result == ESettingsLoad::TooLarge) {
-            EXPECT_NE(text.find(std::string(msg::kFileTooLarge) + " (> 1 MB)"), std::string::npos) << text;
+            EXPECT_NE(text.find("plik jest za duży (> 1 MB)"), std::string::npos) << text;
         }
     }
 }
@@ -314,7 +316,7 @@ TEST_F(BadFilesTest, WritersRefuseDevicesFifosAndDirectoriesNamingThePath) {
         std::string problem;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(writeSettingsFile(target, CLPGSettings{}, &problem)) << target;
-        EXPECT_EQ(problem, target + ": " + std::string(msg::kFileNotRegular)) << target;
+        EXPECT_EQ(problem, target + ": " + "to nie jest zwykły plik") << target;
         CDiagFile recording;
         EXPECT_FALSE(recording.open(target, true)) << target;
         EXPECT_EQ(recording.problem().check, EFileCheck::NotRegular) << target;
@@ -329,7 +331,7 @@ TEST_F(BadFilesTest, WritersRefuseDevicesFifosAndDirectoriesNamingThePath) {
 
     std::string problem;
     EXPECT_FALSE(writeSettingsFile("", CLPGSettings{}, &problem));
-    EXPECT_EQ(problem, std::string(msg::kFileNoName));
+    EXPECT_EQ(problem, std::string("Nie podano nazwy pliku."));
 }
 
 TEST_F(BadFilesTest, ARecordingGoesThroughASymbolicLinkAndAFailedOneSaysWhereItsSamplesAre) {

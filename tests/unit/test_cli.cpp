@@ -10,8 +10,6 @@
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
 #include "lang_fixture.h"
 
 namespace {
@@ -201,8 +199,7 @@ TEST(CliUiHost, MessagesGoToTheStreamInTheCurrentLanguage) {
     setCurrentLanguage(kEnglish);
     CCapturedStream err;
     CCliUiHost host(err.file(), false);
-    EXPECT_EQ(host.messageBox(translateMessage(msg::kDeviceSetupFailed), EMsgIcon::Error),
-              EMsgResult::Ok);
+    EXPECT_EQ(host.messageBox("Could not set up the controller!", EMsgIcon::Error), EMsgResult::Ok);
     EXPECT_EQ(err.text(), "Could not set up the controller!\n");
     EXPECT_NE(err.text().find("Could not"), std::string::npos);
 
@@ -215,11 +212,11 @@ TEST(CliUiHost, QuestionsAreRefusedUnlessYesWasGiven) {
     setCurrentLanguage(kPolish);
     CCapturedStream err;
     CCliUiHost host(err.file(), false);
-    const std::string q = translateMessage(msg::kFactoryResetQuestion);
+    const std::string q = "Czy chcesz przywrócić ustawienia fabryczne?";
     EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::YesNo), EMsgResult::No);
     EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::OkCancel), EMsgResult::Cancel);
     EXPECT_EQ(host.refusedQuestions(), 2);
-    EXPECT_NE(err.text().find(std::string(msg::kCliQuestionRefused)), std::string::npos);
+    EXPECT_NE(err.text().find("Bez potwierdzenia opcją --yes odpowiedź brzmi: nie."), std::string::npos) << err.text();
 
     host.setAssumeYes(true);
     EXPECT_EQ(host.messageBox(q, EMsgIcon::Question, EMsgButtons::YesNoDefaultNo), EMsgResult::Yes);

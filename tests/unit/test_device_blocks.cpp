@@ -12,6 +12,7 @@
 #include "device_fixture.h"
 #include "lang/language.h"
 #include "link/blocktable.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 using namespace devtest;
@@ -58,11 +59,7 @@ protected:
     void startSim(uint32_t readTimeoutMs = 150) {
         SSimOptions o;
         o.seed = 7;
-        sim = std::make_unique<CSimController>(o);
-        dev.port().openPath(sim->start());
-        SSerialTimeouts t = dev.port().getTimeout();
-        t.readTotalConstant = readTimeoutMs;
-        dev.port().setTimeout(t);
+        sim = startSimOnPort(dev.port(), o, readTimeoutMs);
         dev.setUiHost(&host);
         dev.setWriteGuard(&guard);
     }

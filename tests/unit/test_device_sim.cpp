@@ -22,6 +22,7 @@
 #include "device_fixture.h"
 #include "lang/language.h"
 #include "link/diagfile.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 using namespace devtest;
@@ -36,16 +37,10 @@ protected:
     void start(SSimOptions o = {}, uint32_t readTimeoutMs = 150) {
         if (!o.seed)
             o.seed = 42;
-        sim = std::make_unique<CSimController>(o);
-        dev.port().openPath(sim->start());
-        setReadTimeout(readTimeoutMs);
+        sim = startSimOnPort(dev.port(), o, readTimeoutMs);
         dev.setUiHost(&host);
     }
-    void setReadTimeout(uint32_t ms) {
-        SSerialTimeouts t = dev.port().getTimeout();
-        t.readTotalConstant = ms;
-        dev.port().setTimeout(t);
-    }
+    void setReadTimeout(uint32_t ms) { setReadTimeoutMs(dev.port(), ms); }
     void TearDown() override {
         dev.stopDiagnostics();
         dev.port().close();
@@ -122,49 +117,44 @@ TEST_F(DeviceSim, RequestsOnTheWireByteForByte) {
     EXPECT_EQ(Bytes(chunk + 2, chunk + 34), sim->memory(320, 32));
 }
 
-TEST_F(DeviceSim, AttemptsAgainstASilentController) {
-    SSimOptions o;
-    o.silent = true;
-    start(o);
+// Each command's attempts when the controller never answers, whether it stays
+// silent or every reply it sends is lost on the line.
+TEST_F(DeviceSim, AttemptsAgainstAControllerThatIsNotHeard) {
+    enum class EFault { Silent, EveryReplyLost };
     uint8_t page[130] = {0x80, 0x00};
     struct SCase {
         const char* name;
+        EFault fault;
         std::function<bool()> run;
         size_t attempts;
     };
     const SCase cases[] = {
-        {"readStatistic", [&] { return dev.readStatistic(); }, 10},
-        {"identifyDevice", [&] { return dev.identifyDevice(); }, 3},
-        {"writeFlashPage", [&] { return dev.writeFlashPage(page); }, 3},
-        {"enterProgramming", [&] { return dev.enterProgramming(); }, 1},
-        {"readDiag", [&] { CDiag s; return dev.readDiag(s) == 0; }, 1},
+        {"readStatistic", EFault::Silent, [&] { return dev.readStatistic(); }, 10},
+        {"identifyDevice", EFault::Silent, [&] { return dev.identifyDevice(); }, 3},
+        {"writeFlashPage", EFault::Silent, [&] { return dev.writeFlashPage(page); }, 3},
+        {"enterProgramming", EFault::Silent, [&] { return dev.enterProgramming(); }, 1},
+        {"readDiag", EFault::Silent, [&] { CDiag s; return dev.readDiag(s) == 0; }, 1},
+        {"writeAdv", EFault::EveryReplyLost, [&] { return dev.writeAdv(); }, 10},
+        {"finishProgramming", EFault::EveryReplyLost, [&] { return dev.finishProgramming(); }, 3},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->clearRequests();
-        EXPECT_FALSE(c.run());
-        EXPECT_EQ(sim->requests().size(), c.attempts);
-    }
-}
-
-TEST_F(DeviceSim, AttemptsWhenEveryReplyIsLost) {
-    SSimOptions o;
-    o.dropRate = 1.0;
-    start(o);
-    struct SCase {
-        const char* name;
-        std::function<bool()> run;
-        size_t attempts;
-    };
-    const SCase cases[] = {
-        {"writeAdv", [&] { return dev.writeAdv(); }, 10},
-        {"finishProgramming", [&] { return dev.finishProgramming(); }, 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim->clearRequests();
-        EXPECT_FALSE(c.run());
-        EXPECT_EQ(sim->requests().size(), c.attempts);
+    for (EFault fault : {EFault::Silent, EFault::EveryReplyLost}) {
+        SSimOptions o;
+        if (fault == EFault::Silent)
+            o.silent = true;
+        else
+            o.dropRate = 1.0;
+        dev.port().close();
+        if (sim)
+            sim->stop();
+        start(o);
+        for (const auto& c : cases) {
+            if (c.fault != fault)
+                continue;
+            SCOPED_TRACE(c.name);
+            sim->clearRequests();
+            EXPECT_FALSE(c.run());
+            EXPECT_EQ(sim->requests().size(), c.attempts);
+        }
     }
 }
 
@@ -187,9 +177,10 @@ TEST_F(DeviceSim, RefusedWriteIsRetried) {
     sim->refuseNext(2);
     ASSERT_TRUE(dev.writeMainCorr());
     EXPECT_EQ(sim->requestCount(15), 3u);
-    // The block as the controller keeps it is the one sent.
-    Bytes sent(kMainCorrBlockSize);
-    encodeMainCorr(dev.settings(), sent.data());
+    // The block as the controller keeps it is the one sent: each factor
+    // divided by 0.004 (1.2 -> 300, 1.0 -> 250), held in host order (the
+    // frame layer swaps the eight words to big-endian on the line).
+    const Bytes sent{0x2C, 0x01, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00, 0xFA, 0x00};
     EXPECT_EQ(sim->block(ESimBlock::MainCorrection), sent);
 }
 

@@ -143,7 +143,8 @@ TEST_F(DocParts, LedgerReadsWhatIsMissingAndNamesWhatItCannotRead) {
     ledger.mark(G::MainCorr, false);
     EXPECT_FALSE(ledger.readOrSay({G::MainCorr}, msg::kKeptGroupsNotRead));
     ASSERT_EQ(m_host.messages.size(), 1u);
-    EXPECT_EQ(m_host.messages[0].text, translateMessage(msg::kKeptGroupsNotRead) + "m_mainCorr");
+    EXPECT_EQ(m_host.messages[0].text, "Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które "
+                                       "zapis musi zachować: m_mainCorr");
     EXPECT_FALSE(ledger.isRead(G::MainCorr));
 
     // A new connection starts from nothing.
@@ -211,7 +212,11 @@ TEST_F(DocParts, BackupGuardCompletesItsSnapshotAndSavesItOncePerConnection) {
     // Without the base block the backup cannot be complete: refused and said.
     EXPECT_FALSE(guard.beforeWrite());
     ASSERT_FALSE(m_host.messages.empty());
-    EXPECT_EQ(m_host.messages.back().text.rfind(translateMessage(msg::kBackupSettingsNotRead), 0), 0u);
+    EXPECT_EQ(m_host.messages.back().text.rfind("Nic nie zapisano: bez wszystkich ustawień odczytanych ze "
+                                                "sterownika nie można zrobić kopii zapasowej. Nie odczytano grup: ",
+                                                0),
+              0u)
+        << m_host.messages.back().text;
     EXPECT_NE(m_host.messages.back().text.find("m_base"), std::string::npos);
 
     // The work told to the guard reaches the workshop record.

@@ -18,6 +18,7 @@
 #include "recording_uihost.h"
 #include "screens/edithistory.h"
 #include "screens/menumnemonics.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 namespace {
@@ -206,13 +207,8 @@ protected:
         setCurrentLanguage(kPolish);
         SSimOptions o;
         o.seed = 17;
-        m_sim = std::make_unique<CSimController>(o);
-        m_sim->start();
+        m_sim = startSimOnPort(m_doc.port(), o);
         m_doc.setUiHost(&m_host);
-        m_doc.port().openPath(m_sim->portPath());
-        SSerialTimeouts t = m_doc.port().getTimeout();
-        t.readTotalConstant = 150;
-        m_doc.port().setTimeout(t);
         ASSERT_TRUE(m_doc.readAllSettings());
         m_doc.setConnected(true);
         m_grid.loadFromSettings(m_doc.settings());
@@ -319,7 +315,8 @@ TEST_F(EditHistorySim, WithTheLinkDownNothingIsSentAndTheStepStays) {
             continue;
         }
         EXPECT_EQ(r.outcome, SHistoryResult::EOutcome::NotConnected);
-        EXPECT_EQ(r.message, msg::kUndoNeedsLink);
+        EXPECT_EQ(r.message, "Cofanie i ponawianie zmian wymaga połączenia ze sterownikiem. Nic nie zostało "
+                             "zmienione; po połączeniu spróbuj ponownie.");
     }
     EXPECT_TRUE(m_sim->requests().empty());
     EXPECT_EQ(simMap(), held);
@@ -334,7 +331,8 @@ TEST_F(EditHistorySim, ARefusedUndoReadsBackAndKeepsTheStep) {
     m_sim->refuseNext(CLPGDevice::kAttempts);
     SHistoryResult r = move(EHistoryMove::Undo);
     EXPECT_EQ(r.outcome, SHistoryResult::EOutcome::Failed);
-    EXPECT_EQ(r.message, msg::kUndoCurveFailed);
+    EXPECT_EQ(r.message, "Sterownik nie przyjął przywracanych wartości poprawek dla czasów wtrysków. Ekran "
+                         "pokazuje to, co sterownik przechowuje; spróbuj ponownie.");
     EXPECT_EQ(simCurve(), after);
     EXPECT_EQ(heldCurve(), after) << "the settings hold what the controller holds";
     EXPECT_EQ(m_history.undoCount(), 1u);

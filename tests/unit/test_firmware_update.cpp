@@ -16,12 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/failurestate.h"
 #include "app/lpgdevdoc.h"
 #include "data/firmwarefile.h"
 #include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
 #include "doc_fixture.h"
 #include "lang_fixture.h"
 #include "platform/directories.h"
@@ -32,6 +29,20 @@
 namespace {
 
 using EResult = CLPGDevDoc::EFirmwareResult;
+
+// The texts the user reads, in Polish (the fixture's language).
+constexpr const char* kProgrammingFailed = "Nie powiodło się zaprogramowanie urządzenia!";
+constexpr const char* kConnecting = "Nawiązanie połączenia z urządzeniem...";
+constexpr const char* kInLoader =
+    "Sterownik jest w trybie programowania i nie uruchomi samochodu, dopóki programowanie nie zostanie dokończone.";
+constexpr const char* kMaybeInLoader =
+    "Sterownik mógł pozostać w trybie programowania; wtedy nie odpowiada i nie uruchomi samochodu, dopóki "
+    "programowanie nie zostanie dokończone.";
+constexpr const char* kRecoverInWindow =
+    "Aby dokończyć programowanie, wybierz ponownie aktualizację firmware na ekranie informacji o urządzeniu: "
+    "program zaproponuje zaprogramowanie sterownika w trybie programowania.";
+constexpr const char* kOlderFirmwareQuestion =
+    "Wersja sterownika jest nowsza niż wersja pliku firmware.\nCzy chcesz zaprogramować sterownik starszą wersją?";
 
 // A recording host that can act at a chosen page or when a wait window opens.
 class CFlashHost : public CRecordingUiHost {
@@ -96,15 +107,14 @@ protected:
     }
 
     std::vector<std::string> messages() const { return m_host.messageTexts(); }
-    static std::vector<std::string> only(std::string_view polish) {
-        return {translateMessage(polish)};
-    }
+    static std::vector<std::string> only(const std::string& text) { return {text}; }
     // The failure message with what the flash left: pages sent of those the
-    // loop sends, and whether the loader surely holds the controller.
-    static std::vector<std::string> flashFailed(const std::string& file, uint32_t sent, uint32_t total,
-                                                bool inLoader, const std::string& first =
-                                                    translateMessage(msg::kProgrammingFailed)) {
-        return {first + "\n" + flashFailureState({sent, total, inLoader}, ERecoveryFace::Window, file)};
+    // loop sends, whether the loader surely holds the controller, and the way
+    // out in the window.
+    static std::vector<std::string> flashFailed(uint32_t sent, uint32_t total, bool inLoader,
+                                                const std::string& first = kProgrammingFailed) {
+        return {first + "\nPrzesłane strony firmware: " + std::to_string(sent) + "/" + std::to_string(total) + "\n" +
+                (inLoader ? kInLoader : kMaybeInLoader) + "\n" + kRecoverInWindow};
     }
     // Request codes in order: queries by their code, other commands as 1000 + command.
     std::vector<int> requests() const { return queries(*m_sim); }
@@ -160,8 +170,7 @@ TEST_F(DiagFirmwareUpdate, ProgramsExactlyTheLoopsPagesThenReconnects) {
     EXPECT_EQ(m_host.progressTotal, 9);
     EXPECT_EQ(m_host.progressSteps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(m_host.progressEnds, 1);
-    EXPECT_NE(std::find(m_host.waits.begin(), m_host.waits.end(),
-                        translateMessage(msg::kUpdatingFirmware)),
+    EXPECT_NE(std::find(m_host.waits.begin(), m_host.waits.end(), "Aktualizowanie firmware sterownika..."),
               m_host.waits.end());
     EXPECT_EQ(m_host.openWaits, 0);
     EXPECT_EQ(m_host.busyDepth, 0);
@@ -197,12 +206,12 @@ TEST_F(DiagFirmwareUpdate, FilesTheControllerCannotTakeAreRefusedBeforeProgrammi
         sim.clearRequests();
         EXPECT_EQ(m_doc.updateFirmware(c.file), EResult::FileRefused);
         if (c.family)
-            EXPECT_EQ(messages(), std::vector<std::string>{translateMessage(msg::kProgrammingFailed) + "\n" +
-                                                           translateMessage(msg::kFirmwareWrongFamily) + c.family +
-                                                           "\n" + translateMessage(msg::kFirmwareControllerFamily) +
-                                                           "ORBINA"});
+            EXPECT_EQ(messages(), std::vector<std::string>{std::string(kProgrammingFailed) +
+                                                           "\nPlik firmware jest przeznaczony dla innej rodziny "
+                                                           "sterowników. Rodzina pliku: " +
+                                                           c.family + "\nRodzina sterownika: ORBINA"});
         else
-            EXPECT_EQ(messages(), only(msg::kProgrammingFailed));
+            EXPECT_EQ(messages(), only(kProgrammingFailed));
         ASSERT_FALSE(m_host.messages.empty());
         EXPECT_EQ(m_host.messages[0].icon, EMsgIcon::Error);
         EXPECT_EQ(count(kEnter), 0u);
@@ -224,7 +233,7 @@ TEST_F(DiagFirmwareUpdate, OlderImageAsksAndProgramsOnlyOnYes) {
     // No answer is the default: nothing is programmed, nothing else is said.
     EXPECT_EQ(m_doc.updateFirmware(older), EResult::Declined);
     ASSERT_EQ(m_host.messages.size(), 1u);
-    EXPECT_EQ(m_host.messages[0].text, translateMessage(msg::kOlderFirmwareQuestion));
+    EXPECT_EQ(m_host.messages[0].text, kOlderFirmwareQuestion);
     EXPECT_EQ(m_host.messages[0].icon, EMsgIcon::Question);
     EXPECT_EQ(m_host.messages[0].buttons, EMsgButtons::YesNoDefaultNo);
     EXPECT_EQ(count(kEnter), 0u);
@@ -235,7 +244,7 @@ TEST_F(DiagFirmwareUpdate, OlderImageAsksAndProgramsOnlyOnYes) {
     m_host.messages.clear();
     m_host.answers.push_back(EMsgResult::Yes);
     EXPECT_EQ(m_doc.updateFirmware(older), EResult::Done);
-    EXPECT_EQ(messages(), only(msg::kOlderFirmwareQuestion));
+    EXPECT_EQ(messages(), only(kOlderFirmwareQuestion));
     EXPECT_EQ(sim.pages(), expectedPages(image, {0x80, 0xC0, 0x1000, 0x1040}));
     EXPECT_TRUE(m_doc.isConnected());
 }
@@ -248,7 +257,7 @@ TEST_F(DiagFirmwareUpdate, RefusedProgrammingModeEndsWithTheMessageAndTheLinkDow
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::ProgrammingFailed);
     // The refusal may have been a lost request: nothing sure about the loader.
-    EXPECT_EQ(messages(), flashFailed(file, 0, 4, false));
+    EXPECT_EQ(messages(), flashFailed(0, 4, false));
     EXPECT_EQ(count(kEnter), 1u);  // one attempt only
     EXPECT_EQ(count(kPage), 0u);
     EXPECT_EQ(count(96), 0u);
@@ -273,7 +282,7 @@ TEST_F(DiagFirmwareUpdate, PageNotTakenStopsTheLoopWithTheMessage) {
     };
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::ProgrammingFailed);
-    EXPECT_EQ(messages(), flashFailed(file, 2, 9, true));
+    EXPECT_EQ(messages(), flashFailed(2, 9, true));
     EXPECT_EQ(sim.pages(), expectedPages(image, {0x80, 0xC0}));
     EXPECT_EQ(count(kPage), 2u + CLPGDevice::kProgrammingAttempts);
     // No finish, no restart, no second try of its own.
@@ -295,7 +304,7 @@ TEST_F(DiagFirmwareUpdate, PetrolSwitchThatDoesNotHappenEndsBeforeTheFileIsUsed)
     const std::string file = imageFile(patternImage(CFirmwareFile::kMinImageSize), 0x300);
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::PetrolFailed);
-    EXPECT_EQ(messages(), only(msg::kSwitchToPetrolFailed));
+    EXPECT_EQ(messages(), only("Nie powiodło się przełączenie na benzynę!"));
     EXPECT_EQ(count(kEnter), 0u);
     EXPECT_TRUE(m_doc.isConnected());
 }
@@ -305,13 +314,13 @@ TEST_F(DiagFirmwareUpdate, ControllerNotFoundAfterTheRestart) {
     const std::string file = imageFile(patternImage(CFirmwareFile::kMinImageSize), 0x300);
     // The controller vanishes once programmed (its port goes away).
     m_host.onBeginWait = [&](const std::string& text) {
-        if (text == translateMessage(msg::kConnecting))
+        if (text == kConnecting)
             sim.stop();
     };
 
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::NotReconnected);
     // Finished and restarted, but not seen since.
-    EXPECT_EQ(messages(), flashFailed(file, 4, 4, false));
+    EXPECT_EQ(messages(), flashFailed(4, 4, false));
     EXPECT_EQ(sim.pages().size(), 4u);
     EXPECT_FALSE(m_doc.isConnected());
     EXPECT_FALSE(m_doc.isDiagRunning());
@@ -325,7 +334,7 @@ TEST_F(DiagFirmwareUpdate, AControllerThatMissesTheFirstScanAfterTheRestartIsFou
     // Silent through the first scan after the restart, answering again for the next.
     int scans = 0;
     m_host.onBeginWait = [&](const std::string& text) {
-        if (text == translateMessage(msg::kConnecting))
+        if (text == kConnecting)
             sim.setSilent(++scans == 1);
     };
 
@@ -346,7 +355,7 @@ TEST_F(DiagFirmwareUpdate, PortErrorInTheMiddleIsShownAndLeavesTheLinkDown) {
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::Failed);
     ASSERT_EQ(m_host.messages.size(), 1u);
     // The error object's own text, not the generic one, and how far it got.
-    EXPECT_EQ(messages(), flashFailed(file, 3, 9, false, translateMessage(msg::kErrComReadWrite)));
+    EXPECT_EQ(messages(), flashFailed(3, 9, false, "COM port error - can't read/write."));
     EXPECT_EQ(sim.pages().size(), 3u);
     EXPECT_EQ(m_host.progressEnds, 1);
     EXPECT_EQ(m_host.openWaits, 0);
@@ -363,7 +372,7 @@ TEST_F(DiagFirmwareUpdate, FileIsChosenInTheFirmwareDirectory) {
     EXPECT_FALSE(c.save);
     EXPECT_EQ(c.directory, resourceDirectory("Firmware"));
     EXPECT_EQ(c.defaultExt, "img");
-    EXPECT_EQ(c.filter, translateMessage(msg::kFirmwareFileFilter));
+    EXPECT_EQ(c.filter, "Firmware (*.img)|*.img|");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(count(2), 0u);  // not even the petrol switch
 
@@ -377,7 +386,7 @@ TEST_F(DiagFirmwareUpdate, FileIsChosenInTheFirmwareDirectory) {
 TEST_F(DiagFirmwareUpdate, WithoutAControllerNothingIsAsked) {
     const std::string file = imageFile(patternImage(CFirmwareFile::kMinImageSize), 0x300);
     EXPECT_EQ(m_doc.updateFirmware(file), EResult::NotConnected);
-    EXPECT_EQ(messages(), only(msg::kNoConnection));
+    EXPECT_EQ(messages(), only("BRAK POŁĄCZENIA"));
     EXPECT_TRUE(m_host.fileChoices.empty());
 }
 

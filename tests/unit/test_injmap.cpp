@@ -17,6 +17,7 @@
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "recording_uihost.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 namespace {
@@ -232,13 +233,8 @@ protected:
         setCurrentLanguage(kPolish);
         SSimOptions o;
         o.seed = 11;
-        m_sim = std::make_unique<CSimController>(o);
-        m_sim->start();
+        m_sim = startSimOnPort(m_doc.port(), o);
         m_doc.setUiHost(&m_host);
-        m_doc.port().openPath(m_sim->portPath());
-        SSerialTimeouts t = m_doc.port().getTimeout();
-        t.readTotalConstant = 150;
-        m_doc.port().setTimeout(t);
         ASSERT_TRUE(m_doc.readAllSettings());
         m_grid.loadFromSettings(m_doc.settings());
     }

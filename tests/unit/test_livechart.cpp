@@ -103,7 +103,7 @@ TEST(NotHeldValues, AReplayedSampleShowsADashForTheSupplyVoltage) {
     for (const Case& c : cases) {
         const auto texts = stripFieldTexts(c.values);
         const auto& voltage = texts[static_cast<int>(EStripValue::SupplyVoltage)];
-        EXPECT_EQ(voltage, c.held ? formatStripValue(EStripValue::SupplyVoltage, 0.0) : std::string("—")) << c.what;
+        EXPECT_EQ(voltage, c.held ? std::string("0.0") : std::string("—")) << c.what;
         EXPECT_EQ(texts[static_cast<int>(EStripValue::EngineSpeed)],
                   formatStripValue(EStripValue::EngineSpeed, c.values.rpm)) << c.what;
         EXPECT_EQ(chartTraceHeld(EChartTrace::SupplyVoltage, c.values), c.held) << c.what;

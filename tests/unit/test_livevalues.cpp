@@ -142,7 +142,7 @@ TEST(LiveValues, FromSampleWithTheSettingsColumnsAndFlags) {
     CDiag d;
     d.setByte(0, 3);                 // on gas
     d.setByte(2, 90);                // reducer temperature raw
-    d.setByte(3, 140);               // gas temperature raw
+    d.setByte(3, 150);               // gas temperature raw
     d.setByte(5, 200);               // supply
     d.setByte(8, 128);               // gas pressure
     d.setByte(10, 100);              // manifold
@@ -167,9 +167,11 @@ TEST(LiveValues, FromSampleWithTheSettingsColumnsAndFlags) {
     EXPECT_NEAR(v.gasPressureKPa, 115.49020, 1e-5);
     EXPECT_NEAR(v.supplyVolts, 23.52941, 1e-5);
     EXPECT_NEAR(v.intakeVacuumKPa, 165.45926, 1e-5);
-    // Each temperature from its own byte and its own column of the table.
-    EXPECT_DOUBLE_EQ(v.reducerTemprC, temperatureFromRaw(90, 1));
-    EXPECT_DOUBLE_EQ(v.gasTemprC, temperatureFromRaw(140, 3));
+    // Each temperature from its own byte and its own column of the table:
+    // row 90 of column 1 is 42 °C, row 150 of column 3 is -4 °C (row 90 of
+    // column 3 would be 17 °C, row 150 of column 1 19 °C).
+    EXPECT_DOUBLE_EQ(v.reducerTemprC, 42.0);
+    EXPECT_DOUBLE_EQ(v.gasTemprC, -4.0);
     EXPECT_NE(temperatureFromRaw(90, 1), temperatureFromRaw(90, 3));
     EXPECT_DOUBLE_EQ(v.cylinders[0].petrolMs, 3.08);
     EXPECT_DOUBLE_EQ(v.cylinders[1].petrolMs, 3.0);

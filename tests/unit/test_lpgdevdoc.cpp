@@ -346,7 +346,7 @@ TEST_F(DocTest, LoadingAFileKeepsTheInspectionBitInstallationDataAndIdentity) {
     std::fclose(f);
     m_host.fileAnswers.push_back(m_dir.file("junk.ssf"));
     EXPECT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::FileNotLoaded);
-    EXPECT_EQ(m_host.count(std::string(msg::kNotSettingsFile) + ": " + m_dir.file("junk.ssf")), 1u);
+    EXPECT_EQ(m_host.count("Wybrany plik nie jest kompletnym plikiem ustawień: " + m_dir.file("junk.ssf")), 1u);
     EXPECT_TRUE(sim.requests().empty());
 
     // A value its field cannot hold: the same message as q385ctl's, nothing sent,
@@ -455,7 +455,9 @@ TEST(DocMessages, TheSerialAccessHintIsInTheCatalogue) {
     EXPECT_EQ(msg::kSerialAccessHint, std::string_view(CSerialPort::kAccessHint));
     CLangStateGuard guard;
     setCurrentLanguage(kEnglish);
-    EXPECT_NE(translateMessage(CSerialPort::kAccessHint), CSerialPort::kAccessHint);
+    EXPECT_EQ(translateMessage(CSerialPort::kAccessHint),
+              "No access to the serial port. Add the user to the dialout group (sudo usermod -aG dialout $USER) "
+              "and log in again.");
 }
 
 TEST(DiagDocDeviceActions, TheWindowSeesTheDocumentsLiveValues) {

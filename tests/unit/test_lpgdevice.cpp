@@ -17,8 +17,7 @@
 #include "data/rawrules.h"
 #include "device_fixture.h"
 #include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
+#include "lang_fixture.h"
 #include "platform/machinestamp.h"
 
 using namespace devtest;
@@ -33,6 +32,7 @@ long long msSince(Clock::time_point t) {
 class DeviceCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        setCurrentLanguage(kPolish);
         dev.port().openPath(pty.slavePath());
         setReadTimeout(150);
         dev.setUiHost(&host);
@@ -52,6 +52,7 @@ protected:
         return codes;
     }
 
+    CLangStateGuard lang;
     CPtyPair pty;
     CScriptedController controller{pty};
     CRecordingUiHost host;
@@ -452,8 +453,7 @@ TEST_F(DeviceCommandTest, PetrolWaitLastsTheChangeoverByTheClock) {
         }
         EXPECT_EQ(codes.size(), size_t(polls) + 1) << c.what;
         EXPECT_EQ(host.pumps, polls - 1) << c.what << ": events are pumped between the polls";
-        EXPECT_EQ(host.waits, std::vector<std::string>{translateMessage(msg::kSwitchingToPetrol)})
-            << c.what;
+        EXPECT_EQ(host.waits, std::vector<std::string>{"Przełączenie na benzynę..."}) << c.what;
         EXPECT_EQ(host.openWaits, 0) << c.what;
     }
 }
@@ -477,8 +477,8 @@ TEST_F(DeviceCommandTest, ResetSwitchesToPetrolRestartsAndClearsTheFaultDisplay)
     EXPECT_TRUE(dev.resetDevice());
     EXPECT_EQ(queryCodes(), (std::vector<int>{2, 36, 10}));
     EXPECT_EQ(host.faults, std::vector<bool>{false});
-    EXPECT_EQ(host.waits, (std::vector<std::string>{translateMessage(msg::kSwitchingToPetrol),
-                                                   translateMessage(msg::kResettingController)}));
+    EXPECT_EQ(host.waits,
+              (std::vector<std::string>{"Przełączenie na benzynę...", "Resetowanie sterownika LPG..."}));
     EXPECT_EQ(host.openWaits, 0);
 
     // A refused restart fails and leaves the fault display alone.
@@ -512,7 +512,7 @@ TEST_F(DeviceCommandTest, IdentificationChecksFamilyAndDiagnosticsWord) {
         EXPECT_FALSE(dev.identifyDevice());
     }
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, translateMessage(msg::kNoConnection));
+    EXPECT_EQ(host.messages[0].text, "BRAK POŁĄCZENIA");
     EXPECT_EQ(host.messages[0].icon, EMsgIcon::Error);
 }
 
@@ -610,8 +610,16 @@ TEST_F(DeviceMapTest, MapImageIsReadAndACheckValueOffByOneIsRefused) {
     src.m_injMapTable[18][14] = 50;
     src.m_injMapTable[7][3] = 12;
     src.m_corrMap.m_flags = 0x5A;
+    // The same map as the controller holds it: value + 100 row by row (15 a
+    // row), the flags, and (sum of bytes 0..285 + 1) big-endian.
     uint8_t image[288];
-    encodeMapImage(src, image);
+    std::fill(image, image + 285, uint8_t(100));
+    image[0] = 50;
+    image[284] = 150;
+    image[15 * 7 + 3] = 112;
+    image[285] = 0x5A;
+    image[286] = 0x6F;  // 28200 + 50 + 150 + 112 + 90 + 1 = 28603 = 0x6FBB
+    image[287] = 0xBB;
     keeper.setMemory(320, Bytes(image, image + 288));
 
     ASSERT_TRUE(dev.readInjMapTable());
@@ -635,9 +643,14 @@ TEST_F(DeviceMapTest, MapImageWriteIsVerifiedByReadingBackItsLastChunk) {
     dev.settings().m_injMapTable[4][5] = -20;
     dev.settings().m_corrMap.m_flags = 3;
     ASSERT_TRUE(dev.writeInjMapTable());
-    uint8_t expect[288];
-    encodeMapImage(dev.settings(), expect);
-    EXPECT_EQ(keeper.memory(320, 288), Bytes(expect, expect + 288));
+    // Every cell 100 but byte 15 x 4 + 5 (80), flags 3, check value
+    // 284 x 100 + 80 + 3 + 1 = 28484 = 0x6F44.
+    Bytes expect(288, 100);
+    expect[65] = 80;
+    expect[285] = 3;
+    expect[286] = 0x6F;
+    expect[287] = 0x44;
+    EXPECT_EQ(keeper.memory(320, 288), expect);
     auto got = controller.received();
     ASSERT_EQ(got.size(), 10u);
     EXPECT_EQ(got.back().raw, queryFrame(11, 576));
@@ -816,15 +829,17 @@ TEST(DeviceMapRequestTest, RegionAndCellRequestBytes) {
     struct SCase {
         EMapRegionOp op;
         int value;
+        uint8_t opByte;  // 1 set, 2 add, 3 subtract, 4 clear
         uint8_t sent;
     };
     const SCase cases[] = {
-        {EMapRegionOp::Set, -50, 50}, {EMapRegionOp::Set, 50, 150}, {EMapRegionOp::Add, 5, 5},
-        {EMapRegionOp::Subtract, 3, 3}, {EMapRegionOp::Clear, 9, 0},
+        {EMapRegionOp::Set, -50, 1, 50}, {EMapRegionOp::Set, 50, 1, 150}, {EMapRegionOp::Add, 5, 2, 5},
+        {EMapRegionOp::Subtract, 3, 3, 3}, {EMapRegionOp::Clear, 9, 4, 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.opByte));
         auto r = CLPGDevice::mapRegionRequest(1, 2, 3, 4, c.op, c.value);
-        EXPECT_EQ(r, (std::array<uint8_t, 6>{1, 2, 3, 4, static_cast<uint8_t>(c.op), c.sent}));
+        EXPECT_EQ(r, (std::array<uint8_t, 6>{1, 2, 3, 4, c.opByte, c.sent}));
     }
     EXPECT_EQ(CLPGDevice::mapCellRequest(3, 4, -50), (std::array<uint8_t, 4>{3, 4, 50, 0}));
 }

@@ -12,6 +12,7 @@
 #include "link/diagdata.h"
 #include "link/lpgdevice.h"
 #include "recording_uihost.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 namespace {
@@ -267,11 +268,7 @@ protected:
     void SetUp() override {
         SSimOptions o;
         o.seed = 7;
-        sim = std::make_unique<CSimController>(o);
-        dev.port().openPath(sim->start());
-        SSerialTimeouts t = dev.port().getTimeout();
-        t.readTotalConstant = 150;
-        dev.port().setTimeout(t);
+        sim = startSimOnPort(dev.port(), o);
         dev.setUiHost(&host);
         dev.setConnected(true);
     }

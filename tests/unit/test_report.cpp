@@ -14,14 +14,13 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
 #include "lang_fixture.h"
 #include "screens/reportfill.h"
 #include "workshop/report.h"
@@ -96,6 +95,34 @@ protected:
     CTempDir m_dir;
 };
 
+// The captions the report shows, as each language's reader sees them.
+struct SCaptions {
+    int language;
+    const char* title;
+    const char* vehicle;
+    const char* map;
+    const char* axisRpm;
+    const char* nextInspection;
+    const char* signature;
+};
+
+const SCaptions kCaptions[] = {
+    {kPolish, "Raport z montażu instalacji gazowej", "Pojazd", "Mapa wtrysku [%]", "Obroty silnika [obr/min]",
+     "Następny przegląd instalacji", "Podpis instalatora"},
+    {kEnglish, "Gas installation report", "Vehicle", "Injection map [%]", "Engine speed [rpm]",
+     "Next inspection of the installation", "Installer's signature"},
+    {kThai, "รายงานการติดตั้งระบบแก๊ส", "รถยนต์", "แมพการฉีด [%]", "รอบเครื่องยนต์ [รอบ/นาที]", "เช็คระยะครั้งถัดไป",
+     "ลายมือชื่อช่างติดตั้ง"},
+    {kChinese, "燃气系统安装报告", "车辆", "喷射图 [%]", "发动机转速 [rpm]", "下次系统检查", "安装人员签字"},
+};
+
+const SCaptions& captions(int language) {
+    for (const SCaptions& c : kCaptions)
+        if (c.language == language)
+            return c;
+    throw std::out_of_range("no captions for this language");
+}
+
 const int kLanguages[] = {kPolish, kEnglish, kThai, kChinese};
 
 TEST_F(ReportTest, HtmlIsStrictHtml5WithEveryTextEscapedAndTheMapsValues) {
@@ -126,8 +153,8 @@ TEST_F(ReportTest, HtmlIsStrictHtml5WithEveryTextEscapedAndTheMapsValues) {
         }
         const std::string text = j["text"];
         for (const std::string& shown : {*d.vehicle.plate, *d.vehicle.owner, d.serial, d.errors->front(),
-                                         translateMessageIn(language, msg::kReportVehicle),
-                                         translateMessageIn(language, msg::kReportAxisRpm)})
+                                         std::string(captions(language).vehicle),
+                                         std::string(captions(language).axisRpm)})
             EXPECT_NE(text.find(shown), std::string::npos) << shown;
     }
 }
@@ -167,13 +194,13 @@ TEST_F(ReportTest, PdfIsOnePageWithEmbeddedFontsAndItsTextsInEachLanguage) {
         const SCommand text = run("pdftotext -enc UTF-8 " + quoted(path) + " -");
         ASSERT_EQ(text.status, 0);
         const std::string found = withoutSpaces(text.out);
-        for (const std::string& shown : {d.serial, *d.vehicle.plate, translateMessageIn(language, msg::kReportTitle),
-                                         translateMessageIn(language, msg::kReportVehicle),
-                                         translateMessageIn(language, msg::kReportMap),
-                                         translateMessageIn(language, msg::kReportNextInspection)})
+        const SCaptions& c = captions(language);
+        for (const std::string& shown : {d.serial, *d.vehicle.plate, std::string(c.title), std::string(c.vehicle),
+                                         std::string(c.map), std::string(c.nextInspection)})
             EXPECT_NE(found.find(withoutSpaces(shown)), std::string::npos) << shown;
+        // The title is translated, not left in Polish.
         if (language != kPolish)
-            EXPECT_NE(translateMessageIn(language, msg::kReportTitle), std::string(msg::kReportTitle));
+            EXPECT_EQ(found.find(withoutSpaces(captions(kPolish).title)), std::string::npos);
     }
 }
 
@@ -199,7 +226,7 @@ TEST_F(ReportTest, LongTextsAndManyErrorsStayOnOnePageWithItsEndShown) {
         EXPECT_EQ(text.find(withoutSpaces(errors.back())), std::string::npos);
         EXPECT_NE(text.find("\u2026(+"), std::string::npos);
         EXPECT_NE(text.find("9999h"), std::string::npos);
-        EXPECT_NE(text.find(withoutSpaces(translateMessageIn(language, msg::kReportSignature))), std::string::npos);
+        EXPECT_NE(text.find(withoutSpaces(captions(language).signature)), std::string::npos);
         // Every part stays inside the sheet: the last text is above its bottom edge.
         const SCommand box = run("pdftotext -bbox " + quoted(path) + " -");
         double lowest = 0;
@@ -218,8 +245,11 @@ TEST_F(ReportTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
         SCOPED_TRACE(path);
         const SReportWrite w = writeReportPdf(sampleData(), path, kEnglish);
         EXPECT_FALSE(w.ok);
-        EXPECT_NE(w.message.find(translateMessageIn(kEnglish, msg::kReportWriteFailed)), std::string::npos);
-        EXPECT_NE(w.message.find(translateMessageIn(kEnglish, msg::kReportFileUnchanged)), std::string::npos);
+        EXPECT_NE(w.message.find("The report cannot be written: "), std::string::npos) << w.message;
+        EXPECT_NE(w.message.find("The report file was neither created nor changed; check the directory and the "
+                                 "free space, then make the report again."),
+                  std::string::npos)
+            << w.message;
     }
     // An existing report is replaced whole, and no temporary file stays beside it.
     const std::string path = file("car.html");
@@ -287,7 +317,7 @@ TEST_F(ReportTest, FilledAsTheScreensShowTheRecord) {
     EXPECT_EQ(d.map[speedBandOfRpm(8000)][petrolBandOfMs(20)], -30);
     EXPECT_EQ(d.curve[0], 12);   // the chart's point: cut toward zero
     EXPECT_EQ(d.curve[19], -7);
-    EXPECT_EQ(d.nextInspection, "120 " + translateMessage(msg::kReportHoursOnGas));
+    EXPECT_EQ(d.nextInspection, "120 h jazdy na LPG");
     ASSERT_FALSE(d.mainSettings.empty());
     EXPECT_EQ(d.mainSettings.front().value, "LPG");
     EXPECT_FALSE(d.installation.present);
@@ -295,14 +325,14 @@ TEST_F(ReportTest, FilledAsTheScreensShowTheRecord) {
     s.m_advancedSetup.m_advancedFlags &= static_cast<uint8_t>(~0x01);
     s.m_devInfo.m_injCount = 0;  // not said: all eight
     fillReportFromSettings(d, s);
-    EXPECT_EQ(d.nextInspection, translateMessage(msg::kInspectionOff));
+    EXPECT_EQ(d.nextInspection, "Wyłączony");
     EXPECT_EQ(d.mainCorrections.size(), 8u);
 }
 
 TEST_F(ReportTest, ErrorTextBecomesOneFaultALine) {
     setCurrentLanguage(kPolish);
-    const std::string orWord = translateMessage(msg::kOr);
-    const std::string decoded = "  Wtryskiwacz 1" + orWord + "\r\n  Wtryskiwacz 2\r\n\r\nCzujnik ciśnienia  \n";
+    // The decoder ends a fault that may be one of two with " lub" (" or").
+    const std::string decoded = "  Wtryskiwacz 1 lub\r\n  Wtryskiwacz 2\r\n\r\nCzujnik ciśnienia  \n";
     EXPECT_EQ(reportErrorLinesOf(decoded),
               (std::vector<std::string>{"Wtryskiwacz 1", "Wtryskiwacz 2", "Czujnik ciśnienia"}));
     EXPECT_TRUE(reportErrorLinesOf("").empty());

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "lang/messages.h"
-#include "lang/translate.h"
+#include "lang/language.h"
 #include "link/diagdata.h"
 #include "link/diagfile.h"
 #include "link/samplerecorder.h"
@@ -201,6 +200,12 @@ TEST(SampleRecorder, OneRecordingAtATimeAndAFileThatCannotBeMadeLeavesNothing) {
 // stop() says the recording could not be completed, and the two lines the
 // user is told name why and the .part file that keeps the samples so far.
 TEST(SampleRecorder, ADiskThatFailsIsReportedTheSameWayOnBothPaths) {
+    const int language = currentLanguage();
+    setCurrentLanguage(kPolish);
+    struct SRestore {
+        int language;
+        ~SRestore() { setCurrentLanguage(language); }
+    } restore{language};
     enum class EPath { Window, CommandLine };
     for (EPath way : {EPath::Window, EPath::CommandLine}) {
         SCOPED_TRACE(way == EPath::Window ? "window" : "q385ctl");
@@ -236,7 +241,8 @@ TEST(SampleRecorder, ADiskThatFailsIsReportedTheSameWayOnBothPaths) {
         EXPECT_FALSE(fs::exists(path));
         const std::vector<std::string> lines = recorder.failureLines();
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0], translateMessage(msg::kRecordingWriteFailed) + fileProblemText(path, recorder.problem()));
-        EXPECT_EQ(lines[1], translateMessage(msg::kRecordingPartKept) + path + ".part");
+        // The file grew past the limit: the system's own words for EFBIG.
+        EXPECT_EQ(lines[0], "Nie można zapisać pliku zapisu diagnostyki: " + path + ": File too large");
+        EXPECT_EQ(lines[1], "Zapisane dotąd próbki pozostały w pliku: " + path + ".part");
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/portcatalogue.h"
 #include "recording_uihost.h"
 #include "screens/settingseditor.h"
+#include "sim_port.h"
 #include "simcontroller.h"
 
 namespace {
@@ -37,12 +38,8 @@ protected:
         // The controller answers petrol at once, so the petrol waits are short.
         o.fuelDelayMin = std::chrono::milliseconds(0);
         o.fuelDelayMax = std::chrono::milliseconds(0);
-        m_sim = std::make_unique<CSimController>(o);
+        m_sim = startSimOnPort(m_doc.port(), o);
         m_doc.setUiHost(&m_host);
-        m_doc.port().openPath(m_sim->start());
-        SSerialTimeouts t = m_doc.port().getTimeout();
-        t.readTotalConstant = 150;
-        m_doc.port().setTimeout(t);
         ASSERT_TRUE(m_doc.readAllSettings());
         m_sim->clearRequests();
     }

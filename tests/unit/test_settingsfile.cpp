@@ -23,7 +23,6 @@
 #include "data/settingsfile.h"
 #include "lang/language.h"
 #include "lang/messages.h"
-#include "lang/translate.h"
 #include "lang_fixture.h"
 #include "platform/directories.h"
 #include "recording_uihost.h"
@@ -636,8 +635,8 @@ TEST_F(SettingsFileCommands, LoadAsksForAFileShowsAWaitWindowAndReportsBadFiles)
     EXPECT_EQ(loadSettingsFromFile(m_host, target), kSettingsLoadFailed);
     EXPECT_EQ(loadSettingsFromFile(m_host, target), kSettingsLoadFailed);
     ASSERT_EQ(m_host.messages.size(), 2u);
-    EXPECT_EQ(m_host.messages[0].text, std::string(msg::kNotSettingsFile) + ": " + path("junk.ssf"));
-    EXPECT_EQ(m_host.messages[1].text, std::string(msg::kSettingsFileReadFailed) + ": " +
+    EXPECT_EQ(m_host.messages[0].text, "Wybrany plik nie jest kompletnym plikiem ustawień: " + path("junk.ssf"));
+    EXPECT_EQ(m_host.messages[1].text, "Nie można odczytać pliku z ustawieniami: " +
                                            path("missing.ssf") + ": " + std::strerror(ENOENT));
     EXPECT_EQ(m_host.openWaits, 0);
 
@@ -645,7 +644,7 @@ TEST_F(SettingsFileCommands, LoadAsksForAFileShowsAWaitWindowAndReportsBadFiles)
     setCurrentLanguage(kEnglish);
     m_host.fileAnswers.push_back(path("car.ssf"));
     EXPECT_EQ(loadSettingsFromFile(m_host, target), kSettingsLoaded);
-    EXPECT_EQ(m_host.fileChoices.back().title, translateMessage(msg::kOpen));
+    EXPECT_EQ(m_host.fileChoices.back().title, "Open");
     EXPECT_NE(m_host.fileChoices.back().title, "OPEN");
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/lpgdevdoc.h"
+#include "doc_fixture.h"
 #include "file_bytes.h"
 #include "lang/language.h"
 #include "lang_fixture.h"
@@ -370,30 +371,17 @@ TEST(ServiceToolsLogic, LampsFollowTheControllerAndButtonsToggleOnlyOnGas) {
 
 // ---- against the simulated controller --------------------------------------------------------
 
-class WorkshopSimTest : public ::testing::Test {
+// The document on one simulated controller, connected through its port.
+class WorkshopSimTest : public CDocFixture<CRecordingUiHost> {
 protected:
     void start(int injectors = 4) {
         SSimOptions o;
         o.seed = 3;
         o.injectors = injectors;
-        m_sim = std::make_unique<CSimController>(o);
-        m_catalogue.setNoScan(true);
-        m_catalogue.addUserPath(m_sim->start());
-        m_doc.setUiHost(&m_host);
+        m_sim = &addSim(o);
         ASSERT_TRUE(m_doc.tryPort(1));
     }
-    void TearDown() override {
-        m_doc.stopDiagnostics();
-        m_doc.port().close();
-        if (m_sim)
-            m_sim->stop();
-    }
-    CLangStateGuard m_lang;
-    CTempDir m_dir;
-    CPortCatalogue m_catalogue;
-    std::unique_ptr<CSimController> m_sim;
-    CRecordingUiHost m_host;
-    CLPGDevDoc m_doc{m_catalogue};
+    CSimController* m_sim = nullptr;
 };
 
 TEST_F(WorkshopSimTest, SensorWriteReachesTheControllerAndAFailedOneShowsWhatItHolds) {

@@ -9,19 +9,41 @@
 #include <fstream>
 
 #include "data/settingsfile.h"
-#include "lang/messages.h"
-#include "lang/translate.h"
+#include "lang/language.h"
 #include "screens/workshopscreen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string tr(std::string_view polish) { return translateMessage(polish); }
+// The texts as the user reads them in Polish (messages.def).
+namespace pl {
+const std::string kOk = "OK";
+const std::string kWsBadNumber = "Wpisz liczbę całkowitą w zakresie ";
+const std::string kWsBadVin = "VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: ";
+const std::string kWsCannotOpen = "Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: ";
+const std::string kWsControllerNotRecorded =
+    "Tego sterownika nie ma jeszcze w bazie warsztatu; połącz się z nim, a zostanie zapisany: ";
+const std::string kWsFailedCount = "nieudane: ";
+const std::string kWsKindBackup = "kopia ustawień";
+const std::string kWsKindErrors = "kody błędów";
+const std::string kWsKindRead = "odczyt";
+const std::string kWsKindWrite = "zapis";
+const std::string kWsNoDatabase =
+    "Baza warsztatu jest jeszcze pusta: powstaje przy pierwszym połączeniu ze sterownikiem. Plik: ";
+const std::string kWsNoRecord = "Program nie prowadzi bazy warsztatu (tryb demonstracyjny lub brak pliku bazy).";
+const std::string kWsNoSnapshot =
+    "Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; "
+    "wybierz inną wizytę: ";
+const std::string kWsResultFailed = "nieudane";
+const std::string kWsVisitGoingOn = "trwa";
+}  // namespace pl
 
 class WorkshopScreen : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_language = currentLanguage();
+        setCurrentLanguage(kPolish);
         m_dir = fs::temp_directory_path() /
                 ("q385-wsscreen-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -29,7 +51,11 @@ protected:
         fs::create_directories(m_dir);
         m_path = (m_dir / "workshop.db").string();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void TearDown() override {
+        fs::remove_all(m_dir);
+        setCurrentLanguage(m_language);
+    }
+    int m_language = kPolish;
 
     // Three controllers: two with vehicles, one serial a prefix of another's.
     void fill() {
@@ -144,20 +170,20 @@ TEST_F(WorkshopScreen, RowsSayWhatTheListsShow) {
     EXPECT_EQ(older[0], CWorkshopScreen::dateText(1'765'000'000));
     EXPECT_EQ(older[1], "q385ctl");
     EXPECT_EQ(older[2], "3.0");
-    EXPECT_EQ(older[3], tr(msg::kWsKindRead) + ", 2 × " + tr(msg::kWsKindWrite) + ", " + tr(msg::kWsKindErrors) +
-                            "; " + tr(msg::kWsFailedCount) + "1");
+    EXPECT_EQ(older[3], pl::kWsKindRead + ", 2 × " + pl::kWsKindWrite + ", " + pl::kWsKindErrors +
+                            "; " + pl::kWsFailedCount + "1");
     // A visit not ended says so.
     const std::vector<std::string> open = CWorkshopScreen::visitRow(visits[0]);
-    EXPECT_NE(open[0].find(tr(msg::kWsVisitGoingOn)), std::string::npos) << open[0];
-    EXPECT_EQ(open[3], tr(msg::kWsKindBackup));
+    EXPECT_NE(open[0].find(pl::kWsVisitGoingOn), std::string::npos) << open[0];
+    EXPECT_EQ(open[3], pl::kWsKindBackup);
 
     const std::vector<std::string> failed = CWorkshopScreen::eventRow(visits[1].events[2]);
     ASSERT_EQ(failed.size(), CWorkshopScreen::eventHeader().size());
     EXPECT_EQ(failed[0], CWorkshopScreen::timeText(1'765'000'003));
-    EXPECT_EQ(failed[1], tr(msg::kWsKindWrite));
-    EXPECT_EQ(failed[2], tr(msg::kWsResultFailed));
+    EXPECT_EQ(failed[1], pl::kWsKindWrite);
+    EXPECT_EQ(failed[2], pl::kWsResultFailed);
     EXPECT_EQ(failed[3], "m_adv not written");
-    EXPECT_EQ(CWorkshopScreen::eventRow(visits[1].events[0])[2], tr(msg::kOk));
+    EXPECT_EQ(CWorkshopScreen::eventRow(visits[1].events[0])[2], pl::kOk);
     // A kind this program does not know is shown as stored.
     EXPECT_EQ(CWorkshopScreen::kindText("something-new"), "something-new");
 }
@@ -170,18 +196,18 @@ TEST_F(WorkshopScreen, VehicleFormIsCheckedFieldByField) {
     } cases[] = {
         {{"WX 1", "wvwzzz1jzxw000001", "", "", "1598", "2012", "180000", "", ""}, true, {}},
         {{"", "", "", "", "", "", "", "", ""}, true, {}},
-        {{"", "WVWZZZ1JZXW00000", "", "", "", "", "", "", ""}, false, msg::kWsBadVin},    // 16 characters
-        {{"", "WVWZZZ1JZXW0000011", "", "", "", "", "", "", ""}, false, msg::kWsBadVin},  // 18
-        {{"", "WVWZZZ1JZXW00000I", "", "", "", "", "", "", ""}, false, msg::kWsBadVin},   // I
-        {{"", "WVWZZZ1JZXW00000O", "", "", "", "", "", "", ""}, false, msg::kWsBadVin},   // O
-        {{"", "QVWZZZ1JZXW000001", "", "", "", "", "", "", ""}, false, msg::kWsBadVin},   // Q
-        {{"", "WVWZZZ1JZXW-00001", "", "", "", "", "", "", ""}, false, msg::kWsBadVin},   // a dash
-        {{"", "", "", "", "1,6", "", "", "", ""}, false, msg::kWsBadNumber},
-        {{"", "", "", "", "49", "", "", "", ""}, false, msg::kWsBadNumber},
-        {{"", "", "", "", "", "1899", "", "", ""}, false, msg::kWsBadNumber},
-        {{"", "", "", "", "", "20x2", "", "", ""}, false, msg::kWsBadNumber},
-        {{"", "", "", "", "", "", "-5", "", ""}, false, msg::kWsBadNumber},
-        {{"", "", "", "", "", "", "10000000", "", ""}, false, msg::kWsBadNumber},
+        {{"", "WVWZZZ1JZXW00000", "", "", "", "", "", "", ""}, false, pl::kWsBadVin},    // 16 characters
+        {{"", "WVWZZZ1JZXW0000011", "", "", "", "", "", "", ""}, false, pl::kWsBadVin},  // 18
+        {{"", "WVWZZZ1JZXW00000I", "", "", "", "", "", "", ""}, false, pl::kWsBadVin},   // I
+        {{"", "WVWZZZ1JZXW00000O", "", "", "", "", "", "", ""}, false, pl::kWsBadVin},   // O
+        {{"", "QVWZZZ1JZXW000001", "", "", "", "", "", "", ""}, false, pl::kWsBadVin},   // Q
+        {{"", "WVWZZZ1JZXW-00001", "", "", "", "", "", "", ""}, false, pl::kWsBadVin},   // a dash
+        {{"", "", "", "", "1,6", "", "", "", ""}, false, pl::kWsBadNumber},
+        {{"", "", "", "", "49", "", "", "", ""}, false, pl::kWsBadNumber},
+        {{"", "", "", "", "", "1899", "", "", ""}, false, pl::kWsBadNumber},
+        {{"", "", "", "", "", "20x2", "", "", ""}, false, pl::kWsBadNumber},
+        {{"", "", "", "", "", "", "-5", "", ""}, false, pl::kWsBadNumber},
+        {{"", "", "", "", "", "", "10000000", "", ""}, false, pl::kWsBadNumber},
     };
     for (const auto& c : cases) {
         SWorkshopVehicle v;
@@ -189,7 +215,7 @@ TEST_F(WorkshopScreen, VehicleFormIsCheckedFieldByField) {
         const bool ok = CWorkshopScreen::checkVehicle(c.form, "ORB1", v, problem);
         EXPECT_EQ(ok, c.ok) << c.form.vin << "|" << c.form.engine << "|" << c.form.year << "|" << c.form.odometer;
         if (!c.ok)
-            EXPECT_EQ(problem.rfind(tr(c.message), 0), 0u) << problem;
+            EXPECT_EQ(problem.rfind(c.message, 0), 0u) << problem;
     }
     SWorkshopVehicle v;
     std::string problem;
@@ -202,9 +228,7 @@ TEST_F(WorkshopScreen, VehicleFormIsCheckedFieldByField) {
     EXPECT_FALSE(v.make.has_value());  // empty: unset
     // The refusal of a number names its field.
     ASSERT_FALSE(CWorkshopScreen::checkVehicle(cases[10].form, "ORB1", v, problem));
-    std::string label = tr(msg::kWsYearLabel);
-    label.pop_back();
-    EXPECT_NE(problem.find(label), std::string::npos) << problem;
+    EXPECT_NE(problem.find("Rok produkcji"), std::string::npos) << problem;
 }
 
 TEST_F(WorkshopScreen, SavesChangesAndForgetsTheOwnerOfARecordedController) {
@@ -246,18 +270,18 @@ TEST_F(WorkshopScreen, SavesChangesAndForgetsTheOwnerOfARecordedController) {
     // A controller never connected cannot be given a vehicle.
     v.serial = "NOPE1";
     EXPECT_FALSE(screen.saveVehicle(v));
-    EXPECT_EQ(screen.problem(), tr(msg::kWsControllerNotRecorded) + "NOPE1");
+    EXPECT_EQ(screen.problem(), pl::kWsControllerNotRecorded + "NOPE1");
 }
 
 TEST_F(WorkshopScreen, SaysWhyItHasNothingToShow) {
     // No record at all (demonstration mode).
     CWorkshopScreen none("");
     EXPECT_TRUE(none.controllers("").empty());
-    EXPECT_EQ(none.problem(), tr(msg::kWsNoRecord));
+    EXPECT_EQ(none.problem(), pl::kWsNoRecord);
     // Nothing recorded yet: the file is not made by the screen.
     CWorkshopScreen missing(m_path);
     EXPECT_TRUE(missing.controllers("").empty());
-    EXPECT_EQ(missing.problem(), tr(msg::kWsNoDatabase) + m_path);
+    EXPECT_EQ(missing.problem(), pl::kWsNoDatabase + m_path);
     EXPECT_FALSE(fs::exists(m_path));
     // A file that is no database: said, nothing thrown, the file left alone.
     {
@@ -266,7 +290,7 @@ TEST_F(WorkshopScreen, SaysWhyItHasNothingToShow) {
     }
     CWorkshopScreen damaged(m_path);
     EXPECT_TRUE(damaged.controllers("x").empty());
-    EXPECT_EQ(damaged.problem().rfind(tr(msg::kWsCannotOpen), 0), 0u) << damaged.problem();
+    EXPECT_EQ(damaged.problem().rfind(pl::kWsCannotOpen, 0), 0u) << damaged.problem();
     EXPECT_FALSE(damaged.saveVehicle(SWorkshopVehicle{"ORB1"}));
     EXPECT_EQ(fs::file_size(m_path), 8192u);
 }
@@ -298,5 +322,5 @@ TEST_F(WorkshopScreen, ReportOfAVisitComesFromItsSettingsVehicleAndErrors) {
     EXPECT_TRUE(data.errors->empty());
     // A visit without a full read has nothing to report.
     EXPECT_FALSE(screen.reportOfVisit(m_visit3, data));
-    EXPECT_EQ(screen.problem(), tr(msg::kWsNoSnapshot) + std::to_string(m_visit3));
+    EXPECT_EQ(screen.problem(), pl::kWsNoSnapshot + std::to_string(m_visit3));
 }
