@@ -262,7 +262,9 @@ void CMapCreateView::onTimerTick() {
         return;
     SDiagSettings ds;
     // More than a tick's worth: every sample since the last tick is filed once.
-    const std::vector<CDiag> samples = m_ctx.device->newestSamples(64, ds);
+    uint64_t run = 0;
+    const std::vector<CDiag> samples = m_ctx.device->newestSamples(64, ds, run);
+    session().onRun(run);
     const auto t = session().onTick(samples, ds, m_ctx.device->injectorCount(), deviceConnected());
     if (!t.hasSample)
         return;
@@ -277,8 +279,11 @@ void CMapCreateView::onTimerTick() {
 void CMapCreateView::onDrive() {
     SDiagSettings ds;
     std::vector<CDiag> newest;
-    if (m_ctx.device)
-        newest = m_ctx.device->newestSamples(1, ds);
+    if (m_ctx.device) {
+        uint64_t run = 0;
+        newest = m_ctx.device->newestSamples(1, ds, run);
+        session().onRun(run);
+    }
     const bool started = session().onDrive(newest.empty() ? nullptr : &newest.back(), deviceConnected());
     redrawChart();
     applyButtons();

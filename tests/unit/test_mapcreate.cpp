@@ -224,6 +224,29 @@ TEST(MapCreate, SessionFilesEachNewSampleOnceAndGuardsTheButtons) {
     EXPECT_EQ(s.recording().bin(true, b).count, 5);  // the bins stay until the next drive
 }
 
+TEST(MapCreate, ANewPollingRunIsFiledFromItsFirstSample) {
+    SDiagSettings ds;
+    CMapCreateSession s;
+    // The drive starts at sample 3 of run 1.
+    std::vector<CDiag> store;
+    for (uint32_t n = 1; n <= 3; ++n)
+        store.push_back(sampleWith(n, 30, 160));
+    s.onRun(1);
+    ASSERT_TRUE(s.onDrive(&store.back(), true));
+    // A reconnection: the new polling thread counts from 1 again and has
+    // delivered more samples than the old one by the first look. All five are new.
+    store.clear();
+    for (uint32_t n = 1; n <= 5; ++n)
+        store.push_back(sampleWith(n, 30, 160));
+    s.onRun(2);
+    EXPECT_EQ(s.onTick(store, ds, 2, true).filed, 5);
+    // The same run again: nothing twice.
+    s.onRun(2);
+    EXPECT_EQ(s.onTick(store, ds, 2, true).filed, 0);
+    const int b = mapBinOf(mapSampleOf(store.back(), ds, 2).vacuumKpa);
+    EXPECT_EQ(s.recording().bin(true, b).count, 5);
+}
+
 TEST(MapCreate, ChartRedrawEveryTenSamplesInsideTheBins) {
     SDiagSettings ds;
     CMapCreateSession s;

@@ -289,6 +289,13 @@ bool CMapCreateSession::onDrive(const CDiag* newest, bool linkUp) {
     return true;
 }
 
+void CMapCreateSession::onRun(uint64_t run) {
+    if (run != 0 && m_run != 0 && run != m_run)
+        m_lastSequence = 0;
+    if (run != 0)
+        m_run = run;
+}
+
 void CMapCreateSession::onStop(bool linkUp) {
     m_recording = false;
     m_buttons = {linkUp, false, linkUp};
@@ -311,7 +318,7 @@ CMapCreateSession::STick CMapCreateSession::onTick(const std::vector<CDiag>& sam
     t.vacuumKpa = newest.vacuumKpa;
     t.petrolMs = newest.petrolMs;
     t.loadBandStart = loadBandStart(newest.vacuumKpa);
-    // A new polling thread counts from 1 again.
+    // A new polling thread counts from 1 again (where the run is not known).
     if (samples.back().sequence() < m_lastSequence)
         m_lastSequence = 0;
     for (const CDiag& d : samples) {

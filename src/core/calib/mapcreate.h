@@ -159,6 +159,10 @@ public:
     // A refresh tick with the newest samples of the store (oldest first): each
     // sample newer than the last one seen is filed once.
     STick onTick(const std::vector<CDiag>& samples, const SDiagSettings& settings, int injCount, bool linkUp);
+    // The store's run of the samples about to be given (onDrive, onTick). A new
+    // run (a new polling thread, counting from 1 again) is taken from its start,
+    // however many samples it delivered before the look; 0: not known.
+    void onRun(uint64_t run);
 
 private:
     CMapRecording m_rec;
@@ -166,4 +170,5 @@ private:
     bool m_recording = false;
     int m_redrawCountdown = kMapRedrawTicks;
     uint32_t m_lastSequence = 0;
+    uint64_t m_run = 0;  // the run m_lastSequence belongs to; 0: not known
 };

@@ -92,6 +92,14 @@ uint64_t CDiagData::copyRun(std::vector<CDiag>& dest) const {
     return m_run;
 }
 
+uint64_t CDiagData::copyNewest(size_t count, std::vector<CDiag>& dest) const {
+    CMutexGuard guard(&m_mutex);
+    const size_t n = m_samples.size();
+    const auto first = m_samples.begin() + static_cast<std::ptrdiff_t>(n > count ? n - count : 0);
+    dest.insert(dest.end(), first, m_samples.end());
+    return m_run;
+}
+
 void CDiagData::clearSamples() {
     CMutexGuard guard(&m_mutex);
     m_samples.clear();

@@ -144,6 +144,9 @@ public:
     // replay): the entries held are all of one run. Appends them all to dest
     // and returns their run, both under one lock.
     uint64_t copyRun(std::vector<CDiag>& dest) const;
+    // Appends the newest min(count, held) entries to dest, oldest first, and
+    // returns their run, both under one lock.
+    uint64_t copyNewest(size_t count, std::vector<CDiag>& dest) const;
     void clearSamples();
     // Removes the oldest min(n, count) entries.
     void dropSamples(size_t n);

@@ -98,6 +98,13 @@ public:
         settings = {};
         return {};
     }
+    // The same, with the store's run they belong to: every new polling thread
+    // (a reconnection, demonstration, a replay) begins a new one, counting its
+    // samples from 1 again. 0 where the store keeps no runs.
+    virtual std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings, uint64_t& run) const {
+        run = 0;
+        return newestSamples(count, settings);
+    }
     // m_setupTimes1 [1..20] as the settings image holds them.
     virtual TTimeCorrPoints setupTimes1() const { return {}; }
     // Adds the corrections to the controller's setup times (worker thread).

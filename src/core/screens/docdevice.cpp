@@ -19,11 +19,14 @@ std::optional<SLiveValues> CDocDeviceActions::newestValues() const {
 }
 
 std::vector<CDiag> CDocDeviceActions::newestSamples(size_t count, SDiagSettings& settings) const {
+    uint64_t run = 0;
+    return newestSamples(count, settings, run);
+}
+
+std::vector<CDiag> CDocDeviceActions::newestSamples(size_t count, SDiagSettings& settings, uint64_t& run) const {
     settings = m_doc.diagSettings();
     std::vector<CDiag> out;
-    const CDiagData& store = m_doc.diagData();
-    const size_t n = store.sampleCount();
-    store.copySamples(n > count ? n - count : 0, n, out);
+    run = m_doc.diagData().copyNewest(count, out);
     return out;
 }
 

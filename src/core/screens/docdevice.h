@@ -95,6 +95,7 @@ public:
                                  const THistoryRunner& run) override;
 
     std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings) const override;
+    std::vector<CDiag> newestSamples(size_t count, SDiagSettings& settings, uint64_t& run) const override;
     TTimeCorrPoints setupTimes1() const override;
     ECorrectionsResult writeCorrections(const TBandValues& added) override { return ::writeCorrections(m_doc, added); }
     EStoreResult storeSetupTime(int index, double value) override { return ::storeSetupTime(m_doc, index, value); }
