@@ -99,9 +99,12 @@ TEST(SettingsBackup, WritesACompleteFileAndKeepsTheNewestFifty) {
     fs::remove_all(folder);
 }
 
-TEST(SettingsBackup, KeepsBesideTheRecordWhatTheSettingsFileDoesNotHold) {
+namespace {
+
+// A record whose fields outside the settings file all differ from the defaults.
+CLPGSettings recordWithExtras(const std::string& serial) {
     CLPGSettings s;
-    s.m_devInfo.m_serial = "EXTRAS";
+    s.m_devInfo.m_serial = serial;
     s.m_adv.m_injGroups = {0x03, 0x03, 0x0C, 0x0C, 0x30, 0x30, 0xC0, 0xC0};
     s.m_base.m_pcStamp = {0x90, 0x3C, 0x1D, 0x60};
     CAdvancedSetup& x = s.m_advancedSetup;
@@ -111,6 +114,13 @@ TEST(SettingsBackup, KeepsBesideTheRecordWhatTheSettingsFileDoesNotHold) {
     x.m_mountService = "WARSZTAT";
     x.m_engineCapacity = 1600;
     x.m_injectorSize = 2.2;
+    return s;
+}
+
+}  // namespace
+
+TEST(SettingsBackup, KeepsBesideTheRecordWhatTheSettingsFileDoesNotHold) {
+    CLPGSettings s = recordWithExtras("EXTRAS");
     std::string first, second;
     ASSERT_EQ(writeBackup(s, first), EBackupResult::Written);
     ASSERT_EQ(writeBackup(s, second, true), EBackupResult::Written);
@@ -176,17 +186,7 @@ TEST(SettingsBackup, TheLinesBesideTheRecordAreWrittenAndReadAsEver) {
         "m_backup.m_advancedSetup.m_mountService\tWARSZTAT\r\n"
         "m_backup.m_advancedSetup.m_engineCapacity\t1600\r\n"
         "m_backup.m_advancedSetup.m_injectorSize\t2.2\r\n";
-    CLPGSettings s;
-    s.m_devInfo.m_serial = "LITERAL";
-    s.m_adv.m_injGroups = {0x03, 0x03, 0x0C, 0x0C, 0x30, 0x30, 0xC0, 0xC0};
-    s.m_base.m_pcStamp = {0x90, 0x3C, 0x1D, 0x60};
-    CAdvancedSetup& x = s.m_advancedSetup;
-    x.m_nextInspection = 4000000000u;
-    x.m_mountFlags = 0x01;
-    x.m_mountDate = "05/11/2026";
-    x.m_mountService = "WARSZTAT";
-    x.m_engineCapacity = 1600;
-    x.m_injectorSize = 2.2;
+    CLPGSettings s = recordWithExtras("LITERAL");
 
     std::string path;
     ASSERT_EQ(writeBackup(s, path, true), EBackupResult::Written);
