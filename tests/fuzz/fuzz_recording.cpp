@@ -1,17 +1,53 @@
 // The recording reader and the replay against any file: every line is
 // either a record or counted as damaged, a record prints again as a line
 // that reads back, and the replay feeds, seeks and rebuilds samples from
-// whatever was read, under two sensor set-ups.
+// whatever was read, under two sensor set-ups. The corrections computed from
+// recordings take what was read, as the command line does, and file every
+// record into the map-creation bins: the corrections come out finite and
+// within the controller's range.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calib/mapcreate.h"
+#include "data/lpgsettings.h"
 #include "fuzzinput.h"
 #include "link/diagdata.h"
 #include "link/diagrecording.h"
 
 namespace {
+
+// What `corrections compute` makes of the records: each printed line read as
+// a map-creation sample and filed; the raw lines of the file too.
+void corrections(const CDiagRecording& recording, std::string_view text) {
+    CMapRecording bins;
+    for (const SDiagRecord& r : recording.records()) {
+        const std::optional<SMapSample> s = mapSampleFromRecordingLine(diagRecordLine(r));
+        if (!s)
+            std::abort();  // a record read back always makes a sample
+        bins.file(*s);
+    }
+    size_t lines = 0;
+    for (size_t at = 0; at < text.size() && lines < 64; ++lines) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        if (const std::optional<SMapSample> s = mapSampleFromRecordingLine(std::string(text.substr(at, end - at))))
+            bins.file(*s);
+        at = end + 1;
+    }
+    (void)bins.chartPoints();
+    (void)bins.hasData();
+    (void)bandBinCounts(bins);
+    const TBandValues added = correctionsToAdd(bins);
+    for (double k : added)
+        if (!std::isfinite(k) || k < -50 || k > 50)
+            std::abort();
+    CLPGSettings settings;
+    addCorrections(settings, added);
+}
 
 void replay(const CDiagRecording& recording, const SDiagSettings& settings) {
     CDiagData store;
@@ -75,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     replay(recording, plain);
     replay(recording, other);
+    corrections(recording, text);
     return 0;
 }

@@ -14,7 +14,7 @@
 
 // A scratch file for this process, in memory when the machine has /dev/shm.
 // It goes at the end of the run, with the files the readers make beside it
-// (".again", ".written", ".lock").
+// (".again", ".written", ".lock", and a database's "-wal", "-shm", "-journal").
 inline const std::string& fuzzScratchPath(const char* tag) {
     static const std::string path = [tag] {
         const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -22,7 +22,7 @@ inline const std::string& fuzzScratchPath(const char* tag) {
     }();
     static const bool cleaned = [] {
         std::atexit([] {
-            for (const char* suffix : {"", ".again", ".written", ".lock"})
+            for (const char* suffix : {"", ".again", ".written", ".lock", "-wal", "-shm", "-journal"})
                 std::remove((path + suffix).c_str());
         });
         return true;

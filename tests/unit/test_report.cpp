@@ -3,14 +3,17 @@
 // its fonts embedded and the serial, the plate and the translated captions in
 // Polish, English, Thai and Chinese (poppler's pdfinfo, pdffonts, pdftotext);
 // the data are filled as the screens show them; a file that cannot be written
-// is said and left alone.
+// is said and left alone; rendering again and again keeps no memory.
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,6 +27,7 @@
 #include "lang_fixture.h"
 #include "screens/reportfill.h"
 #include "workshop/report.h"
+#include "workshop/reportlayout.h"
 
 namespace {
 
@@ -276,6 +280,72 @@ TEST_F(ReportTest, ThePageAsAnImageForPrintingIsA4AtTheDotsAsked) {
     EXPECT_EQ(be32(20), 1169u);
     // Something is drawn: a blank page compresses to far less.
     EXPECT_GT(png.size(), 40000u);
+}
+
+// The resident size of this process in bytes, after handing the allocator's
+// free pages back, so that only memory still held counts.
+long residentBytes() {
+    ::malloc_trim(0);
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(ReportTest, TwoHundredReportsInOneProcessKeepNoMemory) {
+    // Every report the window prints or saves is rendered in the same
+    // process: what one render takes must be given back. Each round renders
+    // the HTML and the PDF of another car, every fifth the printed page too;
+    // the first rounds (every language twice, for the fonts it needs) fill the
+    // caches that are built once and are not counted.
+    auto round = [](int i) {
+        SReportData d = sampleData();
+        d.vehicle.plate = "WX " + std::to_string(10000 + i);
+        d.serial = "ORB" + std::to_string(7000000 + i * 37);
+        d.errors = std::vector<std::string>(static_cast<size_t>(i % 5), "Wtryskiwacz " + std::to_string(i % 8 + 1));
+        const int language = kLanguages[static_cast<size_t>(i) % std::size(kLanguages)];
+        std::string why;
+        const std::string html = renderReportHtml(d, language);
+        const std::string pdf = renderReportPdf(d, language, why);
+        const std::string png = i % 5 == 0 ? renderReportPng(d, language, 30) : "\x89PNG";
+        return html.size() > 1000 && pdf.rfind("%PDF-", 0) == 0 && png.rfind("\x89PNG", 0) == 0;
+    };
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(round(i));
+    const long before = residentBytes();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(round(i)) << i;
+    const long grown = residentBytes() - before;
+    EXPECT_LT(grown, 5L << 20) << "grew by " << grown / 1024 << " KiB over 200 reports";
+}
+
+TEST(ReportCurve, ValuesBeyondTheControllersRangeCountAsItsLimit) {
+    // The chart's range for one point's value among zeros; any int may come in.
+    const struct {
+        int value;
+        int range;
+    } cases[] = {{0, 25}, {-25, 25}, {26, 30}, {-33, 35}, {50, 50}, {-50, 50},
+                 {51, 50}, {-51, 50}, {INT_MAX, 50}, {INT_MIN, 50}, {INT_MAX - 3, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        SReportData d = sampleData();
+        d.curve.fill(0);
+        d.curve[7] = c.value;
+        EXPECT_EQ(reportCurveRange(d), c.range);
+        // Every point of the HTML chart lies inside its plot: y from 8 to 140.
+        const std::string html = renderReportHtml(d, kEnglish);
+        size_t circles = 0;
+        for (size_t at = html.find("<circle cx=\""); at != std::string::npos; at = html.find("<circle cx=\"", at + 1)) {
+            const size_t cy = html.find("cy=\"", at) + 4;
+            const double y = std::stod(html.substr(cy));
+            EXPECT_GE(y, 8.0);
+            EXPECT_LE(y, 140.0);
+            ++circles;
+        }
+        EXPECT_EQ(circles, 20u);
+        std::string why;
+        EXPECT_EQ(renderReportPdf(d, kEnglish, why).rfind("%PDF-", 0), 0u) << why;
+    }
 }
 
 TEST(ReportHeat, ColoursRunFromBlueThroughWhiteToRedAndStopAtTheLimits) {

@@ -6,10 +6,12 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +81,36 @@ TEST_F(WorkshopDbTest, AFileOfANewerProgramIsRefusedAndLeftAlone) {
     }
     EXPECT_EQ(bytesOf(path()), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path() + "/data"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(WorkshopDbTest, ASchemaVersionBelowZeroIsAnotherProgramsAndLeftAlone) {
+    // Another program set the version: no schema of this program is below 0,
+    // so the file is refused as it is, by every way it may be opened.
+    for (int version : {-1, -114, INT_MIN}) {
+        SCOPED_TRACE(version);
+        fs::remove_all(m_dir.path() + "/data");
+        {
+            CWorkshopDb db;
+            db.open(path());
+            visit(db, "S1", 100);
+            db.database().exec("PRAGMA user_version = " + std::to_string(version));
+        }
+        const std::string before = bytesOf(path());
+        auto refused = [&](const std::function<void(CWorkshopDb&)>& open) {
+            CWorkshopDb db;
+            try {
+                open(db);
+                ADD_FAILURE() << "opened a file of schema " << version;
+            } catch (const CWorkshopError& e) {
+                EXPECT_NE(e.kind(), CWorkshopError::EKind::Damaged);
+                EXPECT_NE(std::string(e.what()).find(std::to_string(version)), std::string::npos) << e.what();
+            }
+        };
+        refused([&](CWorkshopDb& db) { db.open(path()); });
+        refused([&](CWorkshopDb& db) { db.openExisting(path(), false); });
+        refused([&](CWorkshopDb& db) { db.openExisting(path(), true); });
+        EXPECT_EQ(bytesOf(path()), before);
+    }
 }
 
 TEST_F(WorkshopDbTest, AnEmptyFileIsBroughtToTheSchema) {

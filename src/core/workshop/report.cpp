@@ -112,10 +112,10 @@ std::string reportCalibrationText(const SReportData& d, int language) {
 
 int reportCurveRange(const SReportData& d) {
     // The chart's ±25 % as the screen starts, widened in steps of 5 to the
-    // largest value (the controller holds -50 .. +50).
+    // largest value (the controller holds -50 .. +50; beyond counts as the limit).
     int most = 25;
     for (int v : d.curve)
-        most = std::max(most, std::abs(v));
+        most = std::max(most, std::abs(std::clamp(v, -50, 50)));
     most = std::min(50, (most + 4) / 5 * 5);
     return std::max(most, 5);
 }
@@ -157,7 +157,10 @@ std::string curveSvg(const SReportData& d, int language) {
     const double w = 420, h = 170, left = 34, right = 10, top = 8, bottom = 30;
     const int range = reportCurveRange(d);
     auto x = [&](int band) { return left + (band - 1) * (w - left - right) / (kReportCurveBands - 1); };
-    auto y = [&](double pct) { return top + (range - pct) * (h - top - bottom) / (2.0 * range); };
+    // A point beyond the range is drawn at its edge.
+    auto y = [&](double pct) {
+        return top + (range - std::clamp(pct, -1.0 * range, 1.0 * range)) * (h - top - bottom) / (2.0 * range);
+    };
     std::string out = "<svg class=\"curve\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + numberText(w) +
                       "\" height=\"" + numberText(h) + "\" viewBox=\"0 0 " + numberText(w) + " " + numberText(h) +
                       "\" role=\"img\" aria-label=\"" + htmlEscaped(reportText(language, msg::kTimeCorrectionsTitle)) +

@@ -313,21 +313,12 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 namespace {
 
 using TSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using TCairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-// The page drawn onto a recording (vectors and text kept as they are), and
-// the scale that fits it to the sheet: below 1 only when unusually long texts
-// make it taller than A4.
-struct SRecordedPage {
-    TSurface recording{nullptr, cairo_surface_destroy};
-    double scale = 1;
-};
-
-SRecordedPage recordReport(const SReportData& d, int language) {
-    SRecordedPage page;
-    page.recording.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-    const std::string title = reportText(language, msg::kReportTitle);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(page.recording.get()), cairo_destroy);
-    CPdfPainter p(cr.get());
+// Draws the page at its natural size, in points from the sheet's top left
+// corner; where its lowest line ends.
+double drawReport(cairo_t* cairo, const SReportData& d, int language) {
+    CPdfPainter p(cairo);
 
     // Header: the title, then workshop, installer and date side by side.
     double y = kMargin;
@@ -336,7 +327,7 @@ SRecordedPage recordReport(const SReportData& d, int language) {
     big.bold = true;
     big.colour = kNavy;
     big.maxLines = 2;
-    y += p.text(title, kMargin, y, kContentWidth, big) + 4;
+    y += p.text(reportText(language, msg::kReportTitle), kMargin, y, kContentWidth, big) + 4;
     const std::vector<SReportRow> header = reportHeaderRows(d, language);
     const double third = kContentWidth / 3;
     double headerHeight = 0;
@@ -417,20 +408,28 @@ SRecordedPage recordReport(const SReportData& d, int language) {
     sign.maxLines = 1;
     p.text(reportText(language, msg::kReportSignature), signX, signY + 2, 190, sign);
 
-    cr.reset();
-    const double bottom = signY + 14;
-    page.scale = std::min(1.0, (kPageHeight - 2 * kMargin) / (bottom - kMargin));
-    return page;
+    return signY + 14;
 }
 
-// Paints the recorded page onto a sheet in points.
-void paintRecorded(cairo_t* cr, const SRecordedPage& page) {
+// The scale that fits the page to the sheet: below 1 only when unusually long
+// texts make it taller than A4. The page is drawn once onto a recording
+// surface to measure it; that surface is dropped, never painted elsewhere:
+// cairo keeps a copy of a recording painted onto a PDF page for the rest of
+// the process, so every page is drawn straight onto its own target.
+double reportScale(const SReportData& d, int language) {
+    TSurface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    TCairo cr(cairo_create(recording.get()), cairo_destroy);
+    const double bottom = drawReport(cr.get(), d, language);
+    return std::min(1.0, (kPageHeight - 2 * kMargin) / (bottom - kMargin));
+}
+
+// Draws the page onto a sheet in points, shrunk by `scale` about its top.
+void paintReport(cairo_t* cr, const SReportData& d, int language, double scale) {
     cairo_save(cr);
-    cairo_translate(cr, kMargin + kContentWidth * (1 - page.scale) / 2, kMargin);
-    cairo_scale(cr, page.scale, page.scale);
+    cairo_translate(cr, kMargin + kContentWidth * (1 - scale) / 2, kMargin);
+    cairo_scale(cr, scale, scale);
     cairo_translate(cr, -kMargin, -kMargin);
-    cairo_set_source_surface(cr, page.recording.get(), 0, 0);
-    cairo_paint(cr);
+    drawReport(cr, d, language);
     cairo_restore(cr);
 }
 
@@ -443,9 +442,9 @@ std::string renderReportPdf(const SReportData& d, int language, std::string& why
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
                                    validUtf8(reportText(language, msg::kReportTitle)).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "ORBINA Q385");
-    const SRecordedPage page = recordReport(d, language);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-    paintRecorded(cr.get(), page);
+    const double scale = reportScale(d, language);
+    TCairo cr(cairo_create(surface.get()), cairo_destroy);
+    paintReport(cr.get(), d, language, scale);
     cairo_show_page(cr.get());
     cr.reset();
     cairo_surface_finish(surface.get());
@@ -462,12 +461,12 @@ std::string renderReportPng(const SReportData& d, int language, double dpi) {
     const int width = static_cast<int>(std::lround(kPageWidth * dpi / 72));
     const int height = static_cast<int>(std::lround(kPageHeight * dpi / 72));
     TSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
-    const SRecordedPage page = recordReport(d, language);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image.get()), cairo_destroy);
+    const double scale = reportScale(d, language);
+    TCairo cr(cairo_create(image.get()), cairo_destroy);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     cairo_scale(cr.get(), dpi / 72, dpi / 72);
-    paintRecorded(cr.get(), page);
+    paintReport(cr.get(), d, language, scale);
     cr.reset();
     std::string bytes;
     if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS ||

@@ -366,11 +366,15 @@ void CWorkshopDb::migrate() {
     if (version > kSchemaVersion)
         throw CWorkshopError(CWorkshopError::EKind::Other,
                              m_path + ": made by a newer program (schema " + std::to_string(version) + ")");
+    // No version of this program's schema is below 0: another program's file.
+    if (version < 0)
+        throw CWorkshopError(CWorkshopError::EKind::Other,
+                             m_path + ": schema " + std::to_string(version) + " is not this program's");
     while (version < kSchemaVersion) {
         CWriteTransaction t(*m_db);
         // Another program may have brought it forward meanwhile.
         version = m_db->execAndGet("PRAGMA user_version").getInt();
-        if (version >= kSchemaVersion)
+        if (version >= kSchemaVersion || version < 0)
             break;
         m_db->exec(kMigrations[version]);
         ++version;
