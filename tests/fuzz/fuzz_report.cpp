@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +124,23 @@ size_t count(const std::string& s, char c) {
 }
 
 }  // namespace
+
+// Every allocation a page keeps past its input is in the font stack's caches,
+// which the leak check passes over (fuzzlsan.h): the check finds nothing here
+// and took half the run. Off unless asked for (the growth of a process that
+// renders report after report is a unit test's).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args(*argv, *argv + *argc);
+    static char noLeakCheck[] = "-detect_leaks=0";
+    for (const char* a : args)
+        if (std::strncmp(a, "-detect_leaks=", 14) == 0)
+            return 0;
+    args.insert(args.begin() + 1, noLeakCheck);
+    *argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFuzzCursor in(data, size);

@@ -8,11 +8,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/settingsbackup.h"
+#include "data/lpgsettings.h"
+#include "data/settingsfile.h"
+#include "fuzzinput.h"
 #include "fuzzlsan.h"
 #include "lang/language.h"
+#include "screens/reportfill.h"
 #include "screens/workshopscreen.h"
 #include "workshop/report.h"
 #include "workshop/workshopdb.h"
@@ -35,6 +42,34 @@ inline void fuzzRenderReport(const SReportData& data, int language, bool pdf) {
         if (bytes.rfind("%PDF-", 0) != 0)
             std::abort();
     }
+}
+
+// The report of a controller as `report QUERY` makes it from its newest
+// snapshot: the settings file read back with what a backup keeps outside it,
+// the vehicle and the newest error codes and calibration recorded.
+inline void fuzzStoredReport(CWorkshopDb& db, const std::string& serial) {
+    const std::optional<std::pair<int64_t, std::string>> snapshot = db.latestSnapshot(serial);
+    if (!snapshot)
+        return;
+    const std::string file = fuzzScratchPath("ws") + ".written";
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f || std::fwrite(snapshot->second.data(), 1, snapshot->second.size(), f) != snapshot->second.size() ||
+        std::fclose(f) != 0)
+        std::abort();  // the harness's own failure
+    CLPGSettings settings;
+    if (readSettingsFile(file, settings) != ESettingsLoad::Ok)
+        return;
+    applyBackupExtras(readBackupExtras(file), settings);
+    SReportData data;
+    fillReportHeader(data);
+    fillReportFromSettings(data, settings);
+    data.serial = serial;
+    data.vehicle = CWorkshopScreen::reportVehicle(db.vehicle(serial));
+    if (const std::optional<SWorkshopEvent> errors = db.latestEvent(serial, workshop_kind::kErrors); errors && errors->ok)
+        data.errors = reportErrorLinesOf(errors->detail);
+    if (const std::optional<SWorkshopEvent> calibration = db.latestEvent(serial, workshop_kind::kCalibration))
+        data.lastCalibration = calibration->detail;
+    fuzzRenderReport(data, kEnglish, false);
 }
 
 // The readers of the database itself, as the command line uses them.
@@ -62,6 +97,7 @@ inline void fuzzReadWorkshopDb(const std::string& path, bool readOnly) {
         attempt([&] { (void)db.latestSnapshot(serial); });
         attempt([&] { (void)db.latestEvent(serial, workshop_kind::kErrors); });
         attempt([&] { (void)db.latestEvent(serial, workshop_kind::kCalibration); });
+        attempt([&] { fuzzStoredReport(db, serial); });
     }
     std::vector<SWorkshopVisit> visits;
     attempt([&] { visits = db.search("", 8); });
