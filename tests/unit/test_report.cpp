@@ -293,6 +293,11 @@ long residentBytes() {
 }
 
 TEST_F(ReportTest, TwoHundredReportsInOneProcessKeepNoMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers keep freed memory aside (quarantine, shadow), so the resident
+    // size says nothing there; the normal build measures it.
+    GTEST_SKIP() << "resident size is not measurable under a sanitizer";
+#endif
     // Every report the window prints or saves is rendered in the same
     // process: what one render takes must be given back. Each round renders
     // the HTML and the PDF of another car, every fifth the printed page too;
