@@ -151,6 +151,24 @@ TEST_F(PrivateFilesE2E, TheWorkshopCopyIsRefusedOverWhatIsNoRegularFile) {
     EXPECT_EQ(readAll(m_home.file("real.db")).rfind("SQLite format 3", 0), 0u);
     for (const std::string& name : namesIn(m_home.path()))
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << "no temporary file left: " << name;
+
+    // A disk too small for the copy (a 16 kB file system of this run's own):
+    // said, and the old copy stays as it was.
+    const std::string small = m_home.file("small");
+    fs::create_directories(small);
+    const std::string script = "mount -t tmpfs -o size=16k tmpfs \"$S\" && printf old > \"$S/copy.db\" && "
+                               "\"$@\"; status=$?; ls \"$S\"; cat \"$S/copy.db\"; exit $status";
+    std::vector<std::string> args = {"-rm", "/bin/sh", "-c", script, "sh", q385ctlPath(), "--lang", "en",
+                                     "workshop", "backup", small + "/copy.db"};
+    std::vector<std::string> e = env();
+    e.push_back("S=" + small);
+    const SRunResult full = runProgram("/usr/bin/unshare", args, e, 60s);
+    if (full.err.find("mount:") != std::string::npos || full.err.find("unshare:") != std::string::npos)
+        GTEST_SKIP() << "no mount namespace here: " << full.err;
+    EXPECT_EQ(full.status, 4) << full.err;
+    EXPECT_NE(full.err.find(small + "/copy.db"), std::string::npos) << full.err;
+    EXPECT_NE(full.err.find("full"), std::string::npos) << full.err;
+    EXPECT_EQ(full.out, "copy.db\nold") << "the old copy stays, nothing else is left";
 }
 
 TEST_F(PrivateFilesE2E, AVisitsBackupIsRestoredWithoutTheSharedTemporaryFolder) {

@@ -204,7 +204,7 @@ bool isBackupTemporary(const std::string& name) {
     if (mark == std::string::npos || backupStem(name.substr(0, mark + 4)).empty())
         return false;
     const size_t rest = mark + 8;
-    if (name.compare(mark + 4, std::string::npos, COutputFile::kTempMark, 0, 5) == 0 && name.size() == rest + 7)
+    if (name.compare(mark + 4, 5, COutputFile::kTempMark) == 0 && name.size() == rest + 7)
         return std::all_of(name.begin() + static_cast<long>(rest) + 1, name.end(),
                            [](unsigned char c) { return std::isalnum(c) != 0; });
     return name.size() > rest && isDigits(name, rest, name.size() - rest);
