@@ -157,7 +157,7 @@ namespace {
 // be making files).
 mode_t currentUmask() {
     std::string status;
-    if (readRegularFile("/proc/self/status", 1 << 16, status).ok() || !status.empty()) {
+    if (readRegularFile("/proc/self/status", 1 << 16, status).ok()) {
         const size_t at = status.find("\nUmask:");
         if (at != std::string::npos)
             return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8) & 0777);
