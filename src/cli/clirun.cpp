@@ -66,16 +66,15 @@ int runCli(int argc, char** argv) {
     q385log::parseLevel(o.logLevel, logLevel);
     q385log::setLevel(logLevel);
     // The line trace lives as long as the session.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, &std::fclose);
+    CTraceFile traceFile;
     std::unique_ptr<CLinkTrace> trace;
     if (!o.traceFile.empty()) {
         SFileResult why;
-        traceFile.reset(openTraceFile(o.traceFile, why));
-        if (!traceFile) {
+        if (!traceFile.open(o.traceFile, why)) {
             traceFailed(fileProblemText(o.traceFile, why));
             return kExitFileError;
         }
-        trace = std::make_unique<CLinkTrace>(traceFile.get());
+        trace = std::make_unique<CLinkTrace>(traceFile.stream());
     } else if (o.trace) {
         trace = std::make_unique<CLinkTrace>(stderr);
     }
@@ -83,13 +82,11 @@ int runCli(int argc, char** argv) {
     CCliSession session(o);
     int status = session.run();
     setLinkTrace(nullptr);
-    if (traceFile) {
+    if (traceFile.stream()) {
         // A trace that did not reach its file is a failed command.
-        int error = trace->writeError();
-        if (std::fclose(traceFile.release()) != 0 && error == 0)
-            error = errno ? errno : EIO;
-        if (error != 0) {
-            traceFailed(fileProblemText(o.traceFile, SFileResult{EFileCheck::WriteFailed, error, 0}));
+        const SFileResult closed = traceFile.close(trace->writeError());
+        if (!closed.ok()) {
+            traceFailed(fileProblemText(o.traceFile, closed));
             if (status == kExitOk)
                 status = kExitFileError;
         }

@@ -225,12 +225,10 @@ int CCliSession::startSimulator() {
     SSimOptions options;
     // The simulated controller keeps its settings between runs, so that a file
     // written by one command reads back in the next.
-    options.statePath = dataHome() + "/orbina-q385/sim-state.json";
-    try {
-        std::filesystem::create_directories(dataHome() + "/orbina-q385");
-    } catch (const std::exception&) {
-        options.statePath.clear();
-    }
+    const std::string folder = dataDirectory();
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec))
+        options.statePath = folder + "/sim-state.json";
     options.onError = [](const std::string& text) { std::fprintf(stderr, "q385-sim: %s\n", text.c_str()); };
     m_sim = std::make_unique<CSimController>(options);
     try {

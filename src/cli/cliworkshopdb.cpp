@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -442,10 +444,12 @@ std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& statu
         host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf), EMsgIcon::Error);
         return {};
     }
-    // The content as it was kept, in a private temporary file the write reads.
-    std::string name = "/tmp/q385-visit-" + std::to_string(o.backupOf) + "-backup-XXXXXX";
-    char* path = name.data();
-    const int fd = ::mkstemp(path);
+    // The content as it was kept, in a temporary file the write reads: in the
+    // program's own folder, for its owner only (customer data never goes
+    // through a shared folder); the caller removes it.
+    int fd = -1;
+    const std::string path = privateTemporaryFile("visit-" + std::to_string(o.backupOf) + "-backup", ".ssf", fd);
+    const int made = fd >= 0 ? 0 : errno;
     bool ok = fd >= 0;
     if (ok) {
         size_t done = 0;
@@ -458,8 +462,10 @@ std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& statu
     }
     if (!ok) {
         if (fd >= 0)
-            std::remove(path);
-        host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf) + ": " + path, EMsgIcon::Error);
+            std::remove(path.c_str());
+        host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf) + ": " +
+                            utf8Escaped(path.empty() ? dataDirectory() + ": " + std::strerror(made) : path),
+                        EMsgIcon::Error);
         return {};
     }
     status = kExitOk;
@@ -568,17 +574,10 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
             return kExitFailed;
         }
         // The settings as read then, with what the settings file does not hold.
-        std::string name = "/tmp/q385-report-XXXXXX";
-        const int fd = ::mkstemp(name.data());
         CLPGSettings settings;
-        bool read = fd >= 0 && ::write(fd, snapshot->second.data(), snapshot->second.size()) ==
-                                   static_cast<ssize_t>(snapshot->second.size());
-        if (fd >= 0)
-            ::close(fd);
-        read = read && readSettingsFile(name, settings) == ESettingsLoad::Ok;
+        const bool read = readSettingsText(snapshot->second, settings) == ESettingsLoad::Ok;
         if (read)
-            applyBackupExtras(readBackupExtras(name), settings);
-        std::remove(name.c_str());
+            applyBackupExtras(readBackupExtrasText(snapshot->second), settings);
         if (!read) {
             host.messageBox(tr(msg::kWorkshopNoSnapshot) + textFrom8bit(c.controller.serial), EMsgIcon::Error);
             return kExitFailed;

@@ -47,6 +47,14 @@ CLPGDevApp::~CLPGDevApp() {
     m_sim.reset();
     m_host.reset();
     setLinkTrace(nullptr);
+    // The trace takes its name once the work is over; one that did not reach
+    // the disk leaves the file as it was, and the user is told.
+    if (m_traceFile.stream()) {
+        const SFileResult closed = m_traceFile.close(m_trace ? m_trace->writeError() : 0);
+        if (!closed.ok())
+            std::fprintf(stderr, "q385: %s%s\n", translateMessage(msg::kTraceFileFailed).c_str(),
+                         utf8Escaped(fileProblemText(m_options.traceFile.toLocal8Bit().toStdString(), closed)).c_str());
+    }
 }
 
 bool CLPGDevApp::initInstance() {
@@ -77,14 +85,13 @@ bool CLPGDevApp::initInstance() {
         // hold the window before it opens.
         const std::string path = m_options.traceFile.toLocal8Bit().toStdString();
         SFileResult why;
-        m_traceFile.reset(openTraceFile(path, why));
-        if (!m_traceFile) {
+        if (!m_traceFile.open(path, why)) {
             std::fprintf(stderr, "q385: %s%s\n", translateMessage(msg::kTraceFileFailed).c_str(),
                          utf8Escaped(fileProblemText(path, why)).c_str());
             m_exitCode = 4;
             return false;
         }
-        m_trace = std::make_unique<CLinkTrace>(m_traceFile.get());
+        m_trace = std::make_unique<CLinkTrace>(m_traceFile.stream());
     } else if (m_options.trace) {
         m_trace = std::make_unique<CLinkTrace>(stderr);
     }

@@ -39,7 +39,7 @@ private:
     SAppOptions m_options;
     int m_exitCode = 0;
     std::string m_simFailure;  // why the built-in simulator did not start
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_traceFile{nullptr, &std::fclose};
+    CTraceFile m_traceFile;
     std::unique_ptr<CLinkTrace> m_trace;  // the line trace (--trace, --trace-file)
     std::unique_ptr<CQtUiHost> m_host;
     std::unique_ptr<CSimController> m_sim;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "part_files.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
 #include "chartview.h"
@@ -74,12 +75,12 @@ protected:
     std::string record(int ms) {
         const std::string path = file("drive.tsv");
         EXPECT_TRUE(frame->startRecording(path));
-        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+        EXPECT_EQ(partFilesOf(path).size(), 1u);
         spin(ms);
         EXPECT_TRUE(strip->linkText().contains(pl::kRecordingIndicator)) << strip->linkText().toStdString();
         frame->stopRecording();
         EXPECT_FALSE(strip->linkText().contains(pl::kRecordingIndicator));
-        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+        EXPECT_TRUE(partFilesOf(path).empty());
         return path;
     }
 
@@ -295,11 +296,12 @@ TEST_F(GuiChart, ARecordingThatCannotBeWrittenSaysWhereItsSamplesAre) {
     ASSERT_EQ(answerer.seen.size(), 1u);
     const QString text = answerer.seen[0].text;
     EXPECT_TRUE(text.startsWith(pl::kRecordingWriteFailed)) << text.toStdString();
-    EXPECT_TRUE(text.contains(pl::kRecordingPartKept + QString::fromStdString(path + ".part")))
-        << text.toStdString();
+    const std::vector<std::string> parts = partFilesOf(path);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_TRUE(text.contains(pl::kRecordingPartKept + QString::fromStdString(parts[0]))) << text.toStdString();
     EXPECT_FALSE(frame->isRecording());
     EXPECT_FALSE(strip->linkText().contains(pl::kRecordingIndicator));
-    EXPECT_GT(QFileInfo(QString::fromStdString(path + ".part")).size(), 0);
+    EXPECT_GT(QFileInfo(QString::fromStdString(parts[0])).size(), 0);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 

@@ -26,6 +26,7 @@
 #include "lang_fixture.h"
 #include "link/diagfile.h"
 #include "link/diagrecording.h"
+#include "part_files.h"
 #include "platform/regularfile.h"
 #include "screens/settingstable.h"
 
@@ -339,7 +340,8 @@ TEST_F(BadFilesTest, ARecordingGoesThroughASymbolicLinkAndAFailedOneSaysWhereIts
     fs::create_symlink("real/drive.txt", path("drive.txt"));
     CDiagFile recording;
     ASSERT_TRUE(recording.open(path("drive.txt"), true));
-    EXPECT_EQ(recording.partPath(), path("real/drive.txt") + CDiagFile::kPartSuffix);
+    EXPECT_EQ(partFilesOf(path("drive.txt")), std::vector<std::string>{recording.partPath()})
+        << "beside the link's target";
     CDiag sample;
     ASSERT_TRUE(recording.writeSample(sample, SDiagSettings{}));
     ASSERT_TRUE(recording.close());
@@ -366,12 +368,15 @@ TEST_F(BadFilesTest, ARecordingGoesThroughASymbolicLinkAndAFailedOneSaysWhereIts
     EXPECT_LT(written, 100);
     EXPECT_FALSE(closed);
     EXPECT_EQ(full.problem().check, EFileCheck::WriteFailed);
-    EXPECT_EQ(full.partPath(), path("full.txt") + CDiagFile::kPartSuffix);
+    EXPECT_EQ(partFilesOf(path("full.txt")), std::vector<std::string>{full.partPath()});
     EXPECT_GE(readAll(full.partPath()).size(), static_cast<size_t>(written) * 10);
     EXPECT_FALSE(fs::exists(path("full.txt")));
 
-    // A .part name that is a link is not followed.
+    // Whatever stands at a .part name is never opened: a link stays a link.
     fs::create_symlink("/dev/null", path("real/other.txt.part"));
     CDiagFile linked;
-    EXPECT_FALSE(linked.open(path("real/other.txt"), true));
+    EXPECT_TRUE(linked.open(path("real/other.txt"), true));
+    EXPECT_TRUE(linked.close());
+    EXPECT_TRUE(fs::is_symlink(path("real/other.txt.part")));
+    EXPECT_EQ(fs::read_symlink(path("real/other.txt.part")), "/dev/null");
 }

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "part_files.h"
 #include "data/rawrules.h"
 #include "data/tempertable.h"
 #include "device_fixture.h"
@@ -264,7 +265,7 @@ TEST(DiagFileLine, NoFileIsMadeOfTheNoRecordingNameAndARecordingAppearsWhenClose
     f.close();
     EXPECT_TRUE(f.fileName().empty());
     EXPECT_EQ(readLines(path), std::vector<std::string>{kLineA});
-    EXPECT_FALSE(fs::exists(path + CDiagFile::kPartSuffix));
+    EXPECT_TRUE(partFilesOf(path).empty());
 
     // Read back; a directory that does not exist cannot be recorded into.
     ASSERT_TRUE(f.open(path, false));
@@ -703,7 +704,7 @@ TEST_F(DiagThreadFixture, DiagPollingLeavesARecordingItDidNotStartAlone) {
     ASSERT_TRUE(dev.startLiveView());
     ASSERT_TRUE(waitUntil([&] { return dev.diagData().sampleCount() >= 2; }, 5000));
     EXPECT_FALSE(dev.startDiagnostics(dir.file("named.tsv"))) << "one recording at a time";
-    EXPECT_FALSE(fs::exists(dir.file("named.tsv.part")));
+    EXPECT_TRUE(partFilesOf(dir.file("named.tsv")).empty());
     ASSERT_TRUE(waitUntil([&] { return dev.diagData().sampleCount() >= 2; }, 5000));
     ASSERT_TRUE(dev.stopDiagnostics());
     EXPECT_TRUE(recorder.isRecording());

@@ -161,14 +161,21 @@ TEST(OutsideTexts, ABackupThatCannotBeWrittenSaysWhyAndStaleTemporariesGo) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
 
     // A temporary file of a killed backup an hour ago goes; a fresh one stays.
-    const std::filesystem::path stale = folder / "2026-01-01-120000.ssf.tmp123456";
-    const std::filesystem::path fresh = folder / "2026-01-01-120001.ssf.tmp654321";
-    writeAll(stale.string(), "half");
-    writeAll(fresh.string(), "half");
-    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    ASSERT_EQ(writeBackup(s, path, false, &problem), EBackupResult::Written) << problem;
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_TRUE(std::filesystem::exists(fresh));
+    // Both the names of this program's writes and those of older ones.
+    for (const auto& [staleName, freshName] :
+         {std::pair{"2026-01-01-120000.ssf.tmp123456", "2026-01-01-120001.ssf.tmp654321"},
+          std::pair{"2026-01-01-120000.ssf.tmp-Ab12yZ", "2026-01-01-120001.ssf.tmp-x9Q0bC"}}) {
+        SCOPED_TRACE(staleName);
+        const std::filesystem::path stale = folder / staleName;
+        const std::filesystem::path fresh = folder / freshName;
+        writeAll(stale.string(), "half");
+        writeAll(fresh.string(), "half");
+        std::filesystem::last_write_time(stale,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        ASSERT_EQ(writeBackup(s, path, false, &problem), EBackupResult::Written) << problem;
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        EXPECT_TRUE(std::filesystem::exists(fresh));
+    }
 
     // A folder that cannot be written: the reason is named with the file.
     if (::geteuid() != 0) {

@@ -17,6 +17,7 @@
 #include "link/diagdata.h"
 #include "link/diagfile.h"
 #include "link/samplerecorder.h"
+#include "part_files.h"
 #include "platform/regularfile.h"
 
 namespace fs = std::filesystem;
@@ -164,8 +165,8 @@ TEST(SampleRecorder, TheWindowAndTheCommandLineWriteTheSameFile) {
         const std::string cli = recordAsTheCommandLine(c, dir.file("cli.tsv"));
         EXPECT_EQ(window, cli);
         EXPECT_EQ(firstFields(window), c.recorded);
-        EXPECT_FALSE(fs::exists(dir.file("window.tsv.part")));
-        EXPECT_FALSE(fs::exists(dir.file("cli.tsv.part")));
+        EXPECT_TRUE(partFilesOf(dir.file("window.tsv")).empty());
+        EXPECT_TRUE(partFilesOf(dir.file("cli.tsv")).empty());
     }
     // The line of a sample is the recording format's, literally.
     CTempDir dir;
@@ -193,7 +194,7 @@ TEST(SampleRecorder, OneRecordingAtATimeAndAFileThatCannotBeMadeLeavesNothing) {
     EXPECT_FALSE(recorder.record(sample(6, 2), settings())) << "nothing is recorded after the stop";
     EXPECT_EQ(firstFields(readAll(dir.file("first.tsv"))), std::vector<int>{5});
     EXPECT_FALSE(fs::exists(dir.file("second.tsv")));
-    EXPECT_FALSE(fs::exists(dir.file("second.tsv.part")));
+    EXPECT_TRUE(partFilesOf(dir.file("second.tsv")).empty());
 }
 
 // The disk runs full after a few lines: both ways stop at the failed write,
@@ -236,13 +237,13 @@ TEST(SampleRecorder, ADiskThatFailsIsReportedTheSameWayOnBothPaths) {
         EXPECT_FALSE(stopped);
         EXPECT_FALSE(recorder.isRecording());
         EXPECT_EQ(recorder.problem().check, EFileCheck::WriteFailed);
-        EXPECT_EQ(recorder.partPath(), path + ".part");
-        EXPECT_GT(fs::file_size(path + ".part"), 0u);
+        EXPECT_EQ(partFilesOf(path), std::vector<std::string>{recorder.partPath()});
+        EXPECT_GT(fs::file_size(recorder.partPath()), 0u);
         EXPECT_FALSE(fs::exists(path));
         const std::vector<std::string> lines = recorder.failureLines();
         ASSERT_EQ(lines.size(), 2u);
         // The file grew past the limit: the system's own words for EFBIG.
         EXPECT_EQ(lines[0], "Nie można zapisać pliku zapisu diagnostyki: " + path + ": File too large");
-        EXPECT_EQ(lines[1], "Zapisane dotąd próbki pozostały w pliku: " + path + ".part");
+        EXPECT_EQ(lines[1], "Zapisane dotąd próbki pozostały w pliku: " + recorder.partPath());
     }
 }

@@ -48,13 +48,88 @@ std::vector<std::string> fileNames(const std::string& folder) {
 
 }  // namespace
 
-TEST(SettingsBackup, SerialsBecomeSafeFolderNames) {
+TEST(SettingsBackup, SerialsBecomeSafeFolderNamesOneEach) {
+    // A plain serial keeps the name its folder always had; any other byte is
+    // written %XX, so no two serials share a folder.
     const std::pair<std::string, std::string> cases[] = {
-        {"ORB123", "ORB123"},     {"ab-12_X", "ab-12_X"}, {"", "unknown"},
-        {"../../etc", "______etc"}, {"a/b c", "a_b_c"},   {"..", "__"},
+        {"ORB123", "ORB123"},
+        {"ab-12_X", "ab-12_X"},
+        {"", "unknown"},
+        {"../../etc", "%2E%2E%2F%2E%2E%2Fetc"},
+        {"a/b c", "a%2Fb%20c"},
+        {"..", "%2E%2E"},
+        {"ABC1#1", "ABC1%231"},
+        {"ABC1$1", "ABC1%241"},
+        {"ABC1_1", "ABC1_1"},
+        {"ABC1%231", "ABC1%25231"},
+        {"\xC5\xBB\x01", "%C5%BB%01"},
     };
-    for (const auto& [serial, folder] : cases)
+    std::set<std::string> names;
+    for (const auto& [serial, folder] : cases) {
         EXPECT_EQ(backupFolderName(serial), folder) << serial;
+        names.insert(backupFolderName(serial));
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
+}
+
+// Serials that an older program put in one folder ("ABC1#1" and "ABC1$1"
+// both in ABC1_1): each controller lists and prunes only its own backups,
+// those made then in the shared folder and those made now in its own.
+TEST(SettingsBackup, OneControllersBackupsStayItsOwn) {
+    const std::string shared = backupsDirectory() + "ABC1_1";
+    fs::create_directories(shared);
+    // Made by the older program: one of each, side by side.
+    struct SOld {
+        const char* serial;
+        const char* name;
+    };
+    for (const SOld& old : {SOld{"ABC1#1", "2020-01-01-000001.ssf"}, SOld{"ABC1$1", "2020-01-01-000002.ssf"},
+                            SOld{"ABC1_1", "2020-01-01-000003.ssf"}}) {
+        CLPGSettings s;
+        s.m_devInfo.m_serial = old.serial;
+        ASSERT_TRUE(writeSettingsFile(shared + "/" + old.name, s));
+    }
+    auto names = [](const std::vector<SBackupEntry>& list) {
+        std::vector<std::string> out;
+        for (const SBackupEntry& b : list)
+            out.push_back(fs::path(b.path).parent_path().filename().string() + "/" +
+                          fs::path(b.path).filename().string());
+        return out;
+    };
+    struct SCase {
+        const char* serial;
+        std::vector<std::string> listed;
+    };
+    const SCase cases[] = {
+        {"ABC1#1", {"ABC1_1/2020-01-01-000001.ssf"}},
+        {"ABC1$1", {"ABC1_1/2020-01-01-000002.ssf"}},
+        {"ABC1_1", {"ABC1_1/2020-01-01-000003.ssf"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.serial);
+        EXPECT_EQ(names(listBackups(c.serial)), c.listed);
+    }
+
+    // Fifty new backups of one: its old one goes, nobody else's.
+    CLPGSettings hash;
+    hash.m_devInfo.m_serial = "ABC1#1";
+    std::string path;
+    for (size_t i = 0; i < kBackupsKept; ++i)
+        ASSERT_EQ(writeBackup(hash, path), EBackupResult::Written);
+    EXPECT_EQ(fs::path(path).parent_path().filename(), "ABC1%231");
+    const auto mine = listBackups("ABC1#1");
+    ASSERT_EQ(mine.size(), kBackupsKept);
+    for (const SBackupEntry& b : mine) {
+        EXPECT_EQ(fs::path(b.path).parent_path().filename(), "ABC1%231");
+        EXPECT_EQ(b.serial, "ABC1#1");
+    }
+    EXPECT_FALSE(fs::exists(shared + "/2020-01-01-000001.ssf")) << "its own oldest went";
+    for (const SCase& c : {cases[1], cases[2]}) {
+        SCOPED_TRACE(c.serial);
+        EXPECT_EQ(names(listBackups(c.serial)), c.listed) << "the others' stay theirs";
+    }
+    fs::remove_all(shared);
+    fs::remove_all(backupsDirectory() + "ABC1%231");
 }
 
 TEST(SettingsBackup, ListsNewestFirstAndOnlyBackups) {

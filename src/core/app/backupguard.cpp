@@ -11,6 +11,7 @@
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "link/lpgdevice.h"
+#include "platform/directories.h"
 #include "workshop/workshopdb.h"
 
 using EGroup = CGroupLedger::EGroup;
@@ -142,15 +143,17 @@ std::string CBackupGuard::versionName(int32_t version) {
 }
 
 std::string CBackupGuard::settingsText(const CLPGSettings& settings, bool mapDamaged) {
-    char path[] = "/tmp/q385-snapshot-XXXXXX";
-    const int fd = ::mkstemp(path);
+    // Through a file of the owner only in the program's own folder: customer
+    // data never goes through a shared folder.
+    int fd = -1;
+    const std::string path = privateTemporaryFile("snapshot", ".ssf", fd);
     if (fd < 0)
         return {};
     ::close(fd);
     std::string text;
     if (writeSettingsFile(path, settings, nullptr, backupExtraLines(settings, mapDamaged, 0)))
         text = fileBytes(path);
-    std::remove(path);
+    std::remove(path.c_str());
     return text;
 }
 

@@ -16,6 +16,7 @@
 #include "data/parammeta.h"
 #include "data/settingsfile.h"
 #include "platform/directories.h"
+#include "platform/regularfile.h"
 
 namespace fs = std::filesystem;
 
@@ -61,8 +62,12 @@ std::string displayDate(const std::string& stem) {
            stem.substr(15, 2);
 }
 
-std::vector<SBackupEntry> listFolder(const fs::path& folder, const std::string& serial) {
-    std::vector<std::pair<std::string, SBackupEntry>> found;
+using TKeyedBackup = std::pair<std::string, SBackupEntry>;  // the time order key, the entry
+
+// The backups in a folder, in no order; `serial` is what each entry names
+// when its file does not say (see fileSerial()).
+std::vector<TKeyedBackup> backupsIn(const fs::path& folder, const std::string& serial) {
+    std::vector<TKeyedBackup> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -71,12 +76,58 @@ std::vector<SBackupEntry> listFolder(const fs::path& folder, const std::string& 
             continue;
         found.push_back({orderKey(stem), {it->path().string(), serial, displayDate(stem)}});
     }
+    return found;
+}
+
+std::vector<SBackupEntry> newestFirst(std::vector<TKeyedBackup> found) {
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<SBackupEntry> out;
     out.reserve(found.size());
     for (auto& f : found)
         out.push_back(std::move(f.second));
+    return out;
+}
+
+// ---- whose backup a file is ----
+
+const std::string kSerialKey = "m_devInfo.m_serial";
+
+// The serial a backup file names, as the settings file holds it; nothing for
+// a file that cannot be read or names none.
+std::optional<std::string> fileSerial(const std::string& path) {
+    CSettingsFile file;
+    std::string serial;
+    if (!file.open(path, false) || !file.findValue(kSerialKey, serial))
+        return std::nullopt;
+    return serial;
+}
+
+// The folder name the program gave a serial before names were one-to-one:
+// every byte outside [A-Za-z0-9_-] became '_', so "ABC1#1" and "ABC1$1"
+// shared a folder. Their backups made then are still found there.
+std::string sharedFolderName(const std::string& serial) {
+    std::string out;
+    for (unsigned char c : serial)
+        out += (std::isalnum(c) || c == '-' || c == '_') ? static_cast<char>(c) : '_';
+    return out.empty() ? std::string("unknown") : out;
+}
+
+bool plainFolderByte(unsigned char c) { return (c < 0x80 && std::isalnum(c)) || c == '-' || c == '_'; }
+
+// The backups of one controller: those in its folder and, for a serial whose
+// folder name was once shared, those in the shared folder; only files that
+// name this serial (in its own folder also those that name none).
+std::vector<TKeyedBackup> backupsOf(const std::string& serial) {
+    const std::string own = backupFolderName(serial), shared = sharedFolderName(serial);
+    const std::string held = settingsTextValue(serial);
+    std::vector<TKeyedBackup> out;
+    for (const std::string& folder : own == shared ? std::vector{own} : std::vector{own, shared})
+        for (TKeyedBackup& b : backupsIn(fs::path(backupsDirectory()) / folder, serial)) {
+            const std::optional<std::string> named = fileSerial(b.second.path);
+            if (named ? *named == held : folder == own)
+                out.push_back(std::move(b));
+        }
     return out;
 }
 
@@ -146,19 +197,29 @@ bool takeValue(const SParamMeta& p, int i, const std::string& text, CLPGSettings
 // The order a backup was made in (0 for one without it), read from its file.
 uint64_t backupOrder(const std::string& path) { return readBackupExtras(path).order; }
 
+// Whether a name is a temporary file of a backup write: "<backup>.ssf.tmp-XXXXXX"
+// (COutputFile), or "<backup>.ssf.tmp<digits>" of older programs.
+bool isBackupTemporary(const std::string& name) {
+    const size_t mark = name.rfind(".ssf.tmp");
+    if (mark == std::string::npos || backupStem(name.substr(0, mark + 4)).empty())
+        return false;
+    const size_t rest = mark + 8;
+    if (name.compare(mark + 4, 5, COutputFile::kTempMark) == 0 && name.size() == rest + 7)
+        return std::all_of(name.begin() + static_cast<long>(rest) + 1, name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+    return name.size() > rest && isDigits(name, rest, name.size() - rest);
+}
+
 // The temporary files of backup writes that never finished (a killed
-// program): "<backup>.ssf.tmp<digits>" older than ten minutes. A write under way
-// keeps its file for milliseconds, so a file that old has no writer left.
+// program) older than ten minutes. A write under way keeps its file for
+// milliseconds, so a file that old has no writer left.
 void removeStaleTemporaries(const fs::path& folder) {
     std::error_code ec;
     const auto now = fs::file_time_type::clock::now();
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const size_t mark = name.rfind(".ssf.tmp");
-        if (mark == std::string::npos || backupStem(name.substr(0, mark + 4)).empty() ||
-            !isDigits(name, mark + 8, name.size() - mark - 8) || name.size() == mark + 8 ||
-            !it->is_regular_file(ec))
+        if (!isBackupTemporary(name) || !it->is_regular_file(ec))
             continue;
         const auto written = fs::last_write_time(it->path(), ec);
         if (!ec && now - written > std::chrono::minutes(10))
@@ -180,11 +241,10 @@ std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSett
     return out;
 }
 
-SBackupExtras readBackupExtras(const std::string& path) {
+namespace {
+
+SBackupExtras extrasOf(const CSettingsFile& file) {
     SBackupExtras e;
-    CSettingsFile file;
-    if (!file.open(path, false))
-        return e;
     std::string text;
     if (file.findValue(kOrderKey, text))
         e.order = wholeNumber(text, UINT64_MAX).value_or(0);
@@ -196,6 +256,21 @@ SBackupExtras readBackupExtras(const std::string& path) {
                 whole;
     e.fields = whole;
     return e;
+}
+
+}  // namespace
+
+SBackupExtras readBackupExtras(const std::string& path) {
+    CSettingsFile file;
+    if (!file.open(path, false))
+        return SBackupExtras{};
+    return extrasOf(file);
+}
+
+SBackupExtras readBackupExtrasText(std::string_view bytes) {
+    CSettingsFile file;
+    file.openText(bytes);
+    return extrasOf(file);
 }
 
 void applyBackupExtras(const SBackupExtras& extras, CLPGSettings& target) {
@@ -210,20 +285,30 @@ void applyBackupExtras(const SBackupExtras& extras, CLPGSettings& target) {
     }
 }
 
-std::string backupsDirectory() { return dataHome() + "/orbina-q385/Backups/"; }
+std::string backupsDirectory() { return dataDirectory() + "/Backups/"; }
 
 std::string backupFolderName(const std::string& serial) {
+    if (serial.empty())
+        return "unknown";
     std::string out;
+    bool replaced = false;
     for (unsigned char c : serial)
-        out += (std::isalnum(c) || c == '-' || c == '_') ? static_cast<char>(c) : '_';
-    // "." and ".." cannot arise: dots are replaced.
-    return out.empty() ? std::string("unknown") : out;
+        replaced = replaced || !plainFolderByte(c);
+    if (!replaced)
+        return serial;
+    // Every other byte as %XX: no plain name holds a '%', and the escape reads
+    // back to one serial only. "." and ".." cannot arise: dots are escaped.
+    static const char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : serial) {
+        if (plainFolderByte(c))
+            out += static_cast<char>(c);
+        else
+            out += {'%', kHex[c >> 4], kHex[c & 0x0F]};
+    }
+    return out;
 }
 
-std::vector<SBackupEntry> listBackups(const std::string& serial) {
-    const std::string folder = backupFolderName(serial);
-    return listFolder(fs::path(backupsDirectory()) / folder, folder);
-}
+std::vector<SBackupEntry> listBackups(const std::string& serial) { return newestFirst(backupsOf(serial)); }
 
 std::vector<SBackupEntry> listAllBackups() {
     std::vector<std::string> folders;
@@ -234,7 +319,12 @@ std::vector<SBackupEntry> listAllBackups() {
     std::sort(folders.begin(), folders.end());
     std::vector<SBackupEntry> out;
     for (const std::string& f : folders) {
-        auto part = listFolder(fs::path(backupsDirectory()) / f, f);
+        std::vector<SBackupEntry> part = newestFirst(backupsIn(fs::path(backupsDirectory()) / f, f));
+        // Each under the serial its file names (a folder may be one that
+        // serials once shared).
+        for (SBackupEntry& b : part)
+            if (const std::optional<std::string> named = fileSerial(b.path); named && !named->empty())
+                b.serial = *named;
         out.insert(out.end(), part.begin(), part.end());
     }
     return out;
@@ -268,7 +358,9 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool 
     };
     std::vector<SMade> made;
     uint64_t last = 0;
-    for (const SBackupEntry& b : listFolder(folder, folder.filename().string())) {
+    // Only this controller's backups count and go: a folder serials once
+    // shared holds others' too.
+    for (const SBackupEntry& b : newestFirst(backupsOf(settings.m_devInfo.m_serial))) {
         const uint64_t order = backupOrder(b.path);
         last = std::max(last, order);
         made.push_back({order, orderKey(backupStem(fs::path(b.path).filename().string())), b.path});
@@ -281,7 +373,9 @@ EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool 
     for (int n = 0; n < 100 && fd < 0; ++n) {
         const std::string counter = n == 0 ? "" : (n < 10 ? "-0" : "-") + std::to_string(n);
         path = (folder / (std::string(stem) + counter + ".ssf")).string();
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // The owner's only: the settings name the car's owner. The file
+        // that replaces it keeps that mode.
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,19 +29,24 @@
 
 inline constexpr size_t kBackupsKept = 50;
 
-// $XDG_DATA_HOME/orbina-q385/Backups/ with the trailing slash (not created).
+// $XDG_DATA_HOME/orbina-q385/Backups/ with the trailing slash (the data
+// folder is made, the Backups folder not).
 std::string backupsDirectory();
-// The folder name of a serial number: letters, digits, '-' and '_' kept, every
-// other byte '_' (a serial never leads out of the backups directory); an
-// empty serial gives "unknown".
+// The folder name of a serial number, one serial one folder: a serial of
+// letters, digits, '-' and '_' only is its own name; in any other every byte
+// outside those is written %XX (hex), so a serial never leads out of the
+// backups directory and "ABC1#1" and "ABC1$1" never share a folder. An empty
+// serial gives "unknown".
 std::string backupFolderName(const std::string& serial);
 
 struct SBackupEntry {
     std::string path;
-    std::string serial;  // the folder name
+    std::string serial;  // the controller's serial (listAllBackups: as the file names it, else the folder name)
     std::string date;    // "YYYY-MM-DD HH:MM:SS", from the file name
 };
-// The backups of one controller, newest first. Only files named as backups
+// The backups of one controller, newest first: the files in its folder and in
+// the folder serials once shared ('_' for every other byte, as older programs
+// named them) whose settings name this serial. Only files named as backups
 // are listed (no temporary files of a write under way).
 std::vector<SBackupEntry> listBackups(const std::string& serial);
 // The backups of every controller: by folder, newest first within each.
@@ -61,6 +67,8 @@ std::vector<std::pair<std::string, std::string>> backupExtraLines(const CLPGSett
 // Reads them from a file; a plain settings file (or one that cannot be read)
 // gives the defaults: no order, no fields.
 SBackupExtras readBackupExtras(const std::string& path);
+// The same from the bytes of a file.
+SBackupExtras readBackupExtrasText(std::string_view bytes);
 // The fields the settings file does not hold, from a backup's extras into a
 // record (nothing when they were not found whole).
 void applyBackupExtras(const SBackupExtras& extras, CLPGSettings& target);
@@ -73,7 +81,8 @@ enum class EBackupResult {
 // Writes `settings` as a new backup of its controller (m_devInfo.m_serial),
 // stamped with the current local time and numbered after every backup of the
 // controller, then removes all but the kBackupsKept made last (never the new
-// one). `mapDamaged`: the map is kept as the controller held it after a cut
+// one, and only this controller's: listBackups()). A new backup is readable by
+// its owner only (0600). `mapDamaged`: the map is kept as the controller held it after a cut
 // write, and the backup says so. `path` receives the file written (or attempted);
 // `problem`, when given, says why a write failed ("path: reason").
 EBackupResult writeBackup(const CLPGSettings& settings, std::string& path, bool mapDamaged = false,

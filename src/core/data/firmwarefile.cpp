@@ -48,20 +48,6 @@ bool readUpTo(int fd, uint8_t* out, size_t want, size_t& got) {
     return true;
 }
 
-bool writeAll(int fd, const uint8_t* p, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
-
 void setError(std::string* error, std::string text) {
     if (error)
         *error = std::move(text);
@@ -234,35 +220,11 @@ bool CFirmwareFile::write(const std::string& path, std::span<const uint8_t> imag
         return false;
 
     // Through a symbolic link to its target; never over a device, FIFO or directory.
-    std::string target;
-    const SFileResult where = resolveWriteTarget(path, target);
-    if (!where.ok()) {
-        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" + fileResultText(where) + ")");
-        return false;
-    }
-    // Temporary file in the target's directory, so the rename cannot cross file systems.
-    std::string tmpl = target + ".XXXXXX";
-    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" +
-                            std::strerror(errno) + ")");
-        return false;
-    }
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, 0644) == 0 &&
-              ::fsync(fd) == 0;
-    int savedErrno = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (!ok) {
-        ::unlink(tmpl.c_str());
-        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" +
-                            std::strerror(savedErrno) + ")");
+    const SFileResult written =
+        writeOutputFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        EFileAccess::Shared);
+    if (!written.ok()) {
+        setError(error, std::string("Nie można zapisać pliku: ") + path + " (" + fileResultText(written) + ")");
         return false;
     }
     return true;

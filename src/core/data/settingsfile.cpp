@@ -9,7 +9,6 @@
 #include <ctime>
 #include <limits>
 #include <locale.h>
-#include <random>
 #include <type_traits>
 
 #include <fcntl.h>
@@ -62,7 +61,7 @@ CSettingsFile::~CSettingsFile() {
 }
 
 bool CSettingsFile::open(const std::string& name, bool forWriting) {
-    if (m_file || m_reading) {
+    if (m_writing || m_reading) {
         if (m_writing)
             discard();
         else
@@ -78,44 +77,19 @@ bool CSettingsFile::open(const std::string& name, bool forWriting) {
         return true;
     }
     // The file replaced is the target of a symbolic link, never the link, and
-    // never a device, FIFO or directory standing at the name.
-    std::string target;
-    m_problem = resolveWriteTarget(name, target);
+    // never a device, FIFO or directory standing at the name; the lines go to a
+    // temporary file beside it, which replaces it only when whole.
+    m_problem = m_out.begin(name, EFileAccess::Shared);
     if (!m_problem.ok())
         return false;
-    // A new file in the target's directory, so that the final rename stays on
-    // one file system; mode 0666 lets the umask decide as for any file the user saves.
-    std::random_device rd;
-    std::mt19937 rng(rd());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string temp = target + ".tmp" + std::to_string(rng() % 1000000);
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
-            return false;
-        }
-        m_file = ::fdopen(fd, "wb");
-        if (!m_file) {
-            m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        m_name = target;
-        m_tempName = temp;
-        m_writing = true;
-        m_writeFailed = false;
-        m_writeError = 0;
-        return true;
-    }
-    m_problem = SFileResult{EFileCheck::CannotOpen, EEXIST, 0};
-    return false;
+    m_name = m_out.target();
+    m_text.clear();
+    m_writing = true;
+    return true;
 }
 
 void CSettingsFile::openText(std::string_view bytes, const std::string& name) {
-    if (m_file || m_reading) {
+    if (m_writing || m_reading) {
         if (m_writing)
             discard();
         else
@@ -178,40 +152,21 @@ bool CSettingsFile::close() {
         m_name.clear();
         return true;
     }
-    if (!m_file)
-        return !m_writing;
-    // The first error is the one the user is told.
-    int error = m_writeError;
-    auto step = [&error](bool done) {
-        if (!done && error == 0)
-            error = errno ? errno : EIO;
-        return done;
-    };
-    errno = 0;
-    bool ok = !m_writeFailed && step(std::fflush(m_file) == 0) && step(::fsync(::fileno(m_file)) == 0);
-    ok = step(std::fclose(m_file) == 0) && ok;
-    m_file = nullptr;
-    if (ok)
-        ok = step(std::rename(m_tempName.c_str(), m_name.c_str()) == 0);
-    if (!ok) {
-        m_problem = SFileResult{EFileCheck::WriteFailed, error ? error : EIO, 0};
-        ::unlink(m_tempName.c_str());
-    }
-    m_tempName.clear();
+    if (!m_writing)
+        return true;
+    m_out.write(m_text);
+    m_problem = m_out.commit();
+    m_text.clear();
     m_name.clear();
     m_writing = false;
-    return ok;
+    return m_problem.ok();
 }
 
 void CSettingsFile::discard() {
     m_reading = false;
     m_entries.clear();
-    if (m_file)
-        std::fclose(m_file);
-    m_file = nullptr;
-    if (!m_tempName.empty())
-        ::unlink(m_tempName.c_str());
-    m_tempName.clear();
+    m_out.abandon();
+    m_text.clear();
     m_name.clear();
     m_writing = false;
 }
@@ -247,18 +202,12 @@ bool CSettingsFile::readDouble(std::string_view key, double& value) const {
 }
 
 bool CSettingsFile::writeLine(std::string_view key, std::string_view value) {
-    if (!m_file || !m_writing)
+    if (!m_writing)
         return false;
-    std::string line;
-    line.reserve(key.size() + value.size() + 3);
-    line.append(key).push_back('\t');
-    line.append(value).append("\r\n");
-    bool ok = std::fwrite(line.data(), 1, line.size(), m_file) == line.size();
-    if (!ok && !m_writeFailed) {
-        m_writeFailed = true;
-        m_writeError = errno ? errno : EIO;
-    }
-    return ok;
+    // A settings file is a few kB: it goes to the disk whole at close().
+    m_text.append(key).push_back('\t');
+    m_text.append(value).append("\r\n");
+    return true;
 }
 
 bool CSettingsFile::writeDouble(std::string_view key, double value) {

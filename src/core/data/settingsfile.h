@@ -55,7 +55,7 @@ public:
     // complete file has replaced the target; false leaves the target as it was
     // (problem() says why).
     bool close();
-    bool isOpen() const { return m_file != nullptr || m_reading; }
+    bool isOpen() const { return m_writing || m_reading; }
     const std::string& fileName() const { return m_name; }
     // Why the last open or close failed.
     const SFileResult& problem() const { return m_problem; }
@@ -84,12 +84,10 @@ private:
     void discard();
     const SEntry* entryOf(std::string_view key) const;
 
-    std::FILE* m_file = nullptr;  // writing only
+    COutputFile m_out;   // writing only
+    std::string m_text;  // writing only: the lines so far
     std::string m_name;
-    std::string m_tempName;  // writing only
     bool m_writing = false;
-    bool m_writeFailed = false;
-    int m_writeError = 0;
     // Reading: the first occurrence of every key.
     bool m_reading = false;
     std::unordered_map<std::string, SEntry> m_entries;

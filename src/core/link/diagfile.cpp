@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "link/diagrecording.h"
@@ -19,47 +17,27 @@ bool CDiagFile::open(const std::string& name, bool write) {
         m_problem = SFileResult{EFileCheck::NoName, 0, 0};
         return false;
     }
-    std::FILE* f = nullptr;
-    std::string path, target;
     if (write) {
-        m_problem = resolveWriteTarget(name, target);
+        // A fresh file beside the target each time: a .part file kept by an
+        // earlier recording is never opened again.
+        m_problem = m_out.begin(name, EFileAccess::Shared, kPartSuffix);
         if (!m_problem.ok())
             return false;
-        path = target + kPartSuffix;
-        // Never through a link or into a FIFO left at the .part name.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                              0666);
-        struct stat st {};
-        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            m_problem = fd < 0 ? SFileResult{EFileCheck::CannotOpen, errno, 0}
-                               : SFileResult{EFileCheck::NotRegular, 0, 0};
-            if (fd >= 0)
-                ::close(fd);
-            return false;
-        }
-        f = ::fdopen(fd, "w");
-        if (!f) {
-            m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
-            ::close(fd);
-            return false;
-        }
+        m_out.keepTemporary();
+        m_lastPart = m_out.tempPath();
     } else {
-        path = name;
         const int fd = openRegularFile(name, kMaxRecordingBytes, m_problem);
         if (fd < 0)
             return false;
-        f = ::fdopen(fd, "r");
-        if (!f) {
+        m_file = ::fdopen(fd, "r");
+        if (!m_file) {
             m_problem = SFileResult{EFileCheck::CannotOpen, errno, 0};
             ::close(fd);
             return false;
         }
+        m_lastPart.clear();
     }
-    m_file = f;
     m_name = name;
-    m_openPath = path;
-    m_target = target;
-    m_lastPart = write ? path : std::string();
     m_write = write;
     return true;
 }
@@ -67,25 +45,17 @@ bool CDiagFile::open(const std::string& name, bool write) {
 bool CDiagFile::close() {
     bool ok = true;
     if (m_file) {
-        errno = 0;
-        const bool flushed = std::fflush(m_file) == 0;
-        const int flushError = errno;
-        const bool closed = std::fclose(m_file) == 0;
+        std::fclose(m_file);
         m_file = nullptr;
-        // A recording that could not be written out whole stays as .part.
-        if (m_write) {
-            ok = flushed && closed && m_problem.ok();
-            if (ok && std::rename(m_openPath.c_str(), m_target.c_str()) != 0) {
-                ok = false;
-                m_problem = SFileResult{EFileCheck::WriteFailed, errno, 0};
-            } else if (!ok && m_problem.ok()) {
-                m_problem = SFileResult{EFileCheck::WriteFailed, flushError ? flushError : EIO, 0};
-            }
-        }
+    }
+    if (m_write) {
+        // A recording that could not be written out whole stays in its .part file.
+        const SFileResult result = m_out.commit();
+        ok = result.ok();
+        if (!ok)
+            m_problem = result;
     }
     m_name.clear();
-    m_openPath.clear();
-    m_target.clear();
     m_write = false;
     return ok;
 }
@@ -93,11 +63,9 @@ bool CDiagFile::close() {
 bool CDiagFile::writeSample(const CDiag& sample, const SDiagSettings& settings) {
     if (!isWriting())
         return false;
-    const std::string line = formatLine(sample, settings);
-    errno = 0;
-    if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size() || std::fflush(m_file) != 0) {
+    if (!m_out.write(formatLine(sample, settings))) {
         if (m_problem.ok())
-            m_problem = SFileResult{EFileCheck::WriteFailed, errno ? errno : EIO, 0};
+            m_problem = m_out.problem();
         return false;
     }
     return true;

@@ -2,12 +2,13 @@
 // The recording of live samples: one tab-separated text line per delivered
 // sample, no header line.
 //
-// A recording is written beside its final name as "<name>.part" and renamed to
-// the name when it is closed, so a file under the chosen name is always whole;
-// after a crash the lines so far are still in the .part file (each line is
-// flushed as it is written). A symbolic link is written through (the .part
-// file lies beside the link's target, which it replaces); a device, FIFO or
-// directory at the name is refused.
+// A recording is written beside its final name to a new file of its own,
+// "<name>.XXXXXX.part" (COutputFile), and renamed to the name when it is
+// closed, so a file under the chosen name is always whole; after a crash or a
+// failed write the lines so far stay in that .part file (each line is written
+// as it comes), and no later recording ever opens it again. A symbolic link is
+// written through (the .part file lies beside the link's target, which it
+// replaces); a device, FIFO or directory at the name is refused.
 
 #include <cstdio>
 #include <string>
@@ -41,8 +42,8 @@ public:
     // a recording could not be completed: its lines so far stay in partPath().
     bool close();
 
-    bool isOpen() const { return m_file != nullptr; }
-    bool isWriting() const { return m_file != nullptr && m_write; }
+    bool isOpen() const { return m_file != nullptr || m_out.isOpen(); }
+    bool isWriting() const { return m_write && m_out.isOpen(); }
     const std::string& fileName() const { return m_name; }
     // The file being written while recording; after a failed close, the one
     // left behind.
@@ -60,10 +61,9 @@ public:
     static std::string formatLine(const CDiag& sample, const SDiagSettings& settings);
 
 private:
-    std::FILE* m_file = nullptr;
+    std::FILE* m_file = nullptr;  // a recording read
+    COutputFile m_out;            // a recording written
     std::string m_name;
-    std::string m_openPath;  // the .part file while recording
-    std::string m_target;    // the file the recording replaces
     std::string m_lastPart;
     bool m_write = false;
     SFileResult m_problem;

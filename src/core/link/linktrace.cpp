@@ -1,7 +1,5 @@
 #include "link/linktrace.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -80,32 +78,38 @@ int CLinkTrace::writeError() const {
     return m_error;
 }
 
-std::FILE* openTraceFile(const std::string& path, SFileResult& why) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        why = {EFileCheck::NotRegular, 0, 0};
-        return nullptr;
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
+CTraceFile::~CTraceFile() {
+    if (m_stream)
+        std::fclose(m_stream);
+    m_out.abandon();
+}
+
+bool CTraceFile::open(const std::string& path, SFileResult& why) {
+    close();
+    why = m_out.begin(path, EFileAccess::Shared);
+    if (!why.ok())
+        return false;
+    // The stream has a descriptor of its own; the file's stays for the rename.
+    const int fd = ::dup(m_out.fd());
+    m_stream = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+    if (!m_stream) {
         why = {EFileCheck::CannotOpen, errno, 0};
-        return nullptr;
+        if (fd >= 0)
+            ::close(fd);
+        m_out.abandon();
+        return false;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = {EFileCheck::NotRegular, 0, 0};
-        return nullptr;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        why = {EFileCheck::WriteFailed, errno, 0};
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* f = ::fdopen(fd, "w");
-    if (!f) {
-        why = {EFileCheck::CannotOpen, errno, 0};
-        ::close(fd);
-    }
-    return f;
+    return true;
+}
+
+SFileResult CTraceFile::close(int writeError) {
+    if (!m_stream)
+        return SFileResult{};
+    errno = 0;
+    if (std::fclose(m_stream) != 0 && writeError == 0)
+        writeError = errno ? errno : EIO;
+    m_stream = nullptr;
+    if (writeError != 0)
+        m_out.fail(writeError);
+    return m_out.commit();
 }

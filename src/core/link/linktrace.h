@@ -52,11 +52,31 @@ private:
     int m_error = 0;
 };
 
-// Opens the file of --trace-file: a regular file, or a name not used yet; a
-// FIFO, a device or a directory is refused at once (a FIFO is never waited on),
-// and a regular file is emptied only once it is known to be one. Null on
-// refusal, the reason in `why`.
-std::FILE* openTraceFile(const std::string& path, SFileResult& why);
+// The file of --trace-file, written by the rule of every file the program
+// writes (COutputFile): a regular file, a new one or a link's target; a FIFO,
+// a device or a directory is refused at once (a FIFO is never waited on). The
+// lines go to a temporary file beside it as they come (a killed program
+// leaves them there), and the trace takes the name when it ends whole; a
+// trace that could not be written leaves the file as it was.
+class CTraceFile {
+public:
+    CTraceFile() = default;
+    ~CTraceFile();
+    CTraceFile(const CTraceFile&) = delete;
+    CTraceFile& operator=(const CTraceFile&) = delete;
+
+    // False on refusal, the reason in `why`.
+    bool open(const std::string& path, SFileResult& why);
+    // Where the trace writes; null when not open.
+    std::FILE* stream() const { return m_stream; }
+    // Ends the trace. `writeError`: the trace's own first failed line
+    // (CLinkTrace::writeError()). Ok when the file is whole under its name.
+    SFileResult close(int writeError = 0);
+
+private:
+    COutputFile m_out;
+    std::FILE* m_stream = nullptr;
+};
 
 // The program's trace; null when tracing is off.
 CLinkTrace* linkTrace();

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -48,11 +50,29 @@ std::string dataHome() {
     return xdgOr("XDG_DATA_HOME", ".local/share");
 }
 
+std::string dataDirectory() {
+    const std::string dir = dataHome() + "/" + kProductDir;
+    // The folders above it as the user's mask makes them; the program's own
+    // folder for its owner only (it holds customers' names and phone numbers).
+    std::error_code ec;
+    fs::create_directories(dataHome(), ec);
+    // An existing folder is left as it is; one that cannot be made is
+    // reported by whoever writes there.
+    (void)::mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
 std::string settingsDirectory() {
-    const std::string dir = dataHome() + "/" + kProductDir + "/Settings/";
+    const std::string dir = dataDirectory() + "/Settings/";
     std::error_code ec;
     fs::create_directories(dir, ec);  // failure ignored: dialogs then start elsewhere
     return dir;
+}
+
+std::string privateTemporaryFile(const std::string& stem, const std::string& suffix, int& fd) {
+    std::string name = dataDirectory() + "/" + stem + "-XXXXXX" + suffix;
+    fd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    return fd >= 0 ? name : std::string();
 }
 
 std::string executableDirectory() {

@@ -18,6 +18,7 @@
 #include "lang/translate.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
+#include "platform/regularfile.h"
 
 namespace fs = std::filesystem;
 
@@ -95,19 +96,6 @@ bool readWhole(const std::string& path, std::string& out, EReadFailure* why = nu
     return true;
 }
 
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -175,40 +163,18 @@ bool usableName(std::string_view name) {
     return name.find_first_of("=\r\n") == std::string_view::npos;
 }
 
-// Same-directory temp file, written and flushed to disk, then renamed over the
-// store. The directory is synced so the rename itself survives a power cut.
+// By the rule of every file the program writes (COutputFile): a temporary
+// file beside the store, synced, renamed over it; a store that is a link
+// (kept with the user's dotfiles) stays a link. The store holds the installer
+// password: a new one is its owner's only.
 bool replaceFile(const std::string& storePath, const std::string& content,
                  const CRegistryStore::CommitHook& beforeCommit) {
-    // A store that is a link (kept with the user's dotfiles) stays a link.
-    std::string path = storePath;
-    std::error_code ec;
-    if (fs::is_symlink(storePath, ec)) {
-        fs::path real = fs::weakly_canonical(storePath, ec);
-        if (!ec)
-            path = real.string();
-    }
-    const fs::path target(path);
-    const std::string dir = target.parent_path().empty() ? "." : target.parent_path().string();
-    std::string tmp = dir + "/." + target.filename().string() + ".tmp-XXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0)
+    COutputFile out;
+    if (!out.begin(storePath, EFileAccess::Private).ok() || !out.write(content))
         return false;
-    bool ok = writeAll(fd, content) && fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && beforeCommit)
-        beforeCommit(tmp);
-    if (ok)
-        ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    if (beforeCommit)
+        beforeCommit(out.tempPath());
+    return out.commit().ok();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -146,4 +147,128 @@ std::string fileProblemText(const std::string& path, const SFileResult& result) 
     if (result.check == EFileCheck::NoName)
         return fileResultText(result);
     return path + ": " + fileResultText(result);
+}
+
+// ---- COutputFile ----------------------------------------------------------------------------
+
+namespace {
+
+// The process's file mode mask, read without changing it (other threads may
+// be making files).
+mode_t currentUmask() {
+    std::string status;
+    if (readRegularFile("/proc/self/status", 1 << 16, status).ok()) {
+        const size_t at = status.find("\nUmask:");
+        if (at != std::string::npos)
+            return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8) & 0777);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+}  // namespace
+
+COutputFile::~COutputFile() { abandon(); }
+
+SFileResult COutputFile::begin(const std::string& path, EFileAccess access, const std::string& suffix) {
+    abandon();
+    m_keep = false;
+    m_problem = resolveWriteTarget(path, m_target);
+    if (!m_problem.ok())
+        return m_problem;
+    struct stat st {};
+    m_replaces = ::stat(m_target.c_str(), &st) == 0;
+    if (m_replaces) {
+        // The file replaced keeps who may read it and whose it is.
+        m_mode = st.st_mode & 07777;
+        m_uid = st.st_uid;
+        m_gid = st.st_gid;
+    } else {
+        m_mode = access == EFileAccess::Private ? 0600 : (0666 & ~currentUmask());
+    }
+    std::string name = suffix.empty() ? m_target + kTempMark + "XXXXXX" : m_target + ".XXXXXX" + suffix;
+    m_fd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    if (m_fd < 0) {
+        m_problem = failure(EFileCheck::CannotOpen, errno);
+        m_target.clear();
+        return m_problem;
+    }
+    m_temp = name;
+    return m_problem;
+}
+
+bool COutputFile::write(std::string_view bytes) {
+    if (m_fd < 0 || !m_problem.ok())
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fail(n < 0 ? errno : EIO);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void COutputFile::fail(int error) {
+    if (m_problem.ok())
+        m_problem = failure(EFileCheck::WriteFailed, error ? error : EIO);
+}
+
+void COutputFile::closeTemporary() {
+    if (m_fd >= 0 && ::close(m_fd) != 0)
+        fail(errno);
+    m_fd = -1;
+}
+
+SFileResult COutputFile::commit() {
+    if (m_fd < 0 && m_temp.empty())
+        return m_problem.ok() ? failure(EFileCheck::WriteFailed, EBADF) : m_problem;
+    if (m_problem.ok() && m_replaces && (m_uid != ::geteuid() || m_gid != ::getegid()))
+        (void)!::fchown(m_fd, m_uid, m_gid);  // only the superuser can; the mode still holds
+    if (m_problem.ok() && ::fchmod(m_fd, m_mode) != 0)
+        fail(errno);
+    if (m_problem.ok() && ::fsync(m_fd) != 0)
+        fail(errno);
+    closeTemporary();
+    if (m_problem.ok() && ::rename(m_temp.c_str(), m_target.c_str()) != 0)
+        fail(errno);
+    const SFileResult result = m_problem;
+    if (result.ok()) {
+        syncDirectoryOf(m_target);
+        m_temp.clear();
+    }
+    abandon();
+    m_problem = result;
+    return result;
+}
+
+void COutputFile::abandon() {
+    closeTemporary();
+    if (!m_temp.empty() && !m_keep)
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    m_target.clear();
+}
+
+SFileResult writeOutputFile(const std::string& path, std::string_view bytes, EFileAccess access) {
+    COutputFile out;
+    SFileResult result = out.begin(path, access);
+    if (!result.ok())
+        return result;
+    out.write(bytes);
+    return out.commit();
 }

@@ -19,6 +19,7 @@
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "log/log.h"
+#include "platform/directories.h"
 #include "platform/uihost.h"
 #include "screens/reportfill.h"
 
@@ -77,19 +78,14 @@ constexpr CLPGDevDoc::ESettingsGroup kAllGroups[] = {
 class CTempSettingsFile {
 public:
     bool write(int64_t visitId, const std::string& content, std::string& problem) {
-        std::error_code ec;
-        std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-        if (ec)
-            dir = "/tmp";
-        std::string pattern = (dir / ("q385-visit-" + std::to_string(visitId) + "-XXXXXX.ssf")).string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        const int fd = mkstemps(name.data(), 4);
+        // In the program's own folder, for its owner only: customer data
+        // never goes through a shared folder.
+        int fd = -1;
+        m_path = privateTemporaryFile("visit-" + std::to_string(visitId) + "-backup", ".ssf", fd);
         if (fd < 0) {
-            problem = pattern + ": " + std::strerror(errno);
+            problem = dataDirectory() + ": " + std::strerror(errno);
             return false;
         }
-        m_path = name.data();
         size_t done = 0;
         while (done < content.size()) {
             const ssize_t n = ::write(fd, content.data() + done, content.size() - done);

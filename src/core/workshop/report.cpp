@@ -296,42 +296,10 @@ SReportWrite writeReportFile(const std::string& path, const std::string& bytes, 
                     reportText(language, msg::kReportFileUnchanged);
         return r;
     };
-    std::string target;
-    const SFileResult where = resolveWriteTarget(path, target);
-    if (!where.ok())
-        return fail(fileResultText(where));
-    // A temporary file beside the target, so that the rename stays on one file system.
-    std::string tmpl = target + ".XXXXXX";
-    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(std::strerror(errno));
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<size_t>(n);
-    }
-    // The permissions a new file gets from the user's mask.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ok = ok && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
-    int saved = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        saved = errno;
-    }
-    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
-        ok = false;
-        saved = errno;
-    }
-    if (!ok) {
-        ::unlink(tmpl.c_str());
-        return fail(std::strerror(saved ? saved : EIO));
-    }
+    // A report names the car's owner: a new one is for its owner's eyes only.
+    const SFileResult written = writeOutputFile(path, bytes, EFileAccess::Private);
+    if (!written.ok())
+        return fail(fileResultText(written));
     r.ok = true;
     return r;
 }

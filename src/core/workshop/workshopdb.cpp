@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include "platform/directories.h"
+#include "platform/regularfile.h"
 
 std::string defaultWorkshopDbPath() {
-    return dataHome() + "/orbina-q385/workshop.db";
+    // The folder is made for its owner only before the database goes in.
+    return dataDirectory() + "/workshop.db";
 }
 
 int64_t workshopNow() {
@@ -948,29 +950,38 @@ std::optional<SWorkshopEvent> CWorkshopDb::latestEvent(const std::string& serial
 
 void CWorkshopDb::backupTo(const std::string& target) {
     std::lock_guard lock(m_lock);
-    std::string temp = target + ".tmp-" + std::to_string(::getpid());
+    // By the rule of every file the program writes: a temporary file of the
+    // owner only beside the target, renamed over it when whole (a link's
+    // target replaced, a device, FIFO or directory refused).
+    COutputFile out;
+    auto refused = [&](const SFileResult& why) {
+        return CWorkshopError(why.error == EACCES || why.error == EROFS || why.error == EPERM
+                                  ? CWorkshopError::EKind::ReadOnly
+                                  : why.error == ENOSPC || why.error == EFBIG || why.error == EDQUOT
+                                        ? CWorkshopError::EKind::Full
+                                        : CWorkshopError::EKind::CannotOpen,
+                              fileProblemText(target, why));
+    };
+    const SFileResult begun = out.begin(target, EFileAccess::Private);
+    if (!begun.ok())
+        throw refused(begun);
+    const std::string temp = out.tempPath();
     try {
         guarded(target, m_db.get(), [&] {
-            {
-                SQLite::Database copy(temp, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-                SQLite::Backup backup(copy, database());
-                backup.executeStep(-1);
-                // The copy is one self-contained file (no WAL beside it).
-                copy.exec("PRAGMA journal_mode = DELETE");
-            }
-            std::error_code ec;
-            fs::rename(temp, target, ec);
-            if (ec)
-                throw CWorkshopError(ec == std::errc::permission_denied ? CWorkshopError::EKind::ReadOnly
-                                                                        : CWorkshopError::EKind::CannotOpen,
-                                     target + ": " + ec.message());
+            SQLite::Database copy(temp, SQLite::OPEN_READWRITE);
+            SQLite::Backup backup(copy, database());
+            backup.executeStep(-1);
+            // The copy is one self-contained file (no WAL beside it).
+            copy.exec("PRAGMA journal_mode = DELETE");
         });
     } catch (...) {
         std::error_code ignored;
-        fs::remove(temp, ignored);
         fs::remove(temp + "-journal", ignored);
-        throw;
+        throw;  // the temporary file goes with `out`
     }
+    const SFileResult done = out.commit();
+    if (!done.ok())
+        throw refused(done);
 }
 
 std::vector<std::string> CWorkshopDb::integrityCheck() {
