@@ -117,6 +117,12 @@ TEST_F(PrivateFilesE2E, CustomerDataIsItsOwnersOnlyAndAReplacedFileKeepsItsMode)
     r = ctl(sim, {"read", "-o", m_home.file("car.ssf")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(modeOf(m_home.file("car.ssf")), 0644u);
+
+    // A data folder an earlier version left open to others is closed at the next run.
+    ASSERT_EQ(::chmod(dataDir().c_str(), 0755), 0);
+    r = ctl(sim, {"info"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(modeOf(dataDir()), 0700u);
 }
 
 TEST_F(PrivateFilesE2E, TheWorkshopCopyIsRefusedOverWhatIsNoRegularFile) {

@@ -56,9 +56,15 @@ std::string dataDirectory() {
     // folder for its owner only (it holds customers' names and phone numbers).
     std::error_code ec;
     fs::create_directories(dataHome(), ec);
-    // An existing folder is left as it is; one that cannot be made is
-    // reported by whoever writes there.
-    (void)::mkdir(dir.c_str(), 0700);
+    // One that cannot be made is reported by whoever writes there. A folder an
+    // earlier version made open to others (0755) is closed now: the files in it
+    // are reachable only through it. Only our own real folder is changed.
+    if (::mkdir(dir.c_str(), 0700) != 0) {
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 077) != 0)
+            (void)::chmod(dir.c_str(), st.st_mode & 0700);
+    }
     return dir;
 }
 
