@@ -19,6 +19,8 @@ namespace {
 // The texts as the user reads them in Polish (messages.def).
 namespace pl {
 const std::string kOk = "OK";
+const std::string kVehicleControlBytes = "Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, "
+                                         "ESC, DEL); nic nie zostało zapisane: ";
 const std::string kWsBadNumber = "Wpisz liczbę całkowitą w zakresie ";
 const std::string kWsBadVin = "VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: ";
 const std::string kWsCannotOpen = "Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: ";
