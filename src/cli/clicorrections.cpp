@@ -51,7 +51,10 @@ void addCorrectionsCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     corrSet->add_option("values", t.bandAssignments, "BAND=PCT: band 1..20, percent -50..50, e.g. 3=+4 4=-2")
         ->type_name("BAND=PCT")
         ->required();
-    corrSet->footer("\nThe other bands keep their values; all are written to the controller at once.");
+    corrSet->footer(
+        "\nThe other bands keep their values; all are written to the controller at once,\n"
+        "then read back and printed. When they cannot be read back nothing is printed\n"
+        "(status 1).");
     CLI::App* corrCompute = corrections->add_subcommand(
         "compute", "Compute the corrections from drive recordings (monitor --record files)");
     corrCompute->add_option("recordings", o.recordings, "Recordings of a drive on petrol and one on gas")
@@ -202,6 +205,11 @@ int runCorrections(CCliSession& s) {
             s.say(msg::kSettingsWriteFailed);
             return kExitFailed;
         }
+        // What is printed is the curve the controller holds, read back, not the one sent.
+        if (!s.doc().isConnected() || !s.doc().readSetupTimes()) {
+            s.say(msg::kCorrectionsNotReadBack);
+            return kExitFailed;
+        }
     }
     return printCorrections(s, nullptr, nullptr, 0, false);
 }
@@ -292,9 +300,12 @@ int runCalibrate(CCliSession& s) {
     // What the run left, as the window's summary says it (stdout keeps the
     // result alone); its outcome line was said by the procedure's own message.
     if (!o.json && (ok || r.startWritten)) {
+        // The delay that could not be put back was said with the failure itself.
         const std::vector<std::string> lines = calibSummaryLines(r, ok);
+        const std::string delaySaid = r.delayRestoreFailed ? tr(msg::kCalibDelayRestoreFailed) : std::string();
         for (size_t i = 1; i < lines.size(); ++i)
-            host.note(lines[i]);
+            if (lines[i] != delaySaid)
+                host.note(lines[i]);
     }
     if (o.json) {
         // Numbers as the text output and the screen print them (two decimals

@@ -113,7 +113,9 @@ void addSetCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         "after. A value the controller already holds sends nothing. After every write\n"
         "the settings it concerns are read back: KEY<TAB>value is printed for every\n"
         "pair done with the value the controller holds, and when that is not the\n"
-        "value asked the command ends with status 1. The first pair the controller\n"
+        "value asked the command ends with status 1; a value written but not read\n"
+        "back (the line gone) prints no line and ends the command (status 1).\n"
+        "The first pair the controller\n"
         "refuses ends the command (status 1). The temperature m_base.m_switchTempr\n"
         "takes the degrees the reducer sensor the controller has can hold (--list\n"
         "shows them per sensor); another is refused (status 2) before anything is\n"
@@ -268,7 +270,10 @@ int runSet(CCliSession& s) {
             const bool written = r.outcome == SSettingChange::EOutcome::Written;
             entry["value"] = heldName;
             entry["result"] = written ? "written" : "unchanged";
-            out += std::string(p.row->key) + "\t" + heldName + "\n";
+            // A value not read back is not known to be the controller's: no
+            // KEY<TAB>value line, which scripts take as what it holds.
+            if (!written || r.readBack)
+                out += std::string(p.row->key) + "\t" + heldName + "\n";
             if (written && !r.readBack) {
                 entry["result"] = "unconfirmed";
                 entry["message"] = tr(msg::kSetNotReadBack) + std::string(p.row->key);

@@ -27,7 +27,9 @@ void addMapCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
         "\nThe map holds a correction of the gas injection time in percent (-50..+50)\n"
         "for each engine speed (rows 1000..8000 rpm) and petrol injection time\n"
         "(columns 2..20 ms). Each label is the upper edge of its band. A change is\n"
-        "sent to the controller as the window sends it and takes effect at once.");
+        "sent to the controller as the window sends it and takes effect at once.\n"
+        "A change the controller does not confirm (status 1) names how far it got and\n"
+        "the way out: check the map with map show before repeating add or sub.");
     CLI::App* mapShow = map->add_subcommand("show", "Print the map: rows 1000..8000 rpm, columns 2..20 ms");
     mapShow->footer(
         "\nWith --json one object: rpm (row labels), ms (column labels), map (rows of values).\n"
@@ -207,8 +209,17 @@ int runMap(CCliSession& s) {
                         o.mapLastPetrolBand);
         result = mapRegionOperation(grid, doc, op, o.mapValue);
     }
+    if (result == EMapEditResult::LocalOnly) {
+        host.messageBox(tr(msg::kMapWriteFailed) + "\n" + tr(msg::kServiceNothingSent), EMsgIcon::Error);
+        return kExitFailed;
+    }
     if (result != EMapEditResult::Written) {
-        host.messageBox(tr(msg::kMapWriteFailed), EMsgIcon::Error);
+        // What the controller may hold now, and the way out.
+        host.messageBox(tr(msg::kMapWriteFailed) + "\n" +
+                            tr(result == EMapEditResult::CommitUnconfirmed ? msg::kMapCutCommitUnconfirmed
+                                                                            : msg::kMapCutRegionUnconfirmed) +
+                            "\n" + tr(msg::kMapCutWayOut),
+                        EMsgIcon::Error);
         return kExitFailed;
     }
     return printMap(s) ? kExitOk : kExitFailed;

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -47,8 +48,16 @@ std::optional<std::vector<int>> numberList(const std::string& text) {
     return out;
 }
 
-// One line from standard input; without echo while it is a terminal.
-std::optional<std::string> readSecret(const std::string& prompt) {
+// One line from standard input; without echo while it is a terminal. At most
+// the longest password and a CR are read: a longer line is refused unread.
+struct SSecret {
+    enum class EState { Read, Missing, TooLong } state = EState::Missing;
+    std::string text;
+    explicit operator bool() const { return state == EState::Read; }
+    const std::string& operator*() const { return text; }
+};
+
+SSecret readSecret(const std::string& prompt) {
     const bool tty = ::isatty(STDIN_FILENO);
     termios old{};
     if (tty) {
@@ -59,17 +68,38 @@ std::optional<std::string> readSecret(const std::string& prompt) {
         quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
-    std::string line;
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    SSecret secret;
+    std::string& line = secret.text;
+    bool got = false, tooLong = false;
+    for (int c; (c = std::cin.get()) != std::char_traits<char>::eof();) {
+        got = true;
+        if (c == '\n')
+            break;
+        if (line.size() == CInstallerPassword::kMaxLength + 1) {
+            tooLong = true;
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+    }
     if (tty) {
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
         std::fputc('\n', stderr);
     }
-    if (!got)
-        return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return line;
+    if (tooLong || line.size() > CInstallerPassword::kMaxLength) {
+        line.clear();
+        secret.state = SSecret::EState::TooLong;
+    } else {
+        secret.state = got ? SSecret::EState::Read : SSecret::EState::Missing;
+    }
+    return secret;
+}
+
+// Said before a check that waits after many wrong entries.
+void sayPasswordDelay(const CInstallerPassword& password, CCliUiHost& host) {
+    if (const std::chrono::milliseconds wait = password.delayBeforeCheck(); wait.count() > 0)
+        host.messageBox(passwordDelayText(wait), EMsgIcon::Warning);
 }
 
 std::string kindCode(uint8_t kind) {
@@ -243,8 +273,14 @@ int passwordSet(const SCliOptions& o, CCliUiHost& host) {
         host.messageBox(why, EMsgIcon::Error);
         return kExitFileError;
     }
-    std::optional<std::string> current = readSecret(tr(msg::kCurrentPasswordPrompt));
+    const SSecret current = readSecret(tr(msg::kCurrentPasswordPrompt));
+    if (current.state == SSecret::EState::TooLong) {
+        host.messageBox(tr(msg::kPasswordEntryTooLong), EMsgIcon::Error);
+        return kExitFailed;
+    }
     std::string why;
+    if (current)
+        sayPasswordDelay(password, host);
     const CInstallerPassword::ECheck check =
         current ? password.verify(*current, &why) : CInstallerPassword::ECheck::Wrong;
     if (check == CInstallerPassword::ECheck::Unavailable) {
@@ -255,13 +291,17 @@ int passwordSet(const SCliOptions& o, CCliUiHost& host) {
         host.messageBox(tr(msg::kWrongPassword), EMsgIcon::Error);
         return kExitFailed;
     }
-    std::optional<std::string> first = readSecret(tr(msg::kNewPasswordPrompt));
+    const SSecret first = readSecret(tr(msg::kNewPasswordPrompt));
     if (!first) {
         host.messageBox(tr(msg::kPasswordRules), EMsgIcon::Error);
         return kExitFailed;
     }
     if (!o.passwordStdin) {
-        std::optional<std::string> second = readSecret(tr(msg::kRepeatPasswordPrompt));
+        const SSecret second = readSecret(tr(msg::kRepeatPasswordPrompt));
+        if (second.state == SSecret::EState::TooLong) {
+            host.messageBox(tr(msg::kPasswordRules), EMsgIcon::Error);
+            return kExitFailed;
+        }
         if (!second || *second != *first) {
             host.messageBox(tr(msg::kPasswordsDiffer), EMsgIcon::Error);
             return kExitFailed;
@@ -385,8 +425,15 @@ int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& hos
             host.messageBox(why, EMsgIcon::Error);
             return kExitFileError;
         }
-        std::optional<std::string> entry = readSecret(controlText<CPasswdDlgTexts>(PasswdDlgId::kPrompt, "Podaj hasło:"));
+        const SSecret entry = readSecret(controlText<CPasswdDlgTexts>(PasswdDlgId::kPrompt, "Podaj hasło:"));
+        if (entry.state == SSecret::EState::TooLong) {
+            done = true;
+            host.messageBox(tr(msg::kPasswordEntryTooLong), EMsgIcon::Error);
+            return kExitFailed;
+        }
         std::string why;
+        if (entry)
+            sayPasswordDelay(password, host);
         if (!entry || !acceptInstallerPassword(doc, *entry, password, &why)) {
             done = true;
             host.messageBox(why.empty() ? tr(msg::kWrongPassword) : why, EMsgIcon::Error);
@@ -533,7 +580,11 @@ void addServiceCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         "--password-stdin the new password is then read twice (without echo on a\n"
         "terminal). 4 to 64 characters. Only a salted hash of it is kept, in the\n"
         "program's configuration for this user; a configuration file that cannot be\n"
-        "read is never replaced (status 4). No controller is needed.");
+        "read is never replaced (status 4). No controller is needed. A line is read\n"
+        "only up to 65 characters; a longer entry is refused unchecked (status 1).\n"
+        "After five wrong installer passwords in a row (here, in install-data clear or\n"
+        "in the window) each further check waits first, 1 s, then twice as long each\n"
+        "time up to 30 s; the right password clears the count.");
 
     // Settings backups and comparison.
 }

@@ -116,13 +116,16 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     }
     std::string out;
     for (const SWorkshopVisit& v : visits) {
-        const std::string plate = v.vehicle && v.vehicle->plate ? utf8Escaped(*v.vehicle->plate) : "-";
+        // One line per visit and per event whatever the texts hold: every
+        // control character (a TAB, a line end, ESC) is shown as \xNN.
+        const std::string plate = v.vehicle && v.vehicle->plate ? printableText(*v.vehicle->plate) : "-";
         out += std::to_string(v.id) + "\t" + workshopTimeText(v.started) + "\t" +
                (v.ended ? workshopTimeText(*v.ended) : std::string("-")) + "\t" + textFrom8bit(v.serial) + "\t" +
-               plate + "\t" + v.program + "\t" + utf8Escaped(v.port) + "\t" + v.firmware + "\n";
+               plate + "\t" + printableText(v.program) + "\t" + printableText(v.port) + "\t" +
+               printableText(v.firmware) + "\n";
         for (const SWorkshopEvent& e : v.events)
-            out += "\t" + workshopTimeText(e.time) + "\t" + e.kind + "\t" + (e.ok ? "ok" : "failed") + "\t" +
-                   utf8Escaped(e.detail) + "\n";
+            out += "\t" + workshopTimeText(e.time) + "\t" + printableText(e.kind) + "\t" + (e.ok ? "ok" : "failed") +
+                   "\t" + printableText(e.detail) + "\n";
     }
     print(out);
     return kExitOk;
@@ -145,7 +148,7 @@ std::unique_ptr<CWorkshopDb> openForWriting(const SCliOptions& o, CCliUiHost& ho
 int vehicleForget(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     bool missing = false;
     if (!openForReading(o, nullptr, missing) && missing) {
-        host.messageBox(tr(msg::kVehicleNoMatch) + utf8Escaped(o.query), EMsgIcon::Error);
+        host.messageBox(tr(msg::kVehicleNoMatch) + printableText(o.query), EMsgIcon::Error);
         return kExitFailed;
     }
     std::unique_ptr<CWorkshopDb> db = openForWriting(o, host, msg::kVehicleNotSaved);
@@ -154,7 +157,7 @@ int vehicleForget(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
     try {
         const std::vector<std::string> serials = db->forgetOwner(o.query);
         if (serials.empty()) {
-            host.messageBox(tr(msg::kVehicleNoMatch) + utf8Escaped(o.query), EMsgIcon::Error);
+            host.messageBox(tr(msg::kVehicleNoMatch) + printableText(o.query), EMsgIcon::Error);
             return kExitFailed;
         }
         std::string out;
@@ -257,7 +260,9 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "forget QUERY erases the owner's name and phone of every vehicle whose serial\n"
         "number, plate, VIN or owner contains QUERY; the visits stay. forget needs no\n"
         "controller. A VIN that is not 17 characters of 0-9 and A-Z without I, O and Q\n"
-        "is a usage error (status 2) before any port is opened.");
+        "is a usage error (status 2) before any port is opened, and so is a detail\n"
+        "with a control character (TAB, line end, ESC, DEL ...). show prints a control\n"
+        "character stored by another program as \\xNN.");
 
     CLI::App* hist = app.add_subcommand(
         "history", "List the visits the workshop database holds (no controller needed)");
@@ -270,6 +275,7 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "Prints ID<TAB>STARTED<TAB>ENDED<TAB>SERIAL<TAB>PLATE<TAB>PROGRAM<TAB>PORT<TAB>FIRMWARE\n"
         "per visit ('-' for what is not known), then one line per event:\n"
         "<TAB>TIME<TAB>KIND<TAB>ok|failed<TAB>DETAIL. Times in ISO 8601 with the offset.\n"
+        "A control character in a text (a TAB or a line end) is printed as \\xNN.\n"
         "With --json an array of visits {id, serial, started, ended, program, port,\n"
         "firmware, vehicle (object as vehicle show --json, or null), backup,\n"
         "events [{time, kind, ok, detail}]}. Event kinds: read, write, backup,\n"
@@ -322,9 +328,21 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
             err << tr(msg::kVehicleNothingToSet) << "\n";
             return false;
         }
+        // A control character would reach terminals and break the lines of
+        // history and vehicle show: refused before any port is opened.
+        const std::pair<const char*, const std::optional<std::string>*> texts[] = {
+            {"--plate", &o.plate}, {"--vin", &o.vin},     {"--make", &o.make},
+            {"--model", &o.model}, {"--owner", &o.owner}, {"--phone", &o.phone}};
+        for (const auto& [name, value] : texts) {
+            if (*value && hasControlCharacters(**value)) {
+                chooseLanguageEarly(o);
+                err << tr(msg::kVehicleControlBytes) << name << " " << printableText(**value) << "\n";
+                return false;
+            }
+        }
         if (o.vin && !isValidVin(*o.vin)) {
             chooseLanguageEarly(o);
-            err << tr(msg::kVinInvalid) << utf8Escaped(*o.vin) << "\n";
+            err << tr(msg::kVinInvalid) << printableText(*o.vin) << "\n";
             return false;
         }
         if (!validVehicleText(o.plate) || !validVehicleText(o.make) || !validVehicleText(o.model) ||
@@ -417,7 +435,7 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
     for (const auto& [key, value] : j.items()) {
         if (value.is_null())
             continue;
-        out += key + "\t" + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
+        out += key + "\t" + (value.is_string() ? printableText(value.get<std::string>()) : value.dump()) + "\n";
     }
     print(out);
     return kExitOk;
@@ -564,7 +582,7 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
         // The controller seen last among those that match.
         const std::vector<SWorkshopControllerEntry> found = db->controllers(o.reportQuery, 1);
         if (found.empty()) {
-            host.messageBox(tr(msg::kVehicleNoMatch) + utf8Escaped(o.reportQuery), EMsgIcon::Error);
+            host.messageBox(tr(msg::kVehicleNoMatch) + printableText(o.reportQuery), EMsgIcon::Error);
             return kExitFailed;
         }
         const SWorkshopControllerEntry& c = found[0];

@@ -1,11 +1,14 @@
 #include "workshopdialogs.h"
 
+#include <chrono>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "lang/messages.h"
@@ -57,6 +60,26 @@ CPasswdDlg::CPasswdDlg(IWorkshopActions& actions, IUiHost& host, QWidget* parent
 }
 
 void CPasswdDlg::accept() {
+    // After many wrong entries in a row the check waits; the window goes on
+    // meanwhile, the entry and OK resting until the check is made.
+    const std::chrono::milliseconds wait = CInstallerPassword().delayBeforeCheck();
+    if (wait.count() <= 0) {
+        check();
+        return;
+    }
+    m_error->setText(QString::fromStdString(passwordDelayText(wait)));
+    m_error->show();
+    m_edit->setEnabled(false);
+    m_ok->setEnabled(false);
+    QTimer::singleShot(wait, this, [this] {
+        m_edit->setEnabled(true);
+        m_ok->setEnabled(true);
+        m_error->hide();
+        check();
+    });
+}
+
+void CPasswdDlg::check() {
     // Checked and forgotten: the entry is compared with the stored hash only.
     // A wrong entry is said under the field, which keeps it selected for the
     // next try; a configuration that cannot be read says which file and why,

@@ -27,9 +27,12 @@ public:
     QLineEdit* edit() const { return m_edit; }
     // Says so under the entry after a wrong password; empty until then.
     QLabel* errorLabel() const { return m_error; }
+    QPushButton* okButton() const { return m_ok; }
     void accept() override;
 
 private:
+    // The check itself, once any wait after many wrong entries is over.
+    void check();
     bool hasChild(int32_t id) const override;
     void setChildText(int32_t id, const std::string& text) override;
     void setCaption(const std::string& text) override;

@@ -19,6 +19,7 @@
 
 #include "commandrunner.h"
 #include "lang/messages.h"
+#include "lang/utf.h"
 #include "platform/uiwork.h"
 #include "qtscale.h"
 #include "qtuihost.h"
@@ -429,10 +430,10 @@ void CWorkshopView::onForgetOwner() {
     const std::string path = m_screen->path();
     if (serial.empty() || !m_ctx.runner || !m_ctx.host)
         return;
-    std::string name = serial;
+    std::string name = textFrom8bit(serial);
     for (const SWorkshopControllerEntry& e : m_controllerData)
         if (e.controller.serial == serial && e.vehicle && e.vehicle->plate && !e.vehicle->plate->empty())
-            name = *e.vehicle->plate + " (" + serial + ")";
+            name = printableText(*e.vehicle->plate) + " (" + textFrom8bit(serial) + ")";
     if (m_ctx.host->messageBox(uiText(msg::kWsForgetQuestion).toStdString() + name, EMsgIcon::Question,
                                EMsgButtons::YesNo) != EMsgResult::Yes)
         return;

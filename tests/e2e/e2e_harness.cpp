@@ -149,6 +149,11 @@ SRunResult runCtlWithInput(const CE2EHome& home, const std::vector<std::string>&
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
         f << input;
     }
+    return runCtlWithStdinFrom(home, args, path, timeout);
+}
+
+SRunResult runCtlWithStdinFrom(const CE2EHome& home, const std::vector<std::string>& args,
+                               const std::string& path, std::chrono::seconds timeout) {
     int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     SRunResult r = runProgramWithStdin(q385ctlPath(), args, home.environment(), timeout, {}, in);
     if (in >= 0)

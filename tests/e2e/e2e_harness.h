@@ -83,6 +83,10 @@ SRunResult makeImage(const CE2EHome& home, const std::string& file, const std::v
 SRunResult runCtlWithInput(const CE2EHome& home, const std::vector<std::string>& args,
                            const std::string& input,
                            std::chrono::seconds timeout = std::chrono::seconds(60));
+// q385ctl in a home reading its standard input from a file or device (/dev/zero: a line without end).
+SRunResult runCtlWithStdinFrom(const CE2EHome& home, const std::vector<std::string>& args,
+                               const std::string& path,
+                               std::chrono::seconds timeout = std::chrono::seconds(60));
 
 // q385-sim as a child process. start() reads its first line "PORT <path>".
 class CSimProcess {

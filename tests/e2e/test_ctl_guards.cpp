@@ -102,7 +102,9 @@ TEST_F(CtlGuardsTest, PasswordChangeNeedsTheCurrentPassword) {
     SRunResult r = runCtlWithInput(m_home, {"password", "set", "--password-stdin"}, "traven\nNowe-haslo1\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Nieprawidłowe hasło."), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(registryPath())) << "nothing stored";
+    // No password is stored: only the count of wrong entries that slows guessing.
+    EXPECT_EQ(readAll(registryPath()).find("Installer Password="), std::string::npos) << readAll(registryPath());
+    EXPECT_EQ(readAll(registryPath()).find("Nowe-haslo1"), std::string::npos);
 
     r = runCtlWithInput(m_home, {"password", "set", "--password-stdin"}, "TRAVEN\nNowe-haslo1\n");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -424,12 +424,14 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
         std::string message;
         bool zeroed;  // the delay had been set to 0 in the record
         bool firstPassKept = false;  // the first pass's correction was written, the result not
+        // The controller confirmed the delay 0: only then is a failed restore said.
+        bool changed = true;
     };
     const Case cases[] = {
         {C::ReadBase, 1, pl::kCalibReadFailed, false},
         {C::ReadMainCorr, 1, pl::kCalibReadFailed, false},
         {C::WriteMainCorr, 1, pl::kCalibWriteFailed, false},
-        {C::WriteBase, 1, pl::kCalibWriteFailed, true},         // step 5
+        {C::WriteBase, 1, pl::kCalibWriteFailed, true, false, false},  // step 5: the 0 not confirmed
         {C::SwitchToPetrol, 1, pl::kCalibPetrolSwitchFailed, true},
         {C::SwitchToLPG, 1, pl::kCalibLpgSwitchFailed, true},
         {C::SwitchToPetrol, 2, pl::kCalibPetrolSwitchFailed, true},
@@ -455,7 +457,7 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
             EXPECT_FALSE(setup.isRunning());
             // Each text on a line of its own.
             std::string expected = c.message;
-            if (c.zeroed && failRestore)
+            if (c.zeroed && c.changed && failRestore)
                 expected += "\n" + pl::kCalibDelayRestoreFailed + "\n";
             if (c.firstPassKept)
                 expected += std::string(expected.back() == '\n' ? "" : "\n") + pl::kCalibStoppedFirstPass +
@@ -464,7 +466,7 @@ TEST_F(AutoSetupTest, EveryFailureAfterTheDelayWasZeroedRestoresIt) {
             EXPECT_EQ(texts()[1], expected);
             EXPECT_EQ(host.messages[1].icon, EMsgIcon::Error);
             EXPECT_DOUBLE_EQ(doc.settings().m_base.m_emulatorDelay, 0.70);
-            EXPECT_EQ(setup.report().delayRestoreFailed, c.zeroed && failRestore);
+            EXPECT_EQ(setup.report().delayRestoreFailed, c.zeroed && c.changed && failRestore);
             if (c.zeroed && !failRestore) {
                 ASSERT_FALSE(script.baseWriteDelays.empty());
                 EXPECT_DOUBLE_EQ(script.baseWriteDelays.back(), 0.70);

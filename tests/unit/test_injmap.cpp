@@ -318,7 +318,9 @@ TEST_F(InjMapSim, ARefusedEditLeavesGridSettingsAndControllerAlike) {
         // Every attempt of that command is refused.
         m_sim->refuseAfter(refuseAt, CLPGDevice::kAttempts);
         m_sim->clearRequests();
-        EXPECT_EQ(mapRegionOperation(m_grid, m_doc, EMapRegionOp::Add, 10), EMapEditResult::Refused);
+        // A refused commit comes after the regions were taken: the result says which.
+        EXPECT_EQ(mapRegionOperation(m_grid, m_doc, EMapRegionOp::Add, 10),
+                  refuseAt == 2 ? EMapEditResult::CommitUnconfirmed : EMapEditResult::Refused);
         EXPECT_EQ(simMap(), before);
         EXPECT_EQ(m_grid.values(), before) << "the grid shows what the controller holds";
         EXPECT_EQ(settingsMap(), before);

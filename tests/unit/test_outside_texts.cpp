@@ -72,6 +72,34 @@ TEST(OutsideTexts, NamesKeepTheirUtf8AndShowOtherBytes) {
     EXPECT_EQ(CCliUiHost::plainText("Cannot read: /tmp/\xFF"), "Cannot read: /tmp/\\xFF");
 }
 
+TEST(OutsideTexts, TextsForOneLineShowEveryControlCharacter) {
+    struct SCase {
+        const char* name;
+        std::string raw;
+        std::string shown;
+        bool control;
+    };
+    const SCase cases[] = {
+        {"plain", "WX 1234A", "WX 1234A", false},
+        {"UTF-8 letters stay", "Zażółć Jaźń", "Zażółć Jaźń", false},
+        {"TAB", "WX\t1", "WX\\x091", true},
+        {"line feed and carriage return", "a\nb\rc", "a\\x0Ab\\x0Dc", true},
+        {"ESC sequence", "\x1B[31mred", "\\x1B[31mred", true},
+        {"NUL and DEL", std::string("a\0b\x7F", 4), "a\\x00b\\x7F", true},
+        {"C1 control CSI", "a\xC2\x9B" "2J", "a\\xC2\\x9B2J", true},
+        {"NBSP is no control", "a\xC2\xA0" "b", "a\xC2\xA0" "b", false},
+        {"bytes that are no UTF-8", "\xA3\xF3" "d", "\\xA3\\xF3d", false},
+        {"empty", "", "", false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printableText(c.raw), c.shown);
+        EXPECT_EQ(hasControlCharacters(c.raw), c.control);
+        EXPECT_FALSE(hasControlCharacters(printableText(c.raw)));
+        EXPECT_TRUE(isUtf8(printableText(c.raw)));
+    }
+}
+
 TEST(OutsideTexts, EveryJsonDocumentWithForeignBytesPrints) {
     const std::string bad = "\xA3\xF3" "d\x9F\xFF\x81";
     CLPGSettings s;

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lang/language.h"
+#include "lang/utf.h"
 #include "lang_fixture.h"
 #include "screens/reportfill.h"
 #include "workshop/report.h"
@@ -239,6 +240,36 @@ TEST_F(ReportTest, LongTextsAndManyErrorsStayOnOnePageWithItsEndShown) {
         EXPECT_GT(lowest, 700.0);
         EXPECT_LT(lowest, 841.89 - 20);
     }
+}
+
+TEST_F(ReportTest, OutsideNamesAreDecodedByTheEightBitRuleAndControlsShownInBothRenderers) {
+    SReportData d = sampleData();
+    // "Żółty" in code page 1250, as an older configuration or a shell in that
+    // code page gives it; a control sequence in a name and in stored vehicle texts.
+    d.workshopName = "\xAF\xF3\xB3ty Gaz";
+    d.installerName = "Jan\x1B[31m Nowak";
+    d.vehicle.plate = "WX\t1\n2";
+    d.vehicle.owner = "Anna\x1B]0;x\x07";
+    const std::string html = renderReportHtml(d, kPolish);
+    EXPECT_TRUE(isUtf8(html));
+    EXPECT_NE(html.find("\u017B\u00F3\u0142ty Gaz"), std::string::npos);
+    EXPECT_NE(html.find("Jan\\x1B[31m Nowak"), std::string::npos);
+    EXPECT_NE(html.find("WX\\x091\\x0A2"), std::string::npos);
+    EXPECT_NE(html.find("Anna\\x1B]0;x\\x07"), std::string::npos);
+    for (char c : html)
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "a control byte in the HTML: "
+                                                                          << static_cast<int>(c);
+
+    const std::string path = file("names.pdf");
+    const SReportWrite w = writeReportPdf(d, path, kPolish);
+    ASSERT_TRUE(w.ok) << w.message;
+    const SCommand text = run("pdftotext -enc UTF-8 " + quoted(path) + " -");
+    ASSERT_EQ(text.status, 0);
+    const std::string found = withoutSpaces(text.out);
+    EXPECT_NE(found.find("\u017B\u00F3\u0142tyGaz"), std::string::npos) << text.out;
+    EXPECT_EQ(found.find("\uFFFD"), std::string::npos) << text.out;
+    EXPECT_NE(found.find("Jan\\x1B[31mNowak"), std::string::npos) << text.out;
+    EXPECT_NE(found.find("WX\\x091\\x0A2"), std::string::npos) << text.out;
 }
 
 TEST_F(ReportTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -250,6 +252,7 @@ TEST(InstallerPassword, DefaultIsTheMakersPasswordAndOnlyThatExactly) {
     CTempDir dir;
     CRegistryStore store(dir.file("registry.ini"));
     CInstallerPassword p(&store);
+    p.setSleep([](std::chrono::milliseconds) {});  // the sixth wrong entry's wait
     EXPECT_TRUE(p.check("TRAVEN"));
     for (const char* wrong : {"traven", "", "TRAVE", "TRAVEN ", "Traven", "TRAVENX"})
         EXPECT_FALSE(p.check(wrong)) << wrong;
@@ -302,6 +305,56 @@ TEST(InstallerPassword, AnOlderIterationCountIsAcceptedAndBroughtUpToDate) {
     EXPECT_EQ(now.rfind("pbkdf2-sha256$600000$", 0), 0u) << now;
     EXPECT_TRUE(p.check("Warsztat-7"));
     EXPECT_FALSE(p.check("TRAVEN"));
+}
+
+TEST(InstallerPassword, AfterFiveWrongEntriesInARowEachCheckWaitsLongerUntilARightOne) {
+    using std::chrono::milliseconds;
+    CTempDir dir;
+    CRegistryStore store(dir.file("registry.ini"));
+    int64_t now = 1'700'000'000'000;
+    std::vector<int64_t> waited;
+    auto fresh = [&] {
+        CInstallerPassword p(&store);
+        p.setClock([&] { return now; });
+        p.setSleep([&](milliseconds w) {
+            waited.push_back(w.count());
+            now += w.count();
+        });
+        return p;
+    };
+    CInstallerPassword p = fresh();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(p.delayBeforeCheck(), milliseconds(0)) << i;
+        EXPECT_FALSE(p.check("wrong"));
+    }
+    EXPECT_TRUE(waited.empty()) << "five wrong entries are checked at once";
+    EXPECT_EQ(p.delayBeforeCheck(), milliseconds(1000));
+    // Each further wrong entry doubles the wait, up to half a minute.
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(p.check("wrong"));
+    EXPECT_EQ(waited, (std::vector<int64_t>{1000, 2000, 4000, 8000, 16000, 30000, 30000}));
+    // A new run (another object on the same configuration) waits as well; time
+    // that has passed counts.
+    now += 10'000;
+    EXPECT_EQ(fresh().delayBeforeCheck(), milliseconds(20000));
+    now += 20'000;
+    EXPECT_EQ(fresh().delayBeforeCheck(), milliseconds(0));
+    // A clock set back counts as no time passed.
+    now -= 3'600'000;
+    EXPECT_EQ(fresh().delayBeforeCheck(), milliseconds(30000));
+    // The right password, after its wait, clears the count.
+    waited.clear();
+    EXPECT_TRUE(p.check("TRAVEN"));
+    EXPECT_EQ(waited, (std::vector<int64_t>{30000}));
+    EXPECT_EQ(p.delayBeforeCheck(), milliseconds(0));
+    EXPECT_FALSE(p.check("wrong"));
+    EXPECT_EQ(p.delayBeforeCheck(), milliseconds(0));
+    EXPECT_EQ(CInstallerPassword::delayAfter(4), milliseconds(0));
+    EXPECT_EQ(CInstallerPassword::delayAfter(5), milliseconds(1000));
+    EXPECT_EQ(CInstallerPassword::delayAfter(1000000), milliseconds(30000));
+    // The wait said in whole seconds.
+    EXPECT_EQ(passwordDelayText(milliseconds(1500)),
+              "Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za 2 s.");
 }
 
 TEST(InstallerPassword, AConfigurationThatCannotBeReadAcceptsNothingAndIsKept) {

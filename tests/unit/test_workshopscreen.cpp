@@ -19,6 +19,8 @@ namespace {
 // The texts as the user reads them in Polish (messages.def).
 namespace pl {
 const std::string kOk = "OK";
+const std::string kVehicleControlBytes = "Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, "
+                                         "ESC, DEL); nic nie zostało zapisane: ";
 const std::string kWsBadNumber = "Wpisz liczbę całkowitą w zakresie ";
 const std::string kWsBadVin = "VIN to 17 znaków: cyfry i litery A-Z bez I, O i Q. Popraw: ";
 const std::string kWsCannotOpen = "Nie można odczytać bazy warsztatu; praca ze sterownikiem trwa bez niej: ";
@@ -208,6 +210,14 @@ TEST_F(WorkshopScreen, VehicleFormIsCheckedFieldByField) {
         {{"", "", "", "", "", "20x2", "", "", ""}, false, pl::kWsBadNumber},
         {{"", "", "", "", "", "", "-5", "", ""}, false, pl::kWsBadNumber},
         {{"", "", "", "", "", "", "10000000", "", ""}, false, pl::kWsBadNumber},
+        // A control character in any field, even where the spaces around are cut.
+        {{"WX\t1", "", "", "", "", "", "", "", ""}, false, pl::kVehicleControlBytes},
+        {{"", "", "Skoda\n", "", "", "", "", "", ""}, false, pl::kVehicleControlBytes},
+        {{"", "", "", "Octavia\xC2\x9B", "", "", "", "", ""}, false, pl::kVehicleControlBytes},
+        {{"", "", "", "", "", "", "", "Jan\x1B[2J", ""}, false, pl::kVehicleControlBytes},
+        {{"", "", "", "", "", "", "", "", "600\x7F"}, false, pl::kVehicleControlBytes},
+        {{"", "\tWVWZZZ1JZXW000001", "", "", "", "", "", "", ""}, false, pl::kVehicleControlBytes},
+        {{"", "", "", "", "16\r00", "", "", "", ""}, false, pl::kVehicleControlBytes},
     };
     for (const auto& c : cases) {
         SWorkshopVehicle v;
@@ -229,6 +239,33 @@ TEST_F(WorkshopScreen, VehicleFormIsCheckedFieldByField) {
     // The refusal of a number names its field.
     ASSERT_FALSE(CWorkshopScreen::checkVehicle(cases[10].form, "ORB1", v, problem));
     EXPECT_NE(problem.find("Rok produkcji"), std::string::npos) << problem;
+    // So does the refusal of a control character, with the character shown.
+    ASSERT_FALSE(CWorkshopScreen::checkVehicle(cases[17].form, "ORB1", v, problem));
+    EXPECT_EQ(problem, pl::kVehicleControlBytes + "Właściciel (Jan\\x1B[2J)");
+}
+
+TEST_F(WorkshopScreen, RowsShowStoredControlCharactersAsHex) {
+    SWorkshopControllerEntry e;
+    e.controller.serial = "ORB\xB3";
+    SWorkshopVehicle v;
+    v.plate = "WX\t1";
+    v.make = "Skoda\x1B[2J";
+    v.model = "Fabia";
+    v.owner = "Jan\nKowalski";
+    e.vehicle = v;
+    const std::vector<std::string> row = CWorkshopScreen::controllerRow(e);
+    EXPECT_EQ(row[0], "WX\\x091");
+    EXPECT_EQ(row[1], "Skoda\\x1B[2J Fabia");
+    EXPECT_EQ(row[2], "Jan\\x0AKowalski");
+    EXPECT_EQ(row[3], "ORBł") << "the serial by the 8-bit rule";
+    // A detail over lines (the error codes read) keeps its lines; within them
+    // a control character shows as hex.
+    SWorkshopEvent ev;
+    ev.kind = "errors";
+    ev.detail = "Czujnik\r\nWtrysk\x1B[1m 2";
+    EXPECT_EQ(CWorkshopScreen::eventRow(ev)[3], "Czujnik\nWtrysk\\x1B[1m 2");
+    ev.kind = "new\tkind";
+    EXPECT_EQ(CWorkshopScreen::kindText(ev.kind), "new\\x09kind");
 }
 
 TEST_F(WorkshopScreen, SavesChangesAndForgetsTheOwnerOfARecordedController) {

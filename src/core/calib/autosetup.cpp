@@ -555,7 +555,9 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
     std::string shown = m_engineStopped ? tr(msg::kCalibEngineStopped) + "\n" : text;
     if (m_engineStopped)
         icon = EMsgIcon::Error;
-    if (m_delayZeroed && !restoreEmulatorDelay()) {
+    // A restore is tried whenever the 0 was sent; that it failed is said only
+    // when the controller had confirmed the 0 (else its delay was not touched).
+    if (m_delayZeroed && !restoreEmulatorDelay() && m_delayChanged) {
         // Each text on its own line.
         if (!shown.empty() && shown.back() != '\n')
             shown += '\n';
@@ -603,6 +605,7 @@ bool CAutoSetup::doWork() {
     m_sampleSeconds = m_samplesTimed = m_commandSeconds = 0.0;
     m_commandsTimed = 0;
     m_delayZeroed = false;
+    m_delayChanged = false;
     m_engineStopped = false;
     m_firstPassWritten = false;
     m_resultWritten = false;
@@ -661,6 +664,7 @@ bool CAutoSetup::run() {
     m_delayZeroed = true;
     if (!command(ECalibCommand::WriteBase))
         return abort(writeFailed);
+    m_delayChanged = true;
 
     // Stage 2: the pressure reference, measured on gas.
     if (!command(ECalibCommand::SwitchToPetrol))

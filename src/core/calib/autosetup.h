@@ -326,6 +326,9 @@ private:
     double m_commandSeconds = 0.0;
     int m_commandsTimed = 0;
     bool m_delayZeroed = false;
+    // The controller confirmed the write of delay 0: only then can a failed
+    // restore have left the car without its delay.
+    bool m_delayChanged = false;
     bool m_engineStopped = false;  // a sample showed no injection: the engine stands
     bool m_firstPassWritten = false;  // the controller holds the first pass's correction
     bool m_resultWritten = false;     // ... and then the result

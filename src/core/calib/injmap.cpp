@@ -252,33 +252,64 @@ const char* mapOpName(EMapRegionOp op) {
 }
 }  // namespace
 
-bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
+namespace {
+
+// How far a map edit got: which step the controller did not confirm.
+enum class EMapSend { Done, RegionUnconfirmed, CommitUnconfirmed };
+
+EMapEditResult editResultOf(EMapSend sent) {
+    switch (sent) {
+    case EMapSend::Done: return EMapEditResult::Written;
+    case EMapSend::RegionUnconfirmed: return EMapEditResult::Refused;
+    case EMapSend::CommitUnconfirmed: return EMapEditResult::CommitUnconfirmed;
+    }
+    return EMapEditResult::Refused;
+}
+
+EMapSend sendRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
     std::string detail = std::string(mapOpName(op)) + " " + std::to_string(amount) + " in";
     for (const auto& rect : rects)
         detail += " rpm " + mapSpeedLabel(rect.speedBand) + "-" + mapSpeedLabel(rect.speedBand + rect.speedBands - 1) +
                   " x petrol " + mapPetrolLabel(rect.petrolBand) + "-" +
                   mapPetrolLabel(rect.petrolBand + rect.petrolBands - 1) + " ms;";
     detail.pop_back();
-    bool ok = true;
+    EMapSend sent = EMapSend::Done;
     for (const auto& rect : rects) {
         auto bytes = mapRegionBytes(rect, op, amount);
         if (!device.changeMapRegion(bytes.data())) {
-            ok = false;
+            sent = EMapSend::RegionUnconfirmed;
             break;
         }
     }
-    ok = ok && device.commitInjMap();
-    device.recordEvent("map", ok, detail);
-    return ok || readBackAfterRefusal(device);
+    if (sent == EMapSend::Done && !device.commitInjMap())
+        sent = EMapSend::CommitUnconfirmed;
+    device.recordEvent("map", sent == EMapSend::Done, detail);
+    if (sent != EMapSend::Done)
+        readBackAfterRefusal(device);
+    return sent;
+}
+
+EMapSend sendCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
+    auto bytes = mapCellBytes(speedBand, petrolBand, value);
+    const EMapSend sent = !device.setMapCell(bytes.data()) ? EMapSend::RegionUnconfirmed
+                          : !device.commitInjMap()         ? EMapSend::CommitUnconfirmed
+                                                           : EMapSend::Done;
+    device.recordEvent("map", sent == EMapSend::Done,
+                       "set " + std::to_string(value) + " at rpm " + mapSpeedLabel(speedBand) + " x petrol " +
+                           mapPetrolLabel(petrolBand) + " ms");
+    if (sent != EMapSend::Done)
+        readBackAfterRefusal(device);
+    return sent;
+}
+
+}  // namespace
+
+bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
+    return sendRegions(device, rects, op, amount) == EMapSend::Done;
 }
 
 bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
-    auto bytes = mapCellBytes(speedBand, petrolBand, value);
-    const bool ok = device.setMapCell(bytes.data()) && device.commitInjMap();
-    device.recordEvent("map", ok,
-                       "set " + std::to_string(value) + " at rpm " + mapSpeedLabel(speedBand) + " x petrol " +
-                           mapPetrolLabel(petrolBand) + " ms");
-    return ok || readBackAfterRefusal(device);
+    return sendCell(device, speedBand, petrolBand, value) == EMapSend::Done;
 }
 
 bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions) {
@@ -305,9 +336,9 @@ EMapEditResult mapRegionOperation(CInjMapGrid& grid, CLPGDevice& device, EMapReg
     grid.applyToSelection(op, amount);
     if (!device.isConnected())
         return EMapEditResult::LocalOnly;
-    bool ok = sendMapRegions(device, grid.selectionRectangles(), op, amount);
-    settleMapEdit(grid, device.settings(), ok);
-    return ok ? EMapEditResult::Written : EMapEditResult::Refused;
+    const EMapSend sent = sendRegions(device, grid.selectionRectangles(), op, amount);
+    settleMapEdit(grid, device.settings(), sent == EMapSend::Done);
+    return editResultOf(sent);
 }
 
 EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int speedBand, int petrolBand,
@@ -315,7 +346,7 @@ EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int speed
     int v = grid.commitEdit(speedBand, petrolBand, editText);
     if (!device.isConnected())
         return EMapEditResult::LocalOnly;
-    bool ok = sendMapCell(device, speedBand, petrolBand, v);
-    settleMapEdit(grid, device.settings(), ok);
-    return ok ? EMapEditResult::Written : EMapEditResult::Refused;
+    const EMapSend sent = sendCell(device, speedBand, petrolBand, v);
+    settleMapEdit(grid, device.settings(), sent == EMapSend::Done);
+    return editResultOf(sent);
 }

@@ -156,7 +156,11 @@ bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& reg
 
 // A whole region operation on one thread (q385ctl): the local change to the
 // selection, and when the link is up the commands and the settle below.
-enum class EMapEditResult { LocalOnly, Written, Refused };
+// Refused: a region (or cell) command was not confirmed, so whether the
+// controller took it is not known; CommitUnconfirmed: every region command was
+// confirmed but the commit was not, so whether the changed map is in effect is
+// not known.
+enum class EMapEditResult { LocalOnly, Written, Refused, CommitUnconfirmed };
 EMapEditResult mapRegionOperation(CInjMapGrid& grid, CLPGDevice& device, EMapRegionOp op, int amount);
 // The same for one cell (the in-place editor's commit).
 EMapEditResult mapCellOperation(CInjMapGrid& grid, CLPGDevice& device, int speedBand, int petrolBand,

@@ -1403,6 +1403,28 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zostało wysłane do sterownika.
     // en: Nothing was sent to the controller.
     {kServiceNothingSent, "Es wurde nichts an das Steuergerät gesendet."},
+    // Outside texts shown safely, honest outputs after a cut line, the password entry
+    // pl: Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, ESC, DEL); nic nie zostało zapisane: 
+    // en: Vehicle details must not contain control characters (tab, line end, ESC, DEL); nothing was saved: 
+    {kVehicleControlBytes, "Fahrzeugdaten dürfen keine Steuerzeichen enthalten (Tabulator, Zeilenende, ESC, DEL); nichts wurde gespeichert: "},
+    // pl: Sterownik nie potwierdził zmiany obszaru mapy: nie wiadomo, czy ją otrzymał.
+    // en: The controller did not confirm the change of the map region: it is not known whether it received it.
+    {kMapCutRegionUnconfirmed, "Das Steuergerät hat die Änderung des Kennfeldbereichs nicht bestätigt: Es ist nicht bekannt, ob es sie erhalten hat."},
+    // pl: Sterownik przyjął zmianę obszaru mapy, ale nie potwierdził jej zatwierdzenia: nie wiadomo, czy działa już zmieniona mapa.
+    // en: The controller took the change of the map region but did not confirm committing it: it is not known whether the changed map is in effect.
+    {kMapCutCommitUnconfirmed, "Das Steuergerät hat die Änderung des Kennfeldbereichs angenommen, aber ihre Übernahme nicht bestätigt: Es ist nicht bekannt, ob das geänderte Kennfeld schon wirkt."},
+    // pl: Gdy sterownik znów odpowiada, sprawdź mapę poleceniem q385ctl map show. Nie powtarzaj od razu add ani sub: jeśli sterownik przyjął zmianę, zostałaby dodana dwa razy; set, clear i cell można bezpiecznie powtórzyć.
+    // en: When the controller answers again, check the map with q385ctl map show. Do not repeat add or sub straight away: if the controller took the change, it would be added twice; set, clear and cell can safely be repeated.
+    {kMapCutWayOut, "Sobald das Steuergerät wieder antwortet, das Kennfeld mit q385ctl map show prüfen. add oder sub nicht sofort wiederholen: Hat das Steuergerät die Änderung angenommen, würde sie doppelt addiert; set, clear und cell können gefahrlos wiederholt werden."},
+    // pl: Krzywa korekt została wysłana do sterownika, ale nie udało się jej odczytać z powrotem; sprawdź połączenie i wyświetl ją ponownie (q385ctl corrections show).
+    // en: The correction curve was sent to the controller, but it could not be read back; check the connection and show it again (q385ctl corrections show).
+    {kCorrectionsNotReadBack, "Die Korrekturkurve wurde an das Steuergerät gesendet, konnte aber nicht zurückgelesen werden; Verbindung prüfen und sie erneut anzeigen (q385ctl corrections show)."},
+    // pl: Wpisane hasło jest dłuższe niż 64 znaki, więc nie może być prawidłowe; nie zostało sprawdzone.
+    // en: The password typed is longer than 64 characters, so it cannot be right; it was not checked.
+    {kPasswordEntryTooLong, "Das eingegebene Passwort ist länger als 64 Zeichen und kann daher nicht stimmen; es wurde nicht geprüft."},
+    // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
+    // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
+    {kPasswordCheckDelayed, "Nach fünf falschen Passwörtern in Folge wartet jeder weitere Versuch länger: Prüfung in %1 s."},
 };
 
 constexpr SControlText kControls[] = {

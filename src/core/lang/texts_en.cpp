@@ -1013,6 +1013,21 @@ constexpr SMessageText kMessages[] = {
     {kServiceFuelUnknown, "The controller does not report running on LPG now (the engine is stopped or there are no live values)."},
     // pl: Nic nie zostało wysłane do sterownika.
     {kServiceNothingSent, "Nothing was sent to the controller."},
+    // Outside texts shown safely, honest outputs after a cut line, the password entry
+    // pl: Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, ESC, DEL); nic nie zostało zapisane: 
+    {kVehicleControlBytes, "Vehicle details must not contain control characters (tab, line end, ESC, DEL); nothing was saved: "},
+    // pl: Sterownik nie potwierdził zmiany obszaru mapy: nie wiadomo, czy ją otrzymał.
+    {kMapCutRegionUnconfirmed, "The controller did not confirm the change of the map region: it is not known whether it received it."},
+    // pl: Sterownik przyjął zmianę obszaru mapy, ale nie potwierdził jej zatwierdzenia: nie wiadomo, czy działa już zmieniona mapa.
+    {kMapCutCommitUnconfirmed, "The controller took the change of the map region but did not confirm committing it: it is not known whether the changed map is in effect."},
+    // pl: Gdy sterownik znów odpowiada, sprawdź mapę poleceniem q385ctl map show. Nie powtarzaj od razu add ani sub: jeśli sterownik przyjął zmianę, zostałaby dodana dwa razy; set, clear i cell można bezpiecznie powtórzyć.
+    {kMapCutWayOut, "When the controller answers again, check the map with q385ctl map show. Do not repeat add or sub straight away: if the controller took the change, it would be added twice; set, clear and cell can safely be repeated."},
+    // pl: Krzywa korekt została wysłana do sterownika, ale nie udało się jej odczytać z powrotem; sprawdź połączenie i wyświetl ją ponownie (q385ctl corrections show).
+    {kCorrectionsNotReadBack, "The correction curve was sent to the controller, but it could not be read back; check the connection and show it again (q385ctl corrections show)."},
+    // pl: Wpisane hasło jest dłuższe niż 64 znaki, więc nie może być prawidłowe; nie zostało sprawdzone.
+    {kPasswordEntryTooLong, "The password typed is longer than 64 characters, so it cannot be right; it was not checked."},
+    // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
+    {kPasswordCheckDelayed, "After five wrong passwords in a row each further try waits longer: the check in %1 s."},
 };
 
 constexpr SControlText kControls[] = {

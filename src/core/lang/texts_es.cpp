@@ -1406,6 +1406,28 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zostało wysłane do sterownika.
     // en: Nothing was sent to the controller.
     {kServiceNothingSent, "No se ha enviado nada a la centralita."},
+    // Outside texts shown safely, honest outputs after a cut line, the password entry
+    // pl: Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, ESC, DEL); nic nie zostało zapisane: 
+    // en: Vehicle details must not contain control characters (tab, line end, ESC, DEL); nothing was saved: 
+    {kVehicleControlBytes, "Los datos del vehículo no pueden contener caracteres de control (tabulador, fin de línea, ESC, DEL); no se ha guardado nada: "},
+    // pl: Sterownik nie potwierdził zmiany obszaru mapy: nie wiadomo, czy ją otrzymał.
+    // en: The controller did not confirm the change of the map region: it is not known whether it received it.
+    {kMapCutRegionUnconfirmed, "La centralita no confirmó el cambio de la zona del mapa: no se sabe si lo recibió."},
+    // pl: Sterownik przyjął zmianę obszaru mapy, ale nie potwierdził jej zatwierdzenia: nie wiadomo, czy działa już zmieniona mapa.
+    // en: The controller took the change of the map region but did not confirm committing it: it is not known whether the changed map is in effect.
+    {kMapCutCommitUnconfirmed, "La centralita aceptó el cambio de la zona del mapa, pero no confirmó su aplicación: no se sabe si el mapa cambiado ya está en vigor."},
+    // pl: Gdy sterownik znów odpowiada, sprawdź mapę poleceniem q385ctl map show. Nie powtarzaj od razu add ani sub: jeśli sterownik przyjął zmianę, zostałaby dodana dwa razy; set, clear i cell można bezpiecznie powtórzyć.
+    // en: When the controller answers again, check the map with q385ctl map show. Do not repeat add or sub straight away: if the controller took the change, it would be added twice; set, clear and cell can safely be repeated.
+    {kMapCutWayOut, "Cuando la centralita vuelva a responder, compruebe el mapa con q385ctl map show. No repita enseguida add ni sub: si la centralita aceptó el cambio, se sumaría dos veces; set, clear y cell se pueden repetir sin riesgo."},
+    // pl: Krzywa korekt została wysłana do sterownika, ale nie udało się jej odczytać z powrotem; sprawdź połączenie i wyświetl ją ponownie (q385ctl corrections show).
+    // en: The correction curve was sent to the controller, but it could not be read back; check the connection and show it again (q385ctl corrections show).
+    {kCorrectionsNotReadBack, "La curva de correcciones se envió a la centralita, pero no se pudo volver a leer; compruebe la conexión y muéstrela de nuevo (q385ctl corrections show)."},
+    // pl: Wpisane hasło jest dłuższe niż 64 znaki, więc nie może być prawidłowe; nie zostało sprawdzone.
+    // en: The password typed is longer than 64 characters, so it cannot be right; it was not checked.
+    {kPasswordEntryTooLong, "La contraseña escrita tiene más de 64 caracteres, así que no puede ser correcta; no se ha comprobado."},
+    // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
+    // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
+    {kPasswordCheckDelayed, "Tras cinco contraseñas incorrectas seguidas cada intento siguiente espera más: comprobación en %1 s."},
 };
 
 constexpr SControlText kControls[] = {

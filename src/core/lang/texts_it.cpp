@@ -1403,6 +1403,28 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zostało wysłane do sterownika.
     // en: Nothing was sent to the controller.
     {kServiceNothingSent, "Non è stato inviato nulla alla centralina."},
+    // Outside texts shown safely, honest outputs after a cut line, the password entry
+    // pl: Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, ESC, DEL); nic nie zostało zapisane: 
+    // en: Vehicle details must not contain control characters (tab, line end, ESC, DEL); nothing was saved: 
+    {kVehicleControlBytes, "I dati del veicolo non possono contenere caratteri di controllo (tabulazione, fine riga, ESC, DEL); non è stato salvato nulla: "},
+    // pl: Sterownik nie potwierdził zmiany obszaru mapy: nie wiadomo, czy ją otrzymał.
+    // en: The controller did not confirm the change of the map region: it is not known whether it received it.
+    {kMapCutRegionUnconfirmed, "La centralina non ha confermato la modifica della zona della mappa: non si sa se l'ha ricevuta."},
+    // pl: Sterownik przyjął zmianę obszaru mapy, ale nie potwierdził jej zatwierdzenia: nie wiadomo, czy działa już zmieniona mapa.
+    // en: The controller took the change of the map region but did not confirm committing it: it is not known whether the changed map is in effect.
+    {kMapCutCommitUnconfirmed, "La centralina ha accettato la modifica della zona della mappa, ma non ne ha confermato l'applicazione: non si sa se la mappa modificata è già attiva."},
+    // pl: Gdy sterownik znów odpowiada, sprawdź mapę poleceniem q385ctl map show. Nie powtarzaj od razu add ani sub: jeśli sterownik przyjął zmianę, zostałaby dodana dwa razy; set, clear i cell można bezpiecznie powtórzyć.
+    // en: When the controller answers again, check the map with q385ctl map show. Do not repeat add or sub straight away: if the controller took the change, it would be added twice; set, clear and cell can safely be repeated.
+    {kMapCutWayOut, "Quando la centralina risponde di nuovo, controllare la mappa con q385ctl map show. Non ripetere subito add o sub: se la centralina ha accettato la modifica, verrebbe aggiunta due volte; set, clear e cell si possono ripetere senza rischi."},
+    // pl: Krzywa korekt została wysłana do sterownika, ale nie udało się jej odczytać z powrotem; sprawdź połączenie i wyświetl ją ponownie (q385ctl corrections show).
+    // en: The correction curve was sent to the controller, but it could not be read back; check the connection and show it again (q385ctl corrections show).
+    {kCorrectionsNotReadBack, "La curva delle correzioni è stata inviata alla centralina, ma non è stato possibile rileggerla; controllare il collegamento e visualizzarla di nuovo (q385ctl corrections show)."},
+    // pl: Wpisane hasło jest dłuższe niż 64 znaki, więc nie może być prawidłowe; nie zostało sprawdzone.
+    // en: The password typed is longer than 64 characters, so it cannot be right; it was not checked.
+    {kPasswordEntryTooLong, "La password digitata è più lunga di 64 caratteri, quindi non può essere giusta; non è stata verificata."},
+    // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
+    // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
+    {kPasswordCheckDelayed, "Dopo cinque password errate di fila ogni tentativo successivo attende più a lungo: verifica tra %1 s."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1403,6 +1403,28 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zostało wysłane do sterownika.
     // en: Nothing was sent to the controller.
     {kServiceNothingSent, "В контроллер ничего не отправлено."},
+    // Outside texts shown safely, honest outputs after a cut line, the password entry
+    // pl: Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, ESC, DEL); nic nie zostało zapisane: 
+    // en: Vehicle details must not contain control characters (tab, line end, ESC, DEL); nothing was saved: 
+    {kVehicleControlBytes, "Данные автомобиля не могут содержать управляющие символы (табуляция, конец строки, ESC, DEL); ничего не сохранено: "},
+    // pl: Sterownik nie potwierdził zmiany obszaru mapy: nie wiadomo, czy ją otrzymał.
+    // en: The controller did not confirm the change of the map region: it is not known whether it received it.
+    {kMapCutRegionUnconfirmed, "Контроллер не подтвердил изменение области карты: неизвестно, получил ли он его."},
+    // pl: Sterownik przyjął zmianę obszaru mapy, ale nie potwierdził jej zatwierdzenia: nie wiadomo, czy działa już zmieniona mapa.
+    // en: The controller took the change of the map region but did not confirm committing it: it is not known whether the changed map is in effect.
+    {kMapCutCommitUnconfirmed, "Контроллер принял изменение области карты, но не подтвердил его применение: неизвестно, действует ли уже изменённая карта."},
+    // pl: Gdy sterownik znów odpowiada, sprawdź mapę poleceniem q385ctl map show. Nie powtarzaj od razu add ani sub: jeśli sterownik przyjął zmianę, zostałaby dodana dwa razy; set, clear i cell można bezpiecznie powtórzyć.
+    // en: When the controller answers again, check the map with q385ctl map show. Do not repeat add or sub straight away: if the controller took the change, it would be added twice; set, clear and cell can safely be repeated.
+    {kMapCutWayOut, "Когда контроллер снова ответит, проверьте карту командой q385ctl map show. Не повторяйте сразу add или sub: если контроллер принял изменение, оно будет добавлено дважды; set, clear и cell можно безопасно повторить."},
+    // pl: Krzywa korekt została wysłana do sterownika, ale nie udało się jej odczytać z powrotem; sprawdź połączenie i wyświetl ją ponownie (q385ctl corrections show).
+    // en: The correction curve was sent to the controller, but it could not be read back; check the connection and show it again (q385ctl corrections show).
+    {kCorrectionsNotReadBack, "Кривая коррекций отправлена в контроллер, но прочитать её обратно не удалось; проверьте соединение и выведите её снова (q385ctl corrections show)."},
+    // pl: Wpisane hasło jest dłuższe niż 64 znaki, więc nie może być prawidłowe; nie zostało sprawdzone.
+    // en: The password typed is longer than 64 characters, so it cannot be right; it was not checked.
+    {kPasswordEntryTooLong, "Введённый пароль длиннее 64 символов, поэтому он не может быть верным; он не проверялся."},
+    // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
+    // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
+    {kPasswordCheckDelayed, "После пяти неверных паролей подряд каждая следующая попытка ждёт дольше: проверка через %1 с."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1404,6 +1404,28 @@ constexpr SMessageText kMessages[] = {
     // pl: Nic nie zostało wysłane do sterownika.
     // en: Nothing was sent to the controller.
     {kServiceNothingSent, "ไม่ได้ส่งสิ่งใดไปยังกล่อง ECU"},
+    // Outside texts shown safely, honest outputs after a cut line, the password entry
+    // pl: Dane pojazdu nie mogą zawierać znaków sterujących (tabulator, koniec wiersza, ESC, DEL); nic nie zostało zapisane: 
+    // en: Vehicle details must not contain control characters (tab, line end, ESC, DEL); nothing was saved: 
+    {kVehicleControlBytes, "ข้อมูลรถต้องไม่มีอักขระควบคุม (แท็บ, ขึ้นบรรทัดใหม่, ESC, DEL); ไม่ได้บันทึกสิ่งใด: "},
+    // pl: Sterownik nie potwierdził zmiany obszaru mapy: nie wiadomo, czy ją otrzymał.
+    // en: The controller did not confirm the change of the map region: it is not known whether it received it.
+    {kMapCutRegionUnconfirmed, "กล่อง ECU ไม่ได้ยืนยันการเปลี่ยนพื้นที่ของแผนที่: ไม่ทราบว่าได้รับหรือไม่"},
+    // pl: Sterownik przyjął zmianę obszaru mapy, ale nie potwierdził jej zatwierdzenia: nie wiadomo, czy działa już zmieniona mapa.
+    // en: The controller took the change of the map region but did not confirm committing it: it is not known whether the changed map is in effect.
+    {kMapCutCommitUnconfirmed, "กล่อง ECU รับการเปลี่ยนพื้นที่ของแผนที่แล้ว แต่ไม่ได้ยืนยันการนำไปใช้: ไม่ทราบว่าแผนที่ที่เปลี่ยนมีผลแล้วหรือไม่"},
+    // pl: Gdy sterownik znów odpowiada, sprawdź mapę poleceniem q385ctl map show. Nie powtarzaj od razu add ani sub: jeśli sterownik przyjął zmianę, zostałaby dodana dwa razy; set, clear i cell można bezpiecznie powtórzyć.
+    // en: When the controller answers again, check the map with q385ctl map show. Do not repeat add or sub straight away: if the controller took the change, it would be added twice; set, clear and cell can safely be repeated.
+    {kMapCutWayOut, "เมื่อกล่อง ECU ตอบสนองอีกครั้ง ให้ตรวจสอบแผนที่ด้วย q385ctl map show อย่าทำ add หรือ sub ซ้ำทันที: หากกล่อง ECU รับการเปลี่ยนแล้ว ค่าจะถูกเพิ่มสองครั้ง; set, clear และ cell ทำซ้ำได้อย่างปลอดภัย"},
+    // pl: Krzywa korekt została wysłana do sterownika, ale nie udało się jej odczytać z powrotem; sprawdź połączenie i wyświetl ją ponownie (q385ctl corrections show).
+    // en: The correction curve was sent to the controller, but it could not be read back; check the connection and show it again (q385ctl corrections show).
+    {kCorrectionsNotReadBack, "ส่งเส้นโค้งการแก้ไขไปยังกล่อง ECU แล้ว แต่ไม่สามารถอ่านกลับได้; ตรวจสอบการเชื่อมต่อแล้วแสดงอีกครั้ง (q385ctl corrections show)"},
+    // pl: Wpisane hasło jest dłuższe niż 64 znaki, więc nie może być prawidłowe; nie zostało sprawdzone.
+    // en: The password typed is longer than 64 characters, so it cannot be right; it was not checked.
+    {kPasswordEntryTooLong, "รหัสผ่านที่พิมพ์ยาวเกิน 64 ตัวอักษร จึงไม่อาจถูกต้อง; ไม่ได้ตรวจสอบ"},
+    // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
+    // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
+    {kPasswordCheckDelayed, "หลังจากใส่รหัสผ่านผิดห้าครั้งติดกัน การลองครั้งต่อไปแต่ละครั้งจะรอนานขึ้น: ตรวจสอบในอีก %1 วินาที"},
 };
 
 constexpr SControlText kControls[] = {

@@ -1,5 +1,7 @@
 #include "lang/utf.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -186,6 +188,46 @@ std::string utf8Escaped(std::string_view bytes) {
         }
     }
     return out;
+}
+
+namespace {
+
+// Whether the well-formed sequence of `n` bytes at text[i] is a control character.
+bool controlSequence(std::string_view text, size_t i, size_t n) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (n == 1)
+        return b < 0x20 || b == 0x7F;
+    // U+0080-U+009F: C2 80 .. C2 9F.
+    return n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
+}  // namespace
+
+std::string printableText(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t n = utf8SequenceAt(bytes, i);
+        if (n == 0 || controlSequence(bytes, i, n)) {
+            for (size_t k = 0; k < std::max<size_t>(n, 1); ++k)
+                appendEscape(out, static_cast<unsigned char>(bytes[i + k]));
+            i += std::max<size_t>(n, 1);
+        } else {
+            out.append(bytes.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+bool hasControlCharacters(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t n = utf8SequenceAt(bytes, i);
+        if (n != 0 && controlSequence(bytes, i, n))
+            return true;
+        i += std::max<size_t>(n, 1);
+    }
+    return false;
 }
 
 std::string textFrom8bit(std::string_view bytes) {

@@ -28,6 +28,14 @@ bool isUtf8(std::string_view bytes);
 // result is UTF-8 and still names the byte that was there.
 std::string utf8Escaped(std::string_view bytes);
 
+// A text from outside (typed by a user, stored by another program) for one
+// line of output: well-formed UTF-8 is kept, every byte that is no UTF-8 and
+// every byte of a control character (0x00-0x1F, 0x7F and U+0080-U+009F) becomes
+// "\xNN", so that nothing in it can end a line or a field or drive a terminal.
+std::string printableText(std::string_view bytes);
+// True when the text holds a control character as printableText counts them.
+bool hasControlCharacters(std::string_view bytes);
+
 // The controller's and the files' 8-bit texts (settings-file texts, the serial
 // number, the installer name, a firmware image's free text) as UTF-8 by one rule:
 // a text that is already well-formed UTF-8 stays as it is (files written or edited

@@ -4,7 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "app/lpgdevdoc.h"
@@ -87,7 +89,50 @@ std::optional<SParsed> parse(std::string_view rec) {
 
 }  // namespace
 
-CInstallerPassword::CInstallerPassword(CRegistryStore* store) : m_store(store) {}
+CInstallerPassword::CInstallerPassword(CRegistryStore* store)
+    : m_store(store),
+      m_clock([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+              .count();
+      }),
+      m_sleep([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {}
+
+std::chrono::milliseconds CInstallerPassword::delayAfter(int failures) {
+    if (failures < kFreeTries)
+        return std::chrono::milliseconds(0);
+    // 1 s, 2 s, 4 s ... (the shift kept small enough not to overflow).
+    const int doublings = std::min(failures - kFreeTries, 16);
+    return std::min(kLongestDelay, kFirstDelay * (int64_t{1} << doublings));
+}
+
+std::pair<int, int64_t> CInstallerPassword::failures() const {
+    const std::optional<std::string> kept = store().getString(kFailuresName);
+    int count = 0;
+    long long time = 0;
+    // Anything else than two numbers counts as no wrong entry.
+    if (!kept || std::sscanf(kept->c_str(), "%d %lld", &count, &time) != 2 || count < 0)
+        return {0, 0};
+    return {count, static_cast<int64_t>(time)};
+}
+
+std::chrono::milliseconds CInstallerPassword::delayBeforeCheck() const {
+    if (store().state().state == SRegistryState::EState::Unreadable)
+        return std::chrono::milliseconds(0);
+    const auto [count, last] = failures();
+    const std::chrono::milliseconds full = delayAfter(count);
+    // A clock set back counts as no time passed.
+    const std::chrono::milliseconds passed(std::max<int64_t>(0, m_clock() - last));
+    return passed >= full ? std::chrono::milliseconds(0) : full - passed;
+}
+
+std::string passwordDelayText(std::chrono::milliseconds wait) {
+    std::string text = translateMessage(msg::kPasswordCheckDelayed);
+    const std::string seconds = std::to_string((wait.count() + 999) / 1000);
+    if (const size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, seconds);
+    return text;
+}
 
 std::string CInstallerPassword::record(std::string_view password, std::string_view saltHex, int iterations) {
     std::vector<unsigned char> salt = unhex(saltHex).value_or(std::vector<unsigned char>{});
@@ -135,9 +180,16 @@ CInstallerPassword::ECheck CInstallerPassword::verify(std::string_view entry, st
     std::optional<SParsed> p = parse(own ? *v : std::string(kDefaultRecord));
     if (!p)
         return ECheck::Unavailable;
+    if (const std::chrono::milliseconds wait = delayBeforeCheck(); wait.count() > 0)
+        m_sleep(wait);
+    const int before = failures().first;
     std::optional<SParsed> mine = parse(record(entry, p->salt, p->iterations));
-    if (!mine || CRYPTO_memcmp(mine->hash.data(), p->hash.data(), p->hash.size()) != 0)
+    if (!mine || CRYPTO_memcmp(mine->hash.data(), p->hash.data(), p->hash.size()) != 0) {
+        store().setString(kFailuresName, std::to_string(std::min(before, 1000000) + 1) + " " + std::to_string(m_clock()));
         return ECheck::Wrong;
+    }
+    if (before > 0)
+        store().setString(kFailuresName, "");
     // A workshop's hash of an older, lower count is brought up to today's.
     if (own && p->iterations < kIterations)
         writeHash(entry);

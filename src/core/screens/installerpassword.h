@@ -12,7 +12,16 @@
 // message names the file and the reason. A hash of an older, lower iteration
 // count is still accepted and is replaced by one of the current count on the
 // next correct entry.
+//
+// Guessing is slowed: after five wrong entries in a row each further check
+// waits first, 1 s, then twice as long each time up to 30 s. The count and
+// the time of the last wrong entry are kept in the store beside the hash, so
+// that a new run of the program (each q385ctl asks once) waits as well; a
+// correct entry clears them.
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +43,22 @@ public:
     // PBKDF2-SHA256 iterations of a new hash.
     static constexpr int kIterations = 600000;
 
+    // Wrong entries in a row checked at once; the wait before the next one.
+    static constexpr int kFreeTries = 5;
+    static constexpr std::chrono::milliseconds kFirstDelay{1000};
+    static constexpr std::chrono::milliseconds kLongestDelay{30000};
+    // "COUNT TIME": wrong entries in a row, the last one's time (ms since the epoch).
+    static constexpr const char* kFailuresName = "Installer Password Failures";
+    // The wait the next check makes first: zero while fewer than kFreeTries
+    // wrong entries came in a row, or once that much time has passed since the
+    // last one.
+    std::chrono::milliseconds delayBeforeCheck() const;
+    // The wait after `failures` wrong entries in a row (zero below kFreeTries).
+    static std::chrono::milliseconds delayAfter(int failures);
+    // The clock (ms since the epoch) and the wait; the system's by default.
+    void setClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
+    void setSleep(std::function<void(std::chrono::milliseconds)> sleep) { m_sleep = std::move(sleep); }
+
     enum class ECheck { Correct, Wrong, Unavailable };
     // Correct when the entry is the password (case-sensitive, exact);
     // Unavailable when the configuration cannot be read (`why`, when given,
@@ -54,9 +79,16 @@ public:
 private:
     CRegistryStore& store() const;
     bool writeHash(std::string_view password) const;
+    // Wrong entries in a row and the last one's time, as the store keeps them.
+    std::pair<int, int64_t> failures() const;
     CRegistryStore* m_store;
     mutable std::optional<CRegistryStore> m_default;
+    std::function<int64_t()> m_clock;
+    std::function<void(std::chrono::milliseconds)> m_sleep;
 };
+
+// The translated "wait" message of a delayed check, with the whole seconds.
+std::string passwordDelayText(std::chrono::milliseconds wait);
 
 // The password dialog's OK: a correct entry sets the document's flag
 // (asked at most once per run). True when the entry was correct. With `why`

@@ -18,6 +18,7 @@
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "log/log.h"
 #include "platform/directories.h"
 #include "platform/uihost.h"
@@ -334,14 +335,15 @@ std::vector<std::string> CWorkshopScreen::controllerHeader() {
 }
 
 std::vector<std::string> CWorkshopScreen::controllerRow(const SWorkshopControllerEntry& e) {
+    // Texts another program may have stored: a control character shows as \xNN.
     auto field = [&](const std::optional<std::string> SWorkshopVehicle::*f) {
-        return e.vehicle && (*e.vehicle).*f ? *((*e.vehicle).*f) : std::string();
+        return e.vehicle && (*e.vehicle).*f ? printableText(*((*e.vehicle).*f)) : std::string();
     };
     std::string makeModel = field(&SWorkshopVehicle::make);
     const std::string model = field(&SWorkshopVehicle::model);
     if (!model.empty())
         makeModel += (makeModel.empty() ? "" : " ") + model;
-    return {field(&SWorkshopVehicle::plate), makeModel, field(&SWorkshopVehicle::owner), e.controller.serial,
+    return {field(&SWorkshopVehicle::plate), makeModel, field(&SWorkshopVehicle::owner), textFrom8bit(e.controller.serial),
             dateText(e.lastVisit ? e.lastVisit : e.controller.lastSeen)};
 }
 
@@ -353,7 +355,7 @@ std::vector<std::string> CWorkshopScreen::visitRow(const SWorkshopVisit& v) {
     std::string date = dateText(v.started);
     if (!v.ended)
         date += " (" + tr(msg::kWsVisitGoingOn) + ")";
-    return {date, v.program, v.firmware, eventsSummary(v)};
+    return {date, printableText(v.program), printableText(v.firmware), eventsSummary(v)};
 }
 
 std::vector<std::string> CWorkshopScreen::eventHeader() {
@@ -361,7 +363,21 @@ std::vector<std::string> CWorkshopScreen::eventHeader() {
 }
 
 std::vector<std::string> CWorkshopScreen::eventRow(const SWorkshopEvent& e) {
-    return {timeText(e.time), kindText(e.kind), e.ok ? tr(msg::kOk) : tr(msg::kWsResultFailed), e.detail};
+    // A detail may run over lines (the error codes read); within a line every
+    // control character shows as \xNN.
+    const std::string_view all = e.detail;
+    std::string detail;
+    for (size_t from = 0;;) {
+        const size_t end = all.find('\n', from);
+        std::string_view line = all.substr(from, end == std::string_view::npos ? end : end - from);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        detail += (from ? "\n" : "") + printableText(line);
+        if (end == std::string_view::npos)
+            break;
+        from = end + 1;
+    }
+    return {timeText(e.time), kindText(e.kind), e.ok ? tr(msg::kOk) : tr(msg::kWsResultFailed), detail};
 }
 
 std::string CWorkshopScreen::kindText(const std::string& kind) {
@@ -381,7 +397,7 @@ std::string CWorkshopScreen::kindText(const std::string& kind) {
         {k::kInstallation, msg::kWsKindInstallation},
     };
     auto it = kNames.find(kind);
-    return it == kNames.end() ? kind : tr(it->second);
+    return it == kNames.end() ? printableText(kind) : tr(it->second);
 }
 
 std::string CWorkshopScreen::eventsSummary(const SWorkshopVisit& v) {
@@ -413,6 +429,21 @@ std::string CWorkshopScreen::eventsSummary(const SWorkshopVisit& v) {
 
 bool CWorkshopScreen::checkVehicle(const SVehicleForm& form, const std::string& serial,
                                    SWorkshopVehicle& vehicle, std::string& problem) {
+    // A control character (a TAB, a line end, ESC) would break the lines of
+    // every listing that shows the vehicle: refused, naming the field.
+    const std::pair<const std::string*, std::string_view> texts[] = {
+        {&form.plate, msg::kWsPlateLabel}, {&form.vin, msg::kWsVinLabel},     {&form.make, msg::kWsMakeLabel},
+        {&form.model, msg::kWsModelLabel}, {&form.owner, msg::kWsOwnerLabel}, {&form.phone, msg::kWsPhoneLabel},
+        {&form.engine, msg::kWsEngineLabel}, {&form.year, msg::kWsYearLabel}, {&form.odometer, msg::kWsOdometerLabel}};
+    for (const auto& [text, label] : texts) {
+        if (hasControlCharacters(*text)) {
+            std::string name = tr(label);
+            if (!name.empty() && name.back() == ':')
+                name.pop_back();
+            problem = tr(msg::kVehicleControlBytes) + name + " (" + printableText(*text) + ")";
+            return false;
+        }
+    }
     SWorkshopVehicle v;
     v.serial = serial;
     v.plate = textField(form.plate);

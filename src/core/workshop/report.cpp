@@ -13,6 +13,7 @@
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/utf.h"
 #include "platform/regularfile.h"
 #include "workshop/reportlayout.h"
 
@@ -58,27 +59,32 @@ std::string dash(const std::string& v) { return v.empty() ? "\u2014" : v; }
 
 }  // namespace
 
+// The names come from the configuration or the command line as 8-bit texts:
+// UTF-8 as it is, else code page 1250, a control byte as \xNN.
 std::vector<SReportRow> reportHeaderRows(const SReportData& d, int language) {
-    return {{reportText(language, msg::kReportWorkshop), dash(d.workshopName)},
-            {reportText(language, msg::kReportInstaller), dash(d.installerName)},
+    return {{reportText(language, msg::kReportWorkshop), dash(textFrom8bit(d.workshopName))},
+            {reportText(language, msg::kReportInstaller), dash(textFrom8bit(d.installerName))},
             {reportText(language, msg::kReportDate), dash(d.date)}};
 }
 
+// The vehicle as the workshop database keeps it, which another program may
+// have written: a control character is shown as \xNN.
 std::vector<SReportRow> reportVehicleRows(const SReportData& d, int language) {
     const SReportVehicle& v = d.vehicle;
+    auto shown = [](const std::optional<std::string>& t) { return t ? dash(printableText(*t)) : dash(t); };
     std::string makeModel;
     if (v.make && !v.make->empty())
         makeModel = *v.make;
     if (v.model && !v.model->empty())
         makeModel += (makeModel.empty() ? "" : " ") + *v.model;
-    return {{reportText(language, msg::kReportPlate), dash(v.plate)},
-            {reportText(language, msg::kReportVin), dash(v.vin)},
-            {reportText(language, msg::kReportMakeModel), dash(makeModel)},
-            {reportText(language, msg::kReportEngine), dash(v.engine)},
-            {reportText(language, msg::kReportYear), dash(v.year)},
-            {reportText(language, msg::kReportOdometer), dash(v.odometer)},
-            {reportText(language, msg::kReportOwner), dash(v.owner)},
-            {reportText(language, msg::kReportPhone), dash(v.phone)}};
+    return {{reportText(language, msg::kReportPlate), shown(v.plate)},
+            {reportText(language, msg::kReportVin), shown(v.vin)},
+            {reportText(language, msg::kReportMakeModel), dash(printableText(makeModel))},
+            {reportText(language, msg::kReportEngine), shown(v.engine)},
+            {reportText(language, msg::kReportYear), shown(v.year)},
+            {reportText(language, msg::kReportOdometer), shown(v.odometer)},
+            {reportText(language, msg::kReportOwner), shown(v.owner)},
+            {reportText(language, msg::kReportPhone), shown(v.phone)}};
 }
 
 std::vector<SReportRow> reportControllerRows(const SReportData& d, int language) {
