@@ -252,12 +252,19 @@ const char* mapOpName(EMapRegionOp op) {
 }
 }  // namespace
 
+namespace {
+// "rpm 1000-1500 x petrol 2-4 ms", as the map's labels name the rectangle.
+std::string mapRectText(const SMapRect& rect) {
+    return "rpm " + mapSpeedLabel(rect.speedBand) + "-" + mapSpeedLabel(rect.speedBand + rect.speedBands - 1) +
+           " x petrol " + mapPetrolLabel(rect.petrolBand) + "-" + mapPetrolLabel(rect.petrolBand + rect.petrolBands - 1) +
+           " ms";
+}
+}  // namespace
+
 bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
     std::string detail = std::string(mapOpName(op)) + " " + std::to_string(amount) + " in";
     for (const auto& rect : rects)
-        detail += " rpm " + mapSpeedLabel(rect.speedBand) + "-" + mapSpeedLabel(rect.speedBand + rect.speedBands - 1) +
-                  " x petrol " + mapPetrolLabel(rect.petrolBand) + "-" +
-                  mapPetrolLabel(rect.petrolBand + rect.petrolBands - 1) + " ms;";
+        detail += " " + mapRectText(rect) + ";";
     detail.pop_back();
     bool ok = true;
     for (const auto& rect : rects) {
@@ -281,15 +288,24 @@ bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
     return ok || readBackAfterRefusal(device);
 }
 
-bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions) {
+bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions, const std::string& why) {
     if (regions.empty())
         return true;
+    std::string detail = why + ":";
+    for (const auto& region : regions)
+        detail += " set " + std::to_string(region.value) + " in " + mapRectText(region.rect) + ";";
+    detail.pop_back();
+    bool ok = true;
     for (const auto& region : regions) {
         auto bytes = mapRegionBytes(region.rect, EMapRegionOp::Set, region.value);
-        if (!device.changeMapRegion(bytes.data()))
-            return readBackAfterRefusal(device);
+        if (!device.changeMapRegion(bytes.data())) {
+            ok = false;
+            break;
+        }
     }
-    return device.commitInjMap() || readBackAfterRefusal(device);
+    ok = ok && device.commitInjMap();
+    device.recordEvent("map", ok, detail);
+    return ok || readBackAfterRefusal(device);
 }
 
 void settleMapEdit(CInjMapGrid& grid, CLPGSettings& settings, bool written) {
