@@ -63,6 +63,9 @@ void CCommandRunner::showFailure(const std::string& text, EMsgIcon icon) {
 bool CCommandRunner::runErased(const QString& waitText, const std::function<void()>& work) {
     if (m_refuse && !m_running.load() && m_refuse())
         return false;
+    // The program is ending: the command running is finished, no new one starts.
+    if (m_host.questionsEnded())
+        return false;
     bool expected = false;
     if (!m_running.compare_exchange_strong(expected, true))
         return false;

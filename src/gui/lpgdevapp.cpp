@@ -22,6 +22,7 @@
 #include "screens/docdevice.h"
 #include "log/log.h"
 #include "screenshots.h"
+#include "signalend.h"
 #include "simcontroller.h"
 #include "theme.h"
 #include "uitext.h"
@@ -39,6 +40,7 @@ CLPGDevApp::CLPGDevApp(int& argc, char** argv) : QApplication(argc, argv) {
 CLPGDevApp::~CLPGDevApp() {
     // The frame goes before the document it shows; the document ends its polling
     // thread before the simulator and the host it reports to go.
+    m_signalEnd.reset();
     m_frame.reset();
     m_device.reset();
     m_doc.reset();
@@ -121,6 +123,8 @@ bool CLPGDevApp::initInstance() {
         });
     QObject::connect(this, &QCoreApplication::aboutToQuit, m_frame.get(),
                      [this] { storePlacement(placementOf(m_frame.get())); });
+    m_signalEnd = std::make_unique<CSignalEnd>(*m_frame, *m_host, *m_device,
+                                               [](int status) { QCoreApplication::exit(status); });
 
     // The connection starts once the window is on the screen.
     QTimer::singleShot(0, m_frame.get(), [this] {

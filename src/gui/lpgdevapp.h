@@ -15,6 +15,7 @@ class CLPGDevDoc;
 class CMainFrame;
 class CPortCatalogue;
 class CQtUiHost;
+class CSignalEnd;
 class CSimController;
 class IDeviceActions;
 
@@ -48,4 +49,6 @@ private:
     std::unique_ptr<CLPGDevDoc> m_doc;
     std::unique_ptr<IDeviceActions> m_device;
     std::unique_ptr<CMainFrame> m_frame;
+    // SIGTERM, SIGHUP and SIGINT end the window as its close does (signalend.h).
+    std::unique_ptr<CSignalEnd> m_signalEnd;
 };

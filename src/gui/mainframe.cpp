@@ -1002,6 +1002,13 @@ void CMainFrame::closeEvent(QCloseEvent* e) {
     m_reconnectTimer->stop();
     stopRecording();
     QMainWindow::closeEvent(e);
+    if (e->isAccepted() && m_closedHook)
+        m_closedHook();
+}
+
+void CMainFrame::waitForBackgroundWork() {
+    m_reconnectTask->waitDone();
+    m_errPollTask->waitDone();
 }
 
 // ---- recording and replay --------------------------------------------------------------------

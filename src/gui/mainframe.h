@@ -125,6 +125,13 @@ public:
     // The menu items follow the history (enabled when there is a step).
     void updateEditActions();
 
+    // Called once the window has closed (after a command that was running then
+    // has finished): the program's end on a signal goes on from there.
+    void setClosedHook(std::function<void()> hook) { m_closedHook = std::move(hook); }
+    // Waits (keeping the event loop) until the frame's own work on the device in
+    // the background (a reconnection, the periodic error read) is over.
+    void waitForBackgroundWork();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -191,6 +198,7 @@ private:
     int m_viewSerial = 0;
     bool m_started = false;
     bool m_closePending = false;
+    std::function<void()> m_closedHook;
     bool m_cngShown = false;  // the fuel name the texts were last made with
     QAction* m_restoreAction = nullptr;  // "Przywróć kopię ustawień...": a message text
 };

@@ -140,9 +140,31 @@ QMessageBox* CQtUiHost::buildMessageBox(QWidget* owner, const QString& text, EMs
     return box;
 }
 
+namespace {
+// What a box closed without a button answers: its escape button's answer.
+EMsgResult escapeAnswer(EMsgButtons buttons) {
+    switch (buttons) {
+    case EMsgButtons::Ok: return EMsgResult::Ok;
+    case EMsgButtons::OkCancel: return EMsgResult::Cancel;
+    default: return EMsgResult::No;
+    }
+}
+}  // namespace
+
+void CQtUiHost::endQuestions() {
+    m_questionsEnded = true;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && !qobject_cast<QProgressDialog*>(dialog))
+            dialog->reject();
+    }
+}
+
 EMsgResult CQtUiHost::showMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons,
                                      bool forwarded) {
     m_shown.append({text, icon, buttons, forwarded});
+    if (m_questionsEnded)
+        return escapeAnswer(buttons);
     SQuestionGuard question(*this);
     QWidget* owner = m_mainWindow;
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -164,12 +186,8 @@ EMsgResult CQtUiHost::showMessageBox(const QString& text, EMsgIcon icon, EMsgBut
     case QMessageBox::Ok: return EMsgResult::Ok;
     default: break;
     }
-    // Closed by the window manager: the escape answer.
-    switch (buttons) {
-    case EMsgButtons::Ok: return EMsgResult::Ok;
-    case EMsgButtons::OkCancel: return EMsgResult::Cancel;
-    default: return EMsgResult::No;
-    }
+    // Closed by the window manager (or by endQuestions): the escape answer.
+    return escapeAnswer(buttons);
 }
 
 EMsgResult CQtUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {
@@ -256,6 +274,8 @@ void CQtUiHost::pumpEvents() {
 }
 
 std::optional<std::string> CQtUiHost::showFileDialog(const SFileChoice& choice) {
+    if (m_questionsEnded)
+        return std::nullopt;
     SQuestionGuard question(*this);
     QFileDialog dlg(m_mainWindow, QString::fromStdString(choice.title),
                     QString::fromStdString(choice.directory), qtFileFilter(choice.filter));

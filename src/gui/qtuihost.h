@@ -62,6 +62,12 @@ public:
     // window stays away meanwhile and comes back once it is answered.
     bool questionOpen() const { return m_questionDepth > 0; }
     QProgressDialog* progressDialog() const { return m_progress; }
+    // The program ends (a signal asked it to): every question open is closed
+    // as its escape button answers it (a dialog of the window's as cancelled),
+    // and from now on every question is answered so at once, unseen, and no
+    // file is chosen. The firmware progress and the wait window stay.
+    void endQuestions();
+    bool questionsEnded() const { return m_questionsEnded; }
 
     // A message box as this host shows it (also used to take pictures of it).
     static QMessageBox* buildMessageBox(QWidget* owner, const QString& text, EMsgIcon icon,
@@ -102,4 +108,5 @@ private:
     int m_progressTotal = 0;
     void showProgressText(int done);
     QList<SShownMessage> m_shown;
+    bool m_questionsEnded = false;
 };

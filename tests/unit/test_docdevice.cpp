@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/lpgdevdoc.h"
 #include "calib/autosetup.h"
 #include "calib/injmap.h"
+#include "data/firmwarefile.h"
 #include "doc_fixture.h"
 #include "link/diagrecording.h"
 #include "recording_uihost.h"
@@ -23,6 +25,8 @@
 #include "screens/edithistory.h"
 #include "screens/installerpassword.h"
 #include "screens/workshopactions.h"
+#include "workshop/workshopdb.h"
+#include "workshop/workshoprecord.h"
 
 using namespace std::chrono_literals;
 
@@ -271,4 +275,286 @@ TEST(DeviceFacadeWithoutDevice, SendsMovesRecordsAndReplaysNothing) {
     EXPECT_EQ(a.recordingPath(), "");
     EXPECT_TRUE(a.recordNewSamples());
     EXPECT_TRUE(a.stopRecording().empty());
+}
+
+// ---- what each operation leaves in the workshop record -----------------------------------
+
+namespace {
+
+// The facade over a document that records its visits in a database of its own.
+class FacadeRecordTest : public FacadeTest {
+protected:
+    void SetUp() override {
+        FacadeTest::SetUp();
+        m_doc.setWorkshopRecord(std::make_unique<CWorkshopRecord>(m_dbPath, "q385"));
+    }
+    int64_t visitId() const { return m_doc.workshopRecord()->visitId(); }
+    // The events of the visit open now, oldest first.
+    std::vector<SWorkshopEvent> events() {
+        if (visitId() == 0)
+            return {};
+        CWorkshopDb db;
+        db.openExisting(m_dbPath);
+        std::optional<SWorkshopVisit> v = db.visit(visitId());
+        return v ? v->events : std::vector<SWorkshopEvent>();
+    }
+
+    const std::string m_dbPath = m_dir.path() + "/workshop.db";
+};
+
+// One event an operation must leave: its kind, outcome and a part of its detail.
+struct SEventWanted {
+    std::string kind;
+    bool ok = true;
+    std::string detailPart;
+};
+
+// History runs its device work at once, here on the test's thread.
+std::optional<bool> runNow(const std::function<bool()>& work) { return work(); }
+
+}  // namespace
+
+TEST_F(FacadeRecordTest, EveryDeviceOperationLeavesItsEvent) {
+    CSimController& sim = addSim();
+    IWorkshopActions& w = *m_actions.workshop();
+    CEditHistory history;
+    const std::string ssf = m_dir.path() + "/car.ssf";
+    const std::string saved = m_dir.path() + "/saved.ssf";
+    const std::string firmware = m_dir.path() + "/fw.img";
+    {
+        std::vector<uint8_t> image(9000);
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<uint8_t>((i * 7) ^ (i >> 7));
+        std::string error;
+        ASSERT_TRUE(CFirmwareFile::write(firmware, image, 0x300, "ORBINA", CFirmwareFile::kFormatMark, {}, &error))
+            << error;
+    }
+    TMapValues mapBefore{};
+    // The kinds whose rows a write may split into a start and an end: only
+    // the newest one of each counts.
+    const std::set<std::string> splitKinds = {"write", "firmware", "factory-reset"};
+
+    const struct SCase {
+        const char* name;
+        std::function<void()> run;
+        std::vector<SEventWanted> wanted;  // empty: the operation leaves none
+        std::vector<EMsgResult> answers = {};
+    } cases[] = {
+        {"startUp", [&] { EXPECT_TRUE(m_actions.startUp()); }, {{"read", true, "read: "}}},
+        {"reconnect", [&] { EXPECT_TRUE(m_actions.reconnect()); }, {{"read", true, "read: "}}},
+        {"readErrorCodes",
+         [&] {
+             sim.setErrors({0, 5, 0, 0});
+             TErrorWord word{};
+             EXPECT_TRUE(m_actions.readErrorCodes(word));
+             EXPECT_EQ(word, (TErrorWord{0, 5, 0, 0}));
+         },
+         {{"errors", true, "Błąd wtryskiwacza LPG 1 - Przekroczenie prądu"}}},
+        // The error screen reads every few seconds: the same word again is no news.
+        {"readErrorCodes, the same word", [&] { TErrorWord word{}; EXPECT_TRUE(m_actions.readErrorCodes(word)); }, {}},
+        {"pollErrorCodes, the same word", [&] { TErrorWord word{}; EXPECT_TRUE(m_actions.pollErrorCodes(word)); }, {}},
+        {"pollErrorCodes, a new word",
+         [&] {
+             sim.setErrors({0, 0, 0, 0});
+             TErrorWord word{1, 1, 1, 1};
+             EXPECT_TRUE(m_actions.pollErrorCodes(word));
+         },
+         {{"errors", true, ""}}},
+        {"readErrorCodes, refused",
+         [&] {
+             // Its replies lost (the polling stopped, so that they are the read's).
+             m_doc.stopDiagnostics();
+             sim.dropNext(CLPGDevice::kAttempts);
+             TErrorWord word{};
+             EXPECT_FALSE(m_actions.readErrorCodes(word));
+             m_doc.startLiveView();
+         },
+         {{"errors", false, "the error codes could not be read"}}},
+        {"resetDevice", [&] { EXPECT_TRUE(m_actions.resetDevice()); }, {{"errors-cleared", true, ""}}},
+        {"readErrorCodes after the clearing",
+         [&] { TErrorWord word{}; EXPECT_TRUE(m_actions.readErrorCodes(word)); },
+         {{"errors", true, ""}}},
+        {"switchFuel", [&] { EXPECT_TRUE(m_actions.switchFuel(EFuelSwitch::Petrol).message.empty()); }, {}},
+        {"sendMapCell",
+         [&] {
+             mapBefore = mapValuesOf(*m_actions.settingsRecord());
+             ASSERT_NE(mapBefore[2][3], 13);
+             CInjMapGrid grid;
+             grid.loadFromSettings(*m_actions.settingsRecord());
+             grid.setCellValue(2, 3, 13);
+             EXPECT_TRUE(m_actions.sendMapCell(2, 3, 13));
+             m_actions.settleMapEdit(grid, true);
+             history.recordMap(m_actions.controllerSerial(), mapBefore, mapValuesOf(*m_actions.settingsRecord()));
+         },
+         {{"map", true, "set 13 at rpm "}}},
+        {"sendMapRegions",
+         [&] { EXPECT_TRUE(m_actions.sendMapRegions({SMapRect{0, 0, 2, 2}}, EMapRegionOp::Add, 1)); },
+         {{"map", true, "add 1 in rpm "}}},
+        {"moveInHistory, map undo",
+         [&] {
+             EXPECT_EQ(m_actions.moveInHistory(history, true, EHistoryMove::Undo, runNow).outcome,
+                       SHistoryResult::EOutcome::Done);
+         },
+         {{"map", true, "undo: set "}}},
+        {"moveInHistory, map redo",
+         [&] {
+             EXPECT_EQ(m_actions.moveInHistory(history, true, EHistoryMove::Redo, runNow).outcome,
+                       SHistoryResult::EOutcome::Done);
+         },
+         {{"map", true, "redo: set 13 in "}}},
+        {"storeSetupTime",
+         [&] {
+             const TTimeCorrPoints before = m_actions.setupTimes1();
+             const double value = before[4] == 7 ? 8 : 7;
+             EXPECT_EQ(m_actions.storeSetupTime(4, value), EStoreResult::Written);
+             history.recordCurve(m_actions.controllerSerial(), before, m_actions.setupTimes1());
+         },
+         {{"corrections", true, "time corrections: "}}},
+        {"moveInHistory, curve undo",
+         [&] {
+             EXPECT_EQ(m_actions.moveInHistory(history, true, EHistoryMove::Undo, runNow).outcome,
+                       SHistoryResult::EOutcome::Done);
+         },
+         {{"corrections", true, "time corrections: "}}},
+        {"writeCorrections",
+         [&] {
+             TBandValues added{};
+             added[2] = 1;
+             EXPECT_EQ(m_actions.writeCorrections(added), ECorrectionsResult::Written);
+         },
+         {{"corrections", true, ""}}},
+        {"changeSetting",
+         [&] {
+             EXPECT_EQ(m_actions.changeSetting(ESettingsRow::MaxRpm, 7900).outcome,
+                       SSettingChange::EOutcome::Written);
+         },
+         {{"write", true, "written: "}}},
+        {"writeFactorySettings", [&] { EXPECT_TRUE(m_actions.writeFactorySettings()); },
+         {{"factory-reset", true, "written: "}}},
+        {"saveSettings",
+         [&] {
+             m_host.fileAnswers.push_back(saved);
+             EXPECT_TRUE(m_actions.saveSettings());
+         },
+         {}},
+        {"loadAndWriteSettings",
+         [&] {
+             m_host.fileAnswers.push_back(saved);
+             EXPECT_TRUE(m_actions.loadAndWriteSettings());
+         },
+         {{"write", true, "file " + saved + "; written: "}}},
+        {"restoreBackup",
+         [&] {
+             const std::vector<SRestoreEntry> list = m_actions.restoreList();
+             ASSERT_FALSE(list.empty());
+             EXPECT_TRUE(m_actions.restoreBackup(list.front().backup));
+         },
+         {{"write", true, "written: "}},
+         {EMsgResult::Yes}},
+        {"readStatistic", [&] { EXPECT_TRUE(w.readStatistic()); }, {}},
+        {"readBase", [&] { EXPECT_TRUE(w.readBase()); }, {}},
+        {"readMainCorr", [&] { EXPECT_TRUE(w.readMainCorr()); }, {}},
+        {"readSample", [&] { CDiag s; EXPECT_TRUE(w.readSample(s)); }, {}},
+        {"runCalibCommand", [&] { EXPECT_TRUE(w.runCalibCommand(ECalibCommand::ReadMainCorr)); }, {}},
+        {"setServiceMask", [&] { EXPECT_TRUE(w.setServiceMask(0xFF)); }, {}},
+        {"setInspection", [&] { EXPECT_EQ(w.setInspection(500), EDeviceWrite::Done); }, {{"inspection", true, ""}}},
+        {"changeMountData",
+         [&] { EXPECT_EQ(w.changeMountData({"13/12/2026", "GAZMAX", 2.3, 1600, true}), EDeviceWrite::Done); },
+         {{"installation", true, "workshop GAZMAX, date 13/12/2026"}}},
+        {"clearMountData", [&] { EXPECT_EQ(w.clearMountData(), EDeviceWrite::Done); },
+         {{"installation", true, "cleared"}}},
+        {"writeFuelSensor",
+         [&] {
+             EXPECT_EQ(w.writeFuelSensor({100, 120, 170, 220}, ESensorType::VoltageCng), ESensorWrite::Done);
+         },
+         {{"write", true, ""}}},
+        {"restoreVisitBackup",
+         [&] {
+             EXPECT_EQ(w.restoreVisitBackup(m_dbPath, visitId()), CWorkshopScreen::ERestoreResult::Done);
+         },
+         {{"write", true, "written: "}},
+         {EMsgResult::Yes}},
+        {"updateFirmware", [&] { EXPECT_EQ(w.updateFirmware(firmware), EFirmwareResult::Done); },
+         // The controller restarts on the new firmware: read again, in the same visit.
+         {{"firmware", true, ""}, {"read", true, "read: "}}},
+    };
+    int64_t visit = 0;
+    size_t seen = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_host.answers.assign(c.answers.begin(), c.answers.end());
+        c.run();
+        m_host.answers.clear();
+        m_host.fileAnswers.clear();
+        ASSERT_NE(visitId(), 0) << "a visit is open";
+        if (visitId() != visit) {
+            visit = visitId();
+            seen = 0;
+        }
+        const std::vector<SWorkshopEvent> all = events();
+        ASSERT_GE(all.size(), seen);
+        std::vector<SWorkshopEvent> fresh(all.begin() + static_cast<long>(seen), all.end());
+        seen = all.size();
+        // The backup made before the first write of the visit is an event of its own.
+        std::erase_if(fresh, [](const SWorkshopEvent& e) { return e.kind == "backup"; });
+        std::set<std::string> kinds, wantedKinds;
+        for (const SWorkshopEvent& e : fresh)
+            kinds.insert(e.kind);
+        for (const SEventWanted& x : c.wanted)
+            wantedKinds.insert(x.kind);
+        EXPECT_EQ(kinds, wantedKinds);
+        for (const SEventWanted& x : c.wanted) {
+            std::vector<const SWorkshopEvent*> ofKind;
+            for (const SWorkshopEvent& e : fresh)
+                if (e.kind == x.kind)
+                    ofKind.push_back(&e);
+            if (ofKind.empty())
+                continue;
+            if (!splitKinds.count(x.kind))
+                EXPECT_EQ(ofKind.size(), 1u) << x.kind;
+            const SWorkshopEvent& last = *ofKind.back();
+            EXPECT_EQ(last.ok, x.ok) << x.kind << ": " << last.detail;
+            EXPECT_NE(last.detail.find(x.detailPart), std::string::npos) << x.kind << ": " << last.detail;
+        }
+    }
+    // The visit's errors as the window left them: read after the clearing, none.
+    CWorkshopDb db;
+    db.openExisting(m_dbPath);
+    const std::optional<SWorkshopEvent> errors = db.latestEvent("ORB1000001", "errors");
+    ASSERT_TRUE(errors.has_value());
+    EXPECT_TRUE(errors->ok);
+    EXPECT_EQ(errors->detail, "");
+}
+
+TEST_F(FacadeRecordTest, MapUndoAndRedoRecordTheCellsTheyWrite) {
+    connect();
+    CEditHistory history;
+    const TMapValues before = mapValuesOf(*m_actions.settingsRecord());
+    // The cell at speed band 1, petrol band 2.
+    const int was = before[1][2];
+    const int value = was == 50 ? 49 : was + 1;
+    ASSERT_TRUE(m_actions.sendMapCell(1, 2, value));
+    CInjMapGrid grid;
+    grid.loadFromSettings(*m_actions.settingsRecord());
+    grid.setCellValue(1, 2, value);
+    m_actions.settleMapEdit(grid, true);
+    history.recordMap(m_actions.controllerSerial(), before, mapValuesOf(*m_actions.settingsRecord()));
+    ASSERT_EQ(m_actions.moveInHistory(history, true, EHistoryMove::Undo, runNow).outcome,
+              SHistoryResult::EOutcome::Done);
+    ASSERT_EQ(m_actions.moveInHistory(history, true, EHistoryMove::Redo, runNow).outcome,
+              SHistoryResult::EOutcome::Done);
+    std::vector<std::string> maps;
+    for (const SWorkshopEvent& e : events())
+        if (e.kind == "map")
+            maps.push_back(e.detail);
+    const std::string cell = "rpm " + mapSpeedLabel(1) + "-" + mapSpeedLabel(1) + " x petrol " + mapPetrolLabel(2) +
+                             "-" + mapPetrolLabel(2) + " ms";
+    EXPECT_EQ(maps, (std::vector<std::string>{
+                        "set " + std::to_string(value) + " at rpm " + mapSpeedLabel(1) + " x petrol " +
+                            mapPetrolLabel(2) + " ms",
+                        "undo: set " + std::to_string(was) + " in " + cell,
+                        "redo: set " + std::to_string(value) + " in " + cell,
+                    }));
+    // The history's sum is the controller's: the map holds the value of the edit.
+    EXPECT_EQ(mapValuesOf(*m_actions.settingsRecord())[1][2], value);
 }

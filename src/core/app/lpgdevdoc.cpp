@@ -457,13 +457,11 @@ CLPGDevDoc::SFuelSwitchResult CLPGDevDoc::switchFuel(EFuelSwitch which) {
 bool CLPGDevDoc::readErrors(std::string& text, std::array<uint8_t, 4>* word) {
     std::array<uint8_t, 4> w{};
     CBusyCursor busy(uiHost());
-    if (!readErrorCodes(w.data())) {
-        recordEvent(workshop_kind::kErrors, false, "the error codes could not be read");
+    if (!readErrorWord(w)) {
         showError(uiHost(), msg::kErrorCodesReadFailed, EMsgIcon::None);
         return false;
     }
     text = decode(w);
-    recordEvent(workshop_kind::kErrors, true, text);
     if (word)
         *word = w;
     uiHost().setDeviceFault(!text.empty());
@@ -472,15 +470,58 @@ bool CLPGDevDoc::readErrors(std::string& text, std::array<uint8_t, 4>* word) {
 
 bool CLPGDevDoc::clearErrors() {
     CBusyCursor busy(uiHost());
-    if (!resetDevice()) {
-        recordEvent(workshop_kind::kErrorsCleared, false, "the controller did not restart");
+    if (!clearErrorCodes()) {
         showError(uiHost(), msg::kErrorCodesClearFailed, EMsgIcon::None);
         return false;
     }
-    recordEvent(workshop_kind::kErrorsCleared, true, "");
     return true;
 }
 
+bool CLPGDevDoc::readErrorWord(std::array<uint8_t, 4>& word, bool onlyNews) {
+    const bool ok = readErrorCodes(word.data());
+    recordErrorRead(ok ? &word : nullptr, onlyNews);
+    return ok;
+}
+
+bool CLPGDevDoc::clearErrorCodes() {
+    const bool ok = resetDevice();
+    {
+        // Whatever the next read finds is news again.
+        std::lock_guard lock(m_errorReadMutex);
+        m_lastErrorRead.reset();
+    }
+    if (ok)
+        recordEvent(workshop_kind::kErrorsCleared, true, "");
+    else
+        recordEvent(workshop_kind::kErrorsCleared, false, "the controller did not restart");
+    return ok;
+}
+
+void CLPGDevDoc::recordErrorRead(const std::array<uint8_t, 4>* word, bool onlyNews) {
+    SErrorRead read;
+    read.visit = workshopRecord() ? workshopRecord()->visitId() : 0;
+    read.ok = word != nullptr;
+    if (word)
+        read.word = *word;
+    {
+        std::lock_guard lock(m_errorReadMutex);
+        const std::optional<SErrorRead> last = m_lastErrorRead;
+        m_lastErrorRead = read;
+        if (onlyNews && last && last->visit == read.visit && last->ok == read.ok && last->word == read.word)
+            return;
+    }
+    if (word)
+        recordEvent(workshop_kind::kErrors, true, decode(*word));
+    else
+        recordEvent(workshop_kind::kErrors, false, "the error codes could not be read");
+}
+
+// ---- the end of the connection ------------------------------------------------------------------
+
+void CLPGDevDoc::disconnect() {
+    stopDiagnostics();
+    m_backup.recordEnd();
+}
 
 // ---- backups and firmware -----------------------------------------------------------------------
 

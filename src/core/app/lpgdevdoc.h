@@ -237,6 +237,22 @@ public:
     // Clears them by restarting the controller (resetDevice); on failure shows
     // "Nie można skasować błędów urządzenia".
     bool clearErrors();
+    // The same two without a word to the user, for a face that says its own:
+    // each records its "errors" / "errors-cleared" event as the two above do.
+    // With `onlyNews`, a read whose outcome (the word, or the failure) is the
+    // newest errors event of this visit already adds none: the window reads
+    // the word every few seconds, and its record would drown in copies.
+    bool readErrorWord(std::array<uint8_t, 4>& word, bool onlyNews = false);
+    bool clearErrorCodes();
+    // Records a read of the error word made elsewhere (the window's periodic
+    // read); nullptr: the read failed. `onlyNews` as above.
+    void recordErrorRead(const std::array<uint8_t, 4>* word, bool onlyNews);
+
+    // ---- the end of the connection ---------------------------------------------------
+    // The polling ends and the visit is closed in the workshop record (its end
+    // time, and the settings the controller holds at the end). The faces call it
+    // before they quit; the destructor does it for those that do not.
+    void disconnect();
 
     // ---- firmware update ------------------------------------------------------------------
     // (firmwareupdater.h)
@@ -335,6 +351,14 @@ private:
 
     // A write sequence runs: its groups are recorded once, by the sequence.
     bool m_inWriteSequence = false;
+    // The newest errors event recorded by recordErrorRead, and its visit.
+    struct SErrorRead {
+        int64_t visit = 0;
+        bool ok = false;
+        std::array<uint8_t, 4> word{};
+    };
+    std::mutex m_errorReadMutex;
+    std::optional<SErrorRead> m_lastErrorRead;
     // What the write sequence programs ("file PATH"), for its event.
     std::string m_writeSource;
 

@@ -254,6 +254,13 @@ const char* mapOpName(EMapRegionOp op) {
 
 namespace {
 
+// "rpm 1000-1500 x petrol 2-4 ms", as the map's labels name the rectangle.
+std::string mapRectText(const SMapRect& rect) {
+    return "rpm " + mapSpeedLabel(rect.speedBand) + "-" + mapSpeedLabel(rect.speedBand + rect.speedBands - 1) +
+           " x petrol " + mapPetrolLabel(rect.petrolBand) + "-" + mapPetrolLabel(rect.petrolBand + rect.petrolBands - 1) +
+           " ms";
+}
+
 // How far a map edit got: which step the controller did not confirm.
 enum class EMapSend { Done, RegionUnconfirmed, CommitUnconfirmed };
 
@@ -269,9 +276,7 @@ EMapEditResult editResultOf(EMapSend sent) {
 EMapSend sendRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
     std::string detail = std::string(mapOpName(op)) + " " + std::to_string(amount) + " in";
     for (const auto& rect : rects)
-        detail += " rpm " + mapSpeedLabel(rect.speedBand) + "-" + mapSpeedLabel(rect.speedBand + rect.speedBands - 1) +
-                  " x petrol " + mapPetrolLabel(rect.petrolBand) + "-" +
-                  mapPetrolLabel(rect.petrolBand + rect.petrolBands - 1) + " ms;";
+        detail += " " + mapRectText(rect) + ";";
     detail.pop_back();
     EMapSend sent = EMapSend::Done;
     for (const auto& rect : rects) {
@@ -312,15 +317,24 @@ bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value) {
     return sendCell(device, speedBand, petrolBand, value) == EMapSend::Done;
 }
 
-bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions) {
+bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions, const std::string& why) {
     if (regions.empty())
         return true;
+    std::string detail = why + ":";
+    for (const auto& region : regions)
+        detail += " set " + std::to_string(region.value) + " in " + mapRectText(region.rect) + ";";
+    detail.pop_back();
+    bool ok = true;
     for (const auto& region : regions) {
         auto bytes = mapRegionBytes(region.rect, EMapRegionOp::Set, region.value);
-        if (!device.changeMapRegion(bytes.data()))
-            return readBackAfterRefusal(device);
+        if (!device.changeMapRegion(bytes.data())) {
+            ok = false;
+            break;
+        }
     }
-    return device.commitInjMap() || readBackAfterRefusal(device);
+    ok = ok && device.commitInjMap();
+    device.recordEvent("map", ok, detail);
+    return ok || readBackAfterRefusal(device);
 }
 
 void settleMapEdit(CInjMapGrid& grid, CLPGSettings& settings, bool written) {

@@ -151,8 +151,9 @@ bool sendMapRegions(CLPGDevice& device, const std::vector<SMapRect>& rects, EMap
 // One cell command, then commitInjMap; the same read-back after a refusal.
 bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value);
 // The set commands, then one commitInjMap; the same read-back after a refusal.
-// Nothing to send is no write (true).
-bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions);
+// Nothing to send is no write (true). The write is recorded in the visit as a
+// "map" event whose detail starts with `why` ("undo", "redo").
+bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions, const std::string& why);
 
 // A whole region operation on one thread (q385ctl): the local change to the
 // selection, and when the link is up the commands and the settle below.

@@ -65,11 +65,15 @@ public:
     // on a worker thread.
     virtual SFuelSwitchResult switchFuel(EFuelSwitch which) = 0;
 
-    // Controller commands (retry by themselves, show nothing).
+    // Controller commands (retry by themselves, show nothing). A device with a
+    // workshop record records the reads and the clearing in the visit.
     virtual bool readErrorCodes(TErrorWord& word) = 0;
     // The periodic read of the error word: gives way while live samples fail.
     virtual bool pollErrorCodes(TErrorWord& word) { return readErrorCodes(word); }
+    // Clears the error codes: the controller restarts.
     virtual bool resetDevice() = 0;
+    // The window ends: the polling stops and the visit is closed in the record.
+    virtual void disconnect() {}
 
     // The error word as text in the current language; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;

@@ -74,6 +74,14 @@ SFuelSwitchResult CDocDeviceActions::switchFuel(EFuelSwitch which) {
     return m_doc.switchFuel(which);
 }
 
+bool CDocDeviceActions::pollErrorCodes(TErrorWord& word) {
+    if (refused() || !m_doc.pollErrorCodes(word.data()))
+        return false;
+    // A read that gave way to the failing samples is no news of the controller.
+    m_doc.recordErrorRead(&word, true);
+    return true;
+}
+
 bool CDocDeviceActions::sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) {
     return ::sendMapRegions(m_doc, rects, op, amount);
 }

@@ -82,9 +82,12 @@ public:
     void languageChanged() override {}
 
     SFuelSwitchResult switchFuel(EFuelSwitch which) override;
-    bool readErrorCodes(TErrorWord& word) override { return !refused() && m_doc.readErrorCodes(word.data()); }
-    bool pollErrorCodes(TErrorWord& word) override { return !refused() && m_doc.pollErrorCodes(word.data()); }
-    bool resetDevice() override { return !refused() && m_doc.resetDevice(); }
+    // The window's reads and its clearing are recorded in the visit as
+    // q385ctl's are; the reads every few seconds only when they find news.
+    bool readErrorCodes(TErrorWord& word) override { return !refused() && m_doc.readErrorWord(word, true); }
+    bool pollErrorCodes(TErrorWord& word) override;
+    bool resetDevice() override { return !refused() && m_doc.clearErrorCodes(); }
+    void disconnect() override { m_doc.disconnect(); }
     std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
 
     std::string controllerSerial() const override { return m_doc.settings().m_devInfo.m_serial; }

@@ -81,7 +81,8 @@ bool sendHistoryStep(CLPGDevice& device, const SEditStep& step, EHistoryMove mov
     if (step.kind == EEditKind::Map) {
         // A refusal reads the map back on its own; a taken write is read back
         // here, so the grid shows the controller's cells, not our idea of them.
-        const bool ok = sendMapSetRegions(device, mapRestoreRegions(mapSource(step, move), mapTarget(step, move)));
+        const bool ok = sendMapSetRegions(device, mapRestoreRegions(mapSource(step, move), mapTarget(step, move)),
+                                          move == EHistoryMove::Undo ? "undo" : "redo");
         if (ok && device.isConnected())
             device.readInjMapTable();
         return ok;
