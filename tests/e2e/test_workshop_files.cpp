@@ -116,8 +116,9 @@ TEST_F(WorkshopFileE2E, WhatIsNotAWorkshopDatabaseIsRefusedAtOnceAndLeftAsItWas)
                 << r.err;
             EXPECT_EQ(r.err.find("damaged"), std::string::npos) << r.err;
             EXPECT_EQ(r.out, "");
-            if (!fifo)
+            if (!fifo) {
                 EXPECT_EQ(readAll(path), before);
+            }
             EXPECT_EQ(entriesOf(dir), entries);
             EXPECT_FALSE(fs::exists(report));
         }
@@ -131,8 +132,9 @@ TEST_F(WorkshopFileE2E, WhatIsNotAWorkshopDatabaseIsRefusedAtOnceAndLeftAsItWas)
                              "the way."),
                   std::string::npos)
             << r.err;
-        if (!fifo)
+        if (!fifo) {
             EXPECT_EQ(readAll(path), before);
+        }
         EXPECT_EQ(entriesOf(dir), entries);
         // vehicle show says the file cannot be read (not that a vehicle was not saved).
         const SRunResult show = ctl(sim, {"--db", path, "vehicle", "show"});

@@ -994,9 +994,6 @@ constexpr SMessageText kMessages[] = {
     // pl: to plik urządzenia, nie zwykły plik
     // en: a device, not a regular file
     {kWorkshopIsDevice, "ein Gerät, keine normale Datei"},
-    // pl: to nie jest zwykły plik
-    // en: not a regular file
-    {kWorkshopIsSpecial, "keine normale Datei"},
     // pl: to nie jest baza warsztatu (ani plik SQLite)
     // en: not a workshop database (not an SQLite file)
     {kWorkshopNotSqlite, "keine Werkstattdatenbank (keine SQLite-Datei)"},

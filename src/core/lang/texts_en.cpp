@@ -735,9 +735,6 @@ constexpr SMessageText kMessages[] = {
     // pl: to plik urządzenia, nie zwykły plik
     // en: a device, not a regular file
     {kWorkshopIsDevice, "a device, not a regular file"},
-    // pl: to nie jest zwykły plik
-    // en: not a regular file
-    {kWorkshopIsSpecial, "not a regular file"},
     // pl: to nie jest baza warsztatu (ani plik SQLite)
     // en: not a workshop database (not an SQLite file)
     {kWorkshopNotSqlite, "not a workshop database (not an SQLite file)"},

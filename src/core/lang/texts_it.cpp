@@ -994,9 +994,6 @@ constexpr SMessageText kMessages[] = {
     // pl: to plik urządzenia, nie zwykły plik
     // en: a device, not a regular file
     {kWorkshopIsDevice, "un dispositivo, non un file normale"},
-    // pl: to nie jest zwykły plik
-    // en: not a regular file
-    {kWorkshopIsSpecial, "non è un file normale"},
     // pl: to nie jest baza warsztatu (ani plik SQLite)
     // en: not a workshop database (not an SQLite file)
     {kWorkshopNotSqlite, "non è un database dell'officina (non è un file SQLite)"},

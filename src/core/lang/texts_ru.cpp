@@ -994,9 +994,6 @@ constexpr SMessageText kMessages[] = {
     // pl: to plik urządzenia, nie zwykły plik
     // en: a device, not a regular file
     {kWorkshopIsDevice, "устройство, а не обычный файл"},
-    // pl: to nie jest zwykły plik
-    // en: not a regular file
-    {kWorkshopIsSpecial, "не обычный файл"},
     // pl: to nie jest baza warsztatu (ani plik SQLite)
     // en: not a workshop database (not an SQLite file)
     {kWorkshopNotSqlite, "не база мастерской (не файл SQLite)"},

@@ -995,9 +995,6 @@ constexpr SMessageText kMessages[] = {
     // pl: to plik urządzenia, nie zwykły plik
     // en: a device, not a regular file
     {kWorkshopIsDevice, "เป็นอุปกรณ์ ไม่ใช่ไฟล์ธรรมดา"},
-    // pl: to nie jest zwykły plik
-    // en: not a regular file
-    {kWorkshopIsSpecial, "ไม่ใช่ไฟล์ธรรมดา"},
     // pl: to nie jest baza warsztatu (ani plik SQLite)
     // en: not a workshop database (not an SQLite file)
     {kWorkshopNotSqlite, "ไม่ใช่ฐานข้อมูลอู่ (ไม่ใช่ไฟล์ SQLite)"},

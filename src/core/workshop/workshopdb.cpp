@@ -363,12 +363,11 @@ CWorkshopError::EKind kindOfErrno(int error) {
 }
 
 [[noreturn]] void throwNotAFile(const std::string& path, mode_t mode) {
-    throw CWorkshopError(CWorkshopError::EKind::NotAFile, path + ": not a regular file",
-                         static_cast<int>(mode & S_IFMT));
+    throw CWorkshopError(CWorkshopError::EKind::NotAFile, path, static_cast<int>(mode & S_IFMT));
 }
 
 [[noreturn]] void throwNotOurs(const std::string& path, CWorkshopError::ENotOurs why, const std::string& how) {
-    throw CWorkshopError(CWorkshopError::EKind::NotOurs, path + ": not a workshop database (" + how + ")", why);
+    throw CWorkshopError(CWorkshopError::EKind::NotOurs, path + ": " + how, why);
 }
 
 // The path as an SQLite URI ("file:..." with '%', '?', '#' and bytes outside
@@ -401,11 +400,13 @@ EFound probeUnmarked(const std::string& path, int busyTimeoutMs) {
             return EFound::Ours;
         if (id != 0)
             throwNotOurs(path, CWorkshopError::kOtherSqlite, "application id " + std::to_string(id));
-        SQLite::Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
-                                     " ('controllers', 'vehicles', 'visits', 'events', 'backups', 'snapshots')");
+        std::string names;
+        for (const char* table : kOurTables)
+            names += std::string(names.empty() ? "'" : ", '") + table + "'";
+        SQLite::Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN (" + names + ")");
         tables.executeStep();
         if (tables.getColumn(0).getInt() != static_cast<int>(std::size(kOurTables)))
-            throwNotOurs(path, CWorkshopError::kOtherSqlite, "none of its tables or not all are ours");
+            throwNotOurs(path, CWorkshopError::kOtherSqlite, "tables of another program");
         return EFound::OursUnmarked;
     } catch (const SQLite::Exception& e) {
         const int code = e.getErrorCode() & 0xff;
@@ -521,7 +522,7 @@ void CWorkshopDb::connect(bool readOnly) {
 void CWorkshopDb::refuseNewer(int version) const {
     if (version > kSchemaVersion)
         throw CWorkshopError(CWorkshopError::EKind::Newer,
-                             m_path + ": made by a newer program (schema " + std::to_string(version) + ")", version);
+                             m_path + ": schema " + std::to_string(version), version);
 }
 
 void CWorkshopDb::mark() {

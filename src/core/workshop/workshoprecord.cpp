@@ -29,7 +29,7 @@ std::string workshopReasonText(const CWorkshopError& error) {
         case S_IFBLK:
             return translateMessage(msg::kWorkshopIsDevice);
         default:
-            return translateMessage(msg::kWorkshopIsSpecial);
+            return translateMessage(msg::kFileNotRegular);
         }
     case CWorkshopError::EKind::NotOurs:
         switch (error.detail()) {
