@@ -66,7 +66,8 @@ void addWriteCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         "data, the inspection reminder and the installation data are kept.\n"
         "--backup-of VISIT_ID writes the backup kept in the workshop database with\n"
         "that visit exactly as write FILE writes a file (status 4 when the visit has\n"
-        "no backup or the database cannot be read).");
+        "no backup, the database cannot be read, or the backup's content no longer\n"
+        "has the SHA-256 kept with it: then nothing is sent to the controller).");
 
 }
 

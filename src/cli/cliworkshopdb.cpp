@@ -1,5 +1,6 @@
 #include "cli/cliworkshopdb.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,6 +66,43 @@ TCliJson visitJson(const SWorkshopVisit& v) {
             {"events", events}};
 }
 
+// A failure of the database as q385ctl says it: the headline, what it is and
+// where, and the way out.
+std::string dbProblemText(std::string_view headline, const CWorkshopError& e) {
+    const std::string what =
+        e.kind() == CWorkshopError::EKind::Busy ? tr(msg::kWorkshopHeldBy) : workshopReasonText(e);
+    return tr(headline) + what + ": " + utf8Escaped(e.what()) + "\n" + workshopWayOutText(e);
+}
+
+// While the database alone is read or changed (no controller, no file of
+// the user's being written), SIGINT, SIGTERM and SIGHUP end the program at
+// once as they end any tool: it never sits deaf in a wait for a busy file,
+// and a transaction cut there is rolled back by SQLite. The handlers of the
+// run are back when the scope ends.
+class CEndsOnSignals {
+public:
+    CEndsOnSignals() {
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], &plain, &m_saved[i]);
+        // One that came before (the handler only noted it) ends it now.
+        if (cliInterrupted())
+            ::raise(SIGINT);
+    }
+    ~CEndsOnSignals() {
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            sigaction(kSignals[i], &m_saved[i], nullptr);
+    }
+    CEndsOnSignals(const CEndsOnSignals&) = delete;
+    CEndsOnSignals& operator=(const CEndsOnSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction m_saved[std::size(kSignals)] {};
+};
+
 // The database for reading only; nothing (said, status in `status`) when it
 // cannot be read. A missing file is no failure: `missing` is set.
 std::unique_ptr<CWorkshopDb> openForReading(const SCliOptions& o, CCliUiHost* host, bool& missing) {
@@ -81,12 +119,13 @@ std::unique_ptr<CWorkshopDb> openForReading(const SCliOptions& o, CCliUiHost* ho
         return db;
     } catch (const CWorkshopError& e) {
         if (host)
-            host->messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+            host->messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
         return nullptr;
     }
 }
 
 int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const CEndsOnSignals ends;
     bool missing = false;
     std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
     if (!db && !missing)
@@ -97,7 +136,7 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
         try {
             visits = db->search(o.query, o.limit);
         } catch (const CWorkshopError& e) {
-            host.messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+            host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
             return kExitFileError;
         }
     }
@@ -140,12 +179,13 @@ std::unique_ptr<CWorkshopDb> openForWriting(const SCliOptions& o, CCliUiHost& ho
             host.messageBox(tr(msg::kWorkshopMovedAside) + utf8Escaped(r.damagedMovedTo), EMsgIcon::Warning);
         return db;
     } catch (const CWorkshopError& e) {
-        host.messageBox(tr(failure) + utf8Escaped(e.what()), EMsgIcon::Error);
+        host.messageBox(dbProblemText(failure, e), EMsgIcon::Error);
         return nullptr;
     }
 }
 
 int vehicleForget(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const CEndsOnSignals ends;
     bool missing = false;
     if (!openForReading(o, nullptr, missing) && missing) {
         host.messageBox(tr(msg::kVehicleNoMatch) + printableText(o.query), EMsgIcon::Error);
@@ -166,7 +206,7 @@ int vehicleForget(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
         print(out);
         return kExitOk;
     } catch (const CWorkshopError& e) {
-        host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(e.what()), EMsgIcon::Error);
+        host.messageBox(dbProblemText(msg::kVehicleNotSaved, e), EMsgIcon::Error);
         return kExitFileError;
     }
 }
@@ -190,23 +230,29 @@ int workshopBackup(const SCliOptions& o, CCliUiHost& host, const TCliPrint& prin
     return kExitOk;
 }
 
+// The check's verdict: 0 sound, 1 damaged (the findings said), 4 not checked
+// (busy, newer, not ours, not a regular file, cannot be opened, missing).
 int workshopCheck(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const CEndsOnSignals ends;
     const std::string path = workshopDbPath(o);
-    bool missing = false;
-    std::unique_ptr<CWorkshopDb> db = openForReading(o, nullptr, missing);
-    if (missing) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(path), EMsgIcon::Error);
         return kExitFileError;
     }
     std::vector<std::string> findings;
-    if (!db) {
-        findings.push_back("not a database, or it cannot be opened");
-    } else {
-        try {
-            findings = db->integrityCheck();
-        } catch (const CWorkshopError& e) {
-            findings.push_back(e.what());
+    try {
+        CWorkshopDb db;
+        db.openExisting(path, true);
+        findings = db.integrityCheck();
+    } catch (const CWorkshopError& e) {
+        // Only a file of ours that SQLite cannot read as a database is damaged;
+        // anything else was not checked, and says what it is.
+        if (e.kind() != CWorkshopError::EKind::Damaged) {
+            host.messageBox(dbProblemText(msg::kWorkshopNotChecked, e), EMsgIcon::Error);
+            return kExitFileError;
         }
+        findings.push_back(e.what());
     }
     if (findings.empty()) {
         print(tr(msg::kWorkshopCheckOk) + utf8Escaped(path) + "\n");
@@ -215,7 +261,7 @@ int workshopCheck(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
     std::string text = tr(msg::kWorkshopCheckFailed) + utf8Escaped(path);
     for (const std::string& f : findings)
         text += "\n  " + utf8Escaped(f);
-    host.messageBox(text, EMsgIcon::Error);
+    host.messageBox(text + "\n" + tr(msg::kWorkshopDamagedAdvice), EMsgIcon::Error);
     return kExitFailed;
 }
 
@@ -292,8 +338,12 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "\nbackup FILE writes a consistent copy of the database while other programs may\n"
         "use it (SQLite's backup interface), to a temporary file renamed to FILE when\n"
         "whole (status 4 when it cannot be written; FILE is then left as it was).\n"
-        "check runs the integrity check: status 0 when the file is sound, 1 with the\n"
-        "findings when not.");
+        "check runs the integrity check: status 0 when the file is sound; 1 when it is\n"
+        "damaged (a file of ours that is not a database or fails the check), with the\n"
+        "findings; 4 when it was not checked, said as what it is with its way out:\n"
+        "missing, another program holds it, made by a newer version of the program,\n"
+        "not a workshop database or not a regular file (left unchanged), or it cannot\n"
+        "be opened.");
 }
 
 bool workshopDbNeedsNoPort(const SCliOptions& o) {
@@ -391,7 +441,10 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
     // The record made the controller known when the connection was made; the
     // vehicle goes into the same file.
     IWorkshopRecord* record = doc.workshopRecord();
-    if (!doc.controllerTraits().recorded || !record || !record->usable() || record->visitId() == 0) {
+    // show reads the file itself: a record that could not be kept is no reason
+    // to say nothing was saved (the file's own trouble is said below).
+    const bool set = o.dbAction == "set";
+    if (!doc.controllerTraits().recorded || !record || (set && (!record->usable() || record->visitId() == 0))) {
         host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(workshopDbPath(o)) +
                             (doc.controllerTraits().cannedAnswers ? " (--demo)" : ""),
                         EMsgIcon::Error);
@@ -400,8 +453,8 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
     CWorkshopDb db;
     std::optional<SWorkshopVehicle> vehicle;
     try {
-        db.openExisting(record->databasePath(), o.dbAction != "set");
-        if (o.dbAction == "set") {
+        db.openExisting(record->databasePath(), !set);
+        if (set) {
             SWorkshopVehicle v;
             v.serial = serial;
             v.plate = o.plate;
@@ -417,14 +470,14 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
         }
         vehicle = db.vehicle(serial);
     } catch (const CWorkshopError& e) {
-        host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(e.what()), EMsgIcon::Error);
-        return o.dbAction == "set" ? kExitFailed : kExitFileError;
+        host.messageBox(dbProblemText(set ? msg::kVehicleNotSaved : msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
+        return set ? kExitFailed : kExitFileError;
     }
     if (o.json) {
         print(cliJsonText(vehicleJson(serial, vehicle)) + "\n");
         return kExitOk;
     }
-    if (o.dbAction == "set")
+    if (set)
         host.messageBox(tr(msg::kVehicleSaved) + textFrom8bit(serial), EMsgIcon::Information);
     if (!vehicle) {
         host.messageBox(tr(msg::kVehicleNone) + textFrom8bit(serial), EMsgIcon::Information);
@@ -442,24 +495,33 @@ int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, c
 }
 
 std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& status) {
-    bool missing = false;
-    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
     status = kExitFileError;
-    if (missing) {
-        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
-        return {};
-    }
-    if (!db)
-        return {};
     std::optional<SWorkshopBackup> backup;
-    try {
-        backup = db->visitBackup(o.backupOf);
-    } catch (const CWorkshopError& e) {
-        host.messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
-        return {};
+    {
+        const CEndsOnSignals ends;
+        bool missing = false;
+        std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
+        if (missing) {
+            host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
+            return {};
+        }
+        if (!db)
+            return {};
+        try {
+            backup = db->visitBackup(o.backupOf);
+        } catch (const CWorkshopError& e) {
+            host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
+            return {};
+        }
     }
     if (!backup) {
         host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf), EMsgIcon::Error);
+        return {};
+    }
+    // The content must be what was kept: one changed since (disk rot, a bad
+    // copy, an edit) is never programmed. Nothing has been sent yet.
+    if (const std::string now = workshopSha256(backup->content); now != backup->sha256) {
+        host.messageBox(workshopBackupChangedText(o.backupOf, backup->sha256, now), EMsgIcon::Error);
         return {};
     }
     // The content as it was kept, in a temporary file the write reads: in the
@@ -569,6 +631,9 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
         host.messageBox(tr(msg::kReportBadExtension) + utf8Escaped(o.file), EMsgIcon::Error);
         return kExitUsage;
     }
+    SReportData data;
+    // The database part ends at once on a signal; the report's file is written after.
+    std::optional<CEndsOnSignals> ends(std::in_place);
     bool missing = false;
     std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
     if (missing) {
@@ -577,7 +642,6 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
     }
     if (!db)
         return kExitFileError;
-    SReportData data;
     try {
         // The controller seen last among those that match.
         const std::vector<SWorkshopControllerEntry> found = db->controllers(o.reportQuery, 1);
@@ -613,9 +677,10 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
         if (const auto errors = db->latestEvent(c.controller.serial, workshop_kind::kErrors); errors && errors->ok)
             data.errors = reportErrorLinesOf(errors->detail);
     } catch (const CWorkshopError& e) {
-        host.messageBox(tr(msg::kWorkshopDbUnreadable) + utf8Escaped(e.what()), EMsgIcon::Error);
+        host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
         return kExitFileError;
     }
+    ends.reset();
     const int language = currentLanguage();
     const SReportWrite written = format == EReportFormat::Pdf ? writeReportPdf(data, o.file, language)
                                                               : writeReportHtml(data, o.file, language);

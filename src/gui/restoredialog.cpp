@@ -1,5 +1,6 @@
 #include "restoredialog.h"
 
+#include <QBrush>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "lang/messages.h"
 #include "qtscale.h"
 #include "uitext.h"
+#include "workshop/workshoprecord.h"
 
 CRestoreDialog::CRestoreDialog(const std::vector<SRestoreEntry>& entries, QWidget* parent)
     : QDialog(parent) {
@@ -21,11 +23,22 @@ CRestoreDialog::CRestoreDialog(const std::vector<SRestoreEntry>& entries, QWidge
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({uiText(msg::kRestoreBackupDate), uiText(msg::kRestoreBackupDifferences)});
     for (const auto& e : entries) {
-        const QString count = e.differences >= 0 ? QString::number(e.differences)
-                                                 : uiText(msg::kRestoreBackupUnreadable);
+        QString count = e.differences >= 0 ? QString::number(e.differences) : uiText(msg::kRestoreBackupUnreadable);
+        // A backup changed since the workshop database kept it: marked, and refused.
+        if (e.changed())
+            count = uiText(msg::kRestoreBackupAltered);
         auto* item = new QTreeWidgetItem({QString::fromStdString(e.backup.date), count});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(0, QString::fromStdString(e.backup.path));
+        if (e.changed()) {
+            const QString why =
+                QString::fromStdString(workshopBackupChangedText(e.visitId, e.keptSha256, e.sha256));
+            item->setToolTip(0, QString::fromStdString(e.backup.path) + QStringLiteral("\n") + why);
+            item->setToolTip(1, why);
+            for (int column = 0; column < 2; ++column)
+                item->setForeground(column, QBrush(Qt::red));
+            item->setData(0, kChangedRole, true);
+        }
         m_list->addTopLevelItem(item);
     }
     m_list->header()->setStretchLastSection(false);
@@ -37,13 +50,16 @@ CRestoreDialog::CRestoreDialog(const std::vector<SRestoreEntry>& entries, QWidge
 
     m_restore = new QPushButton(uiText(msg::kRestoreBackupButton), this);
     m_restore->setDefault(true);
-    m_restore->setEnabled(m_list->currentItem() != nullptr);
+    m_restore->setEnabled(restorable(m_list->currentItem()));
     auto* cancel = new QPushButton(uiText(msg::kCancel), this);
     QObject::connect(m_restore, &QPushButton::clicked, this, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    QObject::connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
+    QObject::connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (restorable(item))
+            accept();
+    });
     QObject::connect(m_list, &QTreeWidget::currentItemChanged, this,
-                     [this](QTreeWidgetItem* current) { m_restore->setEnabled(current != nullptr); });
+                     [this](QTreeWidgetItem* current) { m_restore->setEnabled(restorable(current)); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -54,7 +70,11 @@ CRestoreDialog::CRestoreDialog(const std::vector<SRestoreEntry>& entries, QWidge
     all->addLayout(buttons);
 }
 
+bool CRestoreDialog::restorable(const QTreeWidgetItem* item) {
+    return item && !item->data(0, kChangedRole).toBool();
+}
+
 int CRestoreDialog::chosen() const {
     QTreeWidgetItem* item = m_list->currentItem();
-    return item ? m_list->indexOfTopLevelItem(item) : -1;
+    return restorable(item) ? m_list->indexOfTopLevelItem(item) : -1;
 }

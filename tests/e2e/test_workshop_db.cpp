@@ -303,9 +303,11 @@ TEST_F(WorkshopDbE2E, ADamagedFileIsMovedAsideAndTheWorkGoesOn) {
     CSimProcess sim({"--serial", "ORB7770002"});
     ASSERT_FALSE(sim.port().empty());
     ASSERT_EQ(ctl(sim, {"info"}).status, 0);
-    // The file damaged while no program uses it.
+    // The file damaged while no program uses it: its header (our mark) stays,
+    // the first page's content after it is gone.
     {
         std::fstream f(dbPath(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(100);
         f << "this is no longer a database file";
     }
     const std::string damaged = readAll(dbPath());

@@ -1,6 +1,7 @@
 // Restoring a settings backup from the window: the File menu's item lists the
 // connected controller's backups with their differences, asks, and writes the
-// chosen one to the simulated controller.
+// chosen one to the simulated controller; a backup changed since the workshop
+// database kept it is marked and refused.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/lpgdevdoc.h"
@@ -27,6 +30,7 @@
 #include "screens/docdevice.h"
 #include "simcontroller.h"
 #include "uitext.h"
+#include "workshop/workshoprecord.h"
 
 namespace fs = std::filesystem;
 
@@ -151,4 +155,86 @@ TEST_F(GuiRestore, TheChosenBackupIsWrittenAfterTheQuestion) {
         ASSERT_EQ(readSettingsFile(doc->connectionBackupPath(), before), ESettingsLoad::Ok);
         EXPECT_EQ(before.m_base.m_switchRPM, held);
     }
+}
+
+TEST_F(GuiRestore, ABackupChangedSinceTheDatabaseKeptItIsMarkedAndRefused) {
+    const std::string db = m_home.filePath(QStringLiteral("data")).toStdString() + "/workshop.db";
+    doc->setWorkshopRecord(std::make_unique<CWorkshopRecord>(db, "q385"));
+    frame->startConnection();
+    ASSERT_TRUE(doc->isConnected());
+    // The connection's backup, its content kept in the database with its SHA-256.
+    ASSERT_TRUE(doc->ensureBackup());
+    const std::string path = doc->connectionBackupPath();
+    ASSERT_FALSE(path.empty());
+    // An older backup the database keeps no record of.
+    fs::create_directories(folder());
+    ASSERT_TRUE(writeSettingsFile(folder() + "/2026-01-02-100000.ssf", doc->settings()));
+    // The kept backup's file edited since: one value of it changed.
+    std::string content;
+    {
+        std::ifstream in(path, std::ios::binary);
+        content.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string key = "m_base.m_switchRPM\t";
+    const size_t at = content.find(key);
+    ASSERT_NE(at, std::string::npos);
+    content.insert(at + key.size(), "1");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+
+    // The list marks it, shows why, and will not take it.
+    bool seen = false;
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* dlg = dynamic_cast<CRestoreDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        seen = true;
+        QTreeWidget* list = dlg->list();
+        EXPECT_EQ(list->topLevelItemCount(), 2);
+        QTreeWidgetItem* changed = list->topLevelItem(0);
+        EXPECT_EQ(changed->text(1), QString::fromUtf8("zmieniona"));
+        EXPECT_TRUE(changed->toolTip(1).startsWith(QString::fromUtf8("Kopia ustawień z wizyty ")))
+            << changed->toolTip(1).toStdString();
+        EXPECT_TRUE(changed->toolTip(1).contains(QString::fromUtf8(" zmieniła się od chwili zapisania: SHA-256 zapisany ")));
+        list->setCurrentItem(changed);
+        EXPECT_FALSE(dlg->restoreButton()->isEnabled());
+        EXPECT_EQ(dlg->chosen(), -1);
+        // The one without a record stays a backup like any other.
+        list->setCurrentItem(list->topLevelItem(1));
+        EXPECT_TRUE(dlg->restoreButton()->isEnabled());
+        EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("0"));
+        list->setCurrentItem(changed);
+        emit list->itemDoubleClicked(changed, 0);
+        EXPECT_TRUE(dlg->isVisible());
+        dlg->reject();
+    });
+    timer->start();
+    const double held = heldSwitchRpm();
+    {
+        CBoxAnswerer any(QMessageBox::Yes);
+        frame->onCommand(kCmdRestoreBackup);
+        EXPECT_TRUE(any.seen.empty());
+    }
+    EXPECT_TRUE(seen);
+    // Asked for directly, the document refuses it before anything is sent.
+    std::vector<SRestoreEntry> list = device->restoreList();
+    ASSERT_EQ(list.size(), 2u);
+    ASSERT_TRUE(list[0].changed());
+    const ESimFuelMode mode = sim->fuelMode();
+    const std::vector<uint8_t> base = sim->block(ESimBlock::Base);
+    {
+        CBoxAnswerer yes(QMessageBox::Yes);
+        EXPECT_FALSE(device->restoreBackup(list[0].backup));
+        ASSERT_EQ(yes.seen.size(), 1u);
+        EXPECT_TRUE(yes.seen[0].text.startsWith(QString::fromUtf8("Kopia ustawień z wizyty ")))
+            << yes.seen[0].text.toStdString();
+        EXPECT_TRUE(yes.seen[0].text.endsWith(QString::fromUtf8("Nic nie wpisano do sterownika; wybierz inną kopię.")));
+    }
+    // Not even the switch to petrol: the controller holds what it held.
+    EXPECT_EQ(sim->fuelMode(), mode);
+    EXPECT_EQ(sim->block(ESimBlock::Base), base);
+    EXPECT_EQ(heldSwitchRpm(), held);
 }

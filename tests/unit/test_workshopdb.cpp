@@ -7,11 +7,18 @@
 #include <SQLiteCpp/Database.h>
 
 #include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,7 +84,8 @@ TEST_F(WorkshopDbTest, AFileOfANewerProgramIsRefusedAndLeftAlone) {
         db.open(path());
         FAIL() << "opened a file of a newer schema";
     } catch (const CWorkshopError& e) {
-        EXPECT_EQ(e.kind(), CWorkshopError::EKind::Other);
+        EXPECT_EQ(e.kind(), CWorkshopError::EKind::Newer);
+        EXPECT_EQ(e.detail(), CWorkshopDb::kSchemaVersion + 1);
     }
     EXPECT_EQ(bytesOf(path()), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path() + "/data"), fs::directory_iterator{}), 1);
@@ -264,7 +272,17 @@ TEST_F(WorkshopDbTest, ADamagedFileIsMovedAsideWithItsJournalsAndANewOneStarted)
         std::function<void(const std::string&)> damage;
     };
     const SCase cases[] = {
-        {"not a database", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(8192, 'x'); }},
+        // Our mark in the header, garbage where the first page's content begins.
+        {"the first page overwritten after the header", [this](const std::string& p) {
+             {
+                 CWorkshopDb db;
+                 db.open(p);
+                 visit(db, "S1", 1);
+             }
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(100);
+             f << std::string(4096 - 100, 'x');
+         }},
         {"a page overwritten", [this](const std::string& p) {
              {
                  CWorkshopDb db;
@@ -293,6 +311,166 @@ TEST_F(WorkshopDbTest, ADamagedFileIsMovedAsideWithItsJournalsAndANewOneStarted)
         EXPECT_GT(visit(db, "NEW", 1), 0);
         EXPECT_TRUE(db.integrityCheck().empty());
     }
+}
+
+// The names of a directory's entries, sorted.
+std::vector<std::string> entriesOf(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The application id as the file itself holds it (big-endian at offset 68).
+uint32_t markOf(const std::string& path) {
+    const std::string head = bytesOf(path).substr(0, 100);
+    if (head.size() < 100)
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(head.data()) + 68;
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+}
+
+TEST_F(WorkshopDbTest, ANewFileIsMarkedAndReadableByItsOwnerOnly) {
+    const mode_t old = ::umask(022);
+    CWorkshopDb db;
+    db.open(path());
+    visit(db, "S1", 1);
+    ::umask(old);
+    // "Q385" in the file itself, not only in the write-ahead log.
+    EXPECT_EQ(markOf(path()), 0x51333835u);
+    EXPECT_EQ(db.database().execAndGet("PRAGMA application_id").getInt(), 0x51333835);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((path() + suffix).c_str(), &st), 0) << suffix;
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << suffix;
+    }
+}
+
+TEST_F(WorkshopDbTest, AFileOfTheEarlierVersionIsRecognisedByItsTablesAndMarked) {
+    {
+        CWorkshopDb db;
+        db.open(path());
+        visit(db, "S1", 100);
+        // As the version before the mark left it: our tables, user_version 1, no id.
+        db.database().exec("PRAGMA application_id = 0");
+    }
+    ASSERT_EQ(markOf(path()), 0u);
+    // Read: found ours, left as it is.
+    const std::string before = bytesOf(path());
+    {
+        CWorkshopDb db;
+        db.openExisting(path());
+        EXPECT_EQ(db.search("S1").size(), 1u);
+    }
+    EXPECT_EQ(bytesOf(path()), before);
+    // Opened to record: marked, its visits kept.
+    CWorkshopDb db;
+    EXPECT_TRUE(db.open(path()).damagedMovedTo.empty());
+    EXPECT_EQ(db.database().execAndGet("PRAGMA application_id").getInt(), CWorkshopDb::kApplicationId);
+    EXPECT_EQ(db.search("S1").size(), 1u);
+    EXPECT_GT(visit(db, "S2", 200), 0);
+}
+
+TEST_F(WorkshopDbTest, AFileThatIsNotOursIsRefusedByteForByteUntouched) {
+    // Another program's SQLite file, made by SQLite itself.
+    auto sqliteFile = [](const std::string& sql) {
+        return [sql](const std::string& p) {
+            SQLite::Database other(p, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            other.exec(sql);
+        };
+    };
+    struct SCase {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        int why;
+    };
+    const SCase cases[] = {
+        {"a text file", [](const std::string& p) { std::ofstream(p) << "notes of the day\n"; }, CWorkshopError::kNotSqlite},
+        {"a settings file", [](const std::string& p) { std::ofstream(p) << "m_timeStamp\t1\r\nm_base.m_switchRPM\t1500\r\n"; },
+         CWorkshopError::kNotSqlite},
+        {"bytes of nothing", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(8192, 'x'); },
+         CWorkshopError::kNotSqlite},
+        {"a short SQLite header", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string("SQLite format 3\0", 16); },
+         CWorkshopError::kUnreadableSqlite},
+        {"another program's database",
+         sqliteFile("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes(text) VALUES('x');"
+                    " PRAGMA user_version = 3;"),
+         CWorkshopError::kOtherSqlite},
+        {"another program's database in WAL mode",
+         sqliteFile("PRAGMA journal_mode = WAL; CREATE TABLE visits(id INTEGER PRIMARY KEY);"),
+         CWorkshopError::kOtherSqlite},
+        {"another program's mark",
+         sqliteFile("PRAGMA application_id = 1234; CREATE TABLE controllers(id INTEGER PRIMARY KEY);"),
+         CWorkshopError::kOtherSqlite},
+        {"an SQLite file without tables", sqliteFile("PRAGMA user_version = 1; PRAGMA page_size = 1024; VACUUM;"),
+         CWorkshopError::kOtherSqlite},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir.path() + "/data");
+        fs::create_directories(m_dir.path() + "/data");
+        c.make(path());
+        const std::string before = bytesOf(path());
+        const std::vector<std::string> entries = entriesOf(m_dir.path() + "/data");
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            CWorkshopDb db;
+            try {
+                if (way == 0)
+                    db.open(path());
+                else
+                    db.openExisting(path(), way == 1);
+                FAIL() << "opened";
+            } catch (const CWorkshopError& e) {
+                EXPECT_EQ(e.kind(), CWorkshopError::EKind::NotOurs) << e.what();
+                EXPECT_EQ(e.detail(), c.why) << e.what();
+            }
+            EXPECT_EQ(bytesOf(path()), before);
+            EXPECT_EQ(entriesOf(m_dir.path() + "/data"), entries);
+        }
+    }
+}
+
+TEST_F(WorkshopDbTest, APathThatNamesNoRegularFileIsRefusedAtOnce) {
+    fs::create_directories(m_dir.path() + "/data");
+    const std::string fifo = m_dir.path() + "/data/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string dir = m_dir.path() + "/data/dir";
+    fs::create_directories(dir);
+    const std::pair<std::string, mode_t> cases[] = {{fifo, S_IFIFO}, {dir, S_IFDIR}, {"/dev/null", S_IFCHR}};
+    for (const auto& [where, kind] : cases) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(where + " " + std::to_string(way));
+            // Opened on a thread: a FIFO's open() would block for ever.
+            auto attempt = std::async(std::launch::async, [&, way = way, where = where] {
+                CWorkshopDb db;
+                try {
+                    if (way == 0)
+                        db.open(where);
+                    else
+                        db.openExisting(where, way == 1);
+                } catch (const CWorkshopError& e) {
+                    return std::make_pair(e.kind(), e.detail());
+                }
+                return std::make_pair(CWorkshopError::EKind::Other, -1);
+            });
+            if (attempt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                // Let the blocked open() go (a writer comes), then fail.
+                const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+                attempt.wait();
+                ::close(fd);
+                FAIL() << "blocked on " << where;
+            }
+            const auto [errorKind, detail] = attempt.get();
+            EXPECT_EQ(errorKind, CWorkshopError::EKind::NotAFile);
+            EXPECT_EQ(detail, static_cast<int>(kind));
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST_F(WorkshopDbTest, AFullFileSaysFullAndKeepsWhatItHeld) {

@@ -4,6 +4,7 @@
 // window's device facade hands these out; CLPGDevDoc names them as its own
 // (CLPGDevDoc::EFuelSwitch, CLPGDevDoc::SFuelSwitchResult, CLPGDevDoc::SRestoreEntry).
 
+#include <cstdint>
 #include <string>
 
 #include "app/settingsbackup.h"
@@ -24,4 +25,12 @@ struct SFuelSwitchResult {
 struct SRestoreEntry {
     SBackupEntry backup;
     int differences = -1;  // keys that differ from the record; -1: file unreadable
+    // What the workshop database kept of the file when it was made: its visit
+    // and the SHA-256 of its content (empty: the database keeps no record of
+    // it), and the SHA-256 of the file now. A backup changed since it was kept
+    // is marked in the list and never programmed.
+    int64_t visitId = 0;
+    std::string keptSha256;
+    std::string sha256;
+    bool changed() const { return !keptSha256.empty() && keptSha256 != sha256; }
 };

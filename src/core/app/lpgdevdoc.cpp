@@ -1,15 +1,20 @@
 #include "app/lpgdevdoc.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "data/protocol.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "log/log.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
+#include "platform/regularfile.h"
 #include "workshop/workshopdb.h"
+#include "workshop/workshoprecord.h"
 
 namespace {
 
@@ -388,22 +393,69 @@ bool CLPGDevDoc::saveSettings() {
 }
 
 
+namespace {
+
+// The backups the workshop database keeps of a controller, by the file each
+// was written to (the newest record of a file): nothing when there is no
+// record or its file cannot be read (the files are then not checked).
+std::map<std::string, SWorkshopBackup> keptBackupsOf(const IWorkshopRecord* record, const std::string& serial) {
+    std::map<std::string, SWorkshopBackup> kept;
+    const std::string path = record ? record->databasePath() : std::string();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return kept;
+    try {
+        CWorkshopDb db;
+        db.openExisting(path, true);
+        if (!db.holdsNoSchema())
+            for (SWorkshopBackup& b : db.backups(serial))
+                kept.emplace(b.path, std::move(b));
+    } catch (const CWorkshopError& e) {
+        q385log::info("backups: the workshop database's records cannot be read: {}", e.what());
+    }
+    return kept;
+}
+
+// A backup file with what the database kept of it, and its content now.
+SRestoreEntry restoreEntryOf(SBackupEntry backup, const std::map<std::string, SWorkshopBackup>& kept,
+                             const CLPGSettings& held) {
+    SRestoreEntry e;
+    std::string content;
+    if (readRegularFile(backup.path, kMaxSmallFileBytes, content).ok()) {
+        e.sha256 = workshopSha256(content);
+        CLPGSettings file;
+        if (readSettingsText(content, file) == ESettingsLoad::Ok)
+            e.differences = static_cast<int>(settingsDifferences(file, held).size());
+    }
+    if (const auto k = kept.find(backup.path); k != kept.end()) {
+        e.visitId = k->second.visitId;
+        e.keptSha256 = k->second.sha256;
+    }
+    e.backup = std::move(backup);
+    return e;
+}
+
+}  // namespace
+
 std::vector<CLPGDevDoc::SRestoreEntry> CLPGDevDoc::restoreList() const {
     std::vector<SRestoreEntry> out;
-    for (SBackupEntry& b : listBackups(m_settings.m_devInfo.m_serial)) {
-        SRestoreEntry e;
-        CLPGSettings file;
-        if (readSettingsFile(b.path, file) == ESettingsLoad::Ok)
-            e.differences = static_cast<int>(settingsDifferences(file, m_settings).size());
-        e.backup = std::move(b);
-        out.push_back(std::move(e));
-    }
+    const std::map<std::string, SWorkshopBackup> kept = keptBackupsOf(workshopRecord(), m_settings.m_devInfo.m_serial);
+    for (SBackupEntry& b : listBackups(m_settings.m_devInfo.m_serial))
+        out.push_back(restoreEntryOf(std::move(b), kept, m_settings));
     return out;
 }
 
 CLPGDevDoc::ELoadWriteResult CLPGDevDoc::restoreBackup(const SBackupEntry& backup) {
     if (!isConnected())
         return ELoadWriteResult::NotConnected;
+    // A backup changed since the database kept its SHA-256 is never programmed.
+    const SRestoreEntry checked =
+        restoreEntryOf(backup, keptBackupsOf(workshopRecord(), m_settings.m_devInfo.m_serial), m_settings);
+    if (checked.changed()) {
+        uiHost().messageBox(workshopBackupChangedText(checked.visitId, checked.keptSha256, checked.sha256),
+                            EMsgIcon::Error, EMsgButtons::Ok);
+        return ELoadWriteResult::FileNotLoaded;
+    }
     if (uiHost().messageBox(translateMessage(msg::kRestoreBackupQuestion) + backup.date + "?",
                             EMsgIcon::Question, EMsgButtons::YesNo) != EMsgResult::Yes)
         return ELoadWriteResult::Declined;

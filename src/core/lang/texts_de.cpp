@@ -973,6 +973,69 @@ constexpr SMessageText kMessages[] = {
     // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
     // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
     {kWorkshopNoSnapshot, "Die Werkstattdatenbank enthält keine Einstellungen aus einem vollständigen Lesen dieses Steuergeräts; schließen Sie es an und erstellen Sie den Bericht ohne QUERY: "},
+    // pl: Nie sprawdzono bazy warsztatu: 
+    // en: The workshop database was not checked: 
+    {kWorkshopNotChecked, "Die Werkstattdatenbank wurde nicht geprüft: "},
+    // pl: trzyma ją inny program
+    // en: another program holds it
+    {kWorkshopHeldBy, "ein anderes Programm belegt sie"},
+    // pl: utworzyła ją nowsza wersja programu: schemat 
+    // en: made by a newer version of the program: schema 
+    {kWorkshopNewerSchema, "von einer neueren Version des Programms angelegt: Schema "},
+    // pl: , ten program zna 
+    // en: , this program knows 
+    {kWorkshopSchemaKnown, ", dieses Programm kennt "},
+    // pl: to potok nazwany (FIFO), nie zwykły plik
+    // en: a named pipe (FIFO), not a regular file
+    {kWorkshopIsFifo, "eine benannte Pipe (FIFO), keine normale Datei"},
+    // pl: to katalog, nie zwykły plik
+    // en: a directory, not a regular file
+    {kWorkshopIsDirectory, "ein Verzeichnis, keine normale Datei"},
+    // pl: to plik urządzenia, nie zwykły plik
+    // en: a device, not a regular file
+    {kWorkshopIsDevice, "ein Gerät, keine normale Datei"},
+    // pl: to nie jest baza warsztatu (ani plik SQLite)
+    // en: not a workshop database (not an SQLite file)
+    {kWorkshopNotSqlite, "keine Werkstattdatenbank (keine SQLite-Datei)"},
+    // pl: to nie jest baza warsztatu (to plik SQLite innego programu)
+    // en: not a workshop database (another program's SQLite file)
+    {kWorkshopOtherSqlite, "keine Werkstattdatenbank (die SQLite-Datei eines anderen Programms)"},
+    // pl: to nie jest baza warsztatu (plik SQLite bez jej oznaczenia, którego nie da się odczytać)
+    // en: not a workshop database (an SQLite file without its mark that cannot be read)
+    {kWorkshopUnreadableSqlite, "keine Werkstattdatenbank (eine SQLite-Datei ohne ihre Kennung, die sich nicht lesen lässt)"},
+    // pl: Praca ze sterownikiem trwa dalej. 
+    // en: Work with the controller goes on. 
+    {kWorkshopWorkGoesOn, "Die Arbeit am Steuergerät geht weiter. "},
+    // pl: Wpisy zapisane wcześniej pozostają bez zmian. Zamknij drugi program, który używa pliku bazy, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again.
+    {kWorkshopBusyAdvice, "Früher aufgezeichnete Einträge bleiben unverändert. Schließen Sie das andere Programm, das die Datenbankdatei verwendet, oder warten Sie, bis es fertig ist, und versuchen Sie es erneut."},
+    // pl: Plik pozostał bez zmian. Użyj nowszej wersji programu albo wskaż inny plik bazy opcją --db.
+    // en: The file was left unchanged. Use the newer version of the program, or name another database file with --db.
+    {kWorkshopNewerAdvice, "Die Datei blieb unverändert. Verwenden Sie die neuere Version des Programms, oder nennen Sie mit --db eine andere Datenbankdatei."},
+    // pl: Plik pozostał bez zmian. Wskaż plik bazy warsztatu opcją --db albo przenieś ten plik w inne miejsce.
+    // en: The file was left unchanged. Name the workshop database file with --db, or move this file out of the way.
+    {kWorkshopNotOursAdvice, "Die Datei blieb unverändert. Nennen Sie mit --db die Datei der Werkstattdatenbank, oder verschieben Sie diese Datei an einen anderen Ort."},
+    // pl: Popraw uprawnienia lub ścieżkę albo wskaż inny plik bazy opcją --db.
+    // en: Fix the permissions or the path, or name another database file with --db.
+    {kWorkshopCannotOpenAdvice, "Korrigieren Sie die Rechte oder den Pfad, oder nennen Sie mit --db eine andere Datenbankdatei."},
+    // pl: Nie usuwaj tego pliku: odłóż go na bok i, jeśli ją masz, wstaw w jego miejsce kopię zrobioną wcześniej poleceniem workshop backup.
+    // en: Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place.
+    {kWorkshopDamagedAdvice, "Löschen Sie diese Datei nicht: Legen Sie sie beiseite und setzen Sie, falls vorhanden, eine früher mit workshop backup erstellte Kopie an ihre Stelle."},
+    // pl: Kopia ustawień z wizyty 
+    // en: The settings backup of visit 
+    {kBackupAltered, "Die Einstellungssicherung des Besuchs "},
+    // pl:  zmieniła się od chwili zapisania: SHA-256 zapisany 
+    // en:  has changed since it was kept: SHA-256 kept 
+    {kBackupAlteredKept, " hat sich seit dem Speichern geändert: SHA-256 gespeichert "},
+    // pl: , obecny 
+    // en: , now 
+    {kBackupAlteredNow, ", jetzt "},
+    // pl: Nic nie wpisano do sterownika; wybierz inną kopię.
+    // en: Nothing was written to the controller; choose another backup.
+    {kBackupAlteredNothing, "In das Steuergerät wurde nichts geschrieben; wählen Sie eine andere Sicherung."},
+    // pl: zmieniona
+    // en: changed
+    {kRestoreBackupAltered, "geändert"},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Einbaubericht der Gasanlage"},

@@ -714,6 +714,69 @@ constexpr SMessageText kMessages[] = {
     // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
     // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
     {kWorkshopNoSnapshot, "The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: "},
+    // pl: Nie sprawdzono bazy warsztatu: 
+    // en: The workshop database was not checked: 
+    {kWorkshopNotChecked, "The workshop database was not checked: "},
+    // pl: trzyma ją inny program
+    // en: another program holds it
+    {kWorkshopHeldBy, "another program holds it"},
+    // pl: utworzyła ją nowsza wersja programu: schemat 
+    // en: made by a newer version of the program: schema 
+    {kWorkshopNewerSchema, "made by a newer version of the program: schema "},
+    // pl: , ten program zna 
+    // en: , this program knows 
+    {kWorkshopSchemaKnown, ", this program knows "},
+    // pl: to potok nazwany (FIFO), nie zwykły plik
+    // en: a named pipe (FIFO), not a regular file
+    {kWorkshopIsFifo, "a named pipe (FIFO), not a regular file"},
+    // pl: to katalog, nie zwykły plik
+    // en: a directory, not a regular file
+    {kWorkshopIsDirectory, "a directory, not a regular file"},
+    // pl: to plik urządzenia, nie zwykły plik
+    // en: a device, not a regular file
+    {kWorkshopIsDevice, "a device, not a regular file"},
+    // pl: to nie jest baza warsztatu (ani plik SQLite)
+    // en: not a workshop database (not an SQLite file)
+    {kWorkshopNotSqlite, "not a workshop database (not an SQLite file)"},
+    // pl: to nie jest baza warsztatu (to plik SQLite innego programu)
+    // en: not a workshop database (another program's SQLite file)
+    {kWorkshopOtherSqlite, "not a workshop database (another program's SQLite file)"},
+    // pl: to nie jest baza warsztatu (plik SQLite bez jej oznaczenia, którego nie da się odczytać)
+    // en: not a workshop database (an SQLite file without its mark that cannot be read)
+    {kWorkshopUnreadableSqlite, "not a workshop database (an SQLite file without its mark that cannot be read)"},
+    // pl: Praca ze sterownikiem trwa dalej. 
+    // en: Work with the controller goes on. 
+    {kWorkshopWorkGoesOn, "Work with the controller goes on. "},
+    // pl: Wpisy zapisane wcześniej pozostają bez zmian. Zamknij drugi program, który używa pliku bazy, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again.
+    {kWorkshopBusyAdvice, "The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again."},
+    // pl: Plik pozostał bez zmian. Użyj nowszej wersji programu albo wskaż inny plik bazy opcją --db.
+    // en: The file was left unchanged. Use the newer version of the program, or name another database file with --db.
+    {kWorkshopNewerAdvice, "The file was left unchanged. Use the newer version of the program, or name another database file with --db."},
+    // pl: Plik pozostał bez zmian. Wskaż plik bazy warsztatu opcją --db albo przenieś ten plik w inne miejsce.
+    // en: The file was left unchanged. Name the workshop database file with --db, or move this file out of the way.
+    {kWorkshopNotOursAdvice, "The file was left unchanged. Name the workshop database file with --db, or move this file out of the way."},
+    // pl: Popraw uprawnienia lub ścieżkę albo wskaż inny plik bazy opcją --db.
+    // en: Fix the permissions or the path, or name another database file with --db.
+    {kWorkshopCannotOpenAdvice, "Fix the permissions or the path, or name another database file with --db."},
+    // pl: Nie usuwaj tego pliku: odłóż go na bok i, jeśli ją masz, wstaw w jego miejsce kopię zrobioną wcześniej poleceniem workshop backup.
+    // en: Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place.
+    {kWorkshopDamagedAdvice, "Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place."},
+    // pl: Kopia ustawień z wizyty 
+    // en: The settings backup of visit 
+    {kBackupAltered, "The settings backup of visit "},
+    // pl:  zmieniła się od chwili zapisania: SHA-256 zapisany 
+    // en:  has changed since it was kept: SHA-256 kept 
+    {kBackupAlteredKept, " has changed since it was kept: SHA-256 kept "},
+    // pl: , obecny 
+    // en: , now 
+    {kBackupAlteredNow, ", now "},
+    // pl: Nic nie wpisano do sterownika; wybierz inną kopię.
+    // en: Nothing was written to the controller; choose another backup.
+    {kBackupAlteredNothing, "Nothing was written to the controller; choose another backup."},
+    // pl: zmieniona
+    // en: changed
+    {kRestoreBackupAltered, "changed"},
     // pl: Raport z montażu instalacji gazowej
     {kReportTitle, "Gas installation report"},
     // pl: Zakład

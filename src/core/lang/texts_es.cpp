@@ -976,6 +976,69 @@ constexpr SMessageText kMessages[] = {
     // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
     // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
     {kWorkshopNoSnapshot, "La base de datos del taller no tiene los ajustes de una lectura completa de esta centralita; conéctela y cree el informe sin QUERY: "},
+    // pl: Nie sprawdzono bazy warsztatu: 
+    // en: The workshop database was not checked: 
+    {kWorkshopNotChecked, "No se comprobó la base de datos del taller: "},
+    // pl: trzyma ją inny program
+    // en: another program holds it
+    {kWorkshopHeldBy, "otro programa la tiene ocupada"},
+    // pl: utworzyła ją nowsza wersja programu: schemat 
+    // en: made by a newer version of the program: schema 
+    {kWorkshopNewerSchema, "creada por una versión más reciente del programa: esquema "},
+    // pl: , ten program zna 
+    // en: , this program knows 
+    {kWorkshopSchemaKnown, ", este programa conoce "},
+    // pl: to potok nazwany (FIFO), nie zwykły plik
+    // en: a named pipe (FIFO), not a regular file
+    {kWorkshopIsFifo, "una tubería con nombre (FIFO), no un archivo normal"},
+    // pl: to katalog, nie zwykły plik
+    // en: a directory, not a regular file
+    {kWorkshopIsDirectory, "una carpeta, no un archivo normal"},
+    // pl: to plik urządzenia, nie zwykły plik
+    // en: a device, not a regular file
+    {kWorkshopIsDevice, "un dispositivo, no un archivo normal"},
+    // pl: to nie jest baza warsztatu (ani plik SQLite)
+    // en: not a workshop database (not an SQLite file)
+    {kWorkshopNotSqlite, "no es una base de datos del taller (no es un archivo SQLite)"},
+    // pl: to nie jest baza warsztatu (to plik SQLite innego programu)
+    // en: not a workshop database (another program's SQLite file)
+    {kWorkshopOtherSqlite, "no es una base de datos del taller (es el archivo SQLite de otro programa)"},
+    // pl: to nie jest baza warsztatu (plik SQLite bez jej oznaczenia, którego nie da się odczytać)
+    // en: not a workshop database (an SQLite file without its mark that cannot be read)
+    {kWorkshopUnreadableSqlite, "no es una base de datos del taller (un archivo SQLite sin su marca que no se puede leer)"},
+    // pl: Praca ze sterownikiem trwa dalej. 
+    // en: Work with the controller goes on. 
+    {kWorkshopWorkGoesOn, "El trabajo con la centralita continúa. "},
+    // pl: Wpisy zapisane wcześniej pozostają bez zmian. Zamknij drugi program, który używa pliku bazy, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again.
+    {kWorkshopBusyAdvice, "Las entradas registradas antes quedan sin cambios. Cierre el otro programa que usa el archivo de la base de datos, o espere a que termine, y vuelva a intentarlo."},
+    // pl: Plik pozostał bez zmian. Użyj nowszej wersji programu albo wskaż inny plik bazy opcją --db.
+    // en: The file was left unchanged. Use the newer version of the program, or name another database file with --db.
+    {kWorkshopNewerAdvice, "El archivo quedó sin cambios. Use la versión más reciente del programa, o indique otro archivo de base de datos con --db."},
+    // pl: Plik pozostał bez zmian. Wskaż plik bazy warsztatu opcją --db albo przenieś ten plik w inne miejsce.
+    // en: The file was left unchanged. Name the workshop database file with --db, or move this file out of the way.
+    {kWorkshopNotOursAdvice, "El archivo quedó sin cambios. Indique el archivo de la base de datos del taller con --db, o mueva este archivo a otro lugar."},
+    // pl: Popraw uprawnienia lub ścieżkę albo wskaż inny plik bazy opcją --db.
+    // en: Fix the permissions or the path, or name another database file with --db.
+    {kWorkshopCannotOpenAdvice, "Corrija los permisos o la ruta, o indique otro archivo de base de datos con --db."},
+    // pl: Nie usuwaj tego pliku: odłóż go na bok i, jeśli ją masz, wstaw w jego miejsce kopię zrobioną wcześniej poleceniem workshop backup.
+    // en: Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place.
+    {kWorkshopDamagedAdvice, "No borre este archivo: apártelo y, si la tiene, ponga en su lugar una copia hecha antes con workshop backup."},
+    // pl: Kopia ustawień z wizyty 
+    // en: The settings backup of visit 
+    {kBackupAltered, "La copia de los ajustes de la visita "},
+    // pl:  zmieniła się od chwili zapisania: SHA-256 zapisany 
+    // en:  has changed since it was kept: SHA-256 kept 
+    {kBackupAlteredKept, " ha cambiado desde que se guardó: SHA-256 guardado "},
+    // pl: , obecny 
+    // en: , now 
+    {kBackupAlteredNow, ", ahora "},
+    // pl: Nic nie wpisano do sterownika; wybierz inną kopię.
+    // en: Nothing was written to the controller; choose another backup.
+    {kBackupAlteredNothing, "No se escribió nada en la centralita; elija otra copia."},
+    // pl: zmieniona
+    // en: changed
+    {kRestoreBackupAltered, "modificada"},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Informe de instalación del equipo de gas"},

@@ -973,6 +973,69 @@ constexpr SMessageText kMessages[] = {
     // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
     // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
     {kWorkshopNoSnapshot, "Il database dell'officina non contiene le impostazioni di una lettura completa di questa centralina; collegarla e creare il rapporto senza QUERY: "},
+    // pl: Nie sprawdzono bazy warsztatu: 
+    // en: The workshop database was not checked: 
+    {kWorkshopNotChecked, "Il database dell'officina non è stato controllato: "},
+    // pl: trzyma ją inny program
+    // en: another program holds it
+    {kWorkshopHeldBy, "un altro programma lo tiene occupato"},
+    // pl: utworzyła ją nowsza wersja programu: schemat 
+    // en: made by a newer version of the program: schema 
+    {kWorkshopNewerSchema, "creato da una versione più recente del programma: schema "},
+    // pl: , ten program zna 
+    // en: , this program knows 
+    {kWorkshopSchemaKnown, ", questo programma conosce "},
+    // pl: to potok nazwany (FIFO), nie zwykły plik
+    // en: a named pipe (FIFO), not a regular file
+    {kWorkshopIsFifo, "una pipe con nome (FIFO), non un file normale"},
+    // pl: to katalog, nie zwykły plik
+    // en: a directory, not a regular file
+    {kWorkshopIsDirectory, "una cartella, non un file normale"},
+    // pl: to plik urządzenia, nie zwykły plik
+    // en: a device, not a regular file
+    {kWorkshopIsDevice, "un dispositivo, non un file normale"},
+    // pl: to nie jest baza warsztatu (ani plik SQLite)
+    // en: not a workshop database (not an SQLite file)
+    {kWorkshopNotSqlite, "non è un database dell'officina (non è un file SQLite)"},
+    // pl: to nie jest baza warsztatu (to plik SQLite innego programu)
+    // en: not a workshop database (another program's SQLite file)
+    {kWorkshopOtherSqlite, "non è un database dell'officina (è il file SQLite di un altro programma)"},
+    // pl: to nie jest baza warsztatu (plik SQLite bez jej oznaczenia, którego nie da się odczytać)
+    // en: not a workshop database (an SQLite file without its mark that cannot be read)
+    {kWorkshopUnreadableSqlite, "non è un database dell'officina (un file SQLite senza il suo contrassegno che non si riesce a leggere)"},
+    // pl: Praca ze sterownikiem trwa dalej. 
+    // en: Work with the controller goes on. 
+    {kWorkshopWorkGoesOn, "Il lavoro con la centralina continua. "},
+    // pl: Wpisy zapisane wcześniej pozostają bez zmian. Zamknij drugi program, który używa pliku bazy, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again.
+    {kWorkshopBusyAdvice, "Le registrazioni precedenti restano invariate. Chiudere l'altro programma che usa il file del database, oppure attendere che finisca, e riprovare."},
+    // pl: Plik pozostał bez zmian. Użyj nowszej wersji programu albo wskaż inny plik bazy opcją --db.
+    // en: The file was left unchanged. Use the newer version of the program, or name another database file with --db.
+    {kWorkshopNewerAdvice, "Il file è rimasto invariato. Usare la versione più recente del programma, oppure indicare un altro file con --db."},
+    // pl: Plik pozostał bez zmian. Wskaż plik bazy warsztatu opcją --db albo przenieś ten plik w inne miejsce.
+    // en: The file was left unchanged. Name the workshop database file with --db, or move this file out of the way.
+    {kWorkshopNotOursAdvice, "Il file è rimasto invariato. Indicare il file del database dell'officina con --db, oppure spostare altrove questo file."},
+    // pl: Popraw uprawnienia lub ścieżkę albo wskaż inny plik bazy opcją --db.
+    // en: Fix the permissions or the path, or name another database file with --db.
+    {kWorkshopCannotOpenAdvice, "Correggere i permessi o il percorso, oppure indicare un altro file con --db."},
+    // pl: Nie usuwaj tego pliku: odłóż go na bok i, jeśli ją masz, wstaw w jego miejsce kopię zrobioną wcześniej poleceniem workshop backup.
+    // en: Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place.
+    {kWorkshopDamagedAdvice, "Non eliminare questo file: metterlo da parte e, se disponibile, mettere al suo posto una copia fatta in precedenza con workshop backup."},
+    // pl: Kopia ustawień z wizyty 
+    // en: The settings backup of visit 
+    {kBackupAltered, "La copia delle impostazioni della visita "},
+    // pl:  zmieniła się od chwili zapisania: SHA-256 zapisany 
+    // en:  has changed since it was kept: SHA-256 kept 
+    {kBackupAlteredKept, " è cambiata da quando è stata conservata: SHA-256 conservato "},
+    // pl: , obecny 
+    // en: , now 
+    {kBackupAlteredNow, ", ora "},
+    // pl: Nic nie wpisano do sterownika; wybierz inną kopię.
+    // en: Nothing was written to the controller; choose another backup.
+    {kBackupAlteredNothing, "Nella centralina non è stato scritto nulla; scegliere un'altra copia."},
+    // pl: zmieniona
+    // en: changed
+    {kRestoreBackupAltered, "modificata"},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Rapporto di installazione dell'impianto a gas"},

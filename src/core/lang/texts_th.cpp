@@ -974,6 +974,69 @@ constexpr SMessageText kMessages[] = {
     // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
     // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
     {kWorkshopNoSnapshot, "ฐานข้อมูลอู่ไม่มีการตั้งค่าจากการอ่านครบถ้วนของชุดควบคุมนี้ โปรดเชื่อมต่อชุดควบคุมแล้วสร้างรายงานโดยไม่ระบุ QUERY: "},
+    // pl: Nie sprawdzono bazy warsztatu: 
+    // en: The workshop database was not checked: 
+    {kWorkshopNotChecked, "ไม่ได้ตรวจสอบฐานข้อมูลอู่: "},
+    // pl: trzyma ją inny program
+    // en: another program holds it
+    {kWorkshopHeldBy, "โปรแกรมอื่นกำลังใช้อยู่"},
+    // pl: utworzyła ją nowsza wersja programu: schemat 
+    // en: made by a newer version of the program: schema 
+    {kWorkshopNewerSchema, "สร้างโดยโปรแกรมรุ่นที่ใหม่กว่า: สคีมา "},
+    // pl: , ten program zna 
+    // en: , this program knows 
+    {kWorkshopSchemaKnown, ", โปรแกรมนี้รู้จัก "},
+    // pl: to potok nazwany (FIFO), nie zwykły plik
+    // en: a named pipe (FIFO), not a regular file
+    {kWorkshopIsFifo, "เป็นไปป์แบบมีชื่อ (FIFO) ไม่ใช่ไฟล์ธรรมดา"},
+    // pl: to katalog, nie zwykły plik
+    // en: a directory, not a regular file
+    {kWorkshopIsDirectory, "เป็นโฟลเดอร์ ไม่ใช่ไฟล์ธรรมดา"},
+    // pl: to plik urządzenia, nie zwykły plik
+    // en: a device, not a regular file
+    {kWorkshopIsDevice, "เป็นอุปกรณ์ ไม่ใช่ไฟล์ธรรมดา"},
+    // pl: to nie jest baza warsztatu (ani plik SQLite)
+    // en: not a workshop database (not an SQLite file)
+    {kWorkshopNotSqlite, "ไม่ใช่ฐานข้อมูลอู่ (ไม่ใช่ไฟล์ SQLite)"},
+    // pl: to nie jest baza warsztatu (to plik SQLite innego programu)
+    // en: not a workshop database (another program's SQLite file)
+    {kWorkshopOtherSqlite, "ไม่ใช่ฐานข้อมูลอู่ (เป็นไฟล์ SQLite ของโปรแกรมอื่น)"},
+    // pl: to nie jest baza warsztatu (plik SQLite bez jej oznaczenia, którego nie da się odczytać)
+    // en: not a workshop database (an SQLite file without its mark that cannot be read)
+    {kWorkshopUnreadableSqlite, "ไม่ใช่ฐานข้อมูลอู่ (ไฟล์ SQLite ที่ไม่มีเครื่องหมายของฐานข้อมูลอู่และอ่านไม่ได้)"},
+    // pl: Praca ze sterownikiem trwa dalej. 
+    // en: Work with the controller goes on. 
+    {kWorkshopWorkGoesOn, "งานกับชุดควบคุมดำเนินต่อไป "},
+    // pl: Wpisy zapisane wcześniej pozostają bez zmian. Zamknij drugi program, który używa pliku bazy, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again.
+    {kWorkshopBusyAdvice, "รายการที่บันทึกไว้ก่อนหน้านี้ยังคงเดิม ปิดโปรแกรมอื่นที่ใช้ไฟล์ฐานข้อมูล หรือรอให้ทำงานเสร็จ แล้วลองอีกครั้ง"},
+    // pl: Plik pozostał bez zmian. Użyj nowszej wersji programu albo wskaż inny plik bazy opcją --db.
+    // en: The file was left unchanged. Use the newer version of the program, or name another database file with --db.
+    {kWorkshopNewerAdvice, "ไฟล์ไม่ถูกเปลี่ยนแปลง ใช้โปรแกรมรุ่นที่ใหม่กว่า หรือระบุไฟล์ฐานข้อมูลอื่นด้วย --db"},
+    // pl: Plik pozostał bez zmian. Wskaż plik bazy warsztatu opcją --db albo przenieś ten plik w inne miejsce.
+    // en: The file was left unchanged. Name the workshop database file with --db, or move this file out of the way.
+    {kWorkshopNotOursAdvice, "ไฟล์ไม่ถูกเปลี่ยนแปลง ระบุไฟล์ฐานข้อมูลอู่ด้วย --db หรือย้ายไฟล์นี้ไปที่อื่น"},
+    // pl: Popraw uprawnienia lub ścieżkę albo wskaż inny plik bazy opcją --db.
+    // en: Fix the permissions or the path, or name another database file with --db.
+    {kWorkshopCannotOpenAdvice, "แก้ไขสิทธิ์หรือพาธ หรือระบุไฟล์ฐานข้อมูลอื่นด้วย --db"},
+    // pl: Nie usuwaj tego pliku: odłóż go na bok i, jeśli ją masz, wstaw w jego miejsce kopię zrobioną wcześniej poleceniem workshop backup.
+    // en: Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place.
+    {kWorkshopDamagedAdvice, "อย่าลบไฟล์นี้ เก็บแยกไว้ และหากมี ให้นำสำเนาที่ทำไว้ก่อนหน้านี้ด้วย workshop backup มาวางแทนที่"},
+    // pl: Kopia ustawień z wizyty 
+    // en: The settings backup of visit 
+    {kBackupAltered, "สำเนาการตั้งค่าของการเข้ารับบริการ "},
+    // pl:  zmieniła się od chwili zapisania: SHA-256 zapisany 
+    // en:  has changed since it was kept: SHA-256 kept 
+    {kBackupAlteredKept, " เปลี่ยนไปตั้งแต่ถูกเก็บไว้: SHA-256 ที่เก็บไว้ "},
+    // pl: , obecny 
+    // en: , now 
+    {kBackupAlteredNow, ", ตอนนี้ "},
+    // pl: Nic nie wpisano do sterownika; wybierz inną kopię.
+    // en: Nothing was written to the controller; choose another backup.
+    {kBackupAlteredNothing, "ไม่ได้เขียนสิ่งใดลงในชุดควบคุม โปรดเลือกสำเนาอื่น"},
+    // pl: zmieniona
+    // en: changed
+    {kRestoreBackupAltered, "ถูกเปลี่ยน"},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "รายงานการติดตั้งระบบแก๊ส"},

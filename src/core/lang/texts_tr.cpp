@@ -975,6 +975,69 @@ constexpr SMessageText kMessages[] = {
     // pl: Baza warsztatu nie ma ustawień tego sterownika z pełnego odczytu; podłącz sterownik i utwórz raport bez QUERY: 
     // en: The workshop database holds no settings of a full read of this controller; connect it and make the report without QUERY: 
     {kWorkshopNoSnapshot, "Atölye veritabanında bu kontrol ünitesinin tam okunmuş ayarları yok; üniteyi bağlayın ve raporu QUERY olmadan oluşturun: "},
+    // pl: Nie sprawdzono bazy warsztatu: 
+    // en: The workshop database was not checked: 
+    {kWorkshopNotChecked, "Atölye veritabanı denetlenmedi: "},
+    // pl: trzyma ją inny program
+    // en: another program holds it
+    {kWorkshopHeldBy, "başka bir program onu kullanıyor"},
+    // pl: utworzyła ją nowsza wersja programu: schemat 
+    // en: made by a newer version of the program: schema 
+    {kWorkshopNewerSchema, "programın daha yeni bir sürümüyle oluşturulmuş: şema "},
+    // pl: , ten program zna 
+    // en: , this program knows 
+    {kWorkshopSchemaKnown, ", bu programın bildiği: "},
+    // pl: to potok nazwany (FIFO), nie zwykły plik
+    // en: a named pipe (FIFO), not a regular file
+    {kWorkshopIsFifo, "adlandırılmış bir kanal (FIFO), normal bir dosya değil"},
+    // pl: to katalog, nie zwykły plik
+    // en: a directory, not a regular file
+    {kWorkshopIsDirectory, "bir klasör, normal bir dosya değil"},
+    // pl: to plik urządzenia, nie zwykły plik
+    // en: a device, not a regular file
+    {kWorkshopIsDevice, "bir aygıt, normal bir dosya değil"},
+    // pl: to nie jest baza warsztatu (ani plik SQLite)
+    // en: not a workshop database (not an SQLite file)
+    {kWorkshopNotSqlite, "atölye veritabanı değil (SQLite dosyası değil)"},
+    // pl: to nie jest baza warsztatu (to plik SQLite innego programu)
+    // en: not a workshop database (another program's SQLite file)
+    {kWorkshopOtherSqlite, "atölye veritabanı değil (başka bir programın SQLite dosyası)"},
+    // pl: to nie jest baza warsztatu (plik SQLite bez jej oznaczenia, którego nie da się odczytać)
+    // en: not a workshop database (an SQLite file without its mark that cannot be read)
+    {kWorkshopUnreadableSqlite, "atölye veritabanı değil (işareti olmayan ve okunamayan bir SQLite dosyası)"},
+    // pl: Praca ze sterownikiem trwa dalej. 
+    // en: Work with the controller goes on. 
+    {kWorkshopWorkGoesOn, "Kontrol ünitesiyle çalışma devam ediyor. "},
+    // pl: Wpisy zapisane wcześniej pozostają bez zmian. Zamknij drugi program, który używa pliku bazy, albo poczekaj, aż skończy, i spróbuj ponownie.
+    // en: The entries recorded earlier stay as they were. Close the other program that uses the database file, or wait until it has finished, and try again.
+    {kWorkshopBusyAdvice, "Daha önce kaydedilen girişler değişmeden kalır. Veritabanı dosyasını kullanan diğer programı kapatın ya da işini bitirmesini bekleyin ve yeniden deneyin."},
+    // pl: Plik pozostał bez zmian. Użyj nowszej wersji programu albo wskaż inny plik bazy opcją --db.
+    // en: The file was left unchanged. Use the newer version of the program, or name another database file with --db.
+    {kWorkshopNewerAdvice, "Dosya değiştirilmedi. Programın daha yeni sürümünü kullanın ya da --db ile başka bir veritabanı dosyası belirtin."},
+    // pl: Plik pozostał bez zmian. Wskaż plik bazy warsztatu opcją --db albo przenieś ten plik w inne miejsce.
+    // en: The file was left unchanged. Name the workshop database file with --db, or move this file out of the way.
+    {kWorkshopNotOursAdvice, "Dosya değiştirilmedi. --db ile atölye veritabanı dosyasını belirtin ya da bu dosyayı başka bir yere taşıyın."},
+    // pl: Popraw uprawnienia lub ścieżkę albo wskaż inny plik bazy opcją --db.
+    // en: Fix the permissions or the path, or name another database file with --db.
+    {kWorkshopCannotOpenAdvice, "İzinleri ya da yolu düzeltin veya --db ile başka bir veritabanı dosyası belirtin."},
+    // pl: Nie usuwaj tego pliku: odłóż go na bok i, jeśli ją masz, wstaw w jego miejsce kopię zrobioną wcześniej poleceniem workshop backup.
+    // en: Do not delete this file: put it aside and, if you have one, put a copy made earlier with workshop backup in its place.
+    {kWorkshopDamagedAdvice, "Bu dosyayı silmeyin: bir kenara ayırın ve varsa daha önce workshop backup ile alınmış bir kopyayı yerine koyun."},
+    // pl: Kopia ustawień z wizyty 
+    // en: The settings backup of visit 
+    {kBackupAltered, "Ziyaretin ayar yedeği "},
+    // pl:  zmieniła się od chwili zapisania: SHA-256 zapisany 
+    // en:  has changed since it was kept: SHA-256 kept 
+    {kBackupAlteredKept, " kaydedildiğinden beri değişmiş: kaydedilen SHA-256 "},
+    // pl: , obecny 
+    // en: , now 
+    {kBackupAlteredNow, ", şimdiki "},
+    // pl: Nic nie wpisano do sterownika; wybierz inną kopię.
+    // en: Nothing was written to the controller; choose another backup.
+    {kBackupAlteredNothing, "Kontrol ünitesine hiçbir şey yazılmadı; başka bir yedek seçin."},
+    // pl: zmieniona
+    // en: changed
+    {kRestoreBackupAltered, "değişmiş"},
     // pl: Raport z montażu instalacji gazowej
     // en: Gas installation report
     {kReportTitle, "Gaz sistemi montaj raporu"},

@@ -23,6 +23,7 @@
 #include "platform/directories.h"
 #include "platform/uihost.h"
 #include "screens/reportfill.h"
+#include "workshop/workshoprecord.h"
 
 namespace {
 
@@ -533,6 +534,12 @@ CWorkshopScreen::SRestoreOutcome CWorkshopScreen::restoreVisitBackup(CLPGDevDoc&
     if (!backup) {
         host.messageBox(tr(msg::kWsNoBackup), EMsgIcon::Information, EMsgButtons::Ok);
         out.result = ERestoreResult::NoBackup;
+        return out;
+    }
+    // A backup changed since it was kept is never programmed.
+    if (const std::string now = workshopSha256(backup->content); now != backup->sha256) {
+        host.messageBox(workshopBackupChangedText(visitId, backup->sha256, now), EMsgIcon::Error, EMsgButtons::Ok);
+        out.result = ERestoreResult::Changed;
         return out;
     }
     if (!doc.isConnected()) {

@@ -104,6 +104,7 @@ public:
         NoBackup,     // the visit keeps no backup (said)
         NotConnected, // no controller (said)
         Declined,     // the question was not answered Yes
+        Changed,      // the content changed since it was kept (said): nothing written
         Failed,       // the database, the temporary file or the write failed (said)
     };
     struct SRestoreOutcome {

@@ -71,12 +71,17 @@ bool isValidVin(const std::string& vin) {
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "log/log.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -331,6 +336,160 @@ std::optional<SWorkshopVehicle> vehicleAt(SQLite::Statement& s, int first, int p
     return v;
 }
 
+// ---- what a path holds, looked at before SQLite opens it ---------------------------
+
+// A regular file at the path, and whose it is.
+enum class EFound {
+    Missing,       // nothing there
+    Empty,         // an empty file: ours to start
+    Ours,          // our mark
+    OursUnmarked,  // the SQLite header and our tables, no mark (made before the mark)
+};
+
+// The tables every schema of ours has.
+const char* const kOurTables[] = {"controllers", "vehicles", "visits", "events", "backups", "snapshots"};
+
+CWorkshopError::EKind kindOfErrno(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return CWorkshopError::EKind::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return CWorkshopError::EKind::Full;
+    default:
+        return CWorkshopError::EKind::CannotOpen;
+    }
+}
+
+[[noreturn]] void throwNotAFile(const std::string& path, mode_t mode) {
+    throw CWorkshopError(CWorkshopError::EKind::NotAFile, path, static_cast<int>(mode & S_IFMT));
+}
+
+[[noreturn]] void throwNotOurs(const std::string& path, CWorkshopError::ENotOurs why, const std::string& how) {
+    throw CWorkshopError(CWorkshopError::EKind::NotOurs, path + ": " + how, why);
+}
+
+// The path as an SQLite URI ("file:..." with '%', '?', '#' and bytes outside
+// printable ASCII escaped).
+std::string uriOf(const std::string& path) {
+    std::string uri = path.size() > 0 && path[0] == '/' ? "file://" : "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c <= 0x20 || c >= 0x7f) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+// A file that starts as SQLite but carries no mark: SQLite itself reads its
+// mark and its tables, opened only to read. Without a -wal beside it the file
+// alone is the database: it is read as immutable (no lock, no -shm made).
+EFound probeUnmarked(const std::string& path, int busyTimeoutMs) {
+    std::error_code ec;
+    const bool walBeside = fs::exists(path + "-wal", ec);
+    try {
+        SQLite::Database db(uriOf(path) + (walBeside ? "" : "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        db.setBusyTimeout(busyTimeoutMs);
+        const int id = db.execAndGet("PRAGMA application_id").getInt();
+        if (id == CWorkshopDb::kApplicationId)
+            return EFound::Ours;
+        if (id != 0)
+            throwNotOurs(path, CWorkshopError::kOtherSqlite, "application id " + std::to_string(id));
+        std::string names;
+        for (const char* table : kOurTables)
+            names += std::string(names.empty() ? "'" : ", '") + table + "'";
+        SQLite::Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN (" + names + ")");
+        tables.executeStep();
+        if (tables.getColumn(0).getInt() != static_cast<int>(std::size(kOurTables)))
+            throwNotOurs(path, CWorkshopError::kOtherSqlite, "tables of another program");
+        return EFound::OursUnmarked;
+    } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw CWorkshopError(CWorkshopError::EKind::Busy, path + ": " + e.what());
+        if (code == SQLITE_CANTOPEN)
+            throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + e.what());
+        throwNotOurs(path, CWorkshopError::kUnreadableSqlite, e.what());
+    }
+}
+
+// What the path holds. Throws for what is no file of ours (NotAFile,
+// NotOurs), touching nothing: stat() first (a device or FIFO is not even
+// opened), then the file is opened without blocking to read its first bytes.
+EFound examine(const std::string& path, int busyTimeoutMs) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return EFound::Missing;
+        const int error = errno;
+        throw CWorkshopError(error == EACCES ? CWorkshopError::EKind::CannotOpen : kindOfErrno(error),
+                             path + ": " + std::strerror(error));
+    }
+    if (!S_ISREG(st.st_mode))
+        throwNotAFile(path, st.st_mode);
+    SFileResult opened;
+    const int fd = openRegularFile(path, std::numeric_limits<size_t>::max(), opened);
+    if (fd < 0) {
+        if (opened.check == EFileCheck::NotRegular)  // replaced meanwhile
+            throwNotAFile(path, 0);
+        throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(opened.error));
+    }
+    unsigned char head[100];
+    size_t have = 0;
+    while (have < sizeof head) {
+        const ssize_t n = ::pread(fd, head + have, sizeof head - have, static_cast<off_t>(have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (have == 0) {
+        // An empty file, unless a write-ahead log beside it holds its pages.
+        std::error_code ec;
+        const auto walSize = fs::file_size(path + "-wal", ec);
+        if (ec || walSize == 0)
+            return EFound::Empty;
+        return probeUnmarked(path, busyTimeoutMs);
+    }
+    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    if (have < sizeof kMagic || std::memcmp(head, kMagic, sizeof kMagic) != 0)
+        throwNotOurs(path, CWorkshopError::kNotSqlite, "no SQLite header");
+    if (have == sizeof head) {
+        // The application id, big-endian at offset 68 of the header.
+        const uint32_t id = (uint32_t(head[68]) << 24) | (uint32_t(head[69]) << 16) | (uint32_t(head[70]) << 8) |
+                            uint32_t(head[71]);
+        if (id == static_cast<uint32_t>(CWorkshopDb::kApplicationId))
+            return EFound::Ours;
+        if (id != 0)
+            throwNotOurs(path, CWorkshopError::kOtherSqlite, "application id " + std::to_string(int32_t(id)));
+    }
+    // No mark in the file itself: it may be in the write-ahead log, or the
+    // file was made before the mark.
+    return probeUnmarked(path, busyTimeoutMs);
+}
+
+// A new empty file, readable and writable by its owner only (SQLite gives its
+// -wal and -shm the file's mode).
+void createPrivate(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENXIO)  // a FIFO made meanwhile
+            throwNotAFile(path, S_IFIFO);
+        throw CWorkshopError(kindOfErrno(error), path + ": " + std::strerror(error));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 CWorkshopDb::CWorkshopDb() = default;
@@ -352,11 +511,30 @@ SQLite::Database& CWorkshopDb::database() {
     return *m_db;
 }
 
-void CWorkshopDb::configure() {
+void CWorkshopDb::connect(bool readOnly) {
+    m_db = std::make_unique<SQLite::Database>(m_path, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
     m_db->setBusyTimeout(kBusyTimeoutMs);
     m_db->createFunction("q385_fold", 1, true, nullptr, &foldFunction);
     m_db->exec("PRAGMA foreign_keys = ON");
-    // The first read of the file: a file that is not a database fails here.
+    // The first read of the file: a file that is not a database fails here,
+    // and one of a newer schema is refused before anything is written to it.
+    refuseNewer(m_db->execAndGet("PRAGMA user_version").getInt());
+}
+
+void CWorkshopDb::refuseNewer(int version) const {
+    if (version > kSchemaVersion)
+        throw CWorkshopError(CWorkshopError::EKind::Newer,
+                             m_path + ": schema " + std::to_string(version), version);
+}
+
+void CWorkshopDb::mark() {
+    CWriteTransaction t(*m_db);
+    if (m_db->execAndGet("PRAGMA application_id").getInt() != kApplicationId)
+        m_db->exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+    t.commit();
+}
+
+void CWorkshopDb::configure() {
     std::string mode = m_db->execAndGet("PRAGMA journal_mode = WAL").getString();
     if (mode != "wal")
         q385log::info("workshop database {}: journal mode {} (not WAL)", m_path, mode);
@@ -365,13 +543,11 @@ void CWorkshopDb::configure() {
 
 void CWorkshopDb::migrate() {
     int version = m_db->execAndGet("PRAGMA user_version").getInt();
-    if (version > kSchemaVersion)
-        throw CWorkshopError(CWorkshopError::EKind::Other,
-                             m_path + ": made by a newer program (schema " + std::to_string(version) + ")");
+    refuseNewer(version);
     // No version of this program's schema is below 0: another program's file.
     if (version < 0)
-        throw CWorkshopError(CWorkshopError::EKind::Other,
-                             m_path + ": schema " + std::to_string(version) + " is not this program's");
+        throw CWorkshopError(CWorkshopError::EKind::NotOurs,
+                             m_path + ": schema " + std::to_string(version) + " is not this program's", CWorkshopError::kOtherSqlite);
     while (version < kSchemaVersion) {
         CWriteTransaction t(*m_db);
         // Another program may have brought it forward meanwhile.
@@ -400,12 +576,26 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
                                      : CWorkshopError::EKind::CannotOpen,
                                  parent.string() + ": " + ec.message());
     }
+    // What is there decides before SQLite opens it: nothing but a file of
+    // ours (or an empty or new one) is opened to write.
+    EFound found = examine(path, kBusyTimeoutMs);
+    if (found == EFound::Missing) {
+        createPrivate(path);
+        found = examine(path, kBusyTimeoutMs);
+        if (found == EFound::Missing)
+            throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(ENOENT));
+    }
     auto attempt = [&]() {
-        m_db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        connect(false);
+        // A new file is marked first, in the file itself (before the WAL).
+        if (found == EFound::Empty)
+            mark();
         configure();
         std::string check = m_db->execAndGet("PRAGMA quick_check(1)").getString();
         if (check != "ok")
             throw CWorkshopError(CWorkshopError::EKind::Damaged, path + ": " + check);
+        if (found == EFound::OursUnmarked)
+            mark();
         migrate();
     };
     // The journal files as they were found: opening lets SQLite replay or drop
@@ -451,6 +641,8 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
         }
         result.damagedMovedTo = aside;
         try {
+            createPrivate(path);
+            found = EFound::Empty;
             guarded(path, m_db.get(), attempt);
         } catch (...) {
             m_db.reset();
@@ -465,19 +657,18 @@ void CWorkshopDb::openExisting(const std::string& path, bool readOnly) {
     m_db.reset();
     m_path = path;
     m_noSchema = false;
-    std::error_code ec;
-    if (!fs::exists(path, ec))
+    const EFound found = examine(path, kBusyTimeoutMs);
+    if (found == EFound::Missing)
         throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(ENOENT));
     guarded(path, m_db.get(), [&] {
         // Read-only still needs the -shm of a WAL file; SQLite opens it read-only when it must.
-        m_db = std::make_unique<SQLite::Database>(path, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-        m_db->setBusyTimeout(kBusyTimeoutMs);
-        m_db->createFunction("q385_fold", 1, true, nullptr, &foldFunction);
-        m_db->exec("PRAGMA foreign_keys = ON");
+        connect(readOnly);
         int version = m_db->execAndGet("PRAGMA user_version").getInt();
-        if (!readOnly)
+        if (!readOnly) {
+            if (found != EFound::Ours)
+                mark();
             migrate();
-        else if (version == 0)
+        } else if (version == 0)
             m_noSchema = true;
         else if (version != kSchemaVersion)
             throw CWorkshopError(CWorkshopError::EKind::Other,

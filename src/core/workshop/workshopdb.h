@@ -105,7 +105,7 @@ struct SWorkshopBackup {
     std::string serial;
     int64_t time = 0;     // UTC seconds
     std::string path;     // the backup file as it was written
-    std::string sha256;   // of the content, lower-case hex
+    std::string sha256;   // of the content, lower-case hex, as kept when it was made
     std::string content;  // the file's bytes (a settings file)
 };
 
@@ -127,13 +127,25 @@ public:
         Full,        // disk full, or the file reached its size limit
         Damaged,     // not a database, or one that fails its check
         Busy,        // another program held the file longer than the busy time-out
+        Newer,       // made by a newer program: detail() is its schema version
+        NotAFile,    // the path names no regular file: detail() is its st_mode & S_IFMT
+        NotOurs,     // a file that is not a workshop database, left untouched: detail() is an ENotOurs
         Other,
     };
-    CWorkshopError(EKind kind, const std::string& what) : std::runtime_error(what), m_kind(kind) {}
+    // Why a file is not a workshop database.
+    enum ENotOurs {
+        kNotSqlite = 0,        // not an SQLite file at all
+        kOtherSqlite = 1,      // another program's SQLite file (another mark, or none of our tables)
+        kUnreadableSqlite = 2, // an SQLite file without our mark that cannot be read
+    };
+    CWorkshopError(EKind kind, const std::string& what, int detail = 0)
+        : std::runtime_error(what), m_kind(kind), m_detail(detail) {}
     EKind kind() const { return m_kind; }
+    int detail() const { return m_detail; }
 
 private:
     EKind m_kind;
+    int m_detail;
 };
 
 // ---- the database -----------------------------------------------------------------------
@@ -152,6 +164,9 @@ bool isValidVin(const std::string& vin);
 class CWorkshopDb {
 public:
     static constexpr int kSchemaVersion = 1;
+    // PRAGMA application_id of our files: "Q385" in ASCII. A file made before
+    // the mark is recognised by its tables and marked when opened to write.
+    static constexpr int32_t kApplicationId = 0x51333835;
     static constexpr int kBusyTimeoutMs = 5000;
 
     CWorkshopDb();
@@ -164,13 +179,20 @@ public:
         // -shm) before a new database was started: where the old one is now.
         std::string damagedMovedTo;
     };
-    // Opens (creating when missing, with its directory) and brings the schema
-    // forward. A file that is not a database or fails the quick check is
-    // renamed to "<path>.damaged-YYYYMMDD-HHMMSS" and a new one started.
+    // Opens (creating when missing, with its directory, the file 0600) and
+    // brings the schema forward. The path is looked at before SQLite opens it:
+    // no regular file (a FIFO, a directory, a device) is refused (NotAFile),
+    // and so is any file that is not ours (NotOurs: not SQLite, or another
+    // program's SQLite file), byte for byte untouched. The schema is created
+    // only in an empty file or one with our mark. A file of ours (our mark, or
+    // the SQLite header and our tables) that is not a database or fails the
+    // quick check is renamed to "<path>.damaged-YYYYMMDD-HHMMSS" and a new one
+    // started. A file of a newer schema is refused untouched (Newer).
     // Throws CWorkshopError when it cannot be used at all.
     SOpenResult open(const std::string& path);
-    // Opens an existing file only to read it (history, check); never creates,
-    // never moves a file aside.
+    // Opens an existing file only to read it (history, check), or to change it
+    // (readOnly false: the vehicle); never creates, never moves a file aside,
+    // refuses what open() refuses.
     void openExisting(const std::string& path, bool readOnly = true);
     bool isOpen() const;
     // Opened to read a file whose schema another program has not committed yet
@@ -240,6 +262,12 @@ public:
     SQLite::Database& database();
 
 private:
+    // Opens the SQLite connection on m_path (the file exists) and reads its
+    // schema version: refuses a newer one.
+    void connect(bool readOnly);
+    void refuseNewer(int version) const;
+    // Sets our application id (in a write transaction) where it is not set.
+    void mark();
     void configure();
     void migrate();
     std::vector<SWorkshopEvent> eventsOf(int64_t visitId);

@@ -1,13 +1,13 @@
 #include "workshop/workshoprecord.h"
 
+#include <sys/stat.h>
+
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "log/log.h"
 
-namespace {
-
-std::string reasonText(CWorkshopError::EKind kind) {
-    switch (kind) {
+std::string workshopReasonText(const CWorkshopError& error) {
+    switch (error.kind()) {
     case CWorkshopError::EKind::ReadOnly:
         return translateMessage(msg::kWorkshopReadOnly);
     case CWorkshopError::EKind::Full:
@@ -16,11 +16,77 @@ std::string reasonText(CWorkshopError::EKind kind) {
         return translateMessage(msg::kWorkshopDamaged);
     case CWorkshopError::EKind::Busy:
         return translateMessage(msg::kWorkshopBusy);
+    case CWorkshopError::EKind::Newer:
+        return translateMessage(msg::kWorkshopNewerSchema) + std::to_string(error.detail()) +
+               translateMessage(msg::kWorkshopSchemaKnown) + std::to_string(CWorkshopDb::kSchemaVersion);
+    case CWorkshopError::EKind::NotAFile:
+        switch (static_cast<mode_t>(error.detail())) {
+        case S_IFIFO:
+            return translateMessage(msg::kWorkshopIsFifo);
+        case S_IFDIR:
+            return translateMessage(msg::kWorkshopIsDirectory);
+        case S_IFCHR:
+        case S_IFBLK:
+            return translateMessage(msg::kWorkshopIsDevice);
+        default:
+            return translateMessage(msg::kFileNotRegular);
+        }
+    case CWorkshopError::EKind::NotOurs:
+        switch (error.detail()) {
+        case CWorkshopError::kNotSqlite:
+            return translateMessage(msg::kWorkshopNotSqlite);
+        case CWorkshopError::kUnreadableSqlite:
+            return translateMessage(msg::kWorkshopUnreadableSqlite);
+        default:
+            return translateMessage(msg::kWorkshopOtherSqlite);
+        }
     case CWorkshopError::EKind::CannotOpen:
     case CWorkshopError::EKind::Other:
         break;
     }
     return translateMessage(msg::kWorkshopCannotOpen);
+}
+
+std::string workshopWayOutText(const CWorkshopError& error) {
+    switch (error.kind()) {
+    case CWorkshopError::EKind::Busy:
+        return translateMessage(msg::kWorkshopBusyAdvice);
+    case CWorkshopError::EKind::Newer:
+        return translateMessage(msg::kWorkshopNewerAdvice);
+    case CWorkshopError::EKind::NotAFile:
+    case CWorkshopError::EKind::NotOurs:
+        return translateMessage(msg::kWorkshopNotOursAdvice);
+    case CWorkshopError::EKind::Damaged:
+        return translateMessage(msg::kWorkshopDamagedAdvice);
+    case CWorkshopError::EKind::ReadOnly:
+    case CWorkshopError::EKind::Full:
+    case CWorkshopError::EKind::CannotOpen:
+    case CWorkshopError::EKind::Other:
+        break;
+    }
+    return translateMessage(msg::kWorkshopCannotOpenAdvice);
+}
+
+std::string workshopBackupChangedText(int64_t visitId, const std::string& keptSha256, const std::string& nowSha256) {
+    return translateMessage(msg::kBackupAltered) + std::to_string(visitId) + translateMessage(msg::kBackupAlteredKept) +
+           keptSha256 + translateMessage(msg::kBackupAlteredNow) + nowSha256 + ".\n" +
+           translateMessage(msg::kBackupAlteredNothing);
+}
+
+namespace {
+
+// The way out of a record that stopped: a file that is busy, newer or not
+// ours was left as it was, and has its own way out.
+std::string noticeWayOut(const CWorkshopError& error) {
+    switch (error.kind()) {
+    case CWorkshopError::EKind::Busy:
+    case CWorkshopError::EKind::Newer:
+    case CWorkshopError::EKind::NotAFile:
+    case CWorkshopError::EKind::NotOurs:
+        return translateMessage(msg::kWorkshopWorkGoesOn) + workshopWayOutText(error);
+    default:
+        return translateMessage(msg::kWorkshopNotRecordedWayOut);
+    }
 }
 
 }  // namespace
@@ -61,8 +127,8 @@ void CWorkshopRecord::fail(const CWorkshopError& error, const char* during) {
         return;
     m_told = true;
     if (m_notice)
-        m_notice(translateMessage(msg::kWorkshopNotRecorded) + reasonText(error.kind()) + " (" + m_path + ").\n" +
-                 translateMessage(msg::kWorkshopNotRecordedWayOut));
+        m_notice(translateMessage(msg::kWorkshopNotRecorded) + workshopReasonText(error) + " (" + m_path + ").\n" +
+                 noticeWayOut(error));
 }
 
 void CWorkshopRecord::connected(const SWorkshopController& controller, const std::string& port) {

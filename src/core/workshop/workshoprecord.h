@@ -10,9 +10,10 @@
 // once whatever happens to the database. When the database cannot be opened
 // or written (read-only directory, disk full, damaged file) the user is told
 // once, through the notice given, what happened to the record; the reason
-// goes to the log; device work goes on. A damaged file is moved aside under a
-// dated name (see CWorkshopDb::open) and a new one started; the notice names
-// where the old one is.
+// goes to the log; device work goes on. A damaged file of ours is moved aside
+// under a dated name (see CWorkshopDb::open) and a new one started; the notice
+// names where the old one is. A file that is busy, of a newer schema or not
+// ours is left as it was, and the notice says which with its own way out.
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,19 @@ public:
     // False once the database turned out unusable in this run.
     virtual bool usable() const = 0;
 };
+
+// A failure of the database in the user's words: what it is (a phrase that
+// continues a sentence: "the disk is full", "made by a newer version of the
+// program: schema 7, this program knows 1") and the way out of it (whole
+// sentences: close the other program, use the newer version, name another
+// file with --db ...).
+std::string workshopReasonText(const CWorkshopError& error);
+std::string workshopWayOutText(const CWorkshopError& error);
+
+// A kept backup whose content no longer has the SHA-256 kept with it, refused:
+// "The settings backup of visit N has changed since it was kept: SHA-256 kept
+// K, now F.\nNothing was written to the controller; choose another backup."
+std::string workshopBackupChangedText(int64_t visitId, const std::string& keptSha256, const std::string& nowSha256);
 
 // What a record says to the user: one translated text, once per run.
 using WorkshopNotice = std::function<void(const std::string& text)>;
