@@ -58,14 +58,19 @@ extern "C" void onInterrupt(int signal) {
 
 // Ctrl-C, SIGTERM and a hang-up (the terminal closed, the SSH session lost)
 // end a monitor cleanly (the recording is closed) and never cut a command that
-// changes the controller: it runs to its end. A reader of our output that
+// changes the controller: it runs to its end. A run started to outlive its
+// terminal (nohup) keeps ignoring the hang-up. A reader of our output that
 // goes away is noticed as a failed write.
 void installSignalHandlers() {
     struct sigaction sa {};
     sa.sa_handler = onInterrupt;
     sigemptyset(&sa.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        if (signal == SIGHUP && sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         sigaction(signal, &sa, nullptr);
+    }
     std::signal(SIGPIPE, SIG_IGN);
 }
 

@@ -532,7 +532,8 @@ TEST(WorkshopRecord, WorkBegunAndCompletedIsOneEventAndWorkCutStaysBegun) {
     db.openExisting(path);
     auto eventsOf = [&](const std::string& serial) {
         std::vector<std::string> out;
-        for (const SWorkshopEvent& e : db.search(serial).at(0).events)
+        const std::vector<SWorkshopVisit> visits = db.search(serial);
+        for (const SWorkshopEvent& e : visits.at(0).events)
             out.push_back(e.kind + (e.finished ? (e.ok ? " ok " : " failed ") : " unfinished ") + e.detail);
         return out;
     };

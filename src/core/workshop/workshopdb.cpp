@@ -622,7 +622,14 @@ int64_t CWorkshopDb::addBackup(int64_t visitId, int64_t time, const std::string&
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&] {
         CWriteTransaction t(database());
-        const int64_t eventId = insertEvent(visitId, time, workshop_kind::kBackup, true, detail, true);
+        // Its own insert: a backup does not count as the controller seen.
+        SQLite::Statement e(*m_db, "INSERT INTO events(visit_id, time, kind, ok, detail) VALUES(?, ?, ?, 1, ?)");
+        e.bind(1, visitId);
+        e.bind(2, time);
+        e.bind(3, workshop_kind::kBackup);
+        e.bind(4, detail);
+        e.exec();
+        int64_t eventId = m_db->getLastInsertRowid();
         SQLite::Statement s(*m_db,
                             "INSERT INTO backups(visit_id, event_id, time, path, sha256, content)"
                             " VALUES(?, ?, ?, ?, ?, ?)");
