@@ -94,11 +94,12 @@ std::string alignedRows(const std::vector<std::pair<std::string, std::string>>& 
 // JSON is then the printed text (1.86, not 1.8599999999999999).
 double roundedTo(double v, int decimals);
 
-// Ctrl-C (or SIGTERM) was pressed.
+// Ctrl-C was pressed, or SIGTERM or a hang-up (SIGHUP) came.
 bool cliInterrupted();
 
-// While a write or a firmware update runs, Ctrl-C cannot stop it (a cut write
-// leaves the controller half changed): the handler says so, in the language of the run.
+// While a write or a firmware update runs, Ctrl-C, SIGTERM and a hang-up cannot
+// stop it (a cut write leaves the controller half changed): the handler says
+// so, in the language of the run.
 class CUninterruptible {
 public:
     CUninterruptible();

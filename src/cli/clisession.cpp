@@ -34,16 +34,21 @@
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+// The terminal hung up: what the run writes to it from now on goes nowhere.
+std::atomic<bool> g_hungUp{false};
 
 // While a write or a firmware update runs, Ctrl-C cannot stop it (a cut write
 // leaves the controller half changed): the handler says so, in the language of
 // the run, with the text prepared before (nothing but write() is safe there).
+// After a hang-up that write fails (EIO) and is left at that.
 std::atomic<bool> g_uninterruptible{false};
 char g_cannotStopText[512];
 size_t g_cannotStopLength = 0;
 
-extern "C" void onInterrupt(int) {
+extern "C" void onInterrupt(int signal) {
     g_interrupted = true;
+    if (signal == SIGHUP)
+        g_hungUp = true;
     if (g_uninterruptible.load() && g_cannotStopLength > 0) {
         const int saved = errno;
         [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, g_cannotStopText, g_cannotStopLength);
@@ -51,16 +56,26 @@ extern "C" void onInterrupt(int) {
     }
 }
 
-// Ctrl-C and SIGTERM end a monitor cleanly (the recording is closed); a reader
-// of our output that goes away is noticed as a failed write.
+// Ctrl-C, SIGTERM and a hang-up (the terminal closed, the SSH session lost)
+// end a monitor cleanly (the recording is closed) and never cut a command that
+// changes the controller: it runs to its end. A run started to outlive its
+// terminal (nohup) keeps ignoring the hang-up. A reader of our output that
+// goes away is noticed as a failed write.
 void installSignalHandlers() {
     struct sigaction sa {};
     sa.sa_handler = onInterrupt;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        if (signal == SIGHUP && sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &sa, nullptr);
+    }
     std::signal(SIGPIPE, SIG_IGN);
 }
+
+// Output lost to a terminal that hung up: it has nobody to reach, and is no failure of the command.
+bool lostToHangUp(int error) { return error == EIO && g_hungUp.load(); }
 
 }  // namespace
 
@@ -125,7 +140,9 @@ void CCliSession::say(std::string_view polish, const std::string& tail) {
     m_host.messageBox(tr(polish) + tail, EMsgIcon::Error);
 }
 
-int CCliSession::printFailedStatus() const { return m_stdoutError == EPIPE ? kExitOk : kExitFileError; }
+int CCliSession::printFailedStatus() const {
+    return m_stdoutError == EPIPE || lostToHangUp(m_stdoutError) ? kExitOk : kExitFileError;
+}
 
 bool CCliSession::print(const std::string& text) {
     if (m_stdoutBroken)
@@ -142,8 +159,8 @@ bool CCliSession::print(const std::string& text) {
 int CCliSession::run() {
     const int status = runSession();
     // Output that did not reach its file is a failed command (a reader that
-    // went away is not: it wanted no more).
-    if (m_stdoutError != 0 && m_stdoutError != EPIPE) {
+    // went away is not: it wanted no more; nor is a terminal that hung up).
+    if (m_stdoutError != 0 && m_stdoutError != EPIPE && !lostToHangUp(m_stdoutError)) {
         say(msg::kStdoutWriteFailed, std::strerror(m_stdoutError));
         return kExitFileError;
     }

@@ -19,6 +19,7 @@
 #include "cli/clireport.h"
 #include "data/settingsfile.h"
 #include "screens/reportfill.h"
+#include "screens/workshopscreen.h"
 #include "workshop/report.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
@@ -53,6 +54,7 @@ TCliJson visitJson(const SWorkshopVisit& v) {
         events.push_back({{"time", workshopTimeText(e.time)},
                           {"kind", e.kind},
                           {"ok", e.ok},
+                          {"finished", e.finished},
                           {"detail", utf8Escaped(e.detail)}});
     return {{"id", v.id},
             {"serial", textFrom8bit(v.serial)},
@@ -163,8 +165,8 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
                plate + "\t" + printableText(v.program) + "\t" + printableText(v.port) + "\t" +
                printableText(v.firmware) + "\n";
         for (const SWorkshopEvent& e : v.events)
-            out += "\t" + workshopTimeText(e.time) + "\t" + printableText(e.kind) + "\t" + (e.ok ? "ok" : "failed") +
-                   "\t" + printableText(e.detail) + "\n";
+            out += "\t" + workshopTimeText(e.time) + "\t" + printableText(e.kind) + "\t" +
+                   (!e.finished ? "unfinished" : e.ok ? "ok" : "failed") + "\t" + printableText(e.detail) + "\n";
     }
     print(out);
     return kExitOk;
@@ -320,12 +322,15 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "contains QUERY, newest first; without QUERY every visit. Opens no port.\n"
         "Prints ID<TAB>STARTED<TAB>ENDED<TAB>SERIAL<TAB>PLATE<TAB>PROGRAM<TAB>PORT<TAB>FIRMWARE\n"
         "per visit ('-' for what is not known), then one line per event:\n"
-        "<TAB>TIME<TAB>KIND<TAB>ok|failed<TAB>DETAIL. Times in ISO 8601 with the offset.\n"
-        "A control character in a text (a TAB or a line end) is printed as \\xNN.\n"
-        "With --json an array of visits {id, serial, started, ended, program, port,\n"
-        "firmware, vehicle (object as vehicle show --json, or null), backup,\n"
-        "events [{time, kind, ok, detail}]}. Event kinds: read, write, backup,\n"
-        "calibration, map, corrections, errors, errors-cleared, firmware,\n"
+        "<TAB>TIME<TAB>KIND<TAB>ok|failed|unfinished<TAB>DETAIL. Times in ISO 8601 with\n"
+        "the offset. A write, factory-reset or firmware event is kept as begun before\n"
+        "the first byte goes to the controller: one that the program never finished\n"
+        "(killed, the power cut) shows as unfinished, its DETAIL naming what was being\n"
+        "done. A control character in a text (a TAB or a line end) is printed\n"
+        "as \\xNN. With --json an array of visits {id, serial, started, ended, program,\n"
+        "port, firmware, vehicle (object as vehicle show --json, or null), backup,\n"
+        "events [{time, kind, ok, finished, detail}]}. Event kinds: read, write,\n"
+        "backup, calibration, map, corrections, errors, errors-cleared, firmware,\n"
         "factory-reset, inspection, installation.");
 
     CLI::App* ws = app.add_subcommand("workshop", "Copy or check the workshop database (no controller needed)");
@@ -592,7 +597,8 @@ void addWorkshopDbBackups(const SCliOptions& o, const std::string& serial, TCliJ
 
 namespace {
 
-// The vehicle and the last calibration the database keeps of a controller.
+// The vehicle, the last calibration and the work begun and never finished
+// that the database keeps of a controller.
 void fillStoredVehicle(CWorkshopDb& db, const std::string& serial, SReportData& data) {
     if (const std::optional<SWorkshopVehicle> vehicle = db.vehicle(serial)) {
         const SWorkshopVehicle& v = *vehicle;
@@ -609,6 +615,7 @@ void fillStoredVehicle(CWorkshopDb& db, const std::string& serial, SReportData& 
     }
     if (const auto calibration = db.latestEvent(serial, workshop_kind::kCalibration))
         data.lastCalibration = calibration->detail;
+    data.unfinished = CWorkshopScreen::unfinishedLines(db.unfinishedEvents(serial));
 }
 
 }  // namespace

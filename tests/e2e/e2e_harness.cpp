@@ -13,8 +13,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <mutex>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -354,4 +359,119 @@ void CSimProcess::kill() {
         m_pid = -1;
     }
     stop();
+}
+
+// ---- a program at a terminal --------------------------------------------------------------
+
+struct CTerminalRun::SShared {
+    std::mutex lock;
+    std::string output;
+    std::atomic<bool> stop{false};
+    std::thread reader;
+};
+
+CTerminalRun::CTerminalRun(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& env)
+    : m_shared(std::make_unique<SShared>()) {
+    int slave = -1;
+    if (::openpty(&m_master, &slave, nullptr, nullptr, nullptr) != 0)
+        return;
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> a = args, e = env;
+    a.insert(a.begin(), program);
+    std::vector<char*> argv = cStrings(a);
+    std::vector<char*> envp = cStrings(e);
+    m_start = TClock::now();
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        // A session of its own whose controlling terminal is the slave side.
+        ::setsid();
+        ::ioctl(slave, TIOCSCTTY, 0);
+        for (int fd = 0; fd < 3; ++fd)
+            ::dup2(slave, fd);
+        for (int fd = 3; fd < 256; ++fd)
+            ::close(fd);
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(slave);
+    if (m_pid < 0)
+        return;
+    m_shared->reader = std::thread([this] { readLoop(); });
+}
+
+void CTerminalRun::readLoop() {
+    while (!m_shared->stop.load()) {
+        pollfd p{m_master, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0)
+            continue;
+        char buf[4096];
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n > 0) {
+            std::lock_guard lock(m_shared->lock);
+            m_shared->output.append(buf, static_cast<size_t>(n));
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            // EIO: every slave descriptor closed (the program ended).
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+}
+
+std::string CTerminalRun::output() const {
+    std::lock_guard lock(m_shared->lock);
+    return m_shared->output;
+}
+
+void CTerminalRun::typeCtrlC() {
+    if (m_master >= 0)
+        (void)!::write(m_master, "\x03", 1);
+}
+
+void CTerminalRun::signal(int sig) {
+    if (m_pid > 0)
+        ::kill(m_pid, sig);
+}
+
+void CTerminalRun::hangUp() {
+    m_shared->stop = true;
+    if (m_shared->reader.joinable())
+        m_shared->reader.join();
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
+}
+
+int CTerminalRun::wait(std::chrono::seconds timeout) {
+    if (m_pid <= 0)
+        return -1;
+    const auto end = TClock::now() + timeout;
+    int st = 0;
+    bool killed = false;
+    for (;;) {
+        const pid_t got = ::waitpid(m_pid, &st, WNOHANG);
+        if (got == m_pid)
+            break;
+        if (got < 0 && errno != EINTR)
+            return -1;
+        if (TClock::now() >= end && !killed) {
+            ::kill(m_pid, SIGKILL);
+            killed = true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    m_pid = -1;
+    m_seconds = std::chrono::duration<double>(TClock::now() - m_start).count();
+    // What it wrote last, still in the terminal.
+    std::this_thread::sleep_for(50ms);
+    if (killed)
+        return -1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1;
+}
+
+CTerminalRun::~CTerminalRun() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        waitExit(m_pid);
+    }
+    hangUp();
 }

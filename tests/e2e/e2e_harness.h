@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,43 @@ int requestCountIn(const nlohmann::json& counts, int code);
 std::vector<std::string> linesOf(const std::string& text);
 // Upper-case hex of bytes, as the simulator's state shows blocks and memory.
 std::string hexOf(const uint8_t* bytes, size_t n);
+
+// q385ctl run as from a terminal: its standard input, output and error are a
+// pseudo-terminal that is its controlling terminal, in a session of its own.
+// What it writes there is read as it comes. The test plays the user at the
+// terminal: Ctrl-C typed (the line discipline sends SIGINT), a signal sent,
+// the terminal closed (its master side gone: the kernel sends SIGHUP and the
+// program's later writes to it fail with EIO).
+class CTerminalRun {
+public:
+    CTerminalRun(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env);
+    ~CTerminalRun();
+    CTerminalRun(const CTerminalRun&) = delete;
+    CTerminalRun& operator=(const CTerminalRun&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    // What reached the terminal so far (until it was closed).
+    std::string output() const;
+    void typeCtrlC();
+    void signal(int sig);
+    void hangUp();
+    // Waits for the end (killing the program after `timeout`): its exit
+    // status, 128 + the signal that ended it as a shell reports it, or -1 when
+    // it had to be killed.
+    int wait(std::chrono::seconds timeout);
+    double seconds() const { return m_seconds; }
+
+private:
+    void readLoop();
+
+    int m_pid = -1;
+    int m_master = -1;
+    std::chrono::steady_clock::time_point m_start;
+    double m_seconds = 0;
+    struct SShared;
+    std::unique_ptr<SShared> m_shared;
+};
 
 class CSimProcess;
 // q385ctl arguments that use this simulator and no other port.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -597,6 +598,332 @@ TEST(FaultMatrixEdges, RecoverAskedOfAControllerOnGasOverALossyLineIsRefused) {
     EXPECT_EQ(after["blocks"], before["blocks"]);
     printCell("flash --recover", "--drop-rate 0.3, LPG", 73, r.status, r.seconds,
               "refused: controller answers; version 3.0, on LPG, nothing programmed");
+}
+
+// ---- signals: the terminal hung up, SIGTERM, Ctrl-C ----------------------------------------
+// q385ctl runs at a terminal of its own (the harness's pseudo-terminal as its
+// controlling terminal); the signal comes when the command is well into its
+// work: a block written, the controller in programming mode, samples recorded.
+// A command that changes the controller runs to its end: the controller holds
+// the file or its factory settings, restarted, or the new firmware and out of
+// programming mode; a recording is closed whole. The visit's event says what
+// was done. A hang-up is the terminal's master side closed: the kernel sends
+// SIGHUP, and everything the program writes to the terminal after it fails
+// with EIO. One simulator serves the whole table, at the line's real speed.
+
+enum class ESignalWay { HangUp, Term, CtrlC };
+enum class ESignalOp { Write, FactoryReset, Flash, MonitorRecord };
+
+struct SSignalCell {
+    ESignalWay way;
+    ESignalOp op;
+};
+
+const std::vector<SSignalCell> kSignalCells = {
+    {ESignalWay::HangUp, ESignalOp::Write},       {ESignalWay::HangUp, ESignalOp::FactoryReset},
+    {ESignalWay::HangUp, ESignalOp::Flash},       {ESignalWay::HangUp, ESignalOp::MonitorRecord},
+    {ESignalWay::Term, ESignalOp::Write},         {ESignalWay::Term, ESignalOp::FactoryReset},
+    {ESignalWay::Term, ESignalOp::Flash},         {ESignalWay::Term, ESignalOp::MonitorRecord},
+    {ESignalWay::CtrlC, ESignalOp::Write},        {ESignalWay::CtrlC, ESignalOp::FactoryReset},
+    {ESignalWay::CtrlC, ESignalOp::Flash},        {ESignalWay::CtrlC, ESignalOp::MonitorRecord},
+};
+
+const char* wayName(ESignalWay w) {
+    switch (w) {
+    case ESignalWay::HangUp: return "SIGHUP (hang-up)";
+    case ESignalWay::Term: return "SIGTERM";
+    case ESignalWay::CtrlC: return "SIGINT (Ctrl-C)";
+    }
+    return "?";
+}
+
+const char* signalOpName(ESignalOp op) {
+    switch (op) {
+    case ESignalOp::Write: return "write";
+    case ESignalOp::FactoryReset: return "factory-reset";
+    case ESignalOp::Flash: return "flash";
+    case ESignalOp::MonitorRecord: return "monitor --record";
+    }
+    return "?";
+}
+
+// The word the program says when a signal meets a command that cannot stop.
+const std::string kCannotStopSaid = "Tego nie można teraz przerwać; kończę.";
+// Command codes and queries on the line: a settings block written; the restart;
+// a live sample.
+constexpr int kBlockWrite = 3;
+constexpr int kRestartQuery = 10;
+
+int queryCount(CSimProcess& sim, int code) { return requestCountIn(sim.state()["runtime"]["queriesByCode"], code); }
+
+int samplesAsked(CSimProcess& sim) {
+    const json q = sim.state()["runtime"]["queriesByCode"];
+    return requestCountIn(q, 6) + requestCountIn(q, 36);
+}
+
+// The newest visit in the workshop database of a home.
+json newestVisit(const CE2EHome& home) {
+    SRunResult r = runCtl(home, {"history", "--json", "--limit", "1"});
+    json all = json::parse(r.out, nullptr, false);
+    return all.is_array() && !all.empty() ? all[0] : json();
+}
+
+const json* eventOfKind(const json& visit, const std::string& kind) {
+    if (!visit.is_object())
+        return nullptr;
+    for (const json& e : visit["events"])
+        if (e["kind"] == kind)
+            return &e;
+    return nullptr;
+}
+
+class SignalMatrix : public ::testing::TestWithParam<SSignalCell> {
+protected:
+    static void SetUpTestSuite() {
+        s_home = new CE2EHome;
+        s_sim = new CSimProcess({"--seed", "81", "--baud-pacing"});
+        ASSERT_FALSE(s_sim->port().empty());
+        // The settings to change, and the controller's factory settings as a
+        // clean reset leaves them, to compare with.
+        s_read = s_home->file("read.ssf");
+        ASSERT_EQ(runCtl(*s_home, at(*s_sim, {"read", "-o", s_read})).status, 0);
+        ASSERT_EQ(runCtl(*s_home, at(*s_sim, {"factory-reset", "--yes"})).status, 0);
+        s_factory = s_home->file("factory.ssf");
+        ASSERT_EQ(runCtl(*s_home, at(*s_sim, {"read", "-o", s_factory})).status, 0);
+    }
+    static void TearDownTestSuite() {
+        delete s_sim;
+        delete s_home;
+        s_sim = nullptr;
+        s_home = nullptr;
+    }
+
+    // A settings file that differs from what the controller holds (each cell its own values).
+    std::string changedFile(int n) {
+        const std::string file = s_home->file("changed" + std::to_string(n) + ".ssf");
+        std::ofstream(file, std::ios::binary) << editedSettingsOf(readAll(s_read), n);
+        return file;
+    }
+    static std::string editedSettingsOf(const std::string& text, int n) {
+        std::string out;
+        for (const std::string& line : splitLines(text)) {
+            const std::string key = line.substr(0, line.find('\t'));
+            if (key == "m_base.m_switchRPM")
+                out += key + "\t" + std::to_string(1500 + 50 * n) + "\r\n";
+            else if (key == "m_injMapTable[4][2500]")
+                out += key + "\t" + std::to_string(n % 9 + 1) + "\r\n";
+            else
+                out += line + "\r\n";
+        }
+        return out;
+    }
+
+    static CE2EHome* s_home;
+    static CSimProcess* s_sim;
+    static std::string s_read, s_factory;
+};
+
+CE2EHome* SignalMatrix::s_home = nullptr;
+CSimProcess* SignalMatrix::s_sim = nullptr;
+std::string SignalMatrix::s_read, SignalMatrix::s_factory;
+
+TEST_P(SignalMatrix, TheWorkEndsCompleteAndItsEventSaysSo) {
+    const SSignalCell cell = GetParam();
+    CSimProcess& sim = *s_sim;
+    CE2EHome& home = *s_home;
+    const int cellNumber = static_cast<int>(
+        std::find_if(kSignalCells.begin(), kSignalCells.end(),
+                     [&](const SSignalCell& c) { return c.way == cell.way && c.op == cell.op; }) -
+        kSignalCells.begin());
+
+    std::vector<std::string> args;
+    std::string file, recording;
+    json wantPages;
+    switch (cell.op) {
+    case ESignalOp::Write:
+        file = changedFile(cellNumber);
+        args = {"write", file};
+        break;
+    case ESignalOp::FactoryReset:
+        // Something to reset first.
+        ASSERT_EQ(runCtl(home, at(sim, {"write", changedFile(cellNumber)})).status, 0);
+        args = {"factory-reset", "--yes"};
+        break;
+    case ESignalOp::Flash: {
+        // An image of its own for each cell, and the pages it leaves in a
+        // controller when nothing comes between.
+        file = home.file("fw" + std::to_string(cellNumber) + ".img");
+        SRunResult mk = makeImage(home, file, {"--version", "0x300", "--size", "9000", "--seed",
+                                               std::to_string(90 + cellNumber)});
+        ASSERT_EQ(mk.status, 0) << mk.err;
+        CSimProcess reference({"--seed", "1"});
+        ASSERT_EQ(runCtl(home, at(reference, {"flash", file})).status, 0);
+        wantPages = reference.state()["programmingPages"];
+        ASSERT_FALSE(wantPages.empty());
+        ASSERT_NE(sim.state()["programmingPages"], wantPages) << "the image changes the controller";
+        args = {"flash", file};
+        break;
+    }
+    case ESignalOp::MonitorRecord:
+        recording = home.file("rec" + std::to_string(cellNumber) + ".tsv");
+        args = {"monitor", "--record", recording, "--format", "tsv"};
+        break;
+    }
+    const int restartsBefore = queryCount(sim, kRestartQuery);
+    const int blocksBefore = sim.requestCount(kBlockWrite);
+    const int samplesBefore = samplesAsked(sim);
+
+    std::vector<std::string> env = home.environment();
+    env.push_back("Q385_DIAG_POLL_MS=10");
+    CTerminalRun run(q385ctlPath(), at(sim, args), env);
+    ASSERT_TRUE(run.started());
+    // Well into the work: a settings block written, programming begun, samples recorded.
+    auto deepEnough = [&] {
+        switch (cell.op) {
+        case ESignalOp::Write:
+        case ESignalOp::FactoryReset: return sim.requestCount(kBlockWrite) > blocksBefore;
+        case ESignalOp::Flash: return sim.state()["runtime"]["programming"].get<bool>();
+        case ESignalOp::MonitorRecord: return samplesAsked(sim) >= samplesBefore + 15;
+        }
+        return false;
+    };
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (!deepEnough() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(deepEnough()) << "the command never got that far: " << run.output();
+    switch (cell.way) {
+    case ESignalWay::HangUp: run.hangUp(); break;
+    case ESignalWay::Term: run.signal(SIGTERM); break;
+    case ESignalWay::CtrlC: run.typeCtrlC(); break;
+    }
+    const int status = run.wait(kHardLimit);
+    const std::string said = run.output();
+
+    // Ended by itself, with success: nothing was cut.
+    EXPECT_EQ(status, 0) << said;
+    if (cell.way != ESignalWay::HangUp && cell.op != ESignalOp::MonitorRecord) {
+        EXPECT_NE(said.find(kCannotStopSaid), std::string::npos) << said;
+    }
+
+    const json visit = newestVisit(home);
+    EXPECT_TRUE(visit.is_object() && visit["ended"].is_string()) << "the visit was ended: " << visit.dump();
+    std::string outcome;
+    switch (cell.op) {
+    case ESignalOp::Write:
+    case ESignalOp::FactoryReset: {
+        // The controller holds the file (its factory settings) and was restarted.
+        const std::string want = cell.op == ESignalOp::Write ? file : s_factory;
+        SRunResult diff = runCtl(home, at(sim, {"diff", want}));
+        EXPECT_EQ(diff.status, 0) << "the controller differs from " << want << ":\n" << diff.out << diff.err;
+        EXPECT_EQ(queryCount(sim, kRestartQuery), restartsBefore + 1) << "restarted once";
+        EXPECT_TRUE(mapCheckFits(sim.heldSettings()["memory"])) << "the map is whole";
+        const json* e = eventOfKind(visit, cell.op == ESignalOp::Write ? "write" : "factory-reset");
+        ASSERT_TRUE(e) << visit.dump(2);
+        EXPECT_TRUE((*e)["ok"].get<bool>()) << e->dump();
+        EXPECT_TRUE((*e)["finished"].get<bool>()) << e->dump();
+        const std::string detail = (*e)["detail"];
+        EXPECT_NE(detail.find("written: m_base, m_adv, m_mainCorr, m_setupTimes, m_injMapTable"), std::string::npos)
+            << detail;
+        EXPECT_EQ(detail.find("not written"), std::string::npos) << detail;
+        if (cell.op == ESignalOp::Write) {
+            EXPECT_EQ(detail.rfind("file " + file + "; ", 0), 0u) << detail;
+        }
+        outcome = "completed, controller holds " + std::string(cell.op == ESignalOp::Write ? "the file" : "its factory settings") +
+                  ", restarted; event: " + detail.substr(0, 60);
+        break;
+    }
+    case ESignalOp::Flash: {
+        const json s = sim.state();
+        EXPECT_FALSE(s["runtime"]["programming"].get<bool>()) << "out of programming mode";
+        EXPECT_EQ(s["programmingPages"], wantPages) << "holds the new image";
+        const json* e = eventOfKind(visit, "firmware");
+        ASSERT_TRUE(e) << visit.dump(2);
+        EXPECT_TRUE((*e)["ok"].get<bool>()) << e->dump();
+        EXPECT_TRUE((*e)["finished"].get<bool>()) << e->dump();
+        const std::string detail = (*e)["detail"];
+        EXPECT_EQ(detail, "update: old 3.0, new 3.0; file " + file);
+        outcome = "completed, controller runs the new image; event: " + detail.substr(0, 40);
+        break;
+    }
+    case ESignalOp::MonitorRecord: {
+        EXPECT_FALSE(fs::exists(recording + ".part")) << "the recording was closed";
+        const std::vector<std::string> lines = splitLines(readAll(recording));
+        EXPECT_GE(lines.size(), 10u) << "the samples recorded";
+        for (const std::string& line : lines)
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), std::count(lines[0].begin(), lines[0].end(), '\t'))
+                << "a whole line: " << line;
+        outcome = "recording closed whole, " + std::to_string(lines.size()) + " lines, visit ended";
+        break;
+    }
+    }
+    if (HasFailure())
+        outcome = "NOT AS REQUIRED (see above): " + outcome;
+    printCell(signalOpName(cell.op), wayName(cell.way), 81, status, run.seconds(), outcome);
+}
+
+std::string signalCellName(const ::testing::TestParamInfo<SSignalCell>& info) {
+    static const char* ways[] = {"HangUp", "Term", "CtrlC"};
+    static const char* ops[] = {"Write", "FactoryReset", "Flash", "MonitorRecord"};
+    return std::string(ways[static_cast<int>(info.param.way)]) + "_" + ops[static_cast<int>(info.param.op)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SignalMatrix, ::testing::ValuesIn(kSignalCells), signalCellName);
+
+// kill -9 in the middle of a write: no handler runs. The write was kept as
+// begun before its first byte: history (text and JSON) and the stored report
+// show it unfinished, naming the file; the same write again completes it.
+TEST(SignalMatrixKilled, AWriteKilledShowsAsBegunNotFinishedUntilAWriteCompletes) {
+    CE2EHome home;
+    CSimProcess sim({"--seed", "82", "--baud-pacing", "--serial", "ORB8200001"});
+    ASSERT_FALSE(sim.port().empty());
+    const std::string read = home.file("read.ssf"), file = home.file("changed.ssf");
+    ASSERT_EQ(runCtl(home, at(sim, {"read", "-o", read})).status, 0);
+    std::ofstream(file, std::ios::binary) << editedSettings(readAll(read), {{"m_base.m_switchRPM", "1700"}});
+    const int blocksBefore = sim.requestCount(kBlockWrite);
+
+    CTerminalRun run(q385ctlPath(), at(sim, {"write", file}), home.environment());
+    ASSERT_TRUE(run.started());
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (sim.requestCount(kBlockWrite) <= blocksBefore && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_GT(sim.requestCount(kBlockWrite), blocksBefore) << run.output();
+    run.signal(SIGKILL);
+    EXPECT_EQ(run.wait(60s), 128 + SIGKILL);
+
+    SRunResult r = runCtl(home, {"history"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = splitLines(r.out);
+    ASSERT_GE(lines.size(), 2u) << r.out;
+    // The newest visit (not ended) and its last event.
+    EXPECT_NE(lines[0].find("\t-\t"), std::string::npos) << "not ended: " << lines[0];
+    bool unfinished = false;
+    for (size_t i = 1; i < lines.size() && lines[i][0] == '\t'; ++i)
+        if (lines[i].find("\twrite\tunfinished\tfile " + file) != std::string::npos)
+            unfinished = true;
+    EXPECT_TRUE(unfinished) << r.out;
+    const json visit = newestVisit(home);
+    const json* e = eventOfKind(visit, "write");
+    ASSERT_TRUE(e) << visit.dump(2);
+    EXPECT_FALSE((*e)["finished"].get<bool>()) << e->dump();
+    EXPECT_FALSE((*e)["ok"].get<bool>()) << e->dump();
+    EXPECT_EQ((*e)["detail"], "file " + file);
+
+    // The report of the controller names it.
+    const std::string report = home.file("report.html");
+    r = runCtl(home, {"report", "ORB", "-o", report});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string html = readAll(report);
+    EXPECT_NE(html.find("<h2>Przerwana praca przy sterowniku</h2>"), std::string::npos);
+    EXPECT_NE(html.find(" zapis: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę (file " +
+                        file + ")</li>"),
+              std::string::npos)
+        << html.substr(0, 2000);
+
+    // The way out: the write again. Then nothing is left unfinished in the report.
+    ASSERT_EQ(runCtl(home, at(sim, {"write", file})).status, 0);
+    ASSERT_EQ(runCtl(home, {"report", "ORB", "-o", report}).status, 0);
+    EXPECT_EQ(readAll(report).find("Przerwana praca"), std::string::npos);
+    printCell("write", "kill -9", 82, 137, run.seconds(), "history: write unfinished, named; report names it");
 }
 
 }  // namespace

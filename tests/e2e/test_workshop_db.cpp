@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include <SQLiteCpp/Database.h>
 
 #include "e2e_harness.h"
 #include "workshop/workshopdb.h"
@@ -215,9 +218,64 @@ TEST_F(WorkshopDbE2E, ACutWriteRecordsWhatWasAndWasNotWritten) {
     const json* w = eventOf(visit, "write");
     ASSERT_TRUE(w) << visit.dump(2);
     EXPECT_FALSE((*w)["ok"].get<bool>());
+    // Failed, not cut: the program finished it and said what it left.
+    EXPECT_TRUE((*w)["finished"].get<bool>());
     EXPECT_NE((*w)["detail"].get<std::string>().find("written: m_base; not written: m_adv, m_mainCorr"),
               std::string::npos)
         << w->dump();
+}
+
+// Another program takes the database's write lock once this run's visit is
+// recorded, and keeps it. The next record waits the busy time-out once; the
+// rest of the run (read, backup, write, settings, the visit's end) does not
+// wait again, and the user is told once that the run was not recorded. The
+// write itself is done.
+TEST_F(WorkshopDbE2E, ABusyDatabaseCostsTheRunOneWait) {
+    CSimProcess sim({"--serial", "ORB5550004"});
+    ASSERT_FALSE(sim.port().empty());
+    const std::string file = m_home.file("car.ssf");
+    ASSERT_EQ(ctl(sim, {"read", "-o", file}).status, 0);
+    SRunResult clean = ctl(sim, {"write", file});
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    const size_t visitsBefore = history().size();
+
+    CWorkshopDb holder;
+    holder.openExisting(dbPath(), false);
+    std::atomic<bool> locked{false}, running{true};
+    std::thread taker([&] {
+        // The moment the run's visit is in the file.
+        CWorkshopDb reader;
+        reader.openExisting(dbPath());
+        while (running.load()) {
+            if (reader.search("ORB5550004").size() > visitsBefore) {
+                holder.database().exec("BEGIN IMMEDIATE");
+                locked = true;
+                return;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    SRunResult r = ctl(sim, {"write", file});
+    running = false;
+    taker.join();
+    ASSERT_TRUE(locked.load()) << "the lock came too late: " << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    const double oneWait = CWorkshopDb::kBusyTimeoutMs / 1000.0;
+    EXPECT_GE(r.seconds, oneWait) << "it met the lock";
+    EXPECT_LT(r.seconds, clean.seconds + oneWait + 3.0) << "and waited once (a clean write took " << clean.seconds
+                                                         << " s)";
+    const std::string notice = "The workshop database was held by another program until the end of the work, so "
+                               "the events of this work with the controller were not recorded in it: " +
+                               dbPath() +
+                               "\nThe work with the controller does not depend on the database. Close the other "
+                               "program that uses the workshop database before you start the next work.";
+    const size_t at = r.err.find(notice);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("workshop database", at + notice.size()), std::string::npos) << "said once: " << r.err;
+    holder.database().exec("ROLLBACK");
+    // The write was done all the same.
+    EXPECT_EQ(ctl(sim, {"diff", file}).status, 0);
+    EXPECT_EQ(ctl({"workshop", "check"}).status, 0);
 }
 
 TEST_F(WorkshopDbE2E, TwoProgramsOnTwoControllersRecordAtOnce) {

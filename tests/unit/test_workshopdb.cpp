@@ -21,6 +21,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <chrono>
 #include <vector>
 
 #include "lang_fixture.h"
@@ -541,6 +542,91 @@ TEST_F(WorkshopDbTest, ACopyIsConsistentAndWrittenWholeOrNotAtAll) {
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
+TEST_F(WorkshopDbTest, WorkBegunStaysUnfinishedUntilItsCompletedEventTakesItsPlace) {
+    CWorkshopDb db;
+    db.open(path());
+    const int64_t v = visit(db, "S1", 100);
+    const int64_t started = db.startEvent(v, 110, workshop_kind::kWrite, "file /w/car.ssf");
+    db.addBackup(v, 111, "/b/S1/1.ssf", "backup bytes", "/b/S1/1.ssf sha256 x");
+    std::vector<SWorkshopEvent> events = db.visit(v)->events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].kind, "write");
+    EXPECT_FALSE(events[1].finished);
+    EXPECT_FALSE(events[1].ok);
+    EXPECT_EQ(events[1].detail, "file /w/car.ssf");
+    EXPECT_EQ(events[1].time, 110);
+    EXPECT_TRUE(events[0].finished);
+    EXPECT_TRUE(events[2].finished);
+    ASSERT_EQ(db.unfinishedEvents("S1").size(), 1u);
+    EXPECT_EQ(db.unfinishedEvents("S1")[0].detail, "file /w/car.ssf");
+
+    // Completed: the event stands where one recorded after the work stands.
+    db.finishEvent(started, v, 120, workshop_kind::kWrite, true, "file /w/car.ssf; written: m_base");
+    events = db.visit(v)->events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].kind, "backup");
+    EXPECT_EQ(events[2].kind, "write");
+    EXPECT_TRUE(events[2].finished);
+    EXPECT_TRUE(events[2].ok);
+    EXPECT_EQ(events[2].time, 120);
+    EXPECT_EQ(events[2].detail, "file /w/car.ssf; written: m_base");
+    EXPECT_TRUE(db.unfinishedEvents("S1").empty());
+
+    // Work cut in a later visit stays unfinished until later work of its kind
+    // completes; a failed attempt or other work does not make it good, nor
+    // does work on another controller.
+    const int64_t v2 = visit(db, "S1", 200);
+    db.startEvent(v2, 210, workshop_kind::kFirmware, "update: old 3.0; file /w/new.img");
+    const int64_t v3 = visit(db, "S1", 300);
+    db.addEvent(v3, 310, workshop_kind::kFirmware, false, "update: old 3.0, failed");
+    db.addEvent(v3, 320, workshop_kind::kWrite, true, "file /w/car.ssf; written: m_base");
+    const int64_t other = visit(db, "S2", 330);
+    db.addEvent(other, 340, workshop_kind::kFirmware, true, "update: old 3.0, new 3.1");
+    std::vector<SWorkshopEvent> left = db.unfinishedEvents("S1");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].kind, "firmware");
+    EXPECT_EQ(left[0].visitId, v2);
+    const int64_t v4 = visit(db, "S1", 400);
+    db.addEvent(v4, 410, workshop_kind::kFirmware, true, "update: old 3.0, new 3.1");
+    EXPECT_TRUE(db.unfinishedEvents("S1").empty());
+    // The visit keeps it as it was left.
+    EXPECT_FALSE(db.visit(v2)->events.back().finished);
+}
+
+TEST_F(WorkshopDbTest, AFileOfTheFirstSchemaIsReadAsItIsAndBroughtForward) {
+    {
+        CWorkshopDb db;
+        db.open(path());
+        visit(db, "S1", 100);
+        // The file as the first schema left it.
+        db.database().exec("ALTER TABLE events DROP COLUMN finished");
+        db.database().exec("PRAGMA user_version = 1");
+    }
+    const std::string before = bytesOf(path());
+    {
+        CWorkshopDb reader;
+        reader.openExisting(path());
+        const std::vector<SWorkshopVisit> visits = reader.search("S1");
+        ASSERT_EQ(visits.size(), 1u);
+        ASSERT_EQ(visits[0].events.size(), 1u);
+        EXPECT_TRUE(visits[0].events[0].finished);
+        EXPECT_TRUE(visits[0].events[0].ok);
+        EXPECT_TRUE(reader.unfinishedEvents("S1").empty());
+        EXPECT_TRUE(reader.latestEvent("S1", workshop_kind::kRead)->finished);
+    }
+    EXPECT_EQ(bytesOf(path()), before) << "read only";
+    CWorkshopDb db;
+    db.open(path());
+    EXPECT_EQ(db.database().execAndGet("PRAGMA user_version").getInt(), 2);
+    const std::vector<SWorkshopVisit> visits = db.search("S1");
+    ASSERT_EQ(visits.size(), 1u);
+    ASSERT_EQ(visits[0].events.size(), 1u);
+    EXPECT_TRUE(visits[0].events[0].finished);
+    db.startEvent(visits[0].id, 150, workshop_kind::kWrite, "file x.ssf");
+    EXPECT_EQ(db.unfinishedEvents("S1").size(), 1u);
+    EXPECT_TRUE(db.integrityCheck().empty());
+}
+
 TEST(WorkshopTime, IsIso8601WithTheLocalOffset) {
     const char* saved = std::getenv("TZ");
     const std::string keep = saved ? saved : "";
@@ -632,6 +718,125 @@ TEST(WorkshopRecord, AConnectionLeavesItsControllerVisitEventsBackupAndSnapshot)
     ASSERT_TRUE(c);
     EXPECT_EQ(c->injectors, 4);
     EXPECT_EQ(c->productionDate, "01/02/2025");
+}
+
+// Work begun and completed is recorded as before; work begun and cut stays
+// in its visit as begun, naming what was being done.
+TEST(WorkshopRecord, WorkBegunAndCompletedIsOneEventAndWorkCutStaysBegun) {
+    CTempDir dir;
+    const std::string path = dir.path() + "/workshop.db";
+    auto run = [&](const std::string& serial, bool begun, bool completed) {
+        CWorkshopRecord record(path, "q385ctl");
+        record.connected(controllerOf(serial), "/dev/ttyUSB0");
+        record.event(workshop_kind::kRead, true, "read: all");
+        record.backupMade("/b/" + serial + "/1.ssf", "backup bytes");
+        if (begun)
+            record.eventStarted(workshop_kind::kWrite, "file /w/car.ssf");
+        if (completed)
+            record.event(workshop_kind::kWrite, true, "file /w/car.ssf; written: m_base");
+    };
+    run("PLAIN", false, true);
+    run("BEGUN", true, true);
+    run("CUT", true, false);
+    CWorkshopDb db;
+    db.openExisting(path);
+    auto eventsOf = [&](const std::string& serial) {
+        std::vector<std::string> out;
+        const std::vector<SWorkshopVisit> visits = db.search(serial);
+        for (const SWorkshopEvent& e : visits.at(0).events)
+            out.push_back(e.kind + (e.finished ? (e.ok ? " ok " : " failed ") : " unfinished ") + e.detail);
+        return out;
+    };
+    const std::vector<std::string> done = {"read ok read: all", "backup ok /b/PLAIN/1.ssf sha256 " +
+                                                                     workshopSha256("backup bytes"),
+                                           "write ok file /w/car.ssf; written: m_base"};
+    EXPECT_EQ(eventsOf("PLAIN"), done);
+    std::vector<std::string> begunDone = done;
+    begunDone[1] = "backup ok /b/BEGUN/1.ssf sha256 " + workshopSha256("backup bytes");
+    EXPECT_EQ(eventsOf("BEGUN"), begunDone);
+    EXPECT_EQ(eventsOf("CUT"), (std::vector<std::string>{"read ok read: all",
+                                                          "backup ok /b/CUT/1.ssf sha256 " +
+                                                              workshopSha256("backup bytes"),
+                                                          "write unfinished file /w/car.ssf"}));
+}
+
+// Another program holds the write lock (a transaction it keeps open) from
+// after the connection on. The first record that meets it waits the busy
+// time-out once; the rest of the visit waits in memory and is written when
+// the visit ends, the file free again.
+TEST(WorkshopRecord, ABusyFileCostsOneWaitAndTheVisitIsWrittenAtItsEnd) {
+    CTempDir dir;
+    const std::string path = dir.path() + "/workshop.db";
+    std::vector<std::string> said;
+    CWorkshopRecord record(path, "q385ctl", [&](const std::string& text) { said.push_back(text); });
+    record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+    record.event(workshop_kind::kRead, true, "read: all");
+    CWorkshopDb holder;
+    holder.open(path);
+    holder.database().exec("BEGIN IMMEDIATE");
+    const auto start = std::chrono::steady_clock::now();
+    record.backupMade("/b/S1/1.ssf", "backup bytes");
+    record.eventStarted(workshop_kind::kWrite, "file /w/car.ssf");
+    record.event(workshop_kind::kWrite, true, "file /w/car.ssf; written: m_base");
+    record.snapshot("m_timeStamp\t2\r\n");
+    record.event(workshop_kind::kErrors, true, "");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(waited, CWorkshopDb::kBusyTimeoutMs / 1000.0 - 0.5) << "the first record waited";
+    EXPECT_LT(waited, CWorkshopDb::kBusyTimeoutMs / 1000.0 + 1.5) << "and no other";
+    holder.database().exec("COMMIT");
+    record.disconnected();
+    EXPECT_TRUE(said.empty()) << said.at(0);
+    EXPECT_TRUE(record.usable());
+
+    CWorkshopDb db;
+    db.openExisting(path);
+    const std::vector<SWorkshopVisit> visits = db.search("S1");
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_TRUE(visits[0].ended);
+    std::vector<std::string> kinds;
+    for (const SWorkshopEvent& e : visits[0].events) {
+        kinds.push_back(e.kind);
+        EXPECT_TRUE(e.finished) << e.kind;
+        EXPECT_TRUE(e.ok) << e.kind;
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"read", "backup", "write", "errors"}));
+    EXPECT_EQ(db.visitBackup(visits[0].id)->content, "backup bytes");
+    EXPECT_EQ(db.visitSnapshot(visits[0].id), "m_timeStamp\t2\r\n");
+}
+
+// The lock held for the whole run (two visits): one wait, the ends of the
+// visits do not wait again, and the user is told once that the run was not
+// recorded.
+TEST(WorkshopRecord, AFileBusyToTheEndIsSaidOnceNotRecorded) {
+    CLangStateGuard language;
+    setCurrentLanguage(kPolish);
+    CTempDir dir;
+    const std::string path = dir.path() + "/workshop.db";
+    CWorkshopDb holder;
+    holder.open(path);
+    holder.database().exec("BEGIN IMMEDIATE");
+    std::vector<std::string> said;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CWorkshopRecord record(path, "q385ctl", [&](const std::string& text) { said.push_back(text); });
+        record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+        record.event(workshop_kind::kRead, true, "read: all");
+        record.eventStarted(workshop_kind::kFactoryReset, "factory settings");
+        record.event(workshop_kind::kFactoryReset, true, "written: m_base");
+        record.disconnected();
+        record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+        record.event(workshop_kind::kRead, true, "read: all");
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, CWorkshopDb::kBusyTimeoutMs / 1000.0 + 1.5) << "one wait in the whole run";
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze "
+                       "sterownikiem nie zostały w niej zapisane: " +
+                           path +
+                           "\nPraca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy "
+                           "warsztatu, zanim zaczniesz następną pracę.");
+    holder.database().exec("COMMIT");
+    EXPECT_TRUE(holder.search("").empty());
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ const std::string kWsNoSnapshot =
     "Przy tej wizycie nie odczytano wszystkich ustawień sterownika, więc nie ma z czego zrobić raportu; "
     "wybierz inną wizytę: ";
 const std::string kWsResultFailed = "nieudane";
+const std::string kWsResultUnfinished = "nie dokończono";
+const std::string kWsUnfinishedCount = "nie dokończone: ";
+const std::string kWsKindFirmware = "aktualizacja oprogramowania";
+const std::string kReportUnfinishedLine = "rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę";
 const std::string kWsVisitGoingOn = "trwa";
 }  // namespace pl
 
@@ -360,4 +364,58 @@ TEST_F(WorkshopScreen, ReportOfAVisitComesFromItsSettingsVehicleAndErrors) {
     // A visit without a full read has nothing to report.
     EXPECT_FALSE(screen.reportOfVisit(m_visit3, data));
     EXPECT_EQ(screen.problem(), pl::kWsNoSnapshot + std::to_string(m_visit3));
+}
+
+// Work begun and never finished (the program cut where nothing could end it):
+// its row says so, the visit's summary counts it, and the visit's report lists
+// it with what was being done.
+TEST_F(WorkshopScreen, WorkNeverFinishedIsShownAsSuchAndListedInTheVisitsReport) {
+    fill();
+    CLPGSettings s;
+    s.m_devInfo.m_serial = "ORB1";
+    s.m_devInfo.m_version = 0x300;
+    const std::string file = (m_dir / "read.ssf").string();
+    ASSERT_TRUE(writeSettingsFile(file, s));
+    std::ifstream in(file, std::ios::binary);
+    const std::string ssf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int64_t t0 = 1'765'000'000;
+    {
+        CWorkshopDb db;
+        db.open(m_path);
+        db.setSnapshot(m_visit1, t0 + 1, ssf);
+        db.startEvent(m_visit1, t0 + 6, workshop_kind::kFirmware, "update: old 3.0; file /w/new.img");
+    }
+    CWorkshopScreen screen(m_path);
+    const auto visits = screen.visits("ORB1");
+    ASSERT_EQ(visits.size(), 2u);
+    const SWorkshopVisit& v = visits[1];
+    EXPECT_EQ(CWorkshopScreen::visitRow(v)[3], pl::kWsKindRead + ", 2 × " + pl::kWsKindWrite + ", " +
+                                                   pl::kWsKindErrors + ", " + pl::kWsKindFirmware + "; " +
+                                                   pl::kWsFailedCount + "1; " + pl::kWsUnfinishedCount + "1");
+    const std::vector<std::string> row = CWorkshopScreen::eventRow(v.events.back());
+    EXPECT_EQ(row[1], pl::kWsKindFirmware);
+    EXPECT_EQ(row[2], pl::kWsResultUnfinished);
+    EXPECT_EQ(row[3], "update: old 3.0; file /w/new.img");
+
+    SReportData data;
+    ASSERT_TRUE(screen.reportOfVisit(m_visit1, data)) << screen.problem();
+    EXPECT_EQ(data.unfinished, (std::vector<std::string>{CWorkshopScreen::dateText(t0 + 6) + " " +
+                                                         pl::kWsKindFirmware + ": " + pl::kReportUnfinishedLine +
+                                                         " (update: old 3.0; file /w/new.img)"}));
+    // Rendered first, under its own heading.
+    const std::string html = renderReportHtml(data, kPolish);
+    const size_t heading = html.find("<h2>Przerwana praca przy sterowniku</h2>");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_LT(heading, html.find("<h2>Pojazd</h2>"));
+    EXPECT_NE(html.find("<li>" + data.unfinished[0] + "</li>"), std::string::npos);
+    // A visit without such work has none in its report.
+    SReportData other;
+    {
+        CWorkshopDb db;
+        db.open(m_path);
+        db.setSnapshot(m_visit2, t0 + 1002, ssf);
+    }
+    ASSERT_TRUE(screen.reportOfVisit(m_visit2, other)) << screen.problem();
+    EXPECT_TRUE(other.unfinished.empty());
+    EXPECT_EQ(renderReportHtml(other, kPolish).find("Przerwana praca"), std::string::npos);
 }

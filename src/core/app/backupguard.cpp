@@ -136,6 +136,12 @@ void CBackupGuard::recordEvent(const std::string& kind, bool ok, const std::stri
     m_record->event(kind, ok, detail);
 }
 
+void CBackupGuard::recordStart(const std::string& kind, const std::string& detail) {
+    if (!m_record || !m_device.controllerTraits().recorded)
+        return;
+    m_record->eventStarted(kind, detail);
+}
+
 std::string CBackupGuard::versionName(int32_t version) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d.%01d", (version >> 8) & 0xFF, version & 0xFF);

@@ -59,6 +59,7 @@ public:
     // One event of the visit; nothing for a controller that is not recorded
     // (demonstration) or without a record. Never fails.
     void recordEvent(const std::string& kind, bool ok, const std::string& detail) override;
+    void recordStart(const std::string& kind, const std::string& detail) override;
 
     // The workshop record; none: nothing is recorded.
     void setRecord(std::unique_ptr<IWorkshopRecord> record) { m_record = std::move(record); }

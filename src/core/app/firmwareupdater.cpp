@@ -213,6 +213,10 @@ EFirmwareResult CFirmwareUpdater::runUpdate(const std::optional<std::string>& pa
                         EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
         return EFirmwareResult::Declined;
 
+    // From the first byte on (the petrol switch), a cut that nothing catches
+    // leaves the update begun in the record, naming the image.
+    m_device.recordStart(workshop_kind::kFirmware, "update: old " + CBackupGuard::versionName(controllerVersion) +
+                                                       "; file " + file);
     if (!m_device.switchToPetrolAndWait()) {
         showError(host, msg::kSwitchToPetrolFailed);
         return EFirmwareResult::PetrolFailed;

@@ -308,6 +308,8 @@ bool CLPGDevDoc::writeFactorySettings() {
     if (s.m_devInfo.m_version >= kExtendedVersion)
         steps.push_back({&D::writeAdvancedSetup, EGroup::Extended});
     steps.push_back({&D::resetDevice, std::nullopt});
+    // From the first byte on, a cut that nothing catches leaves the reset begun in the record.
+    recordStart(workshop_kind::kFactoryReset, "factory settings");
     return runWriteSequence(steps, EWriteAllKind::FactorySettings);
 }
 
@@ -368,6 +370,8 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
     }
     settingsChanged();
 
+    // From the first byte on, a cut that nothing catches leaves the write begun in the record.
+    recordStart(workshop_kind::kWrite, m_writeSource);
     switchToPetrolAndWait();  // the writes below go through the controller's own checks
     CBusyCursor busy(uiHost());
     using D = CLPGDevice;

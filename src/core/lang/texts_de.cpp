@@ -901,6 +901,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "Die Arbeit am Steuergerät geht weiter; früher aufgezeichnete Einträge bleiben unverändert. Geben Sie Speicherplatz frei oder korrigieren Sie die Rechte, oder nennen Sie mit --db eine andere Datenbankdatei."},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    // en: The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: 
+    {kWorkshopBusyEventsLost, "Die Werkstattdatenbank war bis zum Ende der Arbeit von einem anderen Programm belegt, daher wurden die Ereignisse dieser Arbeit am Steuergerät nicht darin aufgezeichnet: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    // en: The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work.
+    {kWorkshopBusyEventsLostWayOut, "Die Arbeit am Steuergerät hängt nicht von der Datenbank ab. Schließen Sie das andere Programm, das die Werkstattdatenbank verwendet, bevor Sie die nächste Arbeit beginnen."},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "die Datenbankdatei oder ihr Ordner ist schreibgeschützt"},
@@ -1120,6 +1126,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie odczytano
     // en: Not read
     {kReportErrorsNotRead, "Nicht ausgelesen"},
+    // pl: Przerwana praca przy sterowniku
+    // en: Interrupted work on the controller
+    {kReportUnfinished, "Unterbrochene Arbeit am Steuergerät"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    // en: started and not finished; read the controller and do this work again
+    {kReportUnfinishedLine, "begonnen und nicht abgeschlossen; Steuergerät auslesen und diese Arbeit wiederholen"},
     // pl: Następny przegląd instalacji
     // en: Next inspection of the installation
     {kReportNextInspection, "Nächste Inspektion der Anlage"},
@@ -1248,6 +1260,12 @@ constexpr SMessageText kMessages[] = {
     // pl: nieudane: 
     // en: failed: 
     {kWsFailedCount, "fehlgeschlagen: "},
+    // pl: nie dokończono
+    // en: not finished
+    {kWsResultUnfinished, "nicht abgeschlossen"},
+    // pl: nie dokończone: 
+    // en: not finished: 
+    {kWsUnfinishedCount, "nicht abgeschlossen: "},
     // pl: odczyt
     // en: read
     {kWsKindRead, "Lesen"},

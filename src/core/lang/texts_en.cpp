@@ -642,6 +642,10 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db."},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    {kWorkshopBusyEventsLost, "The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    {kWorkshopBusyEventsLostWayOut, "The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work."},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "the database file or its folder is read-only"},
@@ -833,6 +837,10 @@ constexpr SMessageText kMessages[] = {
     {kReportErrors, "Errors at the last read"},
     // pl: Nie odczytano
     {kReportErrorsNotRead, "Not read"},
+    // pl: Przerwana praca przy sterowniku
+    {kReportUnfinished, "Interrupted work on the controller"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    {kReportUnfinishedLine, "started and not finished; read the controller and do this work again"},
     // pl: Następny przegląd instalacji
     {kReportNextInspection, "Next inspection of the installation"},
     // pl: h jazdy na LPG
@@ -931,6 +939,10 @@ constexpr SMessageText kMessages[] = {
     {kWsResultFailed, "failed"},
     // pl: nieudane: 
     {kWsFailedCount, "failed: "},
+    // pl: nie dokończono
+    {kWsResultUnfinished, "not finished"},
+    // pl: nie dokończone: 
+    {kWsUnfinishedCount, "not finished: "},
     // pl: odczyt
     {kWsKindRead, "read"},
     // pl: zapis

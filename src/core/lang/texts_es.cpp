@@ -904,6 +904,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "El trabajo con la centralita continúa; las entradas registradas antes quedan sin cambios. Libere espacio en disco o corrija los permisos, o indique otro archivo de base de datos con --db."},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    // en: The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: 
+    {kWorkshopBusyEventsLost, "La base de datos del taller estuvo ocupada por otro programa hasta el final del trabajo, por lo que los eventos de este trabajo con la centralita no se registraron en ella: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    // en: The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work.
+    {kWorkshopBusyEventsLostWayOut, "El trabajo con la centralita no depende de la base de datos. Cierre el otro programa que usa la base de datos del taller antes de empezar el siguiente trabajo."},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "el archivo de la base de datos o su carpeta es de solo lectura"},
@@ -1123,6 +1129,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie odczytano
     // en: Not read
     {kReportErrorsNotRead, "No leídos"},
+    // pl: Przerwana praca przy sterowniku
+    // en: Interrupted work on the controller
+    {kReportUnfinished, "Trabajo interrumpido en la centralita"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    // en: started and not finished; read the controller and do this work again
+    {kReportUnfinishedLine, "iniciado y no terminado; lea la centralita y repita este trabajo"},
     // pl: Następny przegląd instalacji
     // en: Next inspection of the installation
     {kReportNextInspection, "Próxima revisión de la instalación"},
@@ -1251,6 +1263,12 @@ constexpr SMessageText kMessages[] = {
     // pl: nieudane: 
     // en: failed: 
     {kWsFailedCount, "fallidos: "},
+    // pl: nie dokończono
+    // en: not finished
+    {kWsResultUnfinished, "sin terminar"},
+    // pl: nie dokończone: 
+    // en: not finished: 
+    {kWsUnfinishedCount, "sin terminar: "},
     // pl: odczyt
     // en: read
     {kWsKindRead, "lectura"},

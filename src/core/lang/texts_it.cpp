@@ -901,6 +901,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "Il lavoro con la centralina continua; le registrazioni precedenti restano invariate. Liberare spazio sul disco o correggere i permessi, oppure indicare un altro file con --db."},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    // en: The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: 
+    {kWorkshopBusyEventsLost, "Il database dell'officina è rimasto occupato da un altro programma fino alla fine del lavoro, quindi gli eventi di questo lavoro con la centralina non vi sono stati registrati: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    // en: The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work.
+    {kWorkshopBusyEventsLostWayOut, "Il lavoro con la centralina non dipende dal database. Chiudere l'altro programma che usa il database dell'officina prima di iniziare il lavoro successivo."},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "il file del database o la sua cartella è di sola lettura"},
@@ -1120,6 +1126,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie odczytano
     // en: Not read
     {kReportErrorsNotRead, "Non letti"},
+    // pl: Przerwana praca przy sterowniku
+    // en: Interrupted work on the controller
+    {kReportUnfinished, "Lavoro interrotto sulla centralina"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    // en: started and not finished; read the controller and do this work again
+    {kReportUnfinishedLine, "iniziato e non terminato; leggere la centralina e ripetere questo lavoro"},
     // pl: Następny przegląd instalacji
     // en: Next inspection of the installation
     {kReportNextInspection, "Prossima revisione dell'impianto"},
@@ -1248,6 +1260,12 @@ constexpr SMessageText kMessages[] = {
     // pl: nieudane: 
     // en: failed: 
     {kWsFailedCount, "non riusciti: "},
+    // pl: nie dokończono
+    // en: not finished
+    {kWsResultUnfinished, "non terminato"},
+    // pl: nie dokończone: 
+    // en: not finished: 
+    {kWsUnfinishedCount, "non terminati: "},
     // pl: odczyt
     // en: read
     {kWsKindRead, "lettura"},

@@ -901,6 +901,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "Работа с контроллером продолжается; ранее записанные данные остаются без изменений. Освободите место на диске или исправьте права доступа либо укажите другой файл базы опцией --db."},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    // en: The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: 
+    {kWorkshopBusyEventsLost, "База мастерской до конца работы была занята другой программой, поэтому события этой работы с контроллером в неё не записаны: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    // en: The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work.
+    {kWorkshopBusyEventsLostWayOut, "Работа с контроллером не зависит от базы. Закройте другую программу, использующую базу мастерской, прежде чем начинать следующую работу."},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "файл базы или его каталог доступен только для чтения"},
@@ -1120,6 +1126,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie odczytano
     // en: Not read
     {kReportErrorsNotRead, "Не считаны"},
+    // pl: Przerwana praca przy sterowniku
+    // en: Interrupted work on the controller
+    {kReportUnfinished, "Прерванная работа с контроллером"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    // en: started and not finished; read the controller and do this work again
+    {kReportUnfinishedLine, "начато и не завершено; считайте контроллер и повторите эту работу"},
     // pl: Następny przegląd instalacji
     // en: Next inspection of the installation
     {kReportNextInspection, "Следующее ТО установки"},
@@ -1248,6 +1260,12 @@ constexpr SMessageText kMessages[] = {
     // pl: nieudane: 
     // en: failed: 
     {kWsFailedCount, "с ошибкой: "},
+    // pl: nie dokończono
+    // en: not finished
+    {kWsResultUnfinished, "не завершено"},
+    // pl: nie dokończone: 
+    // en: not finished: 
+    {kWsUnfinishedCount, "не завершено: "},
     // pl: odczyt
     // en: read
     {kWsKindRead, "чтение"},

@@ -902,6 +902,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "งานกับชุดควบคุมดำเนินต่อไป รายการที่บันทึกไว้ก่อนหน้านี้ยังคงเดิม โปรดเพิ่มพื้นที่ดิสก์หรือแก้ไขสิทธิ์ หรือระบุไฟล์ฐานข้อมูลอื่นด้วย --db"},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    // en: The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: 
+    {kWorkshopBusyEventsLost, "ฐานข้อมูลอู่ถูกโปรแกรมอื่นใช้งานอยู่จนจบงาน จึงไม่ได้บันทึกเหตุการณ์ของงานนี้กับชุดควบคุมลงในฐานข้อมูล: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    // en: The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work.
+    {kWorkshopBusyEventsLostWayOut, "งานกับชุดควบคุมไม่ขึ้นกับฐานข้อมูล ปิดโปรแกรมอื่นที่ใช้ฐานข้อมูลอู่ก่อนเริ่มงานถัดไป"},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "ไฟล์ฐานข้อมูลหรือโฟลเดอร์เป็นแบบอ่านอย่างเดียว"},
@@ -1121,6 +1127,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie odczytano
     // en: Not read
     {kReportErrorsNotRead, "ไม่ได้อ่าน"},
+    // pl: Przerwana praca przy sterowniku
+    // en: Interrupted work on the controller
+    {kReportUnfinished, "งานกับชุดควบคุมที่ถูกขัดจังหวะ"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    // en: started and not finished; read the controller and do this work again
+    {kReportUnfinishedLine, "เริ่มแล้วแต่ไม่เสร็จสิ้น อ่านค่าชุดควบคุมแล้วทำงานนี้ซ้ำ"},
     // pl: Następny przegląd instalacji
     // en: Next inspection of the installation
     {kReportNextInspection, "เช็คระยะครั้งถัดไป"},
@@ -1249,6 +1261,12 @@ constexpr SMessageText kMessages[] = {
     // pl: nieudane: 
     // en: failed: 
     {kWsFailedCount, "ไม่สำเร็จ: "},
+    // pl: nie dokończono
+    // en: not finished
+    {kWsResultUnfinished, "ไม่เสร็จสิ้น"},
+    // pl: nie dokończone: 
+    // en: not finished: 
+    {kWsUnfinishedCount, "ไม่เสร็จสิ้น: "},
     // pl: odczyt
     // en: read
     {kWsKindRead, "อ่านค่า"},

@@ -903,6 +903,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Praca ze sterownikiem trwa dalej; wpisy zapisane w bazie wcześniej pozostają bez zmian. Zwolnij miejsce na dysku lub popraw uprawnienia albo wskaż inny plik bazy opcją --db.
     // en: Work with the controller goes on; the entries recorded earlier stay as they were. Free disk space or fix the permissions, or name another database file with --db.
     {kWorkshopNotRecordedWayOut, "Kontrol ünitesiyle çalışma devam ediyor; daha önce kaydedilen girişler değişmeden kalır. Diskte yer açın veya izinleri düzeltin ya da --db ile başka bir veritabanı dosyası belirtin."},
+    // pl: Baza warsztatu była do końca pracy zajęta przez inny program, więc zdarzenia tej pracy ze sterownikiem nie zostały w niej zapisane: 
+    // en: The workshop database was held by another program until the end of the work, so the events of this work with the controller were not recorded in it: 
+    {kWorkshopBusyEventsLost, "Atölye veritabanı işin sonuna kadar başka bir program tarafından kullanıldı; bu nedenle kontrol ünitesiyle yapılan bu işin olayları ona kaydedilmedi: "},
+    // pl: Praca ze sterownikiem nie zależy od bazy. Zamknij inny program, który używa bazy warsztatu, zanim zaczniesz następną pracę.
+    // en: The work with the controller does not depend on the database. Close the other program that uses the workshop database before you start the next work.
+    {kWorkshopBusyEventsLostWayOut, "Kontrol ünitesiyle çalışma veritabanına bağlı değildir. Bir sonraki işe başlamadan önce atölye veritabanını kullanan diğer programı kapatın."},
     // pl: plik bazy lub jej katalog jest tylko do odczytu
     // en: the database file or its folder is read-only
     {kWorkshopReadOnly, "veritabanı dosyası veya klasörü salt okunur"},
@@ -1122,6 +1128,12 @@ constexpr SMessageText kMessages[] = {
     // pl: Nie odczytano
     // en: Not read
     {kReportErrorsNotRead, "Okunmadı"},
+    // pl: Przerwana praca przy sterowniku
+    // en: Interrupted work on the controller
+    {kReportUnfinished, "Kontrol ünitesinde yarıda kalan iş"},
+    // pl: rozpoczęto i nie zakończono; odczytaj sterownik i powtórz tę pracę
+    // en: started and not finished; read the controller and do this work again
+    {kReportUnfinishedLine, "başlatıldı ve tamamlanmadı; kontrol ünitesini okuyun ve bu işi tekrarlayın"},
     // pl: Następny przegląd instalacji
     // en: Next inspection of the installation
     {kReportNextInspection, "Sistemin bir sonraki bakımı"},
@@ -1250,6 +1262,12 @@ constexpr SMessageText kMessages[] = {
     // pl: nieudane: 
     // en: failed: 
     {kWsFailedCount, "başarısız: "},
+    // pl: nie dokończono
+    // en: not finished
+    {kWsResultUnfinished, "tamamlanmadı"},
+    // pl: nie dokończone: 
+    // en: not finished: 
+    {kWsUnfinishedCount, "tamamlanmayan: "},
     // pl: odczyt
     // en: read
     {kWsKindRead, "okuma"},

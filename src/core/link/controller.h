@@ -87,6 +87,12 @@ public:
     // One piece of work done on the controller: kind ("map", "inspection" ...),
     // outcome and a detail.
     virtual void recordEvent(const std::string& kind, bool ok, const std::string& detail) = 0;
+    // Work that changes the controller begins (before its first byte): kept
+    // as begun until recordEvent of the same kind completes it.
+    virtual void recordStart(const std::string& kind, const std::string& detail) {
+        (void)kind;
+        (void)detail;
+    }
 
 protected:
     ~IWriteGuard() = default;

@@ -335,6 +335,10 @@ public:
     void recordEvent(const std::string& kind, bool ok, const std::string& detail) {
         m_guard->recordEvent(kind, ok, detail);
     }
+    // Work on the controller begins (a write of every group, a factory reset, a
+    // firmware update), said before its first byte is sent; its recordEvent
+    // completes it. A run cut where nothing can catch it leaves it begun.
+    void recordStart(const std::string& kind, const std::string& detail) { m_guard->recordStart(kind, detail); }
 
 protected:
 

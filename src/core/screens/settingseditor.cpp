@@ -184,6 +184,10 @@ SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value)
     storeRowValue(device.settings(), row, value);
     device.settingsChanged();
 
+    char number[64];
+    std::snprintf(number, sizeof number, "%g", value);
+    // From the first byte on, a cut that nothing catches leaves the change begun in the record.
+    device.recordStart("write", std::string(meta.key) + " = " + number);
     std::set<ESettingsGroup> written;
     bool failed = false;
     for (EWriteStep step : meta.steps) {
@@ -213,8 +217,6 @@ SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value)
             std::string& to = written.count(g) ? done : notDone;
             to += (to.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(documentGroup(g)));
         }
-        char number[64];
-        std::snprintf(number, sizeof number, "%g", value);
         std::string detail = std::string(meta.key) + " = " + number + "; written: " + done;
         if (!notDone.empty())
             detail += "; not written: " + notDone;

@@ -303,6 +303,8 @@ bool CWorkshopScreen::reportOfVisit(int64_t visitId, SReportData& data) {
                 else if (e.kind == workshop_kind::kErrorsCleared)
                     r.errors = std::vector<std::string>();
             }
+            // Work of this visit that was begun and never finished.
+            r.unfinished = unfinishedLines(v->events);
             // The calibration of this visit, else the newest one before it.
             const int64_t end = v->ended.value_or(workshopNow());
             for (const SWorkshopEvent& e : v->events)
@@ -378,7 +380,17 @@ std::vector<std::string> CWorkshopScreen::eventRow(const SWorkshopEvent& e) {
             break;
         from = end + 1;
     }
-    return {timeText(e.time), kindText(e.kind), e.ok ? tr(msg::kOk) : tr(msg::kWsResultFailed), detail};
+    const std::string result = !e.finished ? tr(msg::kWsResultUnfinished) : e.ok ? tr(msg::kOk) : tr(msg::kWsResultFailed);
+    return {timeText(e.time), kindText(e.kind), result, detail};
+}
+
+std::vector<std::string> CWorkshopScreen::unfinishedLines(const std::vector<SWorkshopEvent>& events) {
+    std::vector<std::string> lines;
+    for (const SWorkshopEvent& e : events)
+        if (!e.finished)
+            lines.push_back(dateText(e.time) + " " + kindText(e.kind) + ": " + tr(msg::kReportUnfinishedLine) +
+                            (e.detail.empty() ? std::string() : " (" + printableText(e.detail) + ")"));
+    return lines;
 }
 
 std::string CWorkshopScreen::kindText(const std::string& kind) {
@@ -403,9 +415,11 @@ std::string CWorkshopScreen::kindText(const std::string& kind) {
 
 std::string CWorkshopScreen::eventsSummary(const SWorkshopVisit& v) {
     std::vector<std::pair<std::string, int>> kinds;
-    int failures = 0;
+    int failures = 0, unfinished = 0;
     for (const SWorkshopEvent& e : v.events) {
-        if (!e.ok)
+        if (!e.finished)
+            ++unfinished;
+        else if (!e.ok)
             ++failures;
         auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& p) { return p.first == e.kind; });
         if (it == kinds.end())
@@ -423,6 +437,8 @@ std::string CWorkshopScreen::eventsSummary(const SWorkshopVisit& v) {
     }
     if (failures > 0)
         out += (out.empty() ? "" : "; ") + tr(msg::kWsFailedCount) + std::to_string(failures);
+    if (unfinished > 0)
+        out += (out.empty() ? "" : "; ") + tr(msg::kWsUnfinishedCount) + std::to_string(unfinished);
     return out;
 }
 

@@ -63,12 +63,17 @@ public:
     // Date, program, firmware, events summary.
     static std::vector<std::string> visitRow(const SWorkshopVisit& v);
     static std::vector<std::string> eventHeader();
-    // Time, kind, ok/failed, detail.
+    // Time, kind, ok/failed/not finished, detail.
     static std::vector<std::string> eventRow(const SWorkshopEvent& e);
+    // The events among `events` that were begun and never finished, one line
+    // each for the report: "YYYY-MM-DD HH:MM kind: begun and not finished; the
+    // way out (detail)".
+    static std::vector<std::string> unfinishedLines(const std::vector<SWorkshopEvent>& events);
     // An event kind in words ("zapis" for write); an unknown kind as stored.
     static std::string kindText(const std::string& kind);
     // The kinds of a visit's events in their order, repeated ones counted
-    // ("odczyt, 2 × zapis, kopia ustawień"), and how many failed.
+    // ("odczyt, 2 × zapis, kopia ustawień"), how many failed and how many were
+    // never finished.
     static std::string eventsSummary(const SWorkshopVisit& v);
     // "YYYY-MM-DD HH:MM" / "HH:MM:SS" in local time.
     static std::string dateText(int64_t utcSeconds);

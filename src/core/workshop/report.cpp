@@ -243,6 +243,9 @@ table.map th, table.map td { border: 0.5pt solid #bbb; padding: 1pt 2pt; text-al
 table.map th { background: #eef2f7; font-weight: normal; }
 table.map th.axis { font-weight: bold; }
 ul.errors { margin: 0; padding-left: 14pt; }
+section.unfinished { margin-bottom: 8pt; }
+section.unfinished h2 { color: #b00000; border-bottom-color: #b00000; }
+ul.unfinished { margin: 0; padding-left: 14pt; color: #b00000; font-weight: bold; }
 .signature { margin-top: 18pt; width: 60mm; border-top: 0.75pt solid #222; padding-top: 2pt; color: #555; font-size: 8.5pt; margin-left: auto; }
 svg.curve text { font-family: inherit; fill: #333; }
 )";
@@ -256,6 +259,13 @@ std::string renderReportHtml(const SReportData& d, int language) {
                       (d.serial.empty() ? "" : " \u2014 " + htmlEscaped(d.serial)) + "</title>\n<style>" + kCss +
                       "</style>\n</head>\n<body>\n";
     out += "<header>\n<h1>" + htmlEscaped(title) + "</h1>\n" + rowsTable(reportHeaderRows(d, language)) + "</header>\n";
+    if (!d.unfinished.empty()) {
+        out += "<section class=\"unfinished\">\n<h2>" + htmlEscaped(reportText(language, msg::kReportUnfinished)) +
+               "</h2>\n<ul class=\"unfinished\">\n";
+        for (const std::string& line : d.unfinished)
+            out += "<li>" + htmlEscaped(line) + "</li>\n";
+        out += "</ul>\n</section>\n";
+    }
     out += "<div class=\"grid\">\n";
     out += section(reportText(language, msg::kReportVehicle), rowsTable(reportVehicleRows(d, language)));
     out += "<div>\n" + section(reportText(language, msg::kReportController), rowsTable(reportControllerRows(d, language)));

@@ -81,6 +81,11 @@ struct SReportData {
 
     // The next inspection as shown ("120 h", or the reminder is off).
     std::string nextInspection;
+
+    // Work on the controller that was begun and never finished (the program
+    // cut where nothing could complete it), one a line naming when and what;
+    // empty: none.
+    std::vector<std::string> unfinished;
 };
 
 // The report as one HTML5 document (UTF-8, inline CSS, every text escaped).

@@ -31,6 +31,7 @@ struct SColour {
 constexpr SColour kInk{0.13, 0.13, 0.13};
 constexpr SColour kGrey{0.36, 0.36, 0.36};
 constexpr SColour kNavy{0.12, 0.23, 0.39};
+constexpr SColour kWarning{0.69, 0.0, 0.0};
 constexpr SColour kHeaderFill{0.93, 0.95, 0.97};
 constexpr SColour kRule{0.72, 0.72, 0.72};
 
@@ -347,6 +348,18 @@ double drawReport(cairo_t* cairo, const SReportData& d, int language) {
     y += headerHeight + 4;
     p.line(kMargin, y, kMargin + kContentWidth, y, kNavy, 1.8);
     y += 9;
+
+    // Work begun on the controller and never finished, first: what the car may be left with.
+    if (!d.unfinished.empty()) {
+        y += p.heading(reportText(language, msg::kReportUnfinished), kMargin, y, kContentWidth);
+        STextStyle warning;
+        warning.bold = true;
+        warning.colour = kWarning;
+        warning.maxLines = 3;
+        for (const std::string& line : d.unfinished)
+            y += p.text("\u2022 " + line, kMargin, y, kContentWidth, warning) + 1;
+        y += 8;
+    }
 
     // Vehicle | controller and installation data.
     const double right = kMargin + kColumnWidth + kGap;

@@ -139,6 +139,12 @@ CREATE TABLE snapshots(
     time INTEGER NOT NULL,
     ssf TEXT NOT NULL);
 )SQL",
+    // 2: work on the controller kept as begun before its first byte is sent
+    // (0) and replaced by its completed event after (1): a run cut where no
+    // handler runs leaves it begun. Every event of an older file is complete.
+    R"SQL(
+ALTER TABLE events ADD COLUMN finished INTEGER NOT NULL DEFAULT 1;
+)SQL",
 };
 static_assert(std::size(kMigrations) == CWorkshopDb::kSchemaVersion);
 
@@ -500,6 +506,13 @@ bool CWorkshopDb::isOpen() const {
     return m_db != nullptr;
 }
 
+void CWorkshopDb::setBusyTimeoutMs(int ms) {
+    std::lock_guard lock(m_lock);
+    m_busyTimeoutMs = ms;
+    if (m_db)
+        guarded(m_path, m_db.get(), [&] { m_db->setBusyTimeout(ms); });
+}
+
 void CWorkshopDb::close() {
     std::lock_guard lock(m_lock);
     m_db.reset();
@@ -513,7 +526,7 @@ SQLite::Database& CWorkshopDb::database() {
 
 void CWorkshopDb::connect(bool readOnly) {
     m_db = std::make_unique<SQLite::Database>(m_path, readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-    m_db->setBusyTimeout(kBusyTimeoutMs);
+    m_db->setBusyTimeout(m_busyTimeoutMs);
     m_db->createFunction("q385_fold", 1, true, nullptr, &foldFunction);
     m_db->exec("PRAGMA foreign_keys = ON");
     // The first read of the file: a file that is not a database fails here,
@@ -559,6 +572,7 @@ void CWorkshopDb::migrate() {
         m_db->exec("PRAGMA user_version = " + std::to_string(version));
         t.commit();
     }
+    m_version = kSchemaVersion;
 }
 
 CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
@@ -578,10 +592,10 @@ CWorkshopDb::SOpenResult CWorkshopDb::open(const std::string& path) {
     }
     // What is there decides before SQLite opens it: nothing but a file of
     // ours (or an empty or new one) is opened to write.
-    EFound found = examine(path, kBusyTimeoutMs);
+    EFound found = examine(path, m_busyTimeoutMs);
     if (found == EFound::Missing) {
         createPrivate(path);
-        found = examine(path, kBusyTimeoutMs);
+        found = examine(path, m_busyTimeoutMs);
         if (found == EFound::Missing)
             throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(ENOENT));
     }
@@ -657,20 +671,21 @@ void CWorkshopDb::openExisting(const std::string& path, bool readOnly) {
     m_db.reset();
     m_path = path;
     m_noSchema = false;
-    const EFound found = examine(path, kBusyTimeoutMs);
+    const EFound found = examine(path, m_busyTimeoutMs);
     if (found == EFound::Missing)
         throw CWorkshopError(CWorkshopError::EKind::CannotOpen, path + ": " + std::strerror(ENOENT));
     guarded(path, m_db.get(), [&] {
         // Read-only still needs the -shm of a WAL file; SQLite opens it read-only when it must.
         connect(readOnly);
         int version = m_db->execAndGet("PRAGMA user_version").getInt();
+        m_version = version;
         if (!readOnly) {
             if (found != EFound::Ours)
                 mark();
             migrate();
         } else if (version == 0)
             m_noSchema = true;
-        else if (version != kSchemaVersion)
+        else if (version > kSchemaVersion)
             throw CWorkshopError(CWorkshopError::EKind::Other,
                                  path + ": schema " + std::to_string(version) + " is not this program's");
     });
@@ -741,25 +756,59 @@ void CWorkshopDb::endVisit(int64_t visitId, int64_t ended) {
     });
 }
 
+int64_t CWorkshopDb::insertEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
+                                 const std::string& detail, bool finished) {
+    SQLite::Statement s(*m_db,
+                        "INSERT INTO events(visit_id, time, kind, ok, detail, finished) VALUES(?, ?, ?, ?, ?, ?)");
+    s.bind(1, visitId);
+    s.bind(2, time);
+    s.bind(3, kind);
+    s.bind(4, ok ? 1 : 0);
+    s.bind(5, detail);
+    s.bind(6, finished ? 1 : 0);
+    s.exec();
+    int64_t id = m_db->getLastInsertRowid();
+    SQLite::Statement seen(*m_db,
+                           "UPDATE controllers SET last_seen = max(last_seen, ?1)"
+                           " WHERE id = (SELECT controller_id FROM visits WHERE id = ?2)");
+    seen.bind(1, time);
+    seen.bind(2, visitId);
+    seen.exec();
+    return id;
+}
+
 int64_t CWorkshopDb::addEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
                               const std::string& detail) {
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&] {
         CWriteTransaction t(database());
-        SQLite::Statement s(*m_db, "INSERT INTO events(visit_id, time, kind, ok, detail) VALUES(?, ?, ?, ?, ?)");
-        s.bind(1, visitId);
-        s.bind(2, time);
-        s.bind(3, kind);
-        s.bind(4, ok ? 1 : 0);
-        s.bind(5, detail);
-        s.exec();
-        int64_t id = m_db->getLastInsertRowid();
-        SQLite::Statement seen(*m_db,
-                               "UPDATE controllers SET last_seen = max(last_seen, ?1)"
-                               " WHERE id = (SELECT controller_id FROM visits WHERE id = ?2)");
-        seen.bind(1, time);
-        seen.bind(2, visitId);
-        seen.exec();
+        const int64_t id = insertEvent(visitId, time, kind, ok, detail, true);
+        t.commit();
+        return id;
+    });
+}
+
+int64_t CWorkshopDb::startEvent(int64_t visitId, int64_t time, const std::string& kind, const std::string& detail) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        const int64_t id = insertEvent(visitId, time, kind, false, detail, false);
+        t.commit();
+        return id;
+    });
+}
+
+int64_t CWorkshopDb::finishEvent(int64_t startedId, int64_t visitId, int64_t time, const std::string& kind, bool ok,
+                                 const std::string& detail) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        CWriteTransaction t(database());
+        // The completed event takes the started one's place at the end of the
+        // visit's events, where an event recorded after the work stands.
+        SQLite::Statement drop(*m_db, "DELETE FROM events WHERE id = ? AND finished = 0");
+        drop.bind(1, startedId);
+        drop.exec();
+        const int64_t id = insertEvent(visitId, time, kind, ok, detail, true);
         t.commit();
         return id;
     });
@@ -770,6 +819,7 @@ int64_t CWorkshopDb::addBackup(int64_t visitId, int64_t time, const std::string&
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&] {
         CWriteTransaction t(database());
+        // Its own insert: a backup does not count as the controller seen.
         SQLite::Statement e(*m_db, "INSERT INTO events(visit_id, time, kind, ok, detail) VALUES(?, ?, ?, 1, ?)");
         e.bind(1, visitId);
         e.bind(2, time);
@@ -897,9 +947,15 @@ bool CWorkshopDb::forgetOwnerOf(const std::string& serial) {
     });
 }
 
+std::string CWorkshopDb::finishedColumn(const std::string& table) const {
+    // A file of the first schema, read as it is, holds complete events only.
+    return m_version >= 2 ? table + "finished" : std::string("1");
+}
+
 std::vector<SWorkshopEvent> CWorkshopDb::eventsOf(int64_t visitId) {
     std::vector<SWorkshopEvent> events;
-    SQLite::Statement s(*m_db, "SELECT id, time, kind, ok, detail FROM events WHERE visit_id = ? ORDER BY id");
+    SQLite::Statement s(*m_db, std::string("SELECT id, time, kind, ok, detail, ") + finishedColumn() +
+                                   " FROM events WHERE visit_id = ? ORDER BY id");
     s.bind(1, visitId);
     while (s.executeStep()) {
         SWorkshopEvent e;
@@ -909,6 +965,7 @@ std::vector<SWorkshopEvent> CWorkshopDb::eventsOf(int64_t visitId) {
         e.kind = s.getColumn(2).getString();
         e.ok = s.getColumn(3).getInt() != 0;
         e.detail = s.getColumn(4).getString();
+        e.finished = s.getColumn(5).getInt() != 0;
         events.push_back(std::move(e));
     }
     return events;
@@ -1045,6 +1102,19 @@ std::optional<SWorkshopController> CWorkshopDb::controller(const std::string& se
 }
 
 namespace {
+// An event of "SELECT id, visit_id, time, kind, ok, detail, finished".
+SWorkshopEvent eventAt(SQLite::Statement& s) {
+    SWorkshopEvent e;
+    e.id = s.getColumn(0).getInt64();
+    e.visitId = s.getColumn(1).getInt64();
+    e.time = s.getColumn(2).getInt64();
+    e.kind = s.getColumn(3).getString();
+    e.ok = s.getColumn(4).getInt() != 0;
+    e.detail = s.getColumn(5).getString();
+    e.finished = s.getColumn(6).getInt() != 0;
+    return e;
+}
+
 const char* const kBackupSelect =
     "SELECT b.id, b.visit_id, b.event_id, c.serial, b.time, b.path, b.sha256 FROM backups b"
     " JOIN visits vi ON vi.id = b.visit_id JOIN controllers c ON c.id = vi.controller_id ";
@@ -1121,21 +1191,36 @@ std::optional<SWorkshopEvent> CWorkshopDb::latestEvent(const std::string& serial
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopEvent> {
         SQLite::Statement s(database(),
-                            "SELECT e.id, e.visit_id, e.time, e.kind, e.ok, e.detail FROM events e"
-                            " JOIN visits vi ON vi.id = e.visit_id JOIN controllers c ON c.id = vi.controller_id"
-                            " WHERE c.serial = ? AND e.kind = ? ORDER BY e.time DESC, e.id DESC LIMIT 1");
+                            std::string("SELECT e.id, e.visit_id, e.time, e.kind, e.ok, e.detail, ") +
+                                finishedColumn("e.") +
+                                " FROM events e"
+                                " JOIN visits vi ON vi.id = e.visit_id JOIN controllers c ON c.id = vi.controller_id"
+                                " WHERE c.serial = ? AND e.kind = ? ORDER BY e.time DESC, e.id DESC LIMIT 1");
         s.bind(1, serial);
         s.bind(2, kind);
         if (!s.executeStep())
             return std::nullopt;
-        SWorkshopEvent e;
-        e.id = s.getColumn(0).getInt64();
-        e.visitId = s.getColumn(1).getInt64();
-        e.time = s.getColumn(2).getInt64();
-        e.kind = s.getColumn(3).getString();
-        e.ok = s.getColumn(4).getInt() != 0;
-        e.detail = s.getColumn(5).getString();
-        return e;
+        return eventAt(s);
+    });
+}
+
+std::vector<SWorkshopEvent> CWorkshopDb::unfinishedEvents(const std::string& serial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<SWorkshopEvent> list;
+        if (m_version < 2)
+            return list;
+        SQLite::Statement s(database(),
+                            "SELECT e.id, e.visit_id, e.time, e.kind, e.ok, e.detail, e.finished FROM events e"
+                            " JOIN visits vi ON vi.id = e.visit_id JOIN controllers c ON c.id = vi.controller_id"
+                            " WHERE c.serial = ? AND e.finished = 0 AND NOT EXISTS(SELECT 1 FROM events l"
+                            " JOIN visits lv ON lv.id = l.visit_id WHERE lv.controller_id = vi.controller_id"
+                            " AND l.kind = e.kind AND l.finished = 1 AND l.ok = 1 AND l.id > e.id)"
+                            " ORDER BY e.id");
+        s.bind(1, serial);
+        while (s.executeStep())
+            list.push_back(eventAt(s));
+        return list;
     });
 }
 

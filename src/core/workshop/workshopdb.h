@@ -82,6 +82,10 @@ struct SWorkshopEvent {
     std::string kind;  // workshop_kind
     bool ok = true;
     std::string detail;
+    // False for work that was begun and never completed (the program was cut
+    // where nothing could catch it: SIGKILL, the power): `detail` names what
+    // was being done, `ok` is false.
+    bool finished = true;
 };
 
 struct SWorkshopVisit {
@@ -163,7 +167,7 @@ bool isValidVin(const std::string& vin);
 
 class CWorkshopDb {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // PRAGMA application_id of our files: "Q385" in ASCII. A file made before
     // the mark is recognised by its tables and marked when opened to write.
     static constexpr int32_t kApplicationId = 0x51333835;
@@ -195,6 +199,9 @@ public:
     // refuses what open() refuses.
     void openExisting(const std::string& path, bool readOnly = true);
     bool isOpen() const;
+    // How long a change waits for another program's write lock before it
+    // fails as busy (kBusyTimeoutMs unless set); for this connection and later opens.
+    void setBusyTimeoutMs(int ms);
     // Opened to read a file whose schema another program has not committed yet
     // (it is creating the file this moment): it holds nothing, as if missing.
     bool holdsNoSchema() const { return m_noSchema; }
@@ -211,6 +218,13 @@ public:
     void endVisit(int64_t visitId, int64_t ended);
     int64_t addEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
                      const std::string& detail);
+    // Work on the controller that begins: an event kept as started (not
+    // finished) until finishEvent replaces it; its id.
+    int64_t startEvent(int64_t visitId, int64_t time, const std::string& kind, const std::string& detail);
+    // The started event `startedId` replaced by the completed one (as addEvent
+    // adds it) in one transaction; the new event's id.
+    int64_t finishEvent(int64_t startedId, int64_t visitId, int64_t time, const std::string& kind, bool ok,
+                        const std::string& detail);
     // The backup made before a write, with its own "backup" event in the
     // same transaction; the backup's id.
     int64_t addBackup(int64_t visitId, int64_t time, const std::string& path,
@@ -250,6 +264,9 @@ public:
     std::optional<std::pair<int64_t, std::string>> latestSnapshot(const std::string& serial);
     // The newest event of a kind for a controller.
     std::optional<SWorkshopEvent> latestEvent(const std::string& serial, const std::string& kind);
+    // The controller's work that was begun and never finished, oldest first,
+    // leaving out any that a later completed event of the same kind made good.
+    std::vector<SWorkshopEvent> unfinishedEvents(const std::string& serial);
 
     // ---- keeping it -----------------------------------------------------------------
     // A consistent copy through SQLite's backup interface, written to a
@@ -271,6 +288,10 @@ private:
     void configure();
     void migrate();
     std::vector<SWorkshopEvent> eventsOf(int64_t visitId);
+    int64_t insertEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok, const std::string& detail,
+                        bool finished);
+    // The events' "finished" column (of `table`, "e."), or 1 for a file of the first schema.
+    std::string finishedColumn(const std::string& table = {}) const;
     std::optional<SWorkshopVehicle> vehicleOfController(int64_t controllerId);
     int64_t controllerId(const std::string& serial);
 
@@ -278,4 +299,8 @@ private:
     std::unique_ptr<SQLite::Database> m_db;
     std::string m_path;
     bool m_noSchema = false;
+    // The schema of the file as opened (an older one is read as it is when
+    // opened only to read).
+    int m_version = kSchemaVersion;
+    int m_busyTimeoutMs = kBusyTimeoutMs;
 };

@@ -98,13 +98,14 @@ CWorkshopRecord::~CWorkshopRecord() {
     disconnected();
 }
 
-bool CWorkshopRecord::ready() {
+bool CWorkshopRecord::ready(bool throwBusy) {
     if (m_db && m_db->isOpen())
         return true;
     if (m_path.empty())
         return false;
     try {
         auto db = std::make_unique<CWorkshopDb>();
+        db->setBusyTimeoutMs(m_waitMs);
         CWorkshopDb::SOpenResult opened = db->open(m_path);
         m_db = std::move(db);
         m_failed = false;
@@ -114,8 +115,10 @@ bool CWorkshopRecord::ready() {
         }
         return true;
     } catch (const CWorkshopError& e) {
-        fail(e, "open");
         m_db.reset();
+        if (throwBusy && e.kind() == CWorkshopError::EKind::Busy)
+            throw;
+        fail(e, "open");
         return false;
     }
 }
@@ -131,70 +134,193 @@ void CWorkshopRecord::fail(const CWorkshopError& error, const char* during) {
                  noticeWayOut(error));
 }
 
-void CWorkshopRecord::connected(const SWorkshopController& controller, const std::string& port) {
-    if (m_visitId != 0 && controller.serial == m_serial && m_db) {
-        // The same controller again (a reconnection, the restart after a
-        // firmware update): the same visit, the controller brought up to date.
-        try {
-            m_db->upsertController(controller, workshopNow());
-        } catch (const CWorkshopError& e) {
-            fail(e, "recording the controller");
+const char* CWorkshopRecord::during(SEntry::EWhat what) {
+    switch (what) {
+    case SEntry::EWhat::Connected: return "recording the visit";
+    case SEntry::EWhat::Started: return "recording the work begun";
+    case SEntry::EWhat::Event: return "recording an event";
+    case SEntry::EWhat::Backup: return "keeping the backup";
+    case SEntry::EWhat::Snapshot: return "keeping the settings";
+    case SEntry::EWhat::Ended: return "ending the visit";
+    }
+    return "recording";
+}
+
+void CWorkshopRecord::write(const SEntry& e) {
+    using W = SEntry::EWhat;
+    switch (e.what) {
+    case W::Connected:
+        if (m_visitId != 0) {
+            // The same controller again (a reconnection, the restart after a
+            // firmware update): the same visit, the controller brought up to date.
+            m_db->upsertController(e.controller, e.time);
+            return;
         }
+        if (!ready(true))
+            return;
+        m_db->upsertController(e.controller, e.time);
+        m_visitId = m_db->beginVisit(e.controller.serial, e.time, m_program, e.port, e.controller.firmware);
         return;
-    }
-    if (m_visitId != 0)
-        disconnected();
-    if (!ready())
+    case W::Started:
+        if (m_visitId != 0 && m_db)
+            m_started[e.kind] = {m_db->startEvent(m_visitId, e.time, e.kind, e.text), m_visitId};
         return;
-    try {
-        const int64_t now = workshopNow();
-        m_db->upsertController(controller, now);
-        m_visitId = m_db->beginVisit(controller.serial, now, m_program, port, controller.firmware);
-        m_serial = controller.serial;
-    } catch (const CWorkshopError& e) {
+    case W::Event:
+        if (auto it = m_started.find(e.kind); it != m_started.end() && m_db) {
+            // Completed in the visit it was begun in.
+            m_db->finishEvent(it->second.eventId, it->second.visitId, e.time, e.kind, e.ok, e.text);
+            m_started.erase(it);
+            return;
+        }
+        if (m_visitId != 0 && m_db)
+            m_db->addEvent(m_visitId, e.time, e.kind, e.ok, e.text);
+        return;
+    case W::Backup:
+        if (m_visitId != 0 && m_db)
+            m_db->addBackup(m_visitId, e.time, e.text, e.content, e.text + " sha256 " + workshopSha256(e.content));
+        return;
+    case W::Snapshot:
+        if (m_visitId != 0 && m_db)
+            m_db->setSnapshot(m_visitId, e.time, e.text);
+        return;
+    case W::Ended:
+        if (m_visitId != 0 && m_db)
+            m_db->endVisit(m_visitId, e.time);
         m_visitId = 0;
-        fail(e, "recording the visit");
+        return;
     }
+}
+
+void CWorkshopRecord::record(SEntry entry) {
+    entry.time = workshopNow();
+    if (!m_busy) {
+        try {
+            write(entry);
+            return;
+        } catch (const CWorkshopError& e) {
+            if (e.kind() != CWorkshopError::EKind::Busy) {
+                // A visit that could not be ended is over all the same.
+                if (entry.what == SEntry::EWhat::Ended)
+                    m_visitId = 0;
+                fail(e, during(entry.what));
+                return;
+            }
+            // Waited once: the rest of the run's record waits in memory.
+            q385log::info("workshop database: {} waited out the busy time-out ({}); the record is kept until "
+                          "the end of the visit",
+                          during(entry.what), e.what());
+            m_busy = true;
+        }
+    }
+    // Work that was begun and is now complete is kept as its one event.
+    if (entry.what == SEntry::EWhat::Event)
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (it->what == SEntry::EWhat::Started && it->kind == entry.kind) {
+                m_kept.erase(it);
+                break;
+            }
+    m_kept.push_back(std::move(entry));
+}
+
+void CWorkshopRecord::setWait(int ms) {
+    m_waitMs = ms;
+    try {
+        if (m_db)
+            m_db->setBusyTimeoutMs(ms);
+    } catch (const CWorkshopError& e) {
+        q385log::info("workshop database: setting the busy time-out failed: {}", e.what());
+    }
+}
+
+void CWorkshopRecord::flush() {
+    if (!m_busy || m_kept.empty())
+        return;
+    std::vector<SEntry> kept;
+    kept.swap(m_kept);
+    // Written now only if the file is free: no second whole wait.
+    setWait(kEndWaitMs);
+    for (const SEntry& entry : kept) {
+        try {
+            write(entry);
+        } catch (const CWorkshopError& e) {
+            m_visitId = 0;
+            m_started.clear();
+            if (e.kind() != CWorkshopError::EKind::Busy) {
+                m_busy = false;
+                setWait(CWorkshopDb::kBusyTimeoutMs);
+                fail(e, during(entry.what));
+                return;
+            }
+            // Still held: this visit is not recorded, and the rest of the run
+            // is kept as this visit was, without waiting again.
+            q385log::info("workshop database: still busy at the end of the visit ({}); {} records not written",
+                          e.what(), kept.size());
+            m_failed = true;
+            if (!m_told && m_notice) {
+                m_told = true;
+                m_notice(translateMessage(msg::kWorkshopBusyEventsLost) + m_path + "\n" +
+                         translateMessage(msg::kWorkshopBusyEventsLostWayOut));
+            }
+            return;
+        }
+    }
+    m_busy = false;
+    m_failed = false;
+    setWait(CWorkshopDb::kBusyTimeoutMs);
+}
+
+void CWorkshopRecord::connected(const SWorkshopController& controller, const std::string& port) {
+    // Another controller's visit ends first; the same controller again stays in its visit.
+    if (m_visitOpen && controller.serial != m_serial)
+        disconnected();
+    m_visitOpen = true;
+    m_serial = controller.serial;
+    SEntry e(SEntry::EWhat::Connected);
+    e.controller = controller;
+    e.port = port;
+    record(std::move(e));
 }
 
 void CWorkshopRecord::disconnected() {
-    if (m_visitId == 0 || !m_db)
-        return;
-    const int64_t visit = m_visitId;
-    m_visitId = 0;
-    try {
-        m_db->endVisit(visit, workshopNow());
-    } catch (const CWorkshopError& e) {
-        fail(e, "ending the visit");
+    if (m_visitOpen) {
+        m_visitOpen = false;
+        record(SEntry(SEntry::EWhat::Ended));
     }
+    flush();
 }
 
 void CWorkshopRecord::event(const std::string& kind, bool ok, const std::string& detail) {
-    if (m_visitId == 0 || !m_db)
+    if (!m_visitOpen && !m_started.count(kind))
         return;
-    try {
-        m_db->addEvent(m_visitId, workshopNow(), kind, ok, detail);
-    } catch (const CWorkshopError& e) {
-        fail(e, "recording an event");
-    }
+    SEntry e(SEntry::EWhat::Event);
+    e.kind = kind;
+    e.ok = ok;
+    e.text = detail;
+    record(std::move(e));
+}
+
+void CWorkshopRecord::eventStarted(const std::string& kind, const std::string& detail) {
+    if (!m_visitOpen)
+        return;
+    SEntry e(SEntry::EWhat::Started);
+    e.kind = kind;
+    e.text = detail;
+    record(std::move(e));
 }
 
 void CWorkshopRecord::backupMade(const std::string& path, const std::string& content) {
-    if (m_visitId == 0 || !m_db)
+    if (!m_visitOpen)
         return;
-    try {
-        m_db->addBackup(m_visitId, workshopNow(), path, content, path + " sha256 " + workshopSha256(content));
-    } catch (const CWorkshopError& e) {
-        fail(e, "keeping the backup");
-    }
+    SEntry e(SEntry::EWhat::Backup);
+    e.text = path;
+    e.content = content;
+    record(std::move(e));
 }
 
 void CWorkshopRecord::snapshot(const std::string& ssfText) {
-    if (m_visitId == 0 || !m_db)
+    if (!m_visitOpen)
         return;
-    try {
-        m_db->setSnapshot(m_visitId, workshopNow(), ssfText);
-    } catch (const CWorkshopError& e) {
-        fail(e, "keeping the settings");
-    }
+    SEntry e(SEntry::EWhat::Snapshot);
+    e.text = ssfText;
+    record(std::move(e));
 }

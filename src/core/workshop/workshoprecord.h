@@ -14,11 +14,19 @@
 // under a dated name (see CWorkshopDb::open) and a new one started; the notice
 // names where the old one is. A file that is busy, of a newer schema or not
 // ours is left as it was, and the notice says which with its own way out.
+//
+// A database another program holds costs one wait: once a record ran out of
+// the busy time-out, the rest of the run's record is kept in memory and
+// written at the end of the visit (or of the record) if the file is free
+// then, without waiting again; else the user is told once that it was not
+// recorded.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "workshop/workshopdb.h"
 
@@ -36,6 +44,14 @@ public:
     // One event of the visit (workshop_kind), with its outcome and a detail
     // in plain words. Nothing while no visit is open.
     virtual void event(const std::string& kind, bool ok, const std::string& detail) = 0;
+    // Work on the controller begins (a write, a firmware update, a factory
+    // reset): its event is kept at once as begun, naming what is being done, so
+    // that a run cut where nothing can catch it (SIGKILL, the power) leaves it
+    // in the visit as unfinished. The next event of that kind completes it.
+    virtual void eventStarted(const std::string& kind, const std::string& detail) {
+        (void)kind;
+        (void)detail;
+    }
     // The backup file made before a write: its content kept with the visit,
     // with a "backup" event naming the file and its SHA-256.
     virtual void backupMade(const std::string& path, const std::string& content) = 0;
@@ -77,6 +93,7 @@ public:
     void connected(const SWorkshopController& controller, const std::string& port) override;
     void disconnected() override;
     void event(const std::string& kind, bool ok, const std::string& detail) override;
+    void eventStarted(const std::string& kind, const std::string& detail) override;
     void backupMade(const std::string& path, const std::string& content) override;
     void snapshot(const std::string& ssfText) override;
     int64_t visitId() const override { return m_visitId; }
@@ -86,10 +103,34 @@ public:
     void setNotice(WorkshopNotice notice) { m_notice = std::move(notice); }
 
 private:
+    // One piece of the record, as it is written or kept while the file is busy.
+    struct SEntry {
+        enum class EWhat { Connected, Started, Event, Backup, Snapshot, Ended };
+        explicit SEntry(EWhat w) : what(w) {}
+        EWhat what;
+        int64_t time = 0;
+        SWorkshopController controller;  // Connected
+        std::string port;                // Connected
+        std::string kind;                // Started, Event
+        bool ok = false;                 // Event
+        std::string text;                // the detail, the backup's path, the snapshot
+        std::string content;             // Backup
+    };
+    // Writes the entry now, or keeps it while the file is busy.
+    void record(SEntry entry);
+    // Writes one entry; throws CWorkshopError.
+    void write(const SEntry& entry);
+    // The entries kept while the file was busy, written now if it is free
+    // (without waiting for it); else said once that they were not recorded.
+    void flush();
+    // How long the database waits for a busy file from now on.
+    void setWait(int ms);
     // Opens the database when it is not yet; false when it cannot be used.
-    bool ready();
+    // A busy file throws (CWorkshopError) when `throwBusy` is set.
+    bool ready(bool throwBusy = false);
     // A failure of the database: logged, said once, the record given up.
     void fail(const CWorkshopError& error, const char* during);
+    static const char* during(SEntry::EWhat what);
 
     std::string m_path;
     std::string m_program;
@@ -99,4 +140,19 @@ private:
     bool m_told = false;
     int64_t m_visitId = 0;
     std::string m_serial;
+    // A visit is open in this run (written, or kept in memory while the file is busy).
+    bool m_visitOpen = false;
+    // Work begun and not yet completed, by kind: its event and visit.
+    struct SStarted {
+        int64_t eventId = 0;
+        int64_t visitId = 0;
+    };
+    std::map<std::string, SStarted> m_started;
+    // Once the file stayed busy for a whole time-out: the run's record, kept.
+    bool m_busy = false;
+    std::vector<SEntry> m_kept;
+    // How long a record waits for a busy file: the busy time-out, and at the
+    // end of a kept record only a moment.
+    static constexpr int kEndWaitMs = 200;
+    int m_waitMs = CWorkshopDb::kBusyTimeoutMs;
 };
