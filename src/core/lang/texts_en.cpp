@@ -1013,6 +1013,18 @@ constexpr SMessageText kMessages[] = {
     {kServiceFuelUnknown, "The controller does not report running on LPG now (the engine is stopped or there are no live values)."},
     // pl: Nic nie zostało wysłane do sterownika.
     {kServiceNothingSent, "Nothing was sent to the controller."},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    {kSettingsFileKeptController, "The file holds no %1: kept what the controller has."},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    {kControllerMemoryFault, "controller memory fault (EEPROM): %1"},
+    // pl: AUTO
+    {kFuelAuto, "AUTO"},
+    // pl: AUTO, teraz %1
+    {kFuelAutoInUse, "AUTO, now %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    {kFirmwareHasNoMountData, "Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them)."},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    {kWorkTimesNotReadForFile, "The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them."},
 };
 
 constexpr SControlText kControls[] = {

@@ -71,7 +71,8 @@ public:
     virtual bool pollErrorCodes(TErrorWord& word) { return readErrorCodes(word); }
     virtual bool resetDevice() = 0;
 
-    // The error word as text in the current language; empty when nothing is to be reported.
+    // The error word as text in the current language, the memory faults on a line of
+    // their own; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;
 
     // ---- the map and the curve, their edit history --------------------------------------

@@ -85,7 +85,7 @@ public:
     bool readErrorCodes(TErrorWord& word) override { return !refused() && m_doc.readErrorCodes(word.data()); }
     bool pollErrorCodes(TErrorWord& word) override { return !refused() && m_doc.pollErrorCodes(word.data()); }
     bool resetDevice() override { return !refused() && m_doc.resetDevice(); }
-    std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
+    std::string decodeErrors(const TErrorWord& word) const override { return m_doc.describe(word); }
 
     std::string controllerSerial() const override { return m_doc.settings().m_devInfo.m_serial; }
     bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) override;
