@@ -19,7 +19,13 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
+
+// For an option that takes a number: reads what was typed as the window's
+// fields do (parseTypedNumber: "2,2" or "2.2") and hands the number on in the
+// form the option's own conversion reads; anything else is refused.
+CLI::Validator typedNumberInput();
 
 class CLPGDevDoc;
 struct CLPGSettings;

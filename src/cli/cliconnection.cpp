@@ -7,9 +7,11 @@
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "lang/messages.h"
+#include "lang/translate.h"
 #include "lang/utf.h"
 #include "platform/portcatalogue.h"
 #include "screens/devinfo.h"
+#include "screens/stripformat.h"
 
 namespace {
 
@@ -99,7 +101,9 @@ void addFuelCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         ->check(CLI::Validator(CLI::IsMember({"petrol", "lpg", "auto"})).description(""));
     fuel->footer(
         "\nauto switches to petrol first and then to automatic mode, in which the\n"
-        "controller goes over to gas by itself once the engine is warm.");
+        "controller goes over to gas by itself once the engine is warm.\n"
+        "Prints the fuel switched to (PETROL, LPG); for auto AUTO, followed by the\n"
+        "fuel the controller runs on when a live sample says so (AUTO, now PETROL).");
 
 }
 
@@ -117,7 +121,19 @@ int runFuel(CCliSession& s) {
             host.messageBox(r.message, r.icon);
         return kExitFailed;
     }
-    s.print(tr(r.showLpg ? msg::kLpg : msg::kPetrolCaps) + "\n");
+    if (which != F::Auto) {
+        s.print(tr(r.showLpg ? msg::kLpg : msg::kPetrolCaps) + "\n");
+        return kExitOk;
+    }
+    // Automatic mode: the controller chooses the fuel itself, and a sample says
+    // which one it runs on now (nothing more is said without one).
+    CDiag sample;
+    if (doc.isDiagCapable() && doc.readDiag(sample) == CLPGDevice::kSampleOk) {
+        const bool petrol = fuelShownFromState(sample.fuelState()) == EFuelShown::Petrol;
+        s.print(filledText(tr(msg::kFuelAutoInUse), {tr(petrol ? msg::kPetrolCaps : msg::kLpg)}) + "\n");
+    } else {
+        s.print(tr(msg::kFuelAuto) + "\n");
+    }
     return kExitOk;
 }
 

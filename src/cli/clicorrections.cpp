@@ -24,6 +24,7 @@
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "lang/messages.h"
+#include "lang/typednumber.h"
 #include "link/diagrecording.h"
 #include "screens/settingseditor.h"
 
@@ -241,7 +242,7 @@ void addCalibrationCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         ->delimiter(',')
         ->allow_extra_args(false)
         ->check(CLI::Validator(CLI::Range(1, 8)).description(""));
-    adjust->add_option("amount", o.amounts, "+0.01 or -0.01 per step, e.g. +0.02 (repeatable)")
+    adjust->add_option("amount", o.amounts, "+0.01 or -0.01 per step, e.g. +0.02 or +0,02 (repeatable)")
         ->type_name("+MS|-MS")
         ->required();
     adjust->footer(
@@ -253,7 +254,7 @@ void addCalibrationCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 
 bool checkAdjust(SCliOptions& o, std::ostream& err) {
     if (o.command == "adjust" && !adjustSteps(o.amounts)) {
-        err << "adjust: an amount is a whole number of 0.01 ms steps, e.g. +0.02 or -0.01\n";
+        err << "adjust: an amount is a whole number of 0.01 ms steps, e.g. +0.02 or -0,01\n";
         return false;
     }
     return true;
@@ -413,15 +414,10 @@ SCliCommand calibrationCommands() {
 std::optional<int> adjustSteps(const std::vector<std::string>& amounts) {
     int steps = 0;
     for (const std::string& a : amounts) {
-        size_t used = 0;
-        double v = 0;
-        try {
-            v = std::stod(a, &used);
-        } catch (const std::exception&) {
+        const std::optional<double> typed = parseTypedNumber(a);
+        if (!typed || std::fabs(*typed) > 9.0)
             return std::nullopt;
-        }
-        if (used != a.size() || !std::isfinite(v) || std::fabs(v) > 9.0)
-            return std::nullopt;
+        const double v = *typed;
         const double n = v / 0.01;
         const double whole = std::round(n);
         if (whole == 0 || std::fabs(n - whole) > 1e-6)

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "data/protocol.h"
 #include "data/settingsfile.h"
 #include "lang/utf.h"
 #include "screens/devinfo.h"
@@ -79,11 +80,12 @@ TCliJson firmwareInfoJson(const SFwInfoJson& f, const SFirmwareHeader& h) {
     return j;
 }
 
-TCliJson mountDataJson(const CAdvancedSetup& a) {
+TCliJson mountDataJson(const CAdvancedSetup& a, int32_t version) {
     const SMountDisplay d = mountDisplay(a);
     const TCliJson null(nullptr);
     TCliJson j;
     j["present"] = d.present;
+    j["firmwareKeepsThem"] = !proto::withoutExtendedBlock(version);
     j["name"] = d.present ? text8(d.name) : null;
     j["date"] = d.present ? text8(d.date) : null;
     j["injectorSize"] = d.present ? TCliJson(a.m_injectorSize) : null;

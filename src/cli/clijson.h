@@ -47,7 +47,8 @@ struct SFwInfoJson {
 TCliJson firmwareInfoJson(const SFwInfoJson& f, const SFirmwareHeader& h);
 
 // `install-data show`.
-TCliJson mountDataJson(const CAdvancedSetup& a);
+// `version`: the controller's firmware (0: not known), for firmwareKeepsThem.
+TCliJson mountDataJson(const CAdvancedSetup& a, int32_t version = 0);
 
 // `backups`.
 TCliJson backupsJson(const std::vector<CLPGDevDoc::SRestoreEntry>& list);

@@ -64,6 +64,7 @@ void addMonitorCommands(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     CLI::Option* speed = replay->add_option("--speed", o.replaySpeed,
                                             "Times the recorded rate of about eight samples a second (default 1)")
         ->type_name("X")
+        ->transform(typedNumberInput())
         ->check(CLI::Validator(CLI::Range(0.01, 1000.0)).description(""));
     replay->add_flag("--fast", o.replayFast, "As fast as possible")->excludes(speed);
     replay->footer(

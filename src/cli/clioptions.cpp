@@ -1,5 +1,6 @@
 #include "cli/clioptions.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -13,8 +14,23 @@
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/typednumber.h"
 #include "platform/directories.h"
 #include "platform/userlocale.h"
+
+CLI::Validator typedNumberInput() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::optional<double> v = parseTypedNumber(text);
+            if (!v)
+                return "'" + text + "' is not a number (e.g. 2.2 or 2,2)";
+            char buf[64];
+            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *v);
+            text.assign(buf, ec == std::errc() ? end : buf);
+            return {};
+        },
+        "");
+}
 
 namespace {
 

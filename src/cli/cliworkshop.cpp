@@ -197,10 +197,10 @@ int mountShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
     const CAdvancedSetup& a = doc.settings().m_advancedSetup;
     const SMountDisplay d = mountDisplay(a);
     if (o.json) {
-        return print(cliJsonText(mountDataJson(a)) + "\n") ? kExitOk : kExitFailed;
+        return print(cliJsonText(mountDataJson(a, doc.settings().m_devInfo.m_version)) + "\n") ? kExitOk : kExitFailed;
     }
     if (!d.present)
-        return print(tr(msg::kNoMountData) + "\n") ? kExitOk : kExitFailed;
+        return print(mountAbsentText(doc.settings().m_devInfo.m_version) + "\n") ? kExitOk : kExitFailed;
     std::string out;
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kMountDate, "Data montażu") + ": " + textFrom8bit(d.date) + "\n";
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kServiceName, "Nazwa zakładu montującego") + ": " +
@@ -539,9 +539,11 @@ void addServiceCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
     mount->add_option("--name", o.mountName, "Installer (workshop) name, 1 to 8 plain characters")
         ->type_name("NAME");
     mount->add_option("--injector-size", o.injectorSize, "Gas injector size in mm: 1.0 to 4.0, step 0.1")
-        ->type_name("MM");
+        ->type_name("MM")
+        ->transform(typedNumberInput());
     mount->add_option("--capacity", o.engineCapacity, "Engine capacity in cm3: 500 to 8000, step 100")
-        ->type_name("CM3");
+        ->type_name("CM3")
+        ->transform(typedNumberInput());
     mount->add_flag("--password-stdin", o.passwordStdin,
                     "clear: read the installer password as one line from standard input");
     mount->footer(
@@ -549,8 +551,9 @@ void addServiceCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         "stored one, else today. While a workshop's name is stored, set with another\n"
         "name is refused (status 1) until the data are cleared. clear asks for the\n"
         "installer password first (without\n"
-        "echo on a terminal). show with --json: one object with the keys present, name,\n"
-        "date, injectorSize and engineCapacity.");
+        "echo on a terminal). show with --json: one object with the keys present,\n"
+        "firmwareKeepsThem (false: firmware older than 2.0, which has no installation\n"
+        "data), name, date, injectorSize and engineCapacity.");
 
     CLI::App* cyl = app.add_subcommand(
         "cylinders", "Show which cylinders run on gas, or switch single ones to petrol");

@@ -150,7 +150,7 @@ void CDevInfoView::showDeviceInfo() {
 
     const SMountDisplay m = mountDisplay(s.m_advancedSetup);
     if (!m.present) {
-        setMountText(uiText(msg::kNoMountData));
+        setMountText(QString::fromStdString(mountAbsentText(s.m_devInfo.m_version)));
         return;
     }
     CMountDataDlgTexts t;

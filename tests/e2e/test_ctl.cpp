@@ -335,7 +335,8 @@ TEST_F(CtlTest, FuelAndErrorsCommands) {
     EXPECT_EQ(sim.state()["runtime"]["fuelMode"], "lpg");
     r = runCtl(m_home, at(sim, {"--lang", "pl", "fuel", "auto"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "BENZYNA\n");
+    // The mode, and the fuel a sample shows the idling engine on a moment after.
+    EXPECT_TRUE(r.out == "AUTO, teraz BENZYNA\n" || r.out == "AUTO, teraz LPG\n") << r.out;
     EXPECT_EQ(sim.state()["runtime"]["fuelMode"], "auto");
 
     // A controller that refuses every switch.

@@ -265,6 +265,27 @@ TEST_F(GuiSim, ErrorBitsLightTheStripAndAppearDecoded) {
     ASSERT_TRUE(waitFor([&] { return !strip->faultShown(); }, 4000));
 }
 
+// Faults of the controller's own memory: the strip lights, the screen names them
+// on a line of their own.
+TEST_F(GuiSim, AMemoryFaultLightsTheStripAndHasALineOfItsOwn) {
+    startAndWaitForValues();
+    sim->setErrors({0xFF, 0x00, 0x00, 0x00});
+    for (int i = 0; i < 20; ++i)
+        frame->onRefreshTick();
+    ASSERT_TRUE(waitFor([&] { return strip->faultShown(); }, 4000));
+    EXPECT_EQ(strip->faultField()->background(), kRed);
+
+    frame->onCommand(kCmdErrCodes);
+    auto* view = dynamic_cast<CErrCodesView*>(frame->activeView());
+    ASSERT_NE(view, nullptr);
+    view->readButton()->click();
+    EXPECT_EQ(view->shownText(),
+              QString::fromUtf8("\nbłąd pamięci sterownika (EEPROM): Błąd zapisu do pamięci EEPROM, Błąd odczytu z "
+                                "pamięci EEPROM, Błąd ustawienia adresu pamięci EEPROM, Błąd zapisu struktury do "
+                                "pamięci EEPROM, Błąd odczytu struktury z pamięci EEPROM, Błędny typ struktury "
+                                "pamięci EEPROM, Błąd sumy kontrolnej w pamięci EEPROM \n"));
+}
+
 TEST_F(GuiSim, TheWindowKeepsPaintingWhileASwitchTriesASilentController) {
     useReadTimeoutMs(kShortReadTimeoutMs);
     startAndWaitForValues();

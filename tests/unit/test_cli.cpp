@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
+#include "screens/settingstable.h"
 #include "lang_fixture.h"
 
 namespace {
@@ -312,6 +315,62 @@ TEST(CliOptions, CalibrateAndAdjust) {
         EXPECT_EQ(r.exitCode, kExitUsage) << args.back();
         EXPECT_FALSE(r.run) << args.back();
     }
+}
+
+// Every number typed on the command line is read as the window's fields read
+// it: a decimal point or a decimal comma, one reading for all of them.
+TEST(CliOptions, TypedNumbersTakeAPointOrAComma) {
+    struct SCase {
+        std::vector<std::string> args;
+        std::function<double(const SCliOptions&)> value;  // what the option holds
+        std::optional<double> want;                       // nothing: a usage error
+    };
+    const auto steps = [](const SCliOptions& o) { return static_cast<double>(adjustSteps(o.amounts).value_or(-999)); };
+    const auto size = [](const SCliOptions& o) { return o.injectorSize; };
+    const auto capacity = [](const SCliOptions& o) { return o.engineCapacity; };
+    const auto speed = [](const SCliOptions& o) { return o.replaySpeed; };
+    const std::vector<SCase> cases = {
+        {{"adjust", "+0.02"}, steps, 2},
+        {{"adjust", "+0,02"}, steps, 2},
+        {{"adjust", "-0,01", "-0.01"}, steps, -2},
+        {{"adjust", "0,1"}, steps, 10},
+        {{"adjust", "+0,015"}, steps, std::nullopt},
+        {{"adjust", "0,0,1"}, steps, std::nullopt},
+        {{"adjust", "1e-2"}, steps, std::nullopt},
+        {{"install-data", "set", "--name", "GARAGE", "--injector-size", "2,2", "--capacity", "1600"}, size, 2.2},
+        {{"install-data", "set", "--name", "GARAGE", "--injector-size", "2.2", "--capacity", "1600"}, size, 2.2},
+        {{"install-data", "set", "--name", "GARAGE", "--injector-size", "2,2", "--capacity", "1600,0"}, capacity, 1600},
+        {{"install-data", "set", "--name", "GARAGE", "--injector-size", "2;2", "--capacity", "1600"}, size,
+         std::nullopt},
+        {{"install-data", "set", "--name", "GARAGE", "--injector-size", "2.2.", "--capacity", "1600"}, size,
+         std::nullopt},
+        {{"replay", "rec.tsv", "--speed", "1,5"}, speed, 1.5},
+        {{"replay", "rec.tsv", "--speed", "0.5"}, speed, 0.5},
+        {{"replay", "rec.tsv", "--speed", "0,001"}, speed, std::nullopt},  // below the range
+        {{"replay", "rec.tsv", "--speed", "x1"}, speed, std::nullopt},
+    };
+    for (const SCase& c : cases) {
+        std::string out, err;
+        const SCliParse r = parse(c.args, &out, &err);
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        if (!c.want) {
+            EXPECT_EQ(r.exitCode, kExitUsage) << line;
+            EXPECT_FALSE(r.run) << line;
+            continue;
+        }
+        ASSERT_TRUE(r.run) << line << err;
+        EXPECT_DOUBLE_EQ(c.value(r.options), *c.want) << line;
+    }
+
+    // The value of a setting (set KEY=VALUE), the same way.
+    const SSettingsRow* delay = settingsRowByKey("m_base.m_emulatorDelay");
+    ASSERT_NE(delay, nullptr);
+    EXPECT_EQ(parseCliValue(*delay, "0,5"), 0.5);
+    EXPECT_EQ(parseCliValue(*delay, "0.5"), 0.5);
+    EXPECT_EQ(parseCliValue(*delay, "0,5,"), std::nullopt);
+    EXPECT_EQ(parseCliValue(*delay, " 0,5"), std::nullopt);
 }
 
 TEST(CliUiHost, ProgressBar) {

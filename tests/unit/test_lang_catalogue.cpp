@@ -65,6 +65,8 @@ const std::map<std::string_view, std::set<int>> kSameAsPolish = {
     {"Start", {}},
     {"Stop", {}},
     {"DEMO", {}},
+    // The automatic fuel mode, named as the languages that write it so name it.
+    {"AUTO", {kEnglish, kGerman, kItalian, kSpanish, kPortuguese}},
     {"Firmware (*.img)|*.img|", {}},
     // Texts the program already holds in English.
     {"Settings file (*.ssf)|*.ssf|", {kEnglish}},

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -448,6 +449,51 @@ TEST_F(DocTest, ErrorCodesAreReadDecodedAndCleared) {
     ASSERT_TRUE(m_doc.readErrors(text));
     EXPECT_EQ(text, "");
     EXPECT_EQ(sim.errors(), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+}
+
+// The window's "open and write" and q385ctl write run this one sequence: a file
+// of an older program (no extended keys) leaves the controller's extended values
+// as they were, and the user is told which keys the file lacked.
+TEST_F(DocTest, AFileWithoutTheExtendedKeysKeepsTheControllersValuesAndSaysSo) {
+    CSimController& sim = addSim();
+    // 800 rpm (period 6000, kept low byte first as the frames hand it over),
+    // correction 3, 20 s, CNG and the absolute sensor (0x13).
+    std::vector<uint8_t> extended(30, 0);
+    extended[8] = 0x70;
+    extended[9] = 0x17;
+    extended[10] = 3;
+    extended[11] = 40;
+    extended[12] = 0x13;
+    ASSERT_TRUE(sim.setBlock(ESimBlock::Extended, extended));
+    openFast(sim);
+    ASSERT_TRUE(m_doc.readAllSettings());
+
+    CLPGSettings other;
+    other.m_base.m_switchRPM = 1600;
+    const std::string full = m_dir.file("full.ssf"), file = m_dir.file("older.ssf");
+    ASSERT_TRUE(writeSettingsFile(full, other));
+    std::string older;
+    {
+        std::ifstream in(full, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("m_advancedSetup.", 0) != 0)
+                older += line + "\n";
+    }
+    std::ofstream(file, std::ios::binary) << older;
+    m_host.fileAnswers.push_back(file);
+
+    ASSERT_EQ(m_doc.loadAndWriteSettingsResult(), CLPGDevDoc::ELoadWriteResult::Done);
+    const CAdvancedSetup& x = m_doc.settings().m_advancedSetup;
+    EXPECT_EQ(m_doc.settings().m_base.m_switchRPM, 1600) << "the file's settings were written";
+    EXPECT_EQ(x.m_minimalLPGRPM, 800);
+    EXPECT_EQ(x.m_switchCorr, 3);
+    EXPECT_EQ(x.m_switchCorrTime, 20);
+    EXPECT_EQ(x.m_advancedFlags, 0x13);
+    EXPECT_EQ(sim.block(ESimBlock::Extended), extended) << "the controller holds what it held";
+    EXPECT_EQ(m_host.messageTexts(),
+              std::vector<std::string>{"Plik nie zawiera m_advancedSetup.m_minimalLPGRPM, m_advancedSetup.m_switchCorr, "
+                                       "m_advancedSetup.m_switchCorrTime, m_advancedSetup.m_advancedFlags: "
+                                       "pozostawiono wartości, które ma sterownik."});
 }
 
 TEST(DocMessages, TheSerialAccessHintIsInTheCatalogue) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/lpgdeviceerr.h"
+#include "lang/language.h"
+#include "lang_fixture.h"
 
 namespace {
 
@@ -75,4 +77,40 @@ TEST(DeviceErrDecode, EveryInjectorBitNamesItsInjector) {
         const uint8_t word[4] = {0, static_cast<uint8_t>(1u << b), 0, 0};
         EXPECT_EQ(decoder.decode(word), kNL + inj(b + 1) + " " + kNL) << b;
     }
+}
+
+// The memory group is left out of the decoder's text but never out of what the
+// fitter is shown: a line of its own, each fault named once, before the others.
+TEST(DeviceErrDescribe, MemoryFaultsShowOnALineOfTheirOwn) {
+    CLangStateGuard lang;
+    setCurrentLanguage(kPolish);
+    const std::string all = "Błąd zapisu do pamięci EEPROM, Błąd odczytu z pamięci EEPROM, "
+                            "Błąd ustawienia adresu pamięci EEPROM, Błąd zapisu struktury do pamięci EEPROM, "
+                            "Błąd odczytu struktury z pamięci EEPROM, Błędny typ struktury pamięci EEPROM, "
+                            "Błąd sumy kontrolnej w pamięci EEPROM";
+    const SCase cases[] = {
+        {"nothing set", {0, 0, 0, 0}, ""},
+        {"every memory bit, the repeated text once", {0xFF, 0, 0, 0},
+         kNL + "błąd pamięci sterownika (EEPROM): " + all + " " + kNL},
+        {"bits 1 and 3 share their text", {0x0A, 0, 0, 0},
+         kNL + "błąd pamięci sterownika (EEPROM): Błąd odczytu z pamięci EEPROM " + kNL},
+        {"checksum alone", {0x80, 0, 0, 0},
+         kNL + "błąd pamięci sterownika (EEPROM): Błąd sumy kontrolnej w pamięci EEPROM " + kNL},
+        {"memory first, then the other groups", {0x01, 0x02, 0, 0x01},
+         kNL + "błąd pamięci sterownika (EEPROM): Błąd zapisu do pamięci EEPROM " + kNL + kNL + inj(2) + " " +
+             kNL + kNL + "Błąd magistrali CAN " + kNL},
+        {"no memory fault: the decoder's text", {0, 0x80, 0, 0}, kNL + inj(8) + " " + kNL},
+    };
+    CLPGDeviceErr decoder;
+    for (const SCase& c : cases)
+        EXPECT_EQ(decoder.describe(c.word), c.text) << c.what;
+    // The decoder itself keeps its rule.
+    const uint8_t memoryOnly[4] = {0xFF, 0, 0, 0};
+    EXPECT_EQ(decoder.decode(memoryOnly), "");
+
+    setCurrentLanguage(kEnglish);
+    const uint8_t checksum[4] = {0x81, 0, 0, 0};
+    EXPECT_EQ(decoder.memoryFaultLine(checksum[0]),
+              "controller memory fault (EEPROM): EEPROM write error, EEPROM checksum error");
+    EXPECT_EQ(decoder.memoryFaultLine(0), "");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -398,6 +399,51 @@ TEST_F(SettingsFileTest, OldFormFileLoads) {
     EXPECT_EQ(loaded.m_sensorsSetup, source.m_sensorsSetup);
     EXPECT_EQ(loaded.m_carInfo, source.m_carInfo);
     EXPECT_EQ(loaded.m_timeStamp, source.m_timeStamp);
+}
+
+// The extended group is optional key by key: what the file holds is read, what
+// it lacks keeps the target's value and is named, in the file's order.
+TEST_F(SettingsFileTest, ExtendedKeysTheFileLacksAreNamedAndLeftAsTheTargetHasThem) {
+    CLPGSettings source = distinctiveRecord();
+    source.m_advancedSetup.m_minimalLPGRPM = 1200;
+    source.m_advancedSetup.m_switchCorr = 7;
+    source.m_advancedSetup.m_switchCorrTime = 12;
+    source.m_advancedSetup.m_advancedFlags = 0x0A;
+    CLPGSettings target;
+    target.m_advancedSetup.m_minimalLPGRPM = 800;
+    target.m_advancedSetup.m_switchCorr = 3;
+    target.m_advancedSetup.m_switchCorrTime = 25;
+    target.m_advancedSetup.m_advancedFlags = 0x13;
+    struct {
+        std::vector<std::string> dropped;
+        double rpm;
+        uint8_t corr;
+        double corrTime;
+        uint8_t flags;
+    } cases[] = {
+        {{}, 1200, 7, 12, 0x0A},
+        {{"m_advancedSetup.m_switchCorr"}, 1200, 3, 12, 0x0A},
+        {{"m_advancedSetup.m_minimalLPGRPM", "m_advancedSetup.m_advancedFlags"}, 800, 7, 12, 0x13},
+        {{"m_advancedSetup.m_minimalLPGRPM", "m_advancedSetup.m_switchCorr", "m_advancedSetup.m_switchCorrTime",
+          "m_advancedSetup.m_advancedFlags"},
+         800, 3, 25, 0x13},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& kv : settingsFileEntries(source))
+            if (std::find(c.dropped.begin(), c.dropped.end(), kv.first) == c.dropped.end())
+                entries.push_back(kv);
+        writeAll(path("x.ssf"), fileOf(entries));
+        CLPGSettings loaded = target;
+        SSettingsFileProblem problem;
+        ASSERT_EQ(readSettingsFile(path("x.ssf"), loaded, &problem), ESettingsLoad::Ok);
+        EXPECT_EQ(problem.absentKeys, c.dropped);
+        const CAdvancedSetup& x = loaded.m_advancedSetup;
+        EXPECT_EQ(x.m_minimalLPGRPM, c.rpm) << c.dropped.size();
+        EXPECT_EQ(x.m_switchCorr, c.corr) << c.dropped.size();
+        EXPECT_EQ(x.m_switchCorrTime, c.corrTime) << c.dropped.size();
+        EXPECT_EQ(x.m_advancedFlags, c.flags) << c.dropped.size();
+    }
 }
 
 TEST_F(SettingsFileTest, IntegerFieldsTakeWholeNumbersOfTheirRangeAndRefuseTheRest) {

@@ -329,7 +329,8 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
     if (file.empty())
         return ELoadWriteResult::FileNotLoaded;
     CLPGSettings loaded;
-    if (loadSettingsFromPath(uiHost(), file, loaded) != kSettingsLoaded)
+    std::vector<std::string> absent;  // extended keys an older program did not write
+    if (loadSettingsFromPath(uiHost(), file, loaded, &absent) != kSettingsLoaded)
         return ELoadWriteResult::FileNotLoaded;
     // Without a controller the first write would fail: say so, and keep the record
     // as the controller last had it rather than show the file as if it were written.
@@ -359,16 +360,30 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
     assignWrittenGroups(s, loaded);
     CAdvancedSetup& x = s.m_advancedSetup;
     const CAdvancedSetup& l = loaded.m_advancedSetup;
-    if (restore) {
+    // A key the file does not hold keeps the controller's value, never a default
+    // (the flags byte carries the fuel and the pressure sensor of this car).
+    const auto held = [&absent](std::string_view key) {
+        return std::find(absent.begin(), absent.end(), "m_advancedSetup." + std::string(key)) == absent.end();
+    };
+    const CAdvancedSetup controller = x;
+    if (restore)
         x = l;
-    } else {
-        x.m_minimalLPGRPM = l.m_minimalLPGRPM;
-        x.m_switchCorr = l.m_switchCorr;
-        x.m_switchCorrTime = l.m_switchCorrTime;
+    x.m_minimalLPGRPM = held("m_minimalLPGRPM") ? l.m_minimalLPGRPM : controller.m_minimalLPGRPM;
+    x.m_switchCorr = held("m_switchCorr") ? l.m_switchCorr : controller.m_switchCorr;
+    x.m_switchCorrTime = held("m_switchCorrTime") ? l.m_switchCorrTime : controller.m_switchCorrTime;
+    if (!held("m_advancedFlags"))
+        x.m_advancedFlags = controller.m_advancedFlags;
+    else if (!restore)
         // Bit 0 (the inspection reminder) belongs to this car's controller, not to the file.
         x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~proto::kAdvancedFlagInspection) | (x.m_advancedFlags & proto::kAdvancedFlagInspection));
-    }
     settingsChanged();
+    if (!absent.empty() && s.m_devInfo.m_version >= kExtendedVersion) {
+        std::string keys;
+        for (const std::string& k : absent)
+            keys += (keys.empty() ? "" : ", ") + k;
+        uiHost().messageBox(filledText(translateMessage(msg::kSettingsFileKeptController), {keys}),
+                            EMsgIcon::Information);
+    }
 
     // From the first byte on, a cut that nothing catches leaves the write begun in the record.
     recordStart(workshop_kind::kWrite, m_writeSource);
@@ -393,7 +408,13 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
 
 bool CLPGDevDoc::saveSettings() {
     CBusyCursor busy(uiHost());
-    return saveSettingsToFile(uiHost(), m_settings) == kSettingsSaved;
+    // The file carries the working times as the controller counts them now
+    // (the connection itself does not read them).
+    const bool timesRead = !isConnected() || readStatistic();
+    const bool saved = saveSettingsToFile(uiHost(), m_settings) == kSettingsSaved;
+    if (saved && !timesRead)
+        uiHost().messageBox(translateMessage(msg::kWorkTimesNotReadForFile), EMsgIcon::Warning);
+    return saved;
 }
 
 
@@ -517,7 +538,7 @@ bool CLPGDevDoc::readErrors(std::string& text, std::array<uint8_t, 4>* word) {
         showError(uiHost(), msg::kErrorCodesReadFailed, EMsgIcon::None);
         return false;
     }
-    text = decode(w);
+    text = describe(w);
     if (word)
         *word = w;
     uiHost().setDeviceFault(!text.empty());
@@ -567,7 +588,7 @@ void CLPGDevDoc::recordErrorRead(const std::array<uint8_t, 4>* word, bool onlyNe
             return;
     }
     if (word)
-        recordEvent(workshop_kind::kErrors, true, decode(*word));
+        recordEvent(workshop_kind::kErrors, true, describe(*word));
     else
         recordEvent(workshop_kind::kErrors, false, "the error codes could not be read");
 }

@@ -184,11 +184,14 @@ public:
     // reminder (bit 0 of m_advancedFlags), the next inspection, the installation
     // data and the fields a file does not hold keep the controller's values:
     // keepGroups(DevInfo, Base, Adv, Extended) runs before anything is written.
+    // An extended key the file lacks (a file of an older program) keeps the
+    // controller's value too, and the user is told which.
     // With a path: that file, without asking for one.
     ELoadWriteResult loadAndWriteSettingsResult(const std::optional<std::string>& path = std::nullopt);
     bool loadAndWriteSettings() { return loadAndWriteSettingsResult() == ELoadWriteResult::Done; }
-    // Saves the whole record to a settings file chosen through the UI host.
-    // True when the file was written.
+    // Saves the whole record to a settings file chosen through the UI host,
+    // with the working times read from the controller first (when connected;
+    // said when they cannot be). True when the file was written.
     bool saveSettings();
 
     // ---- backups -------------------------------------------------------------------------

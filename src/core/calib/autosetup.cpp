@@ -1,7 +1,6 @@
 #include "calib/autosetup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/typednumber.h"
 #include "platform/registry.h"
 
 namespace {
@@ -111,39 +111,6 @@ std::string correctionText(double ms) {
     return buf;
 }
 
-std::optional<double> parseTypedNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    std::string plain;
-    size_t i = 0, digits = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        plain += text[i++];
-    bool separator = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            plain += c;
-            ++digits;
-        } else if ((c == '.' || c == ',') && !separator) {
-            plain += '.';
-            separator = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || digits > 15)
-        return std::nullopt;
-    if (plain.front() == '+')
-        plain.erase(0, 1);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 SCorrectionEntry parseCorrectionEntry(std::string_view text) {
     SCorrectionEntry e;
     const std::optional<double> v = parseTypedNumber(text);
@@ -224,18 +191,6 @@ int calibSecondsLeft(const std::vector<SCalibStep>& plan, size_t step, int sampl
 
 namespace {
 
-// "%1", "%2", ... of a translated text replaced by the values.
-std::string filled(std::string text, std::initializer_list<std::string> values) {
-    int n = 1;
-    for (const std::string& v : values) {
-        const std::string mark = "%" + std::to_string(n++);
-        const size_t at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), v);
-    }
-    return text;
-}
-
 std::string signedCorrectionText(double ms) {
     const std::string t = correctionText(ms);
     return t.front() == '-' || t == "0.00" ? t : "+" + t;
@@ -250,8 +205,8 @@ std::string calibPhaseText(const SCalibStep& step) {
     case ECalibPhase::Prepare: stage = tr(msg::kCalibStagePrepare); break;
     case ECalibPhase::PressurePetrol: stage = tr(msg::kCalibStagePressurePetrol); break;
     case ECalibPhase::PressureGas: stage = tr(msg::kCalibStagePressureGas); break;
-    case ECalibPhase::PassPetrol: stage = filled(tr(msg::kCalibStagePassPetrol), {pass, passes}); break;
-    case ECalibPhase::PassGas: stage = filled(tr(msg::kCalibStagePassGas), {pass, passes}); break;
+    case ECalibPhase::PassPetrol: stage = filledText(tr(msg::kCalibStagePassPetrol), {pass, passes}); break;
+    case ECalibPhase::PassGas: stage = filledText(tr(msg::kCalibStagePassGas), {pass, passes}); break;
     case ECalibPhase::Result: stage = tr(msg::kWsColResult); break;
     }
     return stage;
@@ -272,7 +227,7 @@ std::string calibTimeLeftText(int seconds) {
     seconds = std::max(0, seconds);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d:%02d", seconds / 60, seconds % 60);
-    return filled(tr(msg::kCalibTimeLeft), {buf});
+    return filledText(tr(msg::kCalibTimeLeft), {buf});
 }
 
 std::string calibPercentText(int percent) { return std::to_string(std::clamp(percent, 0, 100)) + "%"; }
@@ -285,13 +240,13 @@ std::vector<std::string> calibSummaryLines(const SAutoSetupReport& r, bool ok) {
     std::vector<std::string> lines;
     lines.push_back(tr(ok ? msg::kAutoCalibrationDone : msg::kCalibNotFinished));
     if (r.resultWritten && r.finalCorrection)
-        lines.push_back(filled(tr(msg::kCalibSummaryWritten), {correctionText(*r.finalCorrection)}));
+        lines.push_back(filledText(tr(msg::kCalibSummaryWritten), {correctionText(*r.finalCorrection)}));
     else if (r.firstPassWritten && r.firstPass)
-        lines.push_back(filled(tr(msg::kCalibSummaryFirstPassKept), {correctionText(*r.firstPass)}));
+        lines.push_back(filledText(tr(msg::kCalibSummaryFirstPassKept), {correctionText(*r.firstPass)}));
     else if (r.startWritten)
-        lines.push_back(filled(tr(msg::kCalibSummaryUnchanged), {correctionText(r.startCorrection)}));
+        lines.push_back(filledText(tr(msg::kCalibSummaryUnchanged), {correctionText(r.startCorrection)}));
     if (r.pressureWritten)
-        lines.push_back(filled(tr(msg::kCalibSummaryPressure),
+        lines.push_back(filledText(tr(msg::kCalibSummaryPressure),
                                {std::to_string(r.pressureRef), std::to_string(r.switchPressure)}));
     // Which differences the result left out: known once all passes are measured.
     std::vector<double> passing;
@@ -303,7 +258,7 @@ std::vector<std::string> calibSummaryLines(const SAutoSetupReport& r, bool ok) {
     for (size_t i = 0; i < r.passTimes.size(); ++i) {
         const auto [tp, tg] = r.passTimes[i];
         const double d = i < r.diffs.size() ? r.diffs[i] : tg - tp;
-        std::string line = filled(tr(msg::kCalibSummaryPass), {std::to_string(i + 1), correctionText(tp),
+        std::string line = filledText(tr(msg::kCalibSummaryPass), {std::to_string(i + 1), correctionText(tp),
                                                                correctionText(tg), signedCorrectionText(d)});
         if (filtered && std::find(passing.begin(), passing.end(), d) == passing.end())
             line += tr(msg::kCalibSummaryDropped);

@@ -73,11 +73,6 @@ std::vector<double> filterDifferences(std::vector<double> diffs);
 // pass's correction, within -3.0 .. 6.0; nothing when every difference was dropped.
 std::optional<double> finalCorrection(const std::vector<double>& diffs, double firstPass);
 
-// A number as a fitter types it, whatever the locale: an optional sign,
-// digits and at most one decimal separator, "." or "," ("1.85", "1,85",
-// "-3", ".5"); spaces around it are ignored. Nothing for anything else ("",
-// "abc", "1.2.3", "1e2", "0x10").
-std::optional<double> parseTypedNumber(std::string_view text);
 // A typed main correction: the number rounded to two decimals (half away
 // from zero), within -3.00 .. 6.00 ms.
 enum class ECorrectionEntry { Ok, NotNumber, OutOfRange };

@@ -1,5 +1,8 @@
 #include "data/lpgdeviceerr.h"
 
+#include <algorithm>
+
+#include "lang/messages.h"
 #include "lang/translate.h"
 
 namespace {
@@ -107,4 +110,28 @@ std::string CLPGDeviceErr::decode(std::span<const uint8_t, kWordSize> word) cons
         }
     }
     return out;
+}
+
+std::string CLPGDeviceErr::memoryFaultLine(uint8_t flags) const {
+    if (flags == 0)
+        return {};
+    // One text per fault; two bits share a text, which is named once.
+    const std::vector<std::string>& texts = m_groups[0]->bitTexts();
+    std::vector<std::string> named;
+    std::string list;
+    for (unsigned b = 0; b < 8; ++b) {
+        if ((flags & (1u << b)) == 0 || b >= texts.size())
+            continue;
+        std::string text = translateMessage(texts[b]);
+        if (std::find(named.begin(), named.end(), text) != named.end())
+            continue;
+        list += (named.empty() ? "" : ", ") + text;
+        named.push_back(std::move(text));
+    }
+    return filledText(translateMessage(msg::kControllerMemoryFault), {list});
+}
+
+std::string CLPGDeviceErr::describe(std::span<const uint8_t, kWordSize> word) const {
+    const std::string memory = memoryFaultLine(word[0]);
+    return (memory.empty() ? std::string() : "\r\n" + memory + " \r\n") + decode(word);
 }

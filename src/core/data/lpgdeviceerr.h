@@ -60,8 +60,15 @@ public:
 
     CLPGDeviceErr();
     // The whole word as received; each group with something to report adds its
-    // text and "\r\n". Empty means no fault to report.
+    // text and "\r\n". Empty means no fault to report. The memory group's
+    // byte is left out here (see describe).
     std::string decode(std::span<const uint8_t, kWordSize> word) const;
+    // What the fitter is shown: the memory faults of byte 0 as one line of their
+    // own ("controller memory fault (EEPROM): ..."), then decode(). Empty means
+    // no fault at all.
+    std::string describe(std::span<const uint8_t, kWordSize> word) const;
+    // That one line alone; empty when byte 0 reports nothing.
+    std::string memoryFaultLine(uint8_t flags) const;
     // The groups in byte order of the word.
     const CDeviceErrorBase& group(size_t index) const { return *m_groups[index]; }
 

@@ -246,20 +246,27 @@ enum class ESectionRead { Ok, Missing, BadValue };
 
 // Reads one group; stops at its first missing key or bad value. A number is
 // checked before it is stored; an integer field keeps the low bits of it.
+// With `absent` the group is optional key by key: a missing key is listed
+// there, its field left as it is, and the reading goes on.
 ESectionRead readSection(const CSettingsFile& file, ESettingsSection section, CLPGSettings& target,
-                         SSettingsFileProblem* problem) {
+                         SSettingsFileProblem* problem, std::vector<std::string>* absent = nullptr) {
+    ESectionRead result = ESectionRead::Ok;
     for (const SParamEntry& e : settingsFileParams()) {
         if (e.meta->section != section)
             continue;
         const SFieldRef field = e.meta->ref(target, e.index);
-        if (field.isText()) {
-            if (!file.findValue(e.key, field.text()))
+        std::string text;
+        if (!file.findValue(e.key, text)) {
+            if (!absent)
                 return ESectionRead::Missing;
+            absent->push_back(e.key);
+            result = ESectionRead::Missing;
             continue;
         }
-        std::string text;
-        if (!file.findValue(e.key, text))
-            return ESectionRead::Missing;
+        if (field.isText()) {
+            field.text() = text;
+            continue;
+        }
         if (!checkSettingsValue(e.key, text, problem)) {
             if (problem)
                 problem->line = file.lineOf(e.key);
@@ -267,20 +274,24 @@ ESectionRead readSection(const CSettingsFile& file, ESettingsSection section, CL
         }
         field.setNumber(settingsNumberFromText(text));
     }
-    return ESectionRead::Ok;
+    return result;
 }
 
 ESettingsLoad loadFromFile(const CSettingsFile& file, CLPGSettings& target,
                            SSettingsFileProblem* problem) {
     if (file.lineOf("m_timeStamp") == 0)
         return ESettingsLoad::NotSettingsFile;
+    std::vector<std::string> absent;
     for (ESettingsSection section : kLoadOrder) {
-        const ESectionRead r = readSection(file, section, target, problem);
+        const bool optional = section == ESettingsSection::AdvancedSetup;
+        const ESectionRead r = readSection(file, section, target, problem, optional ? &absent : nullptr);
         if (r == ESectionRead::BadValue)
             return ESettingsLoad::BadValue;
-        if (r == ESectionRead::Missing && section != ESettingsSection::AdvancedSetup)
+        if (r == ESectionRead::Missing && !optional)
             return ESettingsLoad::Incomplete;
     }
+    if (problem)
+        problem->absentKeys = std::move(absent);
     return ESettingsLoad::Ok;
 }
 
@@ -552,15 +563,19 @@ int loadSettingsFromFile(IUiHost& host, CLPGSettings& target) {
     return loadSettingsFromPath(host, path, target);
 }
 
-int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target) {
+int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target,
+                         std::vector<std::string>* absentKeys) {
     ESettingsLoad result;
     SSettingsFileProblem problem;
     {
         CWaitWindow wait(host, translateMessage(msg::kLoadingSettingsFromFile));
         result = readSettingsFile(path, target, &problem);
     }
-    if (result == ESettingsLoad::Ok)
+    if (result == ESettingsLoad::Ok) {
+        if (absentKeys)
+            *absentKeys = std::move(problem.absentKeys);
         return kSettingsLoaded;
+    }
     host.messageBox(settingsLoadText(result, path, problem), EMsgIcon::Error);
     return kSettingsLoadFailed;
 }

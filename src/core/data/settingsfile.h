@@ -144,6 +144,9 @@ struct SSettingsFileProblem {
     std::string value;
     SSettingsValueLimits limits;
     SFileResult file;  // the file's own problem (CannotOpen, NotRegularFile, TooLarge)
+    // Not a problem: the keys of the optional extended group that the file does
+    // not hold (a file of an older program), in the file's order. The load succeeds.
+    std::vector<std::string> absentKeys;
 };
 // Checks one value text of a number key; true when the field can hold it.
 bool checkSettingsValue(std::string_view key, std::string_view text, SSettingsFileProblem* problem);
@@ -151,8 +154,10 @@ bool checkSettingsValue(std::string_view key, std::string_view text, SSettingsFi
 // Reads the groups of the file into `target`: identity and car, base, advanced,
 // main correction, map, setup times, the extended group (optional: files
 // without it still load), sensors. A group stops at its first missing key;
-// values read before stay in `target`, so load into a scratch record. Every
-// number is checked before it is stored: a bad one ends the load (BadValue).
+// values read before stay in `target`, so load into a scratch record. The
+// optional group takes every key the file holds and leaves the others as
+// `target` has them (listed in problem->absentKeys). Every number is checked
+// before it is stored: a bad one ends the load (BadValue).
 ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target);
 ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target,
                                SSettingsFileProblem* problem);
@@ -194,5 +199,7 @@ int saveSettingsToFile(IUiHost& host, CLPGSettings& record);
 // that cannot be read or is not a complete settings file is reported through
 // the host; a cancelled choice is not.
 int loadSettingsFromFile(IUiHost& host, CLPGSettings& target);
-// The same load from a given file, without asking for one.
-int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target);
+// The same load from a given file, without asking for one. `absentKeys`, when
+// given, receives the keys of the optional extended group the file does not hold.
+int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& target,
+                         std::vector<std::string>* absentKeys = nullptr);

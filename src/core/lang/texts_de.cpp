@@ -1506,6 +1506,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
     // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
     {kPasswordCheckDelayed, "Nach fünf falschen Passwörtern in Folge wartet jeder weitere Versuch länger: Prüfung in %1 s."},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    // en: The file holds no %1: kept what the controller has.
+    {kSettingsFileKeptController, "Die Datei enthält kein %1: die Werte des Steuergeräts wurden beibehalten."},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    // en: controller memory fault (EEPROM): %1
+    {kControllerMemoryFault, "Speicherfehler im Steuergerät (EEPROM): %1"},
+    // pl: AUTO
+    // en: AUTO
+    {kFuelAuto, "AUTO"},
+    // pl: AUTO, teraz %1
+    // en: AUTO, now %1
+    {kFuelAutoInUse, "AUTO, jetzt %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    // en: Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them).
+    {kFirmwareHasNoMountData, "Die Firmware %1 des Steuergeräts hat keine Einbaudaten (erst Firmware ab 2.0 speichert sie)."},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    // en: The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them.
+    {kWorkTimesNotReadForFile, "Die Betriebszeiten konnten nicht aus dem Steuergerät gelesen werden: die Datei enthält die zuvor gelesenen (0, wenn keine gelesen wurden). Speichern Sie die Einstellungen erneut, um sie zu erhalten."},
 };
 
 constexpr SControlText kControls[] = {

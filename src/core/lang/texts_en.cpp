@@ -1103,6 +1103,18 @@ constexpr SMessageText kMessages[] = {
     {kPasswordEntryTooLong, "The password typed is longer than 64 characters, so it cannot be right; it was not checked."},
     // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
     {kPasswordCheckDelayed, "After five wrong passwords in a row each further try waits longer: the check in %1 s."},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    {kSettingsFileKeptController, "The file holds no %1: kept what the controller has."},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    {kControllerMemoryFault, "controller memory fault (EEPROM): %1"},
+    // pl: AUTO
+    {kFuelAuto, "AUTO"},
+    // pl: AUTO, teraz %1
+    {kFuelAutoInUse, "AUTO, now %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    {kFirmwareHasNoMountData, "Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them)."},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    {kWorkTimesNotReadForFile, "The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them."},
 };
 
 constexpr SControlText kControls[] = {

@@ -1509,6 +1509,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
     // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
     {kPasswordCheckDelayed, "Tras cinco contraseñas incorrectas seguidas cada intento siguiente espera más: comprobación en %1 s."},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    // en: The file holds no %1: kept what the controller has.
+    {kSettingsFileKeptController, "El archivo no contiene %1: se ha mantenido lo que tiene la centralita."},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    // en: controller memory fault (EEPROM): %1
+    {kControllerMemoryFault, "fallo de memoria de la centralita (EEPROM): %1"},
+    // pl: AUTO
+    // en: AUTO
+    {kFuelAuto, "AUTO"},
+    // pl: AUTO, teraz %1
+    // en: AUTO, now %1
+    {kFuelAutoInUse, "AUTO, ahora %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    // en: Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them).
+    {kFirmwareHasNoMountData, "El firmware %1 de la centralita no tiene datos de instalación (los guarda el firmware 2.0 y posteriores)."},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    // en: The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them.
+    {kWorkTimesNotReadForFile, "No se pudieron leer los tiempos de funcionamiento de la centralita: el archivo contiene los leídos antes (0 si no se leyó ninguno). Guarde de nuevo los ajustes para tenerlos."},
 };
 
 constexpr SControlText kControls[] = {

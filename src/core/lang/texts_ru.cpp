@@ -1506,6 +1506,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
     // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
     {kPasswordCheckDelayed, "После пяти неверных паролей подряд каждая следующая попытка ждёт дольше: проверка через %1 с."},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    // en: The file holds no %1: kept what the controller has.
+    {kSettingsFileKeptController, "В файле нет %1: оставлено то, что есть в контроллере."},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    // en: controller memory fault (EEPROM): %1
+    {kControllerMemoryFault, "ошибка памяти контроллера (EEPROM): %1"},
+    // pl: AUTO
+    // en: AUTO
+    {kFuelAuto, "АВТО"},
+    // pl: AUTO, teraz %1
+    // en: AUTO, now %1
+    {kFuelAutoInUse, "АВТО, сейчас %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    // en: Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them).
+    {kFirmwareHasNoMountData, "Прошивка контроллера версии %1 не имеет данных об установке (они есть в прошивках начиная с 2.0)."},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    // en: The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them.
+    {kWorkTimesNotReadForFile, "Не удалось прочитать время работы из контроллера: в файле время, прочитанное ранее (0, если ничего не было прочитано). Сохраните настройки ещё раз, чтобы получить его."},
 };
 
 constexpr SControlText kControls[] = {

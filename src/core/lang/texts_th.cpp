@@ -1507,6 +1507,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
     // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
     {kPasswordCheckDelayed, "หลังจากใส่รหัสผ่านผิดห้าครั้งติดกัน การลองครั้งต่อไปแต่ละครั้งจะรอนานขึ้น: ตรวจสอบในอีก %1 วินาที"},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    // en: The file holds no %1: kept what the controller has.
+    {kSettingsFileKeptController, "ไฟล์ไม่มี %1: คงค่าที่กล่อง ECU มีอยู่ไว้"},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    // en: controller memory fault (EEPROM): %1
+    {kControllerMemoryFault, "หน่วยความจำกล่อง ECU ผิดพลาด (EEPROM): %1"},
+    // pl: AUTO
+    // en: AUTO
+    {kFuelAuto, "ออโต้"},
+    // pl: AUTO, teraz %1
+    // en: AUTO, now %1
+    {kFuelAutoInUse, "ออโต้ ขณะนี้ %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    // en: Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them).
+    {kFirmwareHasNoMountData, "เฟิร์มแวร์ %1 ของกล่อง ECU ไม่มีข้อมูลการติดตั้ง (มีในเฟิร์มแวร์ 2.0 ขึ้นไป)"},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    // en: The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them.
+    {kWorkTimesNotReadForFile, "อ่านเวลาทำงานจากกล่อง ECU ไม่ได้: ไฟล์มีเวลาที่อ่านไว้ก่อนหน้า (0 เมื่อยังไม่เคยอ่าน) บันทึกการตั้งค่าอีกครั้งเพื่อให้ได้ค่าเหล่านี้"},
 };
 
 constexpr SControlText kControls[] = {

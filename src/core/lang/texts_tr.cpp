@@ -1508,6 +1508,24 @@ constexpr SMessageText kMessages[] = {
     // pl: Po pięciu błędnych hasłach z rzędu każda następna próba czeka dłużej: sprawdzenie za %1 s.
     // en: After five wrong passwords in a row each further try waits longer: the check in %1 s.
     {kPasswordCheckDelayed, "Üst üste beş yanlış şifreden sonra her yeni deneme daha uzun bekler: kontrol %1 sn sonra."},
+    // pl: Plik nie zawiera %1: pozostawiono wartości, które ma sterownik.
+    // en: The file holds no %1: kept what the controller has.
+    {kSettingsFileKeptController, "Dosyada %1 yok: beyindeki değerler korundu."},
+    // pl: błąd pamięci sterownika (EEPROM): %1
+    // en: controller memory fault (EEPROM): %1
+    {kControllerMemoryFault, "beyin bellek arızası (EEPROM): %1"},
+    // pl: AUTO
+    // en: AUTO
+    {kFuelAuto, "OTOMATİK"},
+    // pl: AUTO, teraz %1
+    // en: AUTO, now %1
+    {kFuelAutoInUse, "OTOMATİK, şu anda %1"},
+    // pl: Oprogramowanie sterownika w wersji %1 nie ma danych montażowych (mają je wersje od 2.0).
+    // en: Firmware %1 of the controller has no installation data (firmware 2.0 and later keep them).
+    {kFirmwareHasNoMountData, "Beyin yazılımı %1 sürümünde montaj bilgisi yok (2.0 ve sonraki sürümlerde var)."},
+    // pl: Nie udało się odczytać czasów pracy ze sterownika: plik ma czasy odczytane wcześniej (0, gdy nie odczytano żadnych). Zapisz ustawienia ponownie, aby je mieć.
+    // en: The working times could not be read from the controller: the file holds those read before (0 when none were read). Save the settings again to have them.
+    {kWorkTimesNotReadForFile, "Çalışma süreleri beyinden okunamadı: dosyada daha önce okunanlar var (hiç okunmadıysa 0). Bunları almak için ayarları yeniden kaydedin."},
 };
 
 constexpr SControlText kControls[] = {

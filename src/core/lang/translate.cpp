@@ -6,6 +6,17 @@
 
 std::string translateMessage(std::string_view polish) { return translateMessageIn(currentLanguage(), polish); }
 
+std::string filledText(std::string text, std::initializer_list<std::string> values) {
+    int n = 1;
+    for (const std::string& v : values) {
+        const std::string mark = "%" + std::to_string(n++);
+        const size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), v);
+    }
+    return text;
+}
+
 std::string translateMessageIn(int language, std::string_view polish) {
     // Portuguese and Chinese show their file's text as it is written.
     if (CLangFile* file = languageFile(language))

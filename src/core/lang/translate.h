@@ -7,11 +7,14 @@
 // as written; the other languages show "CNG" for "LPG"/"GPL" on a CNG
 // installation (setCngSwitch, lang/language.h).
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 std::string translateMessage(std::string_view polish);
+// "%1", "%2", ... of a translated text replaced by the values, in order.
+std::string filledText(std::string text, std::initializer_list<std::string> values);
 // The same in a given language, whatever the current one is.
 std::string translateMessageIn(int language, std::string_view polish);
 

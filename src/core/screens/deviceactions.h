@@ -75,7 +75,8 @@ public:
     // The window ends: the polling stops and the visit is closed in the record.
     virtual void disconnect() {}
 
-    // The error word as text in the current language; empty when nothing is to be reported.
+    // The error word as text in the current language, the memory faults on a line of
+    // their own; empty when nothing is to be reported.
     virtual std::string decodeErrors(const TErrorWord& word) const = 0;
 
     // ---- the map and the curve, their edit history --------------------------------------

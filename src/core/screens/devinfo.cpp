@@ -237,6 +237,12 @@ EDeviceWrite clearMountData(CLPGDevice& device) {
     return r;
 }
 
+std::string mountAbsentText(int32_t version) {
+    if (proto::withoutExtendedBlock(version))
+        return filledText(translateMessage(msg::kFirmwareHasNoMountData), {firmwareVersionText(version)});
+    return translateMessage(msg::kNoMountData);
+}
+
 SMountDisplay mountDisplay(const CAdvancedSetup& a) {
     SMountDisplay d;
     d.present = a.m_mountFlags & proto::kMountFlagPresent;

@@ -97,3 +97,7 @@ struct SMountDisplay {
     std::string name, date, injectorSize, engineCapacity;
 };
 SMountDisplay mountDisplay(const CAdvancedSetup& a);
+// What is said in place of the data when there are none: the controller holds
+// none, or (firmware older than 2.0, which has no extended block) its firmware,
+// named with its version, has no installation data at all.
+std::string mountAbsentText(int32_t version);

@@ -88,7 +88,7 @@ public:
     bool pollErrorCodes(TErrorWord& word) override;
     bool resetDevice() override { return !refused() && m_doc.clearErrorCodes(); }
     void disconnect() override { m_doc.disconnect(); }
-    std::string decodeErrors(const TErrorWord& word) const override { return m_doc.decode(word); }
+    std::string decodeErrors(const TErrorWord& word) const override { return m_doc.describe(word); }
 
     std::string controllerSerial() const override { return m_doc.settings().m_devInfo.m_serial; }
     bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) override;

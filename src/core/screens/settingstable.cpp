@@ -11,6 +11,7 @@
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
+#include "lang/typednumber.h"
 
 namespace {
 
@@ -313,15 +314,16 @@ std::optional<double> parseValue(const SSettingsRow& row, std::string_view text,
         for (const STextItem& item : row.items)
             if (!item.token.empty() && lowerText(item.token) == word)
                 return static_cast<double>(item.value);
-    // A number, written out in full (no spaces, nothing after it).
-    if (word.empty() || std::isspace(static_cast<unsigned char>(word.front())))
+    // A number, written out in full (no spaces, nothing after it), with a
+    // decimal point or comma as the window's fields take it.
+    if (word.empty() || std::isspace(static_cast<unsigned char>(word.front())) ||
+        std::isspace(static_cast<unsigned char>(word.back())))
         return std::nullopt;
-    char* end = nullptr;
-    const double number = std::strtod(word.c_str(), &end);
-    if (end != word.c_str() + word.size() || !std::isfinite(number))
+    const std::optional<double> number = parseTypedNumber(word);
+    if (!number)
         return std::nullopt;
     for (double v : values)
-        if (std::fabs(v - number) < 1e-9)
+        if (std::fabs(v - *number) < 1e-9)
             return v;
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/protocol.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
@@ -95,8 +96,12 @@ std::vector<SReportRow> reportControllerRows(const SReportData& d, int language)
 
 std::vector<SReportRow> reportInstallationRows(const SReportData& d, int language) {
     const SReportInstallation& i = d.installation;
-    if (!i.present)
+    if (!i.present) {
+        // Firmware older than the extended block has no installation data at all.
+        if (proto::withoutExtendedBlock(d.settings.m_devInfo.m_version))
+            return {{filledText(reportText(language, msg::kFirmwareHasNoMountData), {d.firmware}), ""}};
         return {{reportText(language, msg::kNoMountData), ""}};
+    }
     return {{reportText(language, msg::kReportMountDate), dash(i.date)},
             {reportText(language, msg::kReportMountName), dash(i.installer)},
             {reportText(language, msg::kReportInjectorSize), dash(i.injectorSize)},
