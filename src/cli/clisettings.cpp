@@ -183,7 +183,8 @@ void addDiffCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
     diff->footer(
         "\nPrints KEY<TAB>value in the file<TAB>value in the controller (or in FILE2)\n"
         "for every settings-file key whose values differ, in the settings-file order\n"
-        "(the time stamp is not compared). Status 0 when none differ, 1 when some do.\n"
+        "(the time stamp and the working times are not compared). Status 0 when none\n"
+        "differ, 1 when some do.\n"
         "With --json {count, differences: [{key, first, second}]}. Two files need no\n"
         "controller.");
 

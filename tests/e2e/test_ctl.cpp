@@ -419,11 +419,12 @@ TEST_F(CtlTest, MonitorGoesOnAfterALostLinkOrEndsWithStatus3WhenAsked) {
 
 namespace {
 
-// The settings file without its time stamp.
+// The settings file without its time stamp and the working-time counters
+// (they go on while the engine runs).
 std::string settingsWithoutStamp(const std::string& path) {
     std::string out;
     for (const std::string& line : linesOf(readAll(path)))
-        if (line.rfind("m_timeStamp\t", 0) != 0)
+        if (line.rfind("m_timeStamp\t", 0) != 0 && line.rfind("m_devInfo.m_statistic.", 0) != 0)
             out += line + "\n";
     return out;
 }

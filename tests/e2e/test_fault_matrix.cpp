@@ -180,11 +180,12 @@ std::vector<std::string> splitLines(const std::string& text) {
     return out;
 }
 
-// A settings file without its time stamp (the one line two reads differ in).
+// A settings file without its time stamp and the working-time counters (the
+// lines two reads differ in: the counters go on while the engine runs).
 std::string withoutStamp(const std::string& text) {
     std::string out;
     for (const std::string& line : splitLines(text))
-        if (line.rfind("m_timeStamp\t", 0) != 0)
+        if (line.rfind("m_timeStamp\t", 0) != 0 && line.rfind("m_devInfo.m_statistic.", 0) != 0)
             out += line + "\n";
     return out;
 }

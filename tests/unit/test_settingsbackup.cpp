@@ -316,6 +316,11 @@ TEST(SettingsBackup, DifferencesFollowTheFileOrderAndSkipTheTimeStamp) {
     a.m_timeStamp = "01-01-2024-10:00:00";
     b.m_timeStamp = "02-01-2024-10:00:00";
     EXPECT_TRUE(settingsDifferences(a, b).empty());
+    // The working-time counters tell how long the engine ran, not a setting.
+    b.m_devInfo.m_statistic.gas = 100800;
+    b.m_devInfo.m_statistic.lpg = 266400;
+    b.m_devInfo.m_statistic.modify = 2;
+    EXPECT_TRUE(settingsDifferences(a, b).empty());
     b.m_injMapTable[3][2] = 7;
     b.m_base.m_switchRPM = 1500;
     a.m_carInfo.m_vendor = "Fiat";

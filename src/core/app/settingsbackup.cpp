@@ -408,7 +408,7 @@ std::vector<SSettingsDifference> settingsDifferences(const CLPGSettings& first,
     const auto b = settingsFileEntries(second);
     std::vector<SSettingsDifference> out;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i].first == "m_timeStamp")
+        if (a[i].first == "m_timeStamp" || a[i].first.rfind("m_devInfo.m_statistic.", 0) == 0)
             continue;
         if (a[i].second != b[i].second)
             out.push_back({a[i].first, a[i].second, b[i].second});

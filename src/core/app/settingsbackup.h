@@ -95,7 +95,8 @@ struct SSettingsDifference {
     std::string second;
 };
 // Every settings-file key whose value differs between the two records, in the
-// settings-file order. The time stamp is not compared: it tells when a file
-// was saved, not what the controller holds.
+// settings-file order. The time stamp and the working-time counters are not
+// compared: they tell when a file was saved and how long the engine has run,
+// not how the controller is set.
 std::vector<SSettingsDifference> settingsDifferences(const CLPGSettings& first,
                                                      const CLPGSettings& second);
