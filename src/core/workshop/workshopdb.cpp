@@ -538,6 +538,11 @@ void CWorkshopDb::refuseNewer(int version) const {
     if (version > kSchemaVersion)
         throw CWorkshopError(CWorkshopError::EKind::Newer,
                              m_path + ": schema " + std::to_string(version), version);
+    // No version of this program's schema is below 0: another program's file.
+    if (version < 0)
+        throw CWorkshopError(CWorkshopError::EKind::NotOurs,
+                             m_path + ": schema " + std::to_string(version) + " is not this program's",
+                             CWorkshopError::kOtherSqlite);
 }
 
 void CWorkshopDb::mark() {
@@ -557,10 +562,6 @@ void CWorkshopDb::configure() {
 void CWorkshopDb::migrate() {
     int version = m_db->execAndGet("PRAGMA user_version").getInt();
     refuseNewer(version);
-    // No version of this program's schema is below 0: another program's file.
-    if (version < 0)
-        throw CWorkshopError(CWorkshopError::EKind::NotOurs,
-                             m_path + ": schema " + std::to_string(version) + " is not this program's", CWorkshopError::kOtherSqlite);
     while (version < kSchemaVersion) {
         CWriteTransaction t(*m_db);
         // Another program may have brought it forward meanwhile.

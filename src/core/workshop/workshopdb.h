@@ -282,6 +282,7 @@ private:
     // Opens the SQLite connection on m_path (the file exists) and reads its
     // schema version: refuses a newer one.
     void connect(bool readOnly);
+    // Throws for a schema version this program cannot use: newer than it knows, or below 0.
     void refuseNewer(int version) const;
     // Sets our application id (in a write transaction) where it is not set.
     void mark();
