@@ -189,6 +189,9 @@ TEST_F(PrivateFilesE2E, AVisitsBackupIsRestoredWithoutTheSharedTemporaryFolder) 
     // The shared temporary folder cannot be written (a read-only one mounted
     // over it in a namespace of this run, the test's home bound back into
     // it): the restore needs none.
+    // The program and its shared files must stay reachable under the new /tmp.
+    if (q385ctlPath().rfind("/tmp/", 0) == 0)
+        GTEST_SKIP() << "the program itself lives under /tmp: " << q385ctlPath();
     const std::string script =
         "mount -t tmpfs tmpfs /mnt && mkdir /mnt/h && mount --bind \"$H\" /mnt/h && "
         "mount -t tmpfs tmpfs /tmp && mkdir -p \"$H\" && mount --bind /mnt/h \"$H\" && "
