@@ -9,10 +9,10 @@ JOBS       ?= $(shell nproc)
 CTEST_JOBS ?= 3
 FUZZ_SECONDS ?= 60
 
-DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev \
+DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev gettext libgettextpo-dev \
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n libgl-dev libegl-dev libxkbcommon-dev \
   libcli11-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libssl-dev \
-  libsqlite3-dev libsqlitecpp-dev libpango1.0-dev libcairo2-dev poppler-utils \
+  libsqlite3-dev libsqlitecpp-dev zlib1g-dev libpango1.0-dev libcairo2-dev poppler-utils \
   fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig python3-html5lib \
   clang libclang-rt-14-dev ccache dpkg-dev desktop-file-utils
 
@@ -66,22 +66,24 @@ test-asan: deps
 test: test-unit test-asan test-tsan
 
 # ThreadSanitizer over the threaded tests: the thread library, the transactions,
-# the live diagnostics, the document and the window's worker. Only the two test
-# programs they live in are built. Qt is not built with the sanitizer, so its
+# the live diagnostics, the document and the window's worker. They carry the
+# CTest label `tsan`; a test joins this stage by being in one of the suites of
+# Q385_TSAN_SUITES (the window's: Q385_TSAN_GUI_SUITES) in tests/CMakeLists.txt;
+# a new suite is added to that list.
+# Only the test programs they live in are built. Qt is not built with the sanitizer, so its
 # waits are invisible: for the window's tests only, what Qt's own code does is not
 # judged (ignore_noninstrumented_modules); our code in them is, and our blocking
 # calls to the UI thread say what Qt's wait orders (src/gui/qtuihost.cpp); Qt's queued-call
 # object, handed over through its own lock, is suppressed there (tests/tsan.supp).
-TSAN_TESTS = ^(Thread|Mutex|Semaphore|Event|Transaction|Concurrency|Diag|Doc|BackupDoc)[A-Za-z]*\.
 TSAN_OPTS  = halt_on_error=1:second_deadlock_stack=1
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ385_TSAN=ON
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target unit_tests \
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target unit_tests test_transaction_alloc \
 	  $$(cmake --build $(TSAN_BUILD) --target help | grep -q '^gui_tests:' && echo gui_tests)
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTS) \
-	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -R '$(TSAN_TESTS)' -LE gui
+	  ctest --output-on-failure -j $(CTEST_JOBS) --timeout 600 -L tsan -LE gui
 	cd $(TSAN_BUILD) && QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$(TSAN_OPTS):ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/tests/tsan.supp \
-	  ctest --output-on-failure --timeout 600 -R '$(TSAN_TESTS)' -L gui --no-tests=ignore
+	  ctest --output-on-failure --timeout 600 -L tsan -L gui --no-tests=ignore
 
 tsan: test-tsan
 

@@ -62,6 +62,28 @@ const char* kFooter =
     "                             mainCorrection, setupTimes, sensors)\n"
     "    poke ADDRESS HEX         write bytes into the controller's memory\n"
     "    point RPM MS             hold the engine at a speed and petrol time (until engine ...)\n"
+    "    fault NAME [ARGS]        give the car a fault (several may be set at once):\n"
+    "      pressure-sag [PCT]     the reducer cannot keep its pressure under load: on gas,\n"
+    "                             above a petrol duty (petrol ms x rpm / 120000) of 0.15\n"
+    "                             the gas pressure falls, to PCT % (default 65) of the\n"
+    "                             reducer's at 0.30 and more (e.g. point 5500 8)\n"
+    "      cold-gas [C]           the reducer does not warm the gas: on gas it cools to\n"
+    "                             C degrees (default 5) within seconds\n"
+    "      weak-injector N [PCT]  the gas injector of cylinder N passes PCT % (default 35)\n"
+    "                             of the gas: on gas the ECU lengthens that cylinder's\n"
+    "                             petrol time, and with it the gas time, until its dose\n"
+    "                             is right again; the controller's correction stays\n"
+    "      small-nozzles [PCT]    every nozzle passes PCT % (default 50): the same on all\n"
+    "                             cylinders, so long gas times at high rpm (point 6000 8)\n"
+    "      lean|rich [FROM TO]    the gas map is lean or rich between petrol times FROM\n"
+    "                             and TO ms (default all): on gas lambda 1 stays below\n"
+    "                             0.2 V or above 0.8 V there\n"
+    "      fallback [S]           the gas supply fails after S more seconds on gas\n"
+    "                             (default 0): the pressure drops, and half a second\n"
+    "                             below the changeover pressure the controller goes back\n"
+    "                             to petrol by itself and blinks its lamps (as it does\n"
+    "                             whenever the gas pressure stays that low)\n"
+    "      none                   the car is sound again\n"
     "    state                    print everything it keeps, as one JSON line\n"
     "    help                     list the control lines on one line\n"
     "    quit                     end (so do Ctrl-C and SIGTERM)\n"
@@ -82,6 +104,9 @@ const char* kFooter =
     "    q385-sim --state ~/sim-car.json        a controller that remembers its settings\n"
     "    q385-sim --version 0x1FF --injectors 6 an older six-cylinder controller\n"
     "    q385-sim --drop-rate 0.2 --seed 7      a poor line that loses every fifth reply\n"
+    "    q385-sim --fault weak-injector:3 --fault cold-gas:2\n"
+    "                                           a car with a clogged injector on cylinder 3\n"
+    "                                           and a cold reducer\n"
     "\n"
     "Firmware images: the controller takes a firmware update (programming mode,\n"
     "the pages, the restart) and keeps the pages it was sent (see 'state'). To\n"
@@ -191,6 +216,7 @@ void say(const std::string& line) {
 struct SSimCommandLine {
     SSimOptions options;
     std::string version = "0x300", seed, logLevel = "warn";
+    std::vector<std::string> faults;
     bool noDiag = false, quitOnEof = false;
     SMkimgOptions mk;
 };
@@ -247,6 +273,11 @@ void addSimOptions(CLI::App& app, SSimCommandLine& c) {
         ->check(CLI::Range(0, 10000));
     app.add_option("--seed", c.seed, "Seed for the engine noise and the faults, to repeat a run exactly")
         ->type_name("N");
+    app.add_option("--fault", c.faults,
+                   "Give the car a fault from the start, as the control line 'fault' does, its words "
+                   "separated by colons: pressure-sag[:PCT], cold-gas[:C], weak-injector:N[:PCT], "
+                   "small-nozzles[:PCT], lean|rich[:FROM:TO], fallback[:S] (repeatable)")
+        ->type_name("NAME[:ARG...]");
     app.add_flag("--quit-on-eof", c.quitOnEof, "End when the standard input ends (normally it keeps running)");
     app.add_option("--log-level", c.logLevel,
                    "How much the simulator logs on stderr: off, error, warn (default), info, "
@@ -305,6 +336,13 @@ int finishOptions(SSimCommandLine& c) {
             return 2;
         }
         c.options.seed = s;
+    }
+    for (const std::string& fault : c.faults) {
+        std::string error = simApplyFaultText(fault, c.options.faults);
+        if (!error.empty()) {
+            std::fprintf(stderr, "q385-sim: --fault %s: %s\n", fault.c_str(), error.c_str());
+            return 2;
+        }
     }
     c.options.diagnostics = !c.noDiag;
     if (!c.options.encipheredSerial && c.options.serial.size() <= 15) {

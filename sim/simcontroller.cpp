@@ -149,6 +149,7 @@ std::string CSimController::start() {
                                                 m_options.trimSettleSeconds, now);
         m_device->setFuelDelay(m_options.fuelDelayMin, m_options.fuelDelayMax);
         m_device->setEngine(ESimEngine::Idle, now);
+        m_device->setFaults(m_options.faults);
         m_started = now;
         m_pty = std::move(pty);
     }
@@ -372,6 +373,23 @@ void CSimController::holdOperatingPoint(double rpm, double petrolMs) {
         m_device->holdOperatingPoint(rpm, petrolMs, TClock::now());
 }
 
+std::string CSimController::applyFault(const std::vector<std::string>& words) {
+    std::lock_guard lock(m_mutex);
+    SSimFaults faults = m_device ? m_device->faults() : m_options.faults;
+    std::string error = simApplyFault(words, faults);
+    if (!error.empty())
+        return error;
+    if (m_device)
+        m_device->setFaults(faults);
+    m_options.faults = faults;
+    return {};
+}
+
+SSimFaults CSimController::faults() const {
+    std::lock_guard lock(m_mutex);
+    return m_device ? m_device->faults() : m_options.faults;
+}
+
 void CSimController::setFuel(ESimFuel fuel) {
     std::lock_guard lock(m_mutex);
     if (m_device)
@@ -489,6 +507,13 @@ std::string CSimController::command(const std::string& line, bool* quit) {
         holdOperatingPoint(rpm, ms);
         return "OK";
     }
+    if (verb == "fault") {
+        std::vector<std::string> rest;
+        for (size_t i = 1; i < words.size(); ++i)
+            rest.push_back(arg(i));
+        std::string error = applyFault(rest);
+        return error.empty() ? "OK" : "ERROR: " + error;
+    }
     if (verb == "fuel" && words.size() == 2) {
         if (arg(1) == "petrol")
             setFuel(ESimFuel::Petrol);
@@ -583,6 +608,7 @@ std::string CSimController::command(const std::string& line, bool* quit) {
     if (verb == "help")
         return "OK commands: silent on|off, errors B0 B1 B2 B3, engine off|idle|drive, fuel petrol|lpg, "
                 "refuse N [BLOCK], drop N [BLOCK], block NAME HEX, poke ADDRESS HEX, point RPM MS, "
+               "fault NAME [ARGS] (pressure-sag, cold-gas, weak-injector, small-nozzles, lean, rich, fallback, none), "
                "refuse-write BLOCK on|off, refuse-query CODE on|off, silent-at-page N, silent-after COMMAND N, state, quit";
     return "ERROR: unknown command \"" + line + "\" (try help)";
 }
@@ -697,6 +723,9 @@ nlohmann::json CSimController::dump() const {
                     {"fuel", static_cast<int>(m_device->fuel())},
                     {"fuelMode", modeName(m_device->fuelMode())},
                     {"fuelChanging", m_device->fuelChanging()},
+                    {"faults", simFaultList(m_device->faults())},
+                    {"gasSupplyLost", m_device->supplyLost()},
+                    {"fellBackToPetrol", m_device->fellBack()},
                     {"silent", m_silent.load()},
                     {"programming", m_device->programming()},
                     {"serviceMask", m_device->serviceMask()},

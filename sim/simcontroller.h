@@ -58,6 +58,7 @@ struct SSimOptions {
     double trimSettleSeconds = 1.0;       // how fast the car's ECU trims on gas
     std::chrono::milliseconds fuelDelayMin{300};  // a fuel change takes effect after
     std::chrono::milliseconds fuelDelayMax{800};  // a delay between these two
+    SSimFaults faults;                    // the car's faults from the start
     std::string accessCode = "QK418273";  // programming access code the controller accepts
     std::function<void(const std::string&)> onError;  // problems while running (state file)
 };
@@ -94,6 +95,10 @@ public:
     // The engine runs at this speed and petrol time until the next setEngine.
     void holdOperatingPoint(double rpm, double petrolMs);
     void setFuel(ESimFuel fuel);            // at once, as if the fitter forced it
+    // Applies one fault as the control line "fault WORDS..." does; returns an
+    // empty string or what is wrong with the words.
+    std::string applyFault(const std::vector<std::string>& words);
+    SSimFaults faults() const;
     void refuseNext(int count);             // the next acknowledgements are refusals
     void refuseAfter(int after, int count);  // `after` acknowledgements, then `count` refusals
     void dropNext(int count);               // the next replies are lost

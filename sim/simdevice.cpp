@@ -13,6 +13,8 @@ namespace {
 
 // A query request carries its code in byte 0.
 constexpr uint8_t kQueryCommand = kCmdQuery;
+// How long the gas pressure may stay below the changeover pressure on gas.
+constexpr std::chrono::milliseconds kFallbackDelay{500};
 
 bool isAckRequest(uint8_t command, uint8_t queryCode) {
     switch (command) {
@@ -132,6 +134,7 @@ void CSimDevice::update(TClock::time_point now) {
 void CSimDevice::setMode(ESimFuelMode mode, TClock::time_point now) {
     update(now);
     m_mode = mode;
+    m_fellBack = false;
     update(now);
 }
 
@@ -153,6 +156,8 @@ void CSimDevice::forceFuel(ESimFuel fuel, TClock::time_point now) {
     update(now);
     m_mode = fuel == ESimFuel::Lpg ? ESimFuelMode::Lpg : ESimFuelMode::Petrol;
     m_pending.reset();
+    m_fellBack = false;
+    m_lowPressureSince.reset();
     if (fuel == ESimFuel::Petrol || m_engine.state() != ESimEngine::Off)
         m_fuel = fuel;
     update(now);
@@ -165,6 +170,8 @@ void CSimDevice::restart(TClock::time_point now) {
     m_serviceMask = 0xFF;
     m_fuel = ESimFuel::Petrol;
     m_pending.reset();
+    m_fellBack = false;
+    m_lowPressureSince.reset();
     m_dirty = true;
     update(now);
 }
@@ -319,6 +326,30 @@ void CSimDevice::sample(uint8_t* out, TClock::time_point now) {
     for (size_t n = 0; n < in.setupTimesPct.size(); ++n)
         in.setupTimesPct[n] = static_cast<double>(setup[n]) - 100.0;
     m_engine.sample(out, in, now);
+    watchGasPressure(out, now);
+}
+
+// On gas the controller watches its gas pressure: below the changeover
+// pressure for kFallbackDelay it goes back to petrol by itself, stays there
+// (its mode too) and blinks all its lamps until it is switched again.
+void CSimDevice::watchGasPressure(uint8_t* out, TClock::time_point now) {
+    const bool running = m_engine.state() != ESimEngine::Off;
+    const double least = pressureKpa(block(ESimBlock::Base)[5]);
+    if (running && m_fuel == ESimFuel::Lpg && pressureKpa(out[8]) < least) {
+        if (!m_lowPressureSince) {
+            m_lowPressureSince = now;
+        } else if (now - *m_lowPressureSince >= kFallbackDelay) {
+            m_fuel = ESimFuel::Petrol;
+            m_mode = ESimFuelMode::Petrol;
+            m_pending.reset();
+            m_fellBack = true;
+            m_lowPressureSince.reset();
+        }
+    } else {
+        m_lowPressureSince.reset();
+    }
+    if (m_fellBack && running && m_fuel == ESimFuel::Petrol)
+        out[1] = 1;  // all lamps blink
 }
 
 std::optional<SSimReply> CSimDevice::query(uint8_t code, uint16_t parameter, TClock::time_point now) {

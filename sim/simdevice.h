@@ -77,6 +77,12 @@ public:
     void setEngine(ESimEngine state, TClock::time_point now);
     void holdOperatingPoint(double rpm, double petrolMs, TClock::time_point now);
     ESimEngine engine() const { return m_engine.state(); }
+    void setFaults(const SSimFaults& faults) { m_engine.setFaults(faults); }
+    const SSimFaults& faults() const { return m_engine.faults(); }
+    bool supplyLost() const { return m_engine.supplyLost(); }
+    // The controller went back to petrol by itself (low gas pressure) and
+    // has not been switched since.
+    bool fellBack() const { return m_fellBack; }
     void forceFuel(ESimFuel fuel, TClock::time_point now);
     void setErrors(const std::array<uint8_t, 4>& errors);
     void refuseNext(int count) { m_refuseNext = count; }
@@ -121,6 +127,7 @@ private:
     };
 
     SSimReply ack(bool ok);
+    void watchGasPressure(uint8_t* out, TClock::time_point now);
     std::optional<SSimReply> query(uint8_t code, uint16_t parameter, TClock::time_point now);
     std::optional<SSimReply> programmingRequest(uint8_t command, const uint8_t* p, size_t length,
                                                 TClock::time_point now);
@@ -150,4 +157,6 @@ private:
     int m_refuseAfter = 0;
     std::set<std::pair<uint8_t, int>> m_refusedAlways;
     bool m_dirty = false;
+    std::optional<TClock::time_point> m_lowPressureSince;  // on gas below the changeover pressure
+    bool m_fellBack = false;
 };

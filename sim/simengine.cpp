@@ -22,6 +22,13 @@ constexpr SDriveLevel kDriveLevels[kSimDriveLevels] = {
     {31, 1500, 1.5}, {41, 1900, 2.5}, {51, 2300, 3.5}, {61, 2700, 4.5}, {71, 3100, 5.5}, {81, 3500, 6.5},
 };
 
+// The reducer's pressure (kPa over the manifold) while it keeps up.
+constexpr double kReducerKpa = 100.0;
+// How fast the gas cools with a cold reducer, and the pressure falls or comes
+// back when the supply fails or returns (time constants, s).
+constexpr double kColdGasSeconds = 4.0;
+constexpr double kSupplySeconds = 0.3;
+
 int bandOf(double ms) { return std::clamp(static_cast<int>(std::floor(ms)), 0, 19); }
 
 double approach(double value, double target, double dt, double tau) {
@@ -46,8 +53,21 @@ void CSimEngine::advance(const SSimEngineInputs& in, TClock::time_point now) {
         return;
     m_last = now;
     bool running = m_state != ESimEngine::Off;
+    const bool gasFlows = running && in.fuel == ESimFuel::Lpg;
     m_reducerTemp = approach(m_reducerTemp, running ? 75.0 : 20.0, dt, running ? 120.0 : 600.0);
-    m_gasTemp = approach(m_gasTemp, running ? 35.0 : 20.0, dt, running ? 200.0 : 600.0);
+    if (gasFlows && m_faults.coldGasC) {
+        // The reducer does not give the evaporating gas enough heat: while gas
+        // flows it cools within seconds; off gas it warms slowly again.
+        m_gasTemp = approach(m_gasTemp, *m_faults.coldGasC, dt, kColdGasSeconds);
+    } else {
+        m_gasTemp = approach(m_gasTemp, running ? 35.0 : 20.0, dt, running ? 200.0 : 600.0);
+    }
+    if (gasFlows && m_faults.supplyFailsAfterS) {
+        m_gasSeconds += dt;
+        if (m_gasSeconds >= *m_faults.supplyFailsAfterS)
+            m_supplyLost = true;
+    }
+    m_supply = approach(m_supply, m_supplyLost ? 0.0 : 1.0, dt, kSupplySeconds);
     m_insideTemp = approach(m_insideTemp, running ? 40.0 : 22.0, dt, 300.0);
     for (int i = 0; i < 8; ++i) {
         bool onGas = running && in.fuel == ESimFuel::Lpg && (in.serviceMask >> i & 1);
@@ -85,12 +105,32 @@ void CSimEngine::sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_p
         rpm = m_heldRpm;
         baseTime = m_heldPetrolMs;
     }
+    const bool onGas = running && in.fuel == ESimFuel::Lpg;
+    // The gas pressure the reducer keeps at this load, without the supply.
+    double keptKpa = kReducerKpa;
+    if (onGas && m_faults.pressureSagPct) {
+        const double load = baseTime * rpm / 120000.0;
+        const double s = std::clamp((load - kSimSagFromLoad) / (kSimSagFullLoad - kSimSagFromLoad), 0.0, 1.0);
+        keptKpa *= 1.0 - (1.0 - *m_faults.pressureSagPct / 100.0) * s;
+    }
     if (running) {
-        gasPressure = 100 + noise(0.6);
+        gasPressure = keptKpa * m_supply + noise(0.6);
         supply = 13.8 + noise(0.03);
         lambda1 = 0.45 + 0.38 * std::sin(2 * kPi * t / 1.1);
         lambda2 = 0.65 + noise(0.01);
     }
+    // A gas map off beyond what the ECU can trim: the probe stays on one side
+    // on gas where the map is wrong (the petrol time's columns).
+    if (onGas && m_faults.mixture != 0 && baseTime >= m_faults.mixtureFromMs && baseTime < m_faults.mixtureToMs)
+        lambda1 = (m_faults.mixture < 0 ? 0.08 : 0.90) + noise(0.01);
+
+    // The gas each injector passes per ms of gas time, as a share of what the
+    // controller's correction was set for. The gas flows choked through the
+    // nozzle, so it goes with the absolute pressure before it: the manifold's
+    // plus the reducer's over it. A supply that gives out is left out here:
+    // the controller falls back to petrol before the ECU can follow it.
+    const double pressureFlow = (manifold + keptKpa) / (manifold + kReducerKpa);
+    const double nozzleFlow = m_faults.nozzleFlowPct ? *m_faults.nozzleFlowPct / 100.0 : 1.0;
 
     out[0] = static_cast<uint8_t>(in.fuel);
     out[1] = !running ? 2 : in.switching ? 4 : 0;  // lamps off / running light / level display
@@ -119,6 +159,23 @@ void CSimEngine::sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_p
         } else {
             petrol += m_trim[c];
         }
+        // Less gas per ms than the correction was set for (weak injector,
+        // small nozzles, a sagging pressure): this cylinder runs lean on gas,
+        // and the ECU, trimming each cylinder on its own, lengthens its petrol
+        // time until the gas time the controller derives from it (petrol time
+        // + correction) brings the right dose again:
+        //     flow x (petrol' + correction) = petrol + correction.
+        // The controller itself knows nothing of the fault: its correction,
+        // and so the difference it reports, stay as they are; the petrol time
+        // and with it the gas time grow. With a correction of c ms the gas
+        // time over the petrol time, (petrol' + c) / petrol', thus falls for
+        // the weak cylinder against the others.
+        double flow = pressureFlow * nozzleFlow;
+        if (m_faults.weakCylinder == i + 1)
+            flow *= m_faults.weakFlowPct / 100.0;
+        // No injector opens longer than one engine cycle (two turns).
+        if (onGas && (in.serviceMask >> i & 1) && flow < 1.0)
+            petrol = std::min((petrol + in.correctionMs[c]) / flow - in.correctionMs[c], 120000.0 / std::max(rpm, 1.0));
         petrol = std::max(0.0, petrol + noise(0.01));
         // The gas time is the petrol time plus the cylinder's correction; the
         // sample carries it as a difference, negative ones as 65535 - |d|.

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <random>
 
+#include "simfaults.h"
+
 enum class ESimEngine { Off, Idle, Drive };
 enum class ESimFuel : uint8_t { Petrol = 2, Lpg = 3 };
 
@@ -76,6 +78,17 @@ public:
     ESimEngine state() const { return m_state; }
     double rightCorrection() const { return m_right; }
 
+    // The car's faults (see simfaults.h). Setting them starts the count of
+    // the seconds on gas until a failing supply gives out anew.
+    void setFaults(const SSimFaults& faults) {
+        m_faults = faults;
+        m_gasSeconds = 0;
+        m_supplyLost = false;
+    }
+    const SSimFaults& faults() const { return m_faults; }
+    // The gas supply has given out (the fault "fallback").
+    bool supplyLost() const { return m_supplyLost; }
+
     // Brings the model to `now` and writes an 82-byte sample in host order.
     void sample(uint8_t* out, const SSimEngineInputs& in, TClock::time_point now);
 
@@ -97,4 +110,8 @@ private:
     double m_heldRpm = 0;
     double m_heldPetrolMs = 0;
     uint64_t m_driveStep = 0;        // samples given on the current drive
+    SSimFaults m_faults;
+    double m_gasSeconds = 0;         // running on gas since the faults were set, s
+    bool m_supplyLost = false;
+    double m_supply = 1.0;           // share of the reducer's pressure its supply still gives
 };

@@ -1,110 +1,89 @@
-// q385-langtool: the texts of the program for translators.
+// q385-langtool: the translation catalogues (po/<code>.po) and what the build
+// makes of them.
 //
-//   q385-langtool show [--dir DIR] [--cng] [POLISH_TEXT...]
-//       prints messages and a window text in each of the ten languages
-//   q385-langtool template [EXISTING.tsv]
-//       writes the translation sheet of a file language (UTF-8, TAB columns:
-//       Polish, English, translation) to standard output, keeping the
-//       translations already in EXISTING.tsv
-//   q385-langtool csv [--complete] SHEET.tsv OUT.csv
-//       writes a language file (UTF-16LE, BOM, CR LF) from a filled sheet;
-//       rows without a translation are left out (they show in Polish);
-//       --complete fails when any text is untranslated
-//   q385-langtool missing LANG
-//       lists the entries a table language (en ru it de th tr es) still lacks
+//   q385-langtool tables CATALOGUE.po FUNCTION OUT.cpp
+//       writes the translation table of a table language (English ... Spanish)
+//       as C++: the catalogue's translated entries, returned by FUNCTION
+//   q385-langtool csv [--complete] CATALOGUE.po ENGLISH.po OUT.csv
+//       writes a language file (Portuguese, Chinese: UTF-16LE, BOM, CR LF) from
+//       a catalogue, with the English texts of ENGLISH.po beside; texts without
+//       a translation are left out (they show in Polish); --complete fails
+//       when any text is untranslated
+//   q385-langtool check CATALOGUE.po...
+//       fails when a catalogue lacks a text of the program or holds an entry of
+//       none; untranslated entries are counted and listed, not failed
+//   q385-langtool missing CATALOGUE.po
+//       lists the texts a catalogue does not translate yet (exit 1 when any)
+//   q385-langtool update [--english EN.po] CATALOGUE.po...
+//       brings catalogues up to messages.def and controls.def: new texts get an
+//       empty entry, translations and translator comments stay, entries of
+//       texts the program no longer has are dropped, the English text is
+//       written beside each entry as a note
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "errors/ierror.h"
-#include "lang/catalogue.h"
-#include "lang/langfile.h"
-#include "lang/language.h"
-#include "lang/messages.h"
-#include "lang/texttables.h"
-#include "lang/translate.h"
+#include "langcatalogue.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: q385-langtool show [--dir DIR] [--cng] [POLISH_TEXT...]\n"
-                 "       q385-langtool template [EXISTING.tsv]\n"
-                 "       q385-langtool csv [--complete] SHEET.tsv OUT.csv\n"
-                 "       q385-langtool missing LANG\n";
+    std::cerr << "usage: q385-langtool tables CATALOGUE.po FUNCTION OUT.cpp\n"
+                 "       q385-langtool csv [--complete] CATALOGUE.po ENGLISH.po OUT.csv\n"
+                 "       q385-langtool check CATALOGUE.po...\n"
+                 "       q385-langtool missing CATALOGUE.po\n"
+                 "       q385-langtool update [--english EN.po] CATALOGUE.po...\n";
     return 2;
 }
 
-// Every Polish text once, with its English text for the translator.
-std::vector<std::pair<std::string, std::string>> catalogueTexts() {
-    std::vector<std::pair<std::string, std::string>> r;
-    std::set<std::string_view> seen;
-    for (const auto& m : msg::all())
-        if (seen.insert(m.polish).second)
-            r.emplace_back(std::string(m.polish),
-                           std::string(messageTranslation(kEnglish, m.polish).value_or("")));
-    for (const auto& c : polishControlTexts())
-        if (seen.insert(c.text).second)
-            r.emplace_back(std::string(c.text),
-                           std::string(controlTranslation(kEnglish, c.table, c.id).value_or("")));
-    return r;
+bool load(const std::string& path, SCatalogue& catalogue) {
+    std::string error;
+    if (readCatalogue(path, catalogue, &error))
+        return true;
+    std::cerr << error;
+    return false;
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> cols;
-    size_t start = 0;
-    for (;;) {
-        size_t tab = line.find('\t', start);
-        cols.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return cols;
-        start = tab + 1;
-    }
+std::string describe(const SCatalogueKey& k) {
+    return (k.control ? "control " + k.context : "message " + std::string(k.name)) + "\t" +
+           escapeLangText(k.polish);
 }
 
-// Reads a sheet: Polish -> translation (both unescaped). Lines starting with
-// '#' and lines with fewer than three columns are skipped.
-bool readSheet(const std::string& path, std::map<std::string, std::string>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "cannot read " << path << "\n";
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> cols = splitTabs(line);
-        if (cols.size() != 3) {
-            std::cerr << path << ":" << number << ": expected 3 TAB-separated columns, found "
-                      << cols.size() << "\n";
-            continue;
+// Writes `text` to `path` through a temporary file renamed over it when complete.
+bool writeWhole(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::cerr << "cannot write " << temporary << "\n";
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            return false;
         }
-        out.emplace(unescapeLangText(cols[0]), unescapeLangText(cols[2]));
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::cerr << "cannot replace " << path << ": " << ec.message() << "\n";
+        std::filesystem::remove(temporary, ec);
+        return false;
     }
     return true;
 }
 
-int cmdTemplate(const std::vector<std::string>& args) {
-    std::map<std::string, std::string> existing;
-    if (!args.empty() && !readSheet(args[0], existing))
+int cmdTables(const std::vector<std::string>& args) {
+    if (args.size() != 3)
+        return usage();
+    SCatalogue catalogue;
+    if (!load(args[0], catalogue))
         return 1;
-    std::cout << "# Polish\tEnglish\ttranslation (fill the third column; keep \\n, \\r, "
-                 "leading and trailing spaces, units and part names)\n";
-    for (const auto& [polish, english] : catalogueTexts()) {
-        auto it = existing.find(polish);
-        std::cout << escapeLangText(polish) << '\t' << escapeLangText(english) << '\t'
-                  << (it == existing.end() ? "" : escapeLangText(it->second)) << '\n';
-    }
-    return 0;
+    const std::string origin = std::filesystem::path(args[0]).filename().string();
+    return writeWhole(args[2], tableSource(catalogue, args[1], origin)) ? 0 : 1;
 }
 
 int cmdCsv(std::vector<std::string> args) {
@@ -113,96 +92,112 @@ int cmdCsv(std::vector<std::string> args) {
         complete = true;
         args.erase(args.begin());
     }
-    if (args.size() != 2)
+    if (args.size() != 3)
         return usage();
-    std::map<std::string, std::string> sheet;
-    if (!readSheet(args[0], sheet))
+    SCatalogue catalogue;
+    SCatalogue english;
+    if (!load(args[0], catalogue) || !load(args[1], english))
         return 1;
-    std::vector<SLangFileRow> rows;
     size_t missing = 0;
-    std::set<std::string> known;
-    for (const auto& [polish, english] : catalogueTexts()) {
-        known.insert(polish);
-        auto it = sheet.find(polish);
-        if (it == sheet.end() || it->second.empty()) {
-            ++missing;
-            continue;
-        }
-        rows.push_back({polish, english, it->second});
-    }
-    for (const auto& [polish, text] : sheet)
-        if (!known.count(polish))
-            std::cerr << "not in the catalogue (left out): " << escapeLangText(polish) << "\n";
+    const std::vector<SLangFileRow> rows = languageFileRows(catalogue, english, &missing);
     if (complete && missing) {
         std::cerr << missing << " texts have no translation; nothing written\n";
         return 1;
     }
     std::string error;
-    if (!writeLangFile(args[1], rows, &error)) {
+    if (!writeLangFile(args[2], rows, &error)) {
         std::cerr << error << "\n";
         return 1;
     }
-    std::cerr << args[1] << ": " << rows.size() << " texts written, " << missing
-              << " untranslated\n";
     return 0;
+}
+
+int cmdCheck(const std::vector<std::string>& args) {
+    if (args.empty())
+        return usage();
+    bool failed = false;
+    for (const std::string& path : args) {
+        SCatalogue catalogue;
+        if (!load(path, catalogue)) {
+            failed = true;
+            continue;
+        }
+        const SCatalogueCheck c = checkCatalogue(catalogue);
+        for (const SCatalogueKey* k : c.missing)
+            std::cout << path << ": missing " << describe(*k) << "\n";
+        for (const SCatalogueEntry* e : c.unknown)
+            std::cout << path << ": not a text of the program: "
+                      << (e->context.empty() ? "" : e->context + "\t") << escapeLangText(e->polish)
+                      << "\n";
+        for (const SCatalogueKey* k : c.untranslated)
+            std::cout << path << ": untranslated " << describe(*k) << "\n";
+        for (const std::string& polish : c.conflicting)
+            std::cout << path << ": warning: translated differently in different entries "
+                         "(a language file keeps the first): "
+                      << escapeLangText(polish) << "\n";
+        std::cout << path << ": " << catalogueKeys().size() << " texts, " << c.missing.size()
+                  << " missing, " << c.unknown.size() << " unknown, " << c.untranslated.size()
+                  << " untranslated\n";
+        if (!c.missing.empty() || !c.unknown.empty())
+            failed = true;
+    }
+    if (failed)
+        std::cout << "run q385-langtool update on the catalogues to bring them up to the program's "
+                     "texts\n";
+    return failed ? 1 : 0;
 }
 
 int cmdMissing(const std::vector<std::string>& args) {
     if (args.size() != 1)
         return usage();
-    int lang = languageFromCode(args[0]);
-    if (lang < 1 || lang >= kTableLanguageCount) {
-        std::cerr << "not a table language: " << args[0] << "\n";
-        return 2;
-    }
-    size_t missing = 0;
-    for (const auto& m : msg::all())
-        if (!messageTranslation(lang, m.polish)) {
-            ++missing;
-            std::cout << "message " << m.name << "\t" << escapeLangText(m.polish) << "\n";
-        }
-    for (const auto& c : polishControlTexts())
-        if (!controlTranslation(lang, c.table, c.id)) {
-            ++missing;
-            std::cout << "control " << tableInfo(c.table).name << " " << c.id << "\t"
-                      << escapeLangText(c.text) << "\n";
-        }
-    std::cerr << languageName(lang) << ": " << missing << " entries to translate\n";
-    return missing ? 1 : 0;
+    SCatalogue catalogue;
+    if (!load(args[0], catalogue))
+        return 1;
+    const SCatalogueCheck c = checkCatalogue(catalogue);
+    for (const SCatalogueKey* k : c.missing)
+        std::cout << describe(*k) << "\n";
+    for (const SCatalogueKey* k : c.untranslated)
+        std::cout << describe(*k) << "\n";
+    const size_t count = c.missing.size() + c.untranslated.size();
+    std::cerr << args[0] << ": " << count << " entries to translate\n";
+    return count ? 1 : 0;
 }
 
-int cmdShow(const std::vector<std::string>& args) {
-    std::vector<std::string> texts;
-    bool cng = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dir" && i + 1 < args.size())
-            setLanguageDirectory(args[++i]);
-        else if (args[i] == "--cng")
-            cng = true;
-        else
-            texts.push_back(args[i]);
+int cmdUpdate(std::vector<std::string> args) {
+    std::string englishPath;
+    if (args.size() >= 2 && args[0] == "--english") {
+        englishPath = args[1];
+        args.erase(args.begin(), args.begin() + 2);
     }
-    if (texts.empty())
-        texts = {std::string(msg::kNoConnection), std::string(msg::kResettingController)};
-    setCngSwitch(cng);
-    CSettingsTexts settings;
-    for (int lang = 0; lang < kLanguageCount; ++lang) {
-        setCurrentLanguage(lang);
-        std::cout << "[" << languageCode(lang) << "] " << languageName(lang) << ":";
-        for (const std::string& t : texts)
-            std::cout << " \"" << translateMessage(t) << "\"";
-        std::string control;
-        try {
-            control = settings.text(SettingsId::kFuelType);
-        } catch (IError* e) {
-            control = "(" + (e ? translateMessage(e->describe()) : std::string("?")) + ")";
-            delete e;
+    if (args.empty())
+        return usage();
+    SCatalogue english;
+    if (!englishPath.empty() && !load(englishPath, english))
+        return 1;
+    const auto sameFile = [](const std::string& a, const std::string& b) {
+        std::error_code ec;
+        return std::filesystem::equivalent(a, b, ec);
+    };
+    int result = 0;
+    for (const std::string& path : args) {
+        SCatalogue existing;
+        if (!load(path, existing)) {
+            result = 1;
+            continue;
         }
-        std::cout << " | " << control;
-        std::cout << "\n";
+        const bool isEnglish = englishPath.empty() || sameFile(path, englishPath);
+        std::vector<std::string> dropped;
+        const SCatalogue updated = updatedCatalogue(existing, isEnglish ? nullptr : &english, &dropped);
+        for (const std::string& d : dropped)
+            std::cerr << path << ": dropped (no longer a text of the program): "
+                      << escapeLangText(d) << "\n";
+        std::string error;
+        if (!writeCatalogue(path, updated, &error)) {
+            std::cerr << error;
+            result = 1;
+        }
     }
-    std::cout << "language files: " << languageDirectory() << "\n";
-    return 0;
+    return result;
 }
 
 }  // namespace
@@ -210,15 +205,17 @@ int cmdShow(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     if (argc < 2)
         return usage();
-    std::string cmd = argv[1];
+    const std::string cmd = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
-    if (cmd == "show")
-        return cmdShow(args);
-    if (cmd == "template")
-        return cmdTemplate(args);
+    if (cmd == "tables")
+        return cmdTables(args);
     if (cmd == "csv")
         return cmdCsv(args);
+    if (cmd == "check")
+        return cmdCheck(args);
     if (cmd == "missing")
         return cmdMissing(args);
+    if (cmd == "update")
+        return cmdUpdate(args);
     return usage();
 }

@@ -27,7 +27,7 @@ class Validator;
 // form the option's own conversion reads; anything else is refused.
 CLI::Validator typedNumberInput();
 
-class CLPGDevDoc;
+class CDeviceDoor;
 struct CLPGSettings;
 class CDiagRecording;
 class CSimController;
@@ -87,6 +87,7 @@ SCliCommand backupsCommand();       // backups
 SCliCommand workshopDbCommands();   // vehicle, history, workshop
 SCliCommand diffCommand();          // diff
 SCliCommand reportCommand();        // report
+SCliCommand diagnoseCommand();      // diagnose
 
 std::string tr(std::string_view polish);
 // The language of the run's messages: --lang, else the locale's.
@@ -126,7 +127,7 @@ public:
 
     const SCliOptions& options() const { return m_o; }
     CCliUiHost& host() { return m_host; }
-    CLPGDevDoc& doc() { return *m_doc; }
+    CDeviceDoor& door() { return *m_door; }
     // The serial ports as this run numbers them (--port, the simulator, the system's).
     const CPortCatalogue& ports() const { return m_ports; }
     // Writes to stdout; false once a write failed.
@@ -156,7 +157,7 @@ private:
     const SCliOptions& m_o;
     CCliUiHost m_host;
     CPortCatalogue m_ports;
-    std::unique_ptr<CLPGDevDoc> m_doc;
+    std::unique_ptr<CDeviceDoor> m_door;
     std::unique_ptr<CSimController> m_sim;
     bool m_stdoutBroken = false;
     int m_stdoutError = 0;

@@ -11,7 +11,7 @@ const std::vector<SCliCommand>& cliCommands() {
         factoryResetCommand(), fuelCommand(),     errorsCommand(),      monitorCommands(),
         firmwareCommands(),    mapCommand(),      correctionsCommand(), setCommand(),
         calibrationCommands(), serviceCommands(), backupsCommand(),     workshopDbCommands(),
-        diffCommand(),         reportCommand(),
+        diffCommand(),         reportCommand(),     diagnoseCommand(),
     };
     return all;
 }

@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "lang/messages.h"
@@ -48,24 +48,24 @@ int runPorts(CCliSession& s) {
 
 int runInfo(CCliSession& s) {
     const SCliOptions& o = s.options();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (int failed = s.connect(false))
         return failed;
     int status = kExitOk;
-    if (!doc.readStatistic()) {
+    if (!door.readStatistic()) {
         s.say(msg::kSettingsReadFailed);
         status = kExitFailed;
     }
     // What could be read is shown (the connection named the groups that could
     // not); without the device information itself the command failed.
-    if (!doc.isGroupRead(CLPGDevDoc::ESettingsGroup::DevInfo))
+    if (!door.isGroupRead(EBlock::Version))
         status = kExitFailed;
-    const CDevInfo& d = doc.settings().m_devInfo;
+    const CDevInfo& d = door.record().m_devInfo;
     if (o.json) {
-        const SControllerTraits& kind = doc.controllerTraits();
+        const SControllerTraits& kind = door.controllerTraits();
         const std::optional<std::string> port =
-            kind.onPort ? std::optional<std::string>(doc.portPath()) : std::nullopt;
-        s.print(cliJsonText(devInfoJson(d, port, doc.isDiagCapable(), kind.cannedAnswers)) + "\n");
+            kind.onPort ? std::optional<std::string>(door.portPath()) : std::nullopt;
+        s.print(cliJsonText(devInfoJson(d, port, door.isDiagCapable(), kind.cannedAnswers)) + "\n");
         return status;
     }
     const std::vector<std::pair<std::string, std::string>> rows = {
@@ -75,9 +75,9 @@ int runInfo(CCliSession& s) {
         {tr(msg::kProductionDate), textFrom8bit(d.m_prodDate)},
         {tr(msg::kPetrolWorkTime), workingTimeText(d.m_statistic.gas)},
         {tr(msg::kLpgWorkTime), workingTimeText(d.m_statistic.lpg)},
-        {tr(msg::kCliLiveDiagnostics), tr(doc.isDiagCapable() ? msg::kCliYes : msg::kCliNo)},
+        {tr(msg::kCliLiveDiagnostics), tr(door.isDiagCapable() ? msg::kCliYes : msg::kCliNo)},
         {tr(msg::kCliSerialPort),
-         doc.controllerTraits().cannedAnswers ? tr(msg::kCliDemoMode) : utf8Escaped(doc.portDescription())},
+         door.controllerTraits().cannedAnswers ? tr(msg::kCliDemoMode) : utf8Escaped(door.portDescription())},
     };
     size_t width = 0;
     for (const auto& [label, value] : rows)
@@ -110,15 +110,15 @@ void addFuelCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 int runFuel(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (int failed = s.connect(false))
         return failed;
-    using F = CLPGDevDoc::EFuelSwitch;
+    using F = EFuelSwitch;
     const F which = o.fuel == "lpg" ? F::Lpg : o.fuel == "auto" ? F::Auto : F::Petrol;
-    const CLPGDevDoc::SFuelSwitchResult r = doc.switchFuel(which);
+    const SFuelSwitchResult r = door.switchFuel(which);
     if (!r.done) {
-        if (!r.message.empty())
-            host.messageBox(r.message, r.icon);
+        if (!r.notice.empty())
+            host.tell(r.notice);
         return kExitFailed;
     }
     if (which != F::Auto) {
@@ -128,7 +128,7 @@ int runFuel(CCliSession& s) {
     // Automatic mode: the controller chooses the fuel itself, and a sample says
     // which one it runs on now (nothing more is said without one).
     CDiag sample;
-    if (doc.isDiagCapable() && doc.readDiag(sample) == CLPGDevice::kSampleOk) {
+    if (door.isDiagCapable() && door.readSample(sample)) {
         const bool petrol = fuelShownFromState(sample.fuelState()) == EFuelShown::Petrol;
         s.print(filledText(tr(msg::kFuelAutoInUse), {tr(petrol ? msg::kPetrolCaps : msg::kLpg)}) + "\n");
     } else {

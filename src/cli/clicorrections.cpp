@@ -17,7 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "calib/autosetup.h"
 #include "calib/mapcreate.h"
 #include "calib/timecorr.h"
@@ -114,7 +114,7 @@ int printCorrections(CCliSession& s, const TBandValues* added, const std::array<
     // Without computed values: the curve the controller holds.
     auto percentOf = [&](int i) {
         return added ? roundPercent((*added)[static_cast<size_t>(i)])
-                     : static_cast<int>(std::trunc(s.doc().settings().setupTimes1(i + 1)));
+                     : static_cast<int>(std::trunc(s.door().record().setupTimes1(i + 1)));
     };
     if (o.json) {
         json j;
@@ -132,7 +132,7 @@ int printCorrections(CCliSession& s, const TBandValues* added, const std::array<
             j["samples"] = samples;
             j["written"] = written;
         } else {
-            j["tableMask"] = s.doc().settings().m_tableMask;
+            j["tableMask"] = s.door().record().m_tableMask;
         }
         s.print(cliJsonText(j) + "\n");
         return kExitOk;
@@ -183,7 +183,7 @@ int runCorrections(CCliSession& s) {
         if (o.writeCorrections) {
             if (int failed = s.connect(false))
                 return failed;
-            const ECorrectionsResult r = writeCorrections(s.doc(), added);
+            const ECorrectionsResult r = s.door().writeCorrections(added);
             if (r != ECorrectionsResult::Written) {
                 s.say(correctionsMessage(r));
                 return kExitFailed;
@@ -195,19 +195,19 @@ int runCorrections(CCliSession& s) {
     if (int failed = s.connect(false))
         return failed;
     // The bands shown, and those a change keeps, are the controller's.
-    using G = CLPGDevDoc::ESettingsGroup;
-    if (action == "set" ? !s.doc().keepGroups({G::SetupTimes}) : !s.doc().requireGroups({G::SetupTimes}))
+    using G = EBlock;
+    if (action == "set" ? !s.door().keepGroups({G::SetupTimes}) : !s.door().requireGroups({G::SetupTimes}))
         return kExitFailed;
     if (action == "set") {
         std::array<std::optional<int>, kTimeCorrPoints> values;
         for (const auto& [band, pct] : o.bandValues)
             values[static_cast<size_t>(band - 1)] = pct;
-        if (storeSetupTimes(s.doc(), values) != EStoreResult::Written) {
+        if (s.door().storeSetupTimes(values) != EStoreResult::Written) {
             s.say(msg::kSettingsWriteFailed);
             return kExitFailed;
         }
         // What is printed is the curve the controller holds, read back, not the one sent.
-        if (!s.doc().isConnected() || !s.doc().readSetupTimes()) {
+        if (!s.door().isConnected() || !s.door().readSetupTimes()) {
             s.say(msg::kCorrectionsNotReadBack);
             return kExitFailed;
         }
@@ -263,7 +263,7 @@ bool checkAdjust(SCliOptions& o, std::ostream& err) {
 int runCalibrate(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (!o.yes) {
         // Said before any port is opened: the fitter must prepare the car first.
         host.messageBox(tr(msg::kCliCalibrateExplain), EMsgIcon::Information);
@@ -271,7 +271,8 @@ int runCalibrate(CCliSession& s) {
     }
     if (int failed = s.connect(true))
         return failed;
-    CAutoSetup setup(doc);
+    const std::unique_ptr<CAutoSetup> made = door.makeAutoSetup();
+    CAutoSetup& setup = *made;
     CRegistryCalibDelayMemory delayMemory;
     setup.setDelayMemory(&delayMemory);
     setup.setPause([&setup](uint32_t ms) {
@@ -327,7 +328,7 @@ int runCalibrate(CCliSession& s) {
         j["pressureKpa"] = opt(r.pressureKpa, 1);
         j["pressureRef"] = r.pressureKpa ? json(r.pressureRef) : json(nullptr);
         j["switchPressure"] = r.pressureKpa ? json(r.switchPressure) : json(nullptr);
-        j["emulatorDelay"] = roundedTo(doc.settings().m_base.m_emulatorDelay, 3);
+        j["emulatorDelay"] = roundedTo(door.record().m_base.m_emulatorDelay, 3);
         j["emulatorDelayRestored"] = !r.delayRestoreFailed;
         s.print(cliJsonText(j, -1) + "\n");
     } else if (ok && r.finalCorrection) {
@@ -340,20 +341,21 @@ int runCalibrate(CCliSession& s) {
 
 int runAdjust(CCliSession& s) {
     const SCliOptions& o = s.options();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     const std::optional<int> steps = adjustSteps(o.amounts);
     if (!steps)
         return kExitUsage;
     if (int failed = s.connect(false))
         return failed;
     // The steps start from the controller's corrections, never from defaults.
-    if (!doc.keepGroups({CLPGDevDoc::ESettingsGroup::MainCorr}))
+    if (!door.keepGroups({EBlock::MainCorr}))
         return kExitFailed;
-    CAutoSetup setup(doc);
+    const std::unique_ptr<CAutoSetup> made = door.makeAutoSetup();
+    CAutoSetup& setup = *made;
     std::array<std::string, kCalibCylinders> fields;
     std::array<bool, kCalibCylinders> selected{};
     for (int i = 0; i < kCalibCylinders; ++i)
-        fields[static_cast<size_t>(i)] = correctionText(doc.settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)]);
+        fields[static_cast<size_t>(i)] = correctionText(door.record().m_mainCorr.m_mainCorr[static_cast<size_t>(i)]);
     for (int c : o.cylinders)
         selected[static_cast<size_t>(c - 1)] = true;
     if (o.cylinders.empty())
@@ -364,9 +366,9 @@ int runAdjust(CCliSession& s) {
     const bool ok = *steps == 0 ? setup.storeCorrectionEdits(fields) : setup.adjust(fields, selected, direction);
     // What the controller holds now (after a failure: read back when possible;
     // when that fails too nothing is known, and nothing is printed).
-    if (!ok && !(doc.isConnected() && doc.readMainCorr()))
+    if (!ok && !(door.isConnected() && door.readMainCorr()))
         return kExitFailed;
-    const auto& corr = doc.settings().m_mainCorr.m_mainCorr;
+    const auto& corr = door.record().m_mainCorr.m_mainCorr;
     if (o.json) {
         json j;
         j["ok"] = ok;

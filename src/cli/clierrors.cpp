@@ -5,10 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "lang/messages.h"
+#include "screens/reportfill.h"
 
 namespace {
 
@@ -24,37 +25,17 @@ void addErrorsCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 
 int runErrors(CCliSession& s) {
     const SCliOptions& o = s.options();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (int failed = s.connect(false))
         return failed;
     if (o.clearErrors)
-        return doc.clearErrors() ? kExitOk : kExitFailed;
+        return door.clearErrors() ? kExitOk : kExitFailed;
     std::string text;
     std::array<uint8_t, 4> word{};
-    if (!doc.readErrors(text, &word))
+    if (!door.readErrors(text, &word))
         return kExitFailed;
     // One fault a line, without the decoder's spacing.
-    std::vector<std::string> lines;
-    {
-        std::string plain = CCliUiHost::plainText(text), line;
-        const std::string orWord = tr(msg::kOr);
-        for (size_t i = 0; i <= plain.size(); ++i) {
-            if (i == plain.size() || plain[i] == '\n') {
-                size_t a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
-                if (a != std::string::npos) {
-                    std::string one = line.substr(a, b - a + 1);
-                    // The window joins injector faults with " or"; a line of its
-                    // own stands alone and ends without it.
-                    if (one.size() > orWord.size() && one.compare(one.size() - orWord.size(), orWord.size(), orWord) == 0)
-                        one.erase(one.size() - orWord.size());
-                    lines.push_back(one);
-                }
-                line.clear();
-            } else {
-                line.push_back(plain[i]);
-            }
-        }
-    }
+    const std::vector<std::string> lines = reportErrorLinesOf(CCliUiHost::plainText(text));
     if (o.json) {
         json j;
         j["word"] = word;

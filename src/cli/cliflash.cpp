@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "data/firmwarefile.h"
@@ -30,7 +30,7 @@ void addFactoryResetCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 int runFactoryReset(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (!o.yes) {
         // Asked and refused here, before any port is opened.
         host.messageBox(tr(msg::kFactoryResetQuestion), EMsgIcon::Question, EMsgButtons::YesNo);
@@ -42,12 +42,12 @@ int runFactoryReset(CCliSession& s) {
     host.setAssumeYes(true);
     // --yes was the answer to "restore the factory settings?".
     host.setConfirmedSilently(true);
-    switch (doc.factoryReset()) {
-    case CLPGDevDoc::EResetResult::Done:
+    switch (door.factoryReset()) {
+    case EResetResult::Done:
         return kExitOk;
-    case CLPGDevDoc::EResetResult::Declined:
+    case EResetResult::Declined:
         return kExitUsage;
-    case CLPGDevDoc::EResetResult::Failed:
+    case EResetResult::Failed:
         return kExitFailed;
     }
     return kExitFailed;
@@ -165,7 +165,7 @@ int runFwInfo(CCliSession& s) {
 int runFlash(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     // A file that cannot be programmed is refused before any port is opened.
     {
         CFirmwareFile fw;
@@ -180,26 +180,26 @@ int runFlash(CCliSession& s) {
             return kExitFileError;
         }
     }
-    doc.setRecoveryFace(ERecoveryFace::CommandLine);
+    door.setRecoveryFace(ERecoveryFace::CommandLine);
     const CUninterruptible busy;
-    if (!o.recover && !o.demo && !doc.connect()) {
+    if (!o.recover && !o.demo && !door.connect()) {
         s.sayControllerNotFound();
         // A controller left in its loader by an interrupted flash does not
         // identify itself either: where a flash is known to have been cut,
         // say how to complete it, on the port it was cut on. Anywhere else a
         // recovery would only program a controller that is merely unplugged
         // once it answers again.
-        if (const std::optional<std::string> cut = CLPGDevDoc::cutFlashPort())
+        if (const std::optional<std::string> cut = CDeviceDoor::cutFlashPort())
             host.messageBox(tr(msg::kFlashStateMaybeInLoader) + "\n" + tr(msg::kFlashRecoverCommand) +
                                   flashRecoverCommand(o.file, *cut),
                               EMsgIcon::Information);
         return kExitNoController;
     }
     if (o.demo)
-        doc.startDemo(false);
+        door.startDemo(false);
     host.setAssumeYes(o.yes);
-    using R = CLPGDevDoc::EFirmwareResult;
-    switch (o.recover ? doc.recoverFirmware(o.file) : doc.updateFirmware(o.file)) {
+    using R = EFirmwareResult;
+    switch (o.recover ? door.recoverFirmware(o.file) : door.updateFirmware(o.file)) {
     case R::Done:
         host.messageBox(tr(msg::kCliFirmwareUpdated), EMsgIcon::Information);
         return kExitOk;

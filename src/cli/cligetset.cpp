@@ -7,12 +7,13 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "data/settingsfile.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
+#include "lang/notice.h"
 #include "lang/texttables.h"
 #include "log/log.h"
 #include "screens/settingseditor.h"
@@ -40,7 +41,7 @@ void addGetCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 
 int runGet(CCliSession& s) {
     const SCliOptions& o = s.options();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     // The keys are checked before any port is opened.
     const std::vector<std::string> all = settingsFileKeys();
     std::vector<bool> wanted(all.size(), o.keys.empty());
@@ -72,11 +73,11 @@ int runGet(CCliSession& s) {
         return failed;
     if (int failed = s.refuseUnreadGroups())
         return failed;
-    const auto entries = settingsFileEntries(doc.settings());
+    const auto entries = settingsFileEntries(door.record());
     if (o.json) {
         json j = settingsEntriesJson(entries, wanted);
         for (const SSettingsRow* row : screenKeys) {
-            const std::optional<double> v = rowValue(doc.settings(), row->row);
+            const std::optional<double> v = rowValue(door.record(), row->row);
             j[std::string(row->key)] = v ? json(cliValueName(*row, *v)) : json(nullptr);
         }
         s.print(cliJsonText(j) + "\n");
@@ -88,7 +89,7 @@ int runGet(CCliSession& s) {
             out += entries[i].first + "\t" + settingsValueText(entries[i].first, entries[i].second) + "\n";
     for (const SSettingsRow* row : screenKeys) {
         // An injection pattern that is none of the three has no name: "-".
-        const std::optional<double> v = rowValue(doc.settings(), row->row);
+        const std::optional<double> v = rowValue(door.record(), row->row);
         out += std::string(row->key) + "\t" + (v ? cliValueName(*row, *v) : std::string("-")) + "\n";
     }
     s.print(out);
@@ -144,13 +145,10 @@ int runSetList(CCliSession& s) {
     const SCliOptions& o = s.options();
     CSettingsTexts labels;
     auto label = [&](const SSettingsRow& row) {
-        try {
-            return labels.text(row.labelId);
-        } catch (IError* e) {
-            logCaughtError("settings label", e);
-            delete e;
-            return std::string();
-        }
+        auto r = catchError([&] { return labels.text(row.labelId); });
+        if (!r)
+            logCaughtError("settings label", r.error().get());
+        return r.value_or(std::string());
     };
     if (o.json) {
         json list = json::array();
@@ -213,7 +211,7 @@ int runSetList(CCliSession& s) {
 int runSet(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (o.listSettings && o.assignments.empty())
         return runSetList(s);
     // Every pair is checked before any port is opened.
@@ -243,7 +241,7 @@ int runSet(CCliSession& s) {
     // A temperature is offered by the sensor the controller has (or the one an
     // earlier pair of this call sets): checked against it before anything is written.
     {
-        CLPGSettings planned = doc.settings();
+        CLPGSettings planned = door.record();
         for (const SPair& p : pairs) {
             if (p.row->temperatureSensor && !parseCliValue(*p.row, cliValueName(*p.row, p.value), planned)) {
                 host.messageBox(tr(msg::kSetNotOfferedForSensor) + std::string(p.row->key) + "=" +
@@ -260,12 +258,12 @@ int runSet(CCliSession& s) {
     std::string out;
     int status = kExitOk;
     for (const SPair& p : pairs) {
-        const SSettingChange r = changeSetting(doc, p.row->row, p.value);
+        const SSettingChange r = door.changeSetting(p.row->row, p.value);
         const std::string name = cliValueName(*p.row, p.value);
         json entry = {{"key", p.row->key}, {"value", name}};
         if (r.ok()) {
             // What the controller holds now, read back after the write.
-            const std::optional<double> held = rowValue(doc.settings(), p.row->row);
+            const std::optional<double> held = rowValue(door.record(), p.row->row);
             const std::string heldName = held ? cliValueName(*p.row, *held) : std::string("-");
             const bool written = r.outcome == SSettingChange::EOutcome::Written;
             entry["value"] = heldName;
@@ -299,11 +297,11 @@ int runSet(CCliSession& s) {
         // The link went down between the pairs: nothing was sent.
         const std::string message = r.outcome == SSettingChange::EOutcome::NotConnected
                                         ? tr(msg::kCliLinkLost)
-                                        : r.message;
+                                        : noticeText(r.notice);
         entry["result"] = "failed";
         entry["message"] = message;
         done.push_back(entry);
-        host.messageBox(message, r.icon);
+        host.messageBox(message, r.notice.icon());
         status = kExitFailed;
         break;
     }

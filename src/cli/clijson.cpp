@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/protocol.h"
+#include "data/blocktable.h"
 #include "data/settingsfile.h"
 #include "lang/utf.h"
 #include "screens/devinfo.h"
@@ -85,7 +85,7 @@ TCliJson mountDataJson(const CAdvancedSetup& a, int32_t version) {
     const TCliJson null(nullptr);
     TCliJson j;
     j["present"] = d.present;
-    j["firmwareKeepsThem"] = !proto::withoutExtendedBlock(version);
+    j["firmwareKeepsThem"] = !withoutExtendedBlock(version);
     j["name"] = d.present ? text8(d.name) : null;
     j["date"] = d.present ? text8(d.date) : null;
     j["injectorSize"] = d.present ? TCliJson(a.m_injectorSize) : null;
@@ -93,7 +93,7 @@ TCliJson mountDataJson(const CAdvancedSetup& a, int32_t version) {
     return j;
 }
 
-TCliJson backupsJson(const std::vector<CLPGDevDoc::SRestoreEntry>& list) {
+TCliJson backupsJson(const std::vector<SRestoreEntry>& list) {
     TCliJson j = TCliJson::array();
     for (const auto& e : list)
         j.push_back({{"path", name(e.backup.path)},

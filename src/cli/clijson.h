@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "app/docresults.h"
 #include "app/settingsbackup.h"
 #include "data/firmwarefile.h"
 #include "data/lpgsettings.h"
@@ -51,7 +51,7 @@ TCliJson firmwareInfoJson(const SFwInfoJson& f, const SFirmwareHeader& h);
 TCliJson mountDataJson(const CAdvancedSetup& a, int32_t version = 0);
 
 // `backups`.
-TCliJson backupsJson(const std::vector<CLPGDevDoc::SRestoreEntry>& list);
+TCliJson backupsJson(const std::vector<SRestoreEntry>& list);
 
 // `diff`.
 TCliJson differencesJson(const std::vector<SSettingsDifference>& diffs);

@@ -9,7 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "calib/injmap.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
@@ -144,9 +144,9 @@ bool convertMap(const SCliParseTexts& t, SCliOptions& o, std::ostream& err) {
 
 bool printMap(CCliSession& s) {
     const SCliOptions& o = s.options();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     CInjMapGrid grid;
-    grid.loadFromSettings(doc.settings());
+    grid.loadFromSettings(door.record());
     auto values = grid.values();
     if (o.json) {
         json j;
@@ -184,21 +184,21 @@ bool printMap(CCliSession& s) {
 int runMap(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     if (int failed = s.connect(false))
         return failed;
     if (o.mapAction == "show") {
-        if (!doc.requireGroups({CLPGDevDoc::ESettingsGroup::InjMap}))
+        if (!door.requireGroups({EBlock::InjMap}))
             return kExitFailed;
         return printMap(s) ? kExitOk : kExitFailed;
     }
 
     CInjMapGrid grid;
-    grid.loadFromSettings(doc.settings());
+    grid.loadFromSettings(door.record());
     EMapEditResult result;
     if (o.mapAction == "cell") {
-        result = mapCellOperation(grid, doc, o.mapFirstSpeedBand, o.mapFirstPetrolBand,
-                                  std::to_string(o.mapValue));
+        result = door.mapCellOperation(grid, o.mapFirstSpeedBand, o.mapFirstPetrolBand,
+                                       std::to_string(o.mapValue));
     } else {
         const std::string& a = o.mapAction;
         EMapRegionOp op = a == "add" ? EMapRegionOp::Add
@@ -207,7 +207,7 @@ int runMap(CCliSession& s) {
                                      : EMapRegionOp::Clear;
         grid.selectSpan(o.mapFirstSpeedBand, o.mapFirstPetrolBand, o.mapLastSpeedBand,
                         o.mapLastPetrolBand);
-        result = mapRegionOperation(grid, doc, op, o.mapValue);
+        result = door.mapRegionOperation(grid, op, o.mapValue);
     }
     if (result == EMapEditResult::LocalOnly) {
         host.messageBox(tr(msg::kMapWriteFailed) + "\n" + tr(msg::kServiceNothingSent), EMsgIcon::Error);

@@ -13,17 +13,17 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "data/rawrules.h"
 #include "lang/texttables.h"
 #include "link/diagrecording.h"
 #include "link/samplerecorder.h"
 #include "platform/regularfile.h"
-#include "screens/docdevice.h"
+#include "screens/livevalues.h"
 #include "screens/stripformat.h"
 
 namespace {
@@ -52,7 +52,10 @@ void addMonitorCommands(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
         "(ms), gas pressure and manifold pressure (kPa), gas and reducer temperature\n"
         "(°C), lambda 1 and lambda 2 (V). After a lost link the program reconnects and\n"
         "goes on, as the window does. The csv lines are led by a header line and the\n"
-        "sample number; numbers always have a decimal point.");
+        "sample number; numbers always have a decimal point.\n"
+        "The text and json lines end with lambda 1, and lambda 2 when the settings fit\n"
+        "it, in volts with the side of the mixture by the probe type (lean, rich, or\n"
+        "none between): json keys lambda1V, lambda1Side, lambda2V, lambda2Side.");
 
     CLI::App* replay = app.add_subcommand("replay", "Print a recording as monitor prints live values");
     replay->add_option("file", o.file, "A recording (monitor --record, or recorded in the window)")
@@ -69,7 +72,9 @@ void addMonitorCommands(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     replay->add_flag("--fast", o.replayFast, "As fast as possible")->excludes(speed);
     replay->footer(
         "\nNo controller is needed. Damaged lines are skipped; their count is told at\n"
-        "the end. Exit status 4 when the file cannot be read or holds no sample.");
+        "the end. Exit status 4 when the file cannot be read or holds no sample.\n"
+        "A recording holds no settings: lambda is read as a 0-1 V probe, and lambda 2\n"
+        "is shown when the recording holds its voltage.");
 
 }
 
@@ -92,13 +97,8 @@ TCaptions stripCaptions() {
     std::array<std::string, kStripValueCount> out;
     CLPGBarTexts texts;
     for (int i = 0; i < kStripValueCount; ++i) {
-        try {
-            out[i] = texts.text(ids[i]);
-        } catch (IError* e) {
-            logCaughtError("live strip caption", e);
-            delete e;
+        if (!runLogged("live strip caption", [&] { out[i] = texts.text(ids[i]); }))
             out[i] = stripValueMeta(static_cast<EStripValue>(i)).caption;
-        }
     }
     return out;
 }
@@ -128,6 +128,11 @@ bool printValues(CCliSession& s, const TCaptions& captions, uint32_t sequence, c
         j["gasTempC"] = static_cast<long long>(roundInt(v.gasTemprC));
         j["reducerTempC"] = static_cast<long long>(roundInt(v.reducerTemprC));
         j["supplyV"] = round1(v.supplyVolts);
+        for (const SLambdaReading& r : lambdaReadings(v)) {
+            const std::string name = "lambda" + std::to_string(r.probe);
+            j[name + "V"] = r.volts;
+            j[name + "Side"] = lambdaSideName(r.side);
+        }
         return s.print(cliJsonText(j, -1) + "\n");
     }
     case EMonitorFormat::Text:
@@ -142,28 +147,30 @@ bool printValues(CCliSession& s, const TCaptions& captions, uint32_t sequence, c
         if (meta.unit && *meta.unit)
             line += std::string(" ") + meta.unit;
     }
+    for (const SLambdaReading& r : lambdaReadings(v))
+        line += "  " + tr(lambdaCaption(r.probe)) + " " + lambdaReadingText(r, tr(lambdaSideWord(r.side)));
     return s.print(line + "\n");
 }
 
 bool printSample(CCliSession& s, const TCaptions& captions, const CDiag& sample) {
-    CLPGDevDoc& doc = s.doc();
-    const SDiagSettings settings = doc.diagSettings();
-    return printValues(s, captions, sample.sequence(), diagRecordOf(sample, settings), liveValuesOf(sample, settings),
-                       barCellCount(doc.settings().m_devInfo.m_injCount));
+    CDeviceDoor& door = s.door();
+    const SDiagSettings settings = door.diagSettings();
+    return printValues(s, captions, sample.sequence(), diagRecordOf(sample, settings), liveValuesFromSample(sample, settings),
+                       barCellCount(door.record().m_devInfo.m_injCount));
 }
 
 bool waitReconnected(CCliSession& s) {
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     // As the window does: the first attempt after a second, then every five.
-    auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLPGDevDoc::kReconnectFirstDelayMs);
+    auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(CDeviceDoor::kReconnectFirstDelayMs);
     while (!cliInterrupted()) {
         if (std::chrono::steady_clock::now() < next) {
             std::this_thread::sleep_for(50ms);
             continue;
         }
-        if (doc.reconnect())
+        if (door.reconnect())
             return true;
-        next = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLPGDevDoc::kReconnectPeriodMs);
+        next = std::chrono::steady_clock::now() + std::chrono::milliseconds(CDeviceDoor::kReconnectPeriodMs);
     }
     return false;
 }
@@ -171,7 +178,7 @@ bool waitReconnected(CCliSession& s) {
 int runMonitor(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     // A recording that cannot be made is refused before any port is opened.
     if (!o.record.empty()) {
         std::string target;
@@ -183,14 +190,14 @@ int runMonitor(CCliSession& s) {
     }
     if (int failed = s.connect(false))
         return failed;
-    if (!doc.isDiagCapable()) {
+    if (!door.isDiagCapable()) {
         s.say(msg::kCliNoDiagnostics);
         return kExitFailed;
     }
     // The recording is written here rather than by the polling thread, so that
     // it goes on in the same file across a reconnection; the lines are the same.
     // The session stops it at the end of the run.
-    CSampleRecorder& recorder = doc.sampleRecorder();
+    CSampleRecorder& recorder = door.sampleRecorder();
     if (!o.record.empty() && !recorder.start(o.record)) {
         s.say(msg::kCliRecordFileFailed, fileProblemText(o.record, recorder.problem()));
         return kExitFileError;
@@ -198,7 +205,7 @@ int runMonitor(CCliSession& s) {
     const TCaptions captions = stripCaptions();
     if (o.format == EMonitorFormat::Csv && !s.print(diagCsvHeader()))
         return kExitFailed;
-    doc.startLiveView();
+    door.startLiveView();
     host.takeLinkLost();
 
     long printed = 0;
@@ -206,9 +213,9 @@ int runMonitor(CCliSession& s) {
     std::vector<CDiag> samples;
     while (!cliInterrupted() && (o.count == 0 || printed < o.count)) {
         samples.clear();
-        cursor.takeNew(doc.diagData(), samples);
+        cursor.takeNew(door.diagData(), samples);
         for (const CDiag& sample : samples) {
-            if (recorder.isRecording() && !recorder.record(sample, doc.diagSettings())) {
+            if (recorder.isRecording() && !recorder.record(sample, door.diagSettings())) {
                 // Said by closeRecording(), with the file that holds the samples so far.
                 return kExitFileError;
             }
@@ -219,7 +226,7 @@ int runMonitor(CCliSession& s) {
         }
         if (o.count != 0 && printed >= o.count)
             break;
-        if (host.takeLinkLost() || !doc.isConnected()) {
+        if (host.takeLinkLost() || !door.isConnected()) {
             s.say(msg::kCliLinkLost);
             if (o.exitOnLoss)
                 return kExitNoController;
@@ -246,6 +253,11 @@ int runReplay(CCliSession& s) {
     // The recorded rate, paced against the clock so that printing does not slow it.
     const auto start = std::chrono::steady_clock::now();
     const double intervalMs = CDiagRecording::kSampleIntervalMs / o.replaySpeed;
+    // A recording holds no settings: lambda 2 is shown when the recording holds
+    // its voltage (it is written as 0 where the probe is not fitted), and the
+    // probe is read as a 0-1 V one.
+    const bool lambdaSecond = std::any_of(recording.records().begin(), recording.records().end(),
+                                          [](const SDiagRecord& r) { return r.lambda2V != 0.0; });
     int status = kExitOk;
     for (size_t i = 0; i < recording.size() && !cliInterrupted(); ++i) {
         if (!o.replayFast) {
@@ -257,7 +269,8 @@ int runReplay(CCliSession& s) {
         }
         const uint32_t sequence = static_cast<uint32_t>(i + 1);
         const SDiagRecord& r = recording.records()[i];
-        if (!printValues(s, captions, sequence, r, liveValuesFromRecord(r, sequence), CDiag::kCylinders)) {
+        if (!printValues(s, captions, sequence, r, liveValuesFromRecord(r, sequence, lambda_type::k0to1V, lambdaSecond),
+                         CDiag::kCylinders)) {
             status = s.printFailedStatus();
             break;
         }

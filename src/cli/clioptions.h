@@ -55,7 +55,8 @@ struct SCliOptions {
     std::string correctionsAction;                 // the command's action: corrections show, set or compute
                                                    // (and map's, copied to mapAction)
     std::vector<std::pair<int, int>> bandValues;   // corrections set BAND=PCT: band 1..20, percent
-    std::vector<std::string> recordings;           // corrections compute RECORDING.tsv ...
+    std::vector<std::string> recordings;           // corrections compute RECORDING.tsv ..., diagnose FILE ...
+    long long diagnoseVisit = 0;                   // diagnose --visit ID (0: from files); --settings goes to `file`
     bool writeCorrections = false;                 // corrections compute --write
     std::vector<std::string> assignments;  // set KEY=VALUE ...
     bool listSettings = false;             // set --list
@@ -85,6 +86,10 @@ struct SCliOptions {
     std::optional<std::string> plate, vin, make, model, owner, phone;  // vehicle set
     std::optional<int> engine, year;
     std::optional<long long> odometer;
+    // A visit's kept drive: log VISIT_ID -o FILE [--from S] [--to S] [--format tsv|csv].
+    long long logVisit = 0;
+    std::optional<double> logFrom, logTo;  // seconds from the visit's start
+    std::string logFormat = "tsv";
     // The installation report: report [QUERY] -o FILE [--workshop NAME] [--installer NAME].
     std::string reportQuery;
     std::optional<std::string> reportWorkshop, reportInstaller;

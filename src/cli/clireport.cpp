@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
@@ -14,23 +14,9 @@
 #include "lang/translate.h"
 #include "platform/regularfile.h"
 #include "screens/reportfill.h"
+#include "workshop/workshoprecord.h"
 #include "cli/cliworkshopdb.h"
 #include "workshop/report.h"
-
-EReportFormat reportFormatOf(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size() ||
-        dot == 0 || (slash != std::string::npos && dot == slash + 1))
-        return EReportFormat::None;
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == "pdf")
-        return EReportFormat::Pdf;
-    if (ext == "html" || ext == "htm")
-        return EReportFormat::Html;
-    return EReportFormat::None;
-}
 
 void addReportCommand(CLI::App& app, SCliOptions& o) {
     CLI::App* report = app.add_subcommand(
@@ -94,7 +80,7 @@ int reportBeforeConnect(const SCliOptions& o, CCliUiHost& host) {
     return kExitOk;
 }
 
-int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host) {
+int runReportCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host) {
     SReportData data;
     fillReportHeader(data);
     if (o.reportWorkshop)
@@ -103,17 +89,21 @@ int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host) {
         data.installerName = *o.reportInstaller;
     // Groups that cannot be read were named by the document; a report of
     // defaults would tell the customer something the controller does not hold.
-    if (!reportDataFromDocument(doc, data))
+    if (!door.reportData(data))
         return kExitFailed;
-    // What the workshop database keeps of this controller: its vehicle, its last calibration.
-    if (doc.controllerTraits().recorded)
-        addStoredVehicle(o, doc.settings().m_devInfo.m_serial, data);
+    // What the workshop database keeps of this controller: its vehicle, its last
+    // calibration, and the analysis of the drive kept with this visit.
+    if (door.controllerTraits().recorded) {
+        addStoredVehicle(o, door.record().m_devInfo.m_serial, data);
+        if (const IWorkshopRecord* record = door.workshopRecord(); record && record->visitId() != 0)
+            addVisitDriveAnalysis(o, record->visitId(), door.record(), data);
+    }
     const int language = currentLanguage();
     const SReportWrite written = reportFormatOf(o.file) == EReportFormat::Pdf
                                      ? writeReportPdf(data, o.file, language)
                                      : writeReportHtml(data, o.file, language);
     if (!written.ok) {
-        host.messageBox(written.message, EMsgIcon::Error);
+        host.messageBox(noticeText(written.notice), EMsgIcon::Error);
         return kExitFileError;
     }
     return kExitOk;
@@ -136,7 +126,7 @@ SCliCommand reportCommand() {
     c.run = [](CCliSession& s) {
         if (int status = s.connect(false))
             return status;
-        return runReportCommand(s.doc(), s.options(), s.host());
+        return runReportCommand(s.door(), s.options(), s.host());
     };
     return c;
 }

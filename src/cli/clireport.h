@@ -4,18 +4,15 @@
 
 #include <string>
 
+#include "workshop/report.h"
+
 class CCliUiHost;
-class CLPGDevDoc;
+class CDeviceDoor;
 struct SCliOptions;
 
 namespace CLI {
 class App;
 }
-
-enum class EReportFormat { None, Pdf, Html };
-// The format a file name asks for by its extension (.pdf, .html or .htm, in
-// any case); None for anything else.
-EReportFormat reportFormatOf(const std::string& path);
 
 // Adds the command and its options to the parser.
 void addReportCommand(CLI::App& app, SCliOptions& o);
@@ -25,4 +22,4 @@ void addReportCommand(CLI::App& app, SCliOptions& o);
 // go on and connect; otherwise said, and the status to end with.
 int reportBeforeConnect(const SCliOptions& o, CCliUiHost& host);
 // Reads what the report needs from the connected controller and writes it.
-int runReportCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host);
+int runReportCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host);

@@ -16,10 +16,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/cliworkshopdb.h"
 #include "data/settingsfile.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/catalogue.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -131,7 +131,7 @@ std::string alignedRows(const std::vector<std::pair<std::string, std::string>>& 
 CCliSession::CCliSession(const SCliOptions& options) : m_o(options), m_host(stderr) {}
 
 CCliSession::~CCliSession() {
-    m_doc.reset();
+    m_door.reset();
     if (m_sim)
         m_sim->stop();
 }
@@ -193,42 +193,42 @@ int CCliSession::runSession() {
         if (status != kExitOk)
             return status;
     }
-    m_doc = std::make_unique<CLPGDevDoc>(m_ports);
-    m_doc->setUiHost(&m_host);
+    m_door = std::make_unique<CDeviceDoor>(m_ports);
+    m_door->setUiHost(&m_host);
     // Every connection is recorded in the workshop database (not in demonstration mode).
     if (!m_o.demo)
-        m_doc->setWorkshopRecord(makeCliWorkshopRecord(m_o, m_host));
+        m_door->setWorkshopRecord(makeCliWorkshopRecord(m_o, m_host));
     // Tests against the simulator sample faster than a car needs.
     if (const char* poll = std::getenv("Q385_DIAG_POLL_MS")) {
         const long ms = std::strtol(poll, nullptr, 10);
         if (ms >= 0 && ms <= 1000)
-            m_doc->setDiagPollPauseMs(static_cast<uint32_t>(ms));
+            m_door->setDiagPollPauseMs(static_cast<uint32_t>(ms));
     }
 
     int status = kExitFailed;
     bool ok = true;
     try {
-        status = command->run(*this);
-    } catch (IError* e) {
-        ok = false;
-        std::string text = e ? translateMessage(e->describe()) : tr(msg::kCriticalError);
-        delete e;
-        m_host.messageBox(text, EMsgIcon::None);
+        if (auto r = catchError([&] { return command->run(*this); })) {
+            status = *r;
+        } else {
+            ok = false;
+            m_host.messageBox(tr(raisedMessageId(r.error().get())), EMsgIcon::None);
+        }
     } catch (const std::exception&) {
         ok = false;
         m_host.messageBox(tr(msg::kCriticalError), EMsgIcon::None);
     }
-    if (m_doc)
-        m_doc->stopDiagnostics();
+    if (m_door)
+        m_door->stopDiagnostics();
     if (!closeRecording() && ok && status == kExitOk)
         status = kExitFileError;
     return ok ? status : kExitFailed;
 }
 
 bool CCliSession::closeRecording() {
-    if (!m_doc || !m_doc->sampleRecorder().isRecording())
+    if (!m_door || !m_door->sampleRecorder().isRecording())
         return true;
-    CSampleRecorder& recorder = m_doc->sampleRecorder();
+    CSampleRecorder& recorder = m_door->sampleRecorder();
     if (recorder.stop())
         return true;
     // Why, and which file keeps the samples so far.
@@ -259,11 +259,11 @@ int CCliSession::startSimulator() {
 
 int CCliSession::connect(bool liveView) {
     if (m_o.demo) {
-        m_doc->startDemo(liveView);
+        m_door->startDemo(liveView);
         return kExitOk;
     }
     m_host.takeEverConnected();
-    if (!m_doc->connect()) {
+    if (!m_door->connect()) {
         // A controller that answered and then went away is no missing controller.
         if (m_host.takeEverConnected())
             say(msg::kCliLinkLostDuringRead);
@@ -272,12 +272,12 @@ int CCliSession::connect(bool liveView) {
         return kExitNoController;
     }
     if (liveView)
-        m_doc->startLiveView();
+        m_door->startLiveView();
     return kExitOk;
 }
 
 void CCliSession::sayControllerNotFound() {
-    const std::vector<std::string> tried = m_doc->triedPorts();
+    const std::vector<std::string> tried = m_door->triedPorts();
     std::string ports;
     for (const std::string& p : tried)
         ports += (ports.empty() ? "" : ", ") + p;
@@ -289,7 +289,7 @@ void CCliSession::sayControllerNotFound() {
 int CCliSession::refuseUnreadGroups() {
     // The connection has named them already ("Nie odczytano ze sterownika grup
     // ustawień: ...").
-    return m_doc->unreadGroups().empty() ? kExitOk : kExitFailed;
+    return m_door->unreadGroups().empty() ? kExitOk : kExitFailed;
 }
 
 int CCliSession::readSettingsArgument(const std::string& path, CLPGSettings& into) {

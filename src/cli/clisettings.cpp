@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/clicommand.h"
 #include "cli/clijson.h"
 #include "cli/cliworkshopdb.h"
@@ -32,7 +32,7 @@ void addReadCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 int runRead(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     // The file is checked before any port is opened: a name, and a regular file
     // (or a link to one, or nothing yet) in its place.
     std::string target;
@@ -47,7 +47,7 @@ int runRead(CCliSession& s) {
     if (int failed = s.refuseUnreadGroups())
         return failed;
     host.setFileAnswer(o.file);
-    return doc.saveSettings() ? kExitOk : kExitFileError;
+    return door.saveSettings() ? kExitOk : kExitFileError;
 }
 
 void addWriteCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
@@ -82,7 +82,7 @@ bool checkWrite(SCliOptions& o, std::ostream& err) {
 int runWrite(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
-    CLPGDevDoc& doc = s.doc();
+    CDeviceDoor& door = s.door();
     // --backup-of: the backup the workshop database keeps with a visit, taken
     // out into a temporary file and written exactly as a file is.
     std::string file = o.file;
@@ -109,15 +109,15 @@ int runWrite(CCliSession& s) {
     if (int failed = s.connect(false))
         return failed;
     host.setFileAnswer(file);
-    switch (doc.loadAndWriteSettingsResult()) {
-    case CLPGDevDoc::ELoadWriteResult::Done:
+    switch (door.loadAndWriteSettings()) {
+    case ELoadWriteResult::Done:
         return kExitOk;
-    case CLPGDevDoc::ELoadWriteResult::NotConnected:
+    case ELoadWriteResult::NotConnected:
         return kExitNoController;
-    case CLPGDevDoc::ELoadWriteResult::FileNotLoaded:
+    case ELoadWriteResult::FileNotLoaded:
         return kExitFileError;
-    case CLPGDevDoc::ELoadWriteResult::WriteFailed:
-    case CLPGDevDoc::ELoadWriteResult::Declined:
+    case ELoadWriteResult::WriteFailed:
+    case ELoadWriteResult::Declined:
         return kExitFailed;
     }
     return kExitFailed;
@@ -143,13 +143,13 @@ void addBackupsCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 
 int runBackups(CCliSession& s) {
     const SCliOptions& o = s.options();
-    CLPGDevDoc& doc = s.doc();
-    std::vector<CLPGDevDoc::SRestoreEntry> list;
+    CDeviceDoor& door = s.door();
+    std::vector<SRestoreEntry> list;
     // The database's backups: the connected controller's, else every one.
     std::string serial;
     if (s.connect(false) == kExitOk && !o.demo) {
-        list = doc.restoreList();
-        serial = doc.settings().m_devInfo.m_serial;
+        list = door.restoreList();
+        serial = door.record().m_devInfo.m_serial;
     } else {
         // Without a controller there is nothing to count against: every backup.
         for (SBackupEntry& b : listAllBackups())
@@ -205,7 +205,7 @@ int runDiff(CCliSession& s) {
         // A group that could not be read holds no controller values to compare.
         if (int failed = s.refuseUnreadGroups())
             return failed;
-        second = s.doc().settings();
+        second = s.door().record();
     }
     const std::vector<SSettingsDifference> diffs = settingsDifferences(first, second);
     if (o.json) {

@@ -58,6 +58,12 @@ void CCliUiHost::clearStatus() {
     m_status.clear();
 }
 
+void CCliUiHost::tell(const CNotice& notice) { messageBox(noticeText(notice), notice.icon(), EMsgButtons::Ok); }
+
+EMsgResult CCliUiHost::ask(const CNotice& question, EMsgButtons buttons) {
+    return messageBox(noticeText(question), question.icon(), buttons);
+}
+
 EMsgResult CCliUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {
     std::lock_guard lock(m_mutex);
     ++m_messages;

@@ -33,6 +33,9 @@ public:
 
     EMsgResult messageBox(const std::string& text, EMsgIcon icon,
                           EMsgButtons buttons = EMsgButtons::Ok) override;
+    // The core's notices and questions, in this face's words, as message boxes.
+    void tell(const CNotice& notice) override;
+    EMsgResult ask(const CNotice& question, EMsgButtons buttons) override;
     void beginWait(const std::string& text) override;
     void endWait() override;
     std::optional<std::string> chooseFile(const SFileChoice& choice) override;

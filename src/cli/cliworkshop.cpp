@@ -16,7 +16,7 @@
 #include "cli/clijson.h"
 #include "lang/utf.h"
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "errors/ierror.h"
@@ -108,13 +108,13 @@ std::string kindCode(uint8_t kind) {
 
 // ---- level-sensor ----------------------------------------------------------------------
 
-int levelSensorShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
-    const CSensorsSetup& s = doc.settings().m_sensorsSetup;
+int levelSensorShow(CDeviceDoor& door, const SCliOptions& o, const TCliPrint& print) {
+    const CSensorsSetup& s = door.record().m_sensorsSetup;
     const TFuelThresholds t = storedThresholds(s);
     const ESensorType type = storedSensorType(s);
     std::optional<int> reading;
     CDiag sample;
-    if (doc.readDiag(sample) == CLPGDevice::kSampleOk)
+    if (door.readSample(sample))
         reading = sample.fuelLevelRaw();
     if (o.json) {
         json j;
@@ -139,8 +139,8 @@ int levelSensorShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& prin
     return print(out) ? kExitOk : kExitFailed;
 }
 
-int levelSensorSet(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
-    const CSensorsSetup& s = doc.settings().m_sensorsSetup;
+int levelSensorSet(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const CSensorsSetup& s = door.record().m_sensorsSetup;
     TFuelThresholds t = storedThresholds(s);
     ESensorType type = storedSensorType(s);
     if (!o.value.empty()) {
@@ -158,7 +158,7 @@ int levelSensorSet(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, cons
     if (!o.numbers.empty())
         for (size_t i = 0; i < 4; ++i)
             t[i] = static_cast<uint8_t>(o.numbers[i]);
-    switch (writeFuelSensor(doc, t, type)) {
+    switch (door.writeFuelSensor(t, type)) {
     case ESensorWrite::NotMonotonic:
         host.messageBox(tr(msg::kInvalidValues) + "\n" + tr(msg::kValuesMustBeOrdered), EMsgIcon::Error);
         return kExitFailed;
@@ -168,13 +168,13 @@ int levelSensorSet(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, cons
     case ESensorWrite::Done:
         break;
     }
-    return levelSensorShow(doc, o, print);
+    return levelSensorShow(door, o, print);
 }
 
 // ---- inspection ------------------------------------------------------------------------
 
-int inspectionShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
-    const CLPGSettings& s = doc.settings();
+int inspectionShow(CDeviceDoor& door, const SCliOptions& o, const TCliPrint& print) {
+    const CLPGSettings& s = door.record();
     const std::optional<uint32_t> left = remainingInspectionHours(s);
     if (o.json) {
         json j;
@@ -193,14 +193,14 @@ int inspectionShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print
 
 // ---- install-data ----------------------------------------------------------------------
 
-int mountShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
-    const CAdvancedSetup& a = doc.settings().m_advancedSetup;
+int mountShow(CDeviceDoor& door, const SCliOptions& o, const TCliPrint& print) {
+    const CAdvancedSetup& a = door.record().m_advancedSetup;
     const SMountDisplay d = mountDisplay(a);
     if (o.json) {
-        return print(cliJsonText(mountDataJson(a, doc.settings().m_devInfo.m_version)) + "\n") ? kExitOk : kExitFailed;
+        return print(cliJsonText(mountDataJson(a, door.record().m_devInfo.m_version)) + "\n") ? kExitOk : kExitFailed;
     }
     if (!d.present)
-        return print(mountAbsentText(doc.settings().m_devInfo.m_version) + "\n") ? kExitOk : kExitFailed;
+        return print(mountAbsentText(door.record().m_devInfo.m_version) + "\n") ? kExitOk : kExitFailed;
     std::string out;
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kMountDate, "Data montażu") + ": " + textFrom8bit(d.date) + "\n";
     out += controlText<CMountDataDlgTexts>(MountDataDlgId::kServiceName, "Nazwa zakładu montującego") + ": " +
@@ -212,25 +212,25 @@ int mountShow(CLPGDevDoc& doc, const SCliOptions& o, const TCliPrint& print) {
     return print(out) ? kExitOk : kExitFailed;
 }
 
-int deviceWriteResult(EDeviceWrite r, EDevInfoChange what, const CLPGDevDoc& doc, CCliUiHost& host) {
+int deviceWriteResult(EDeviceWrite r, EDevInfoChange what, const CDeviceDoor& door, CCliUiHost& host) {
     if (r == EDeviceWrite::Done)
         return kExitOk;
-    host.messageBox(deviceWriteMessage(r, what, doc.settings()), EMsgIcon::Error);
+    host.messageBox(deviceWriteMessage(r, what, door.record()), EMsgIcon::Error);
     return kExitFailed;
 }
 
 // ---- cylinders -------------------------------------------------------------------------
 
-int cylinders(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+int cylinders(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     const ECylinderOp op = o.action == "petrol" ? ECylinderOp::Petrol
                          : o.action == "gas"    ? ECylinderOp::Gas
                          : o.action == "all-gas" ? ECylinderOp::AllGas
                                                  : ECylinderOp::Show;
     SCylinderState st;
-    switch (runCylinders(doc, op, o.numbers, st)) {
+    switch (door.runCylinders(op, o.numbers, st)) {
     case ECylinderResult::BadCylinder:
         std::fprintf(stderr, "the controller has %d cylinders (1 to %d)\n",
-                     doc.settings().m_devInfo.m_injCount, doc.settings().m_devInfo.m_injCount);
+                     door.record().m_devInfo.m_injCount, door.record().m_devInfo.m_injCount);
         return kExitUsage;
     case ECylinderResult::ReadFailed:
         host.messageBox(tr(msg::kSettingsReadFailed), EMsgIcon::Error);
@@ -412,13 +412,13 @@ bool checkWorkshopOptions(SCliOptions& o, std::ostream& err) {
     return true;
 }
 
-int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, bool& done) {
+int workshopBeforeConnect(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, bool& done) {
     done = false;
     if (o.command == "password") {
         done = true;
         return passwordSet(o, host);
     }
-    if (o.command == "install-data" && o.action == "clear" && !installerPasswordAccepted(doc)) {
+    if (o.command == "install-data" && o.action == "clear" && !door.installerPasswordAccepted()) {
         CInstallerPassword password;
         if (std::string why = password.unavailableReason(); !why.empty()) {
             done = true;
@@ -434,7 +434,7 @@ int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& hos
         std::string why;
         if (entry)
             sayPasswordDelay(password, host);
-        if (!entry || !acceptInstallerPassword(doc, *entry, password, &why)) {
+        if (!entry || !door.acceptInstallerPassword(*entry, password, &why)) {
             done = true;
             host.messageBox(why.empty() ? tr(msg::kWrongPassword) : why, EMsgIcon::Error);
             return why.empty() ? kExitFailed : kExitFileError;
@@ -443,50 +443,50 @@ int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& hos
     return kExitOk;
 }
 
-int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+int runWorkshopCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     const std::string& c = o.command;
     // What a command shows (and what a change keeps) must be the controller's,
     // not the program's defaults.
-    using G = CLPGDevDoc::ESettingsGroup;
+    using G = EBlock;
     if (o.action == "show") {
-        const bool read = c == "level-sensor" ? doc.requireGroups({G::Sensors})
-                        : c == "inspection" || c == "install-data" ? doc.requireGroups({G::DevInfo, G::Extended})
+        const bool read = c == "level-sensor" ? door.requireGroups({G::Sensors})
+                        : c == "inspection" || c == "install-data" ? door.requireGroups({G::Version, G::Extended})
                                                                    : true;
         if (!read)
             return kExitFailed;
     }
     if (c == "level-sensor")
-        return o.action == "set" ? levelSensorSet(doc, o, host, print) : levelSensorShow(doc, o, print);
+        return o.action == "set" ? levelSensorSet(door, o, host, print) : levelSensorShow(door, o, print);
     if (c == "inspection") {
-        if (!doc.readStatistic()) {
+        if (!door.readStatistic()) {
             host.messageBox(tr(msg::kSettingsReadFailed), EMsgIcon::Error);
             return kExitFailed;
         }
         if (o.action != "show")
-            if (int s = deviceWriteResult(setInspection(doc, o.action == "off" ? 0 : o.distance),
-                                          EDevInfoChange::Inspection, doc, host))
+            if (int s = deviceWriteResult(door.setInspection(o.action == "off" ? 0 : o.distance),
+                                          EDevInfoChange::Inspection, door, host))
                 return s;
-        return inspectionShow(doc, o, print);
+        return inspectionShow(door, o, print);
     }
     if (c == "install-data") {
         if (o.action == "set") {
-            SMountData d = mountDataForDialog(doc.settings().m_advancedSetup, todayMountDate(), {});
+            SMountData d = mountDataForDialog(door.record().m_advancedSetup, todayMountDate(), {});
             d.name = o.mountName;
             d.injectorSize = o.injectorSize;
             d.engineCapacity = o.engineCapacity;
-            if (int s = deviceWriteResult(changeMountData(doc, d), EDevInfoChange::MountData, doc, host))
+            if (int s = deviceWriteResult(door.changeMountData(d), EDevInfoChange::MountData, door, host))
                 return s;
             setMountServiceName(d.name);
         } else if (o.action == "clear") {
-            if (!installerPasswordAccepted(doc))
+            if (!door.installerPasswordAccepted())
                 return kExitFailed;
-            if (int s = deviceWriteResult(clearMountData(doc), EDevInfoChange::MountData, doc, host))
+            if (int s = deviceWriteResult(door.clearMountData(), EDevInfoChange::MountData, door, host))
                 return s;
         }
-        return mountShow(doc, o, print);
+        return mountShow(door, o, print);
     }
     if (c == "cylinders")
-        return cylinders(doc, o, host, print);
+        return cylinders(door, o, host, print);
     return kExitUsage;
 }
 
@@ -594,12 +594,12 @@ void addServiceCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
 
 int runServiceCommand(CCliSession& s) {
     bool done = false;
-    int status = workshopBeforeConnect(s.doc(), s.options(), s.host(), done);
+    int status = workshopBeforeConnect(s.door(), s.options(), s.host(), done);
     if (done || status != kExitOk)
         return status;
     if ((status = s.connect(false)))
         return status;
-    return runWorkshopCommand(s.doc(), s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
+    return runWorkshopCommand(s.door(), s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
 }
 
 }  // namespace

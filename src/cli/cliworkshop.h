@@ -8,7 +8,7 @@
 #include <string>
 
 class CCliUiHost;
-class CLPGDevDoc;
+class CDeviceDoor;
 struct SCliOptions;
 
 // Checks and converts the command's arguments after parsing; false (the
@@ -18,6 +18,6 @@ bool checkWorkshopOptions(SCliOptions& o, std::ostream& err);
 using TCliPrint = std::function<bool(const std::string&)>;
 // What needs no controller: password set, and the password of install-data
 // clear (asked before any port is opened). kExitOk to go on and connect.
-int workshopBeforeConnect(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, bool& done);
+int workshopBeforeConnect(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, bool& done);
 // The command against the connected controller.
-int runWorkshopCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);
+int runWorkshopCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/lpgdevdoc.h"
+#include "screens/devicedoor.h"
 #include "app/settingsbackup.h"
 #include "cli/clicommand.h"
 #include "cli/cliuihost.h"
@@ -20,13 +22,16 @@
 #include "data/settingsfile.h"
 #include "screens/reportfill.h"
 #include "screens/workshopscreen.h"
+#include "workshop/drivelog.h"
 #include "workshop/report.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "lang/utf.h"
+#include "link/diagrecording.h"
 #include "platform/directories.h"
+#include "platform/regularfile.h"
 #include "platform/userlocale.h"
 #include "workshop/workshopdb.h"
 #include "workshop/workshoprecord.h"
@@ -48,6 +53,17 @@ TCliJson vehicleJson(const std::string& serial, const std::optional<SWorkshopVeh
             {"phone", optJson(x.phone)}};
 }
 
+// The length of a kept drive as H:MM:SS; "-" when the visit keeps none.
+std::string driveLengthText(int64_t ms) {
+    if (ms <= 0)
+        return "-";
+    const int64_t s = ms / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+    return text;
+}
+
 TCliJson visitJson(const SWorkshopVisit& v) {
     TCliJson events = TCliJson::array();
     for (const SWorkshopEvent& e : v.events)
@@ -65,16 +81,19 @@ TCliJson visitJson(const SWorkshopVisit& v) {
             {"firmware", v.firmware},
             {"vehicle", v.vehicle ? vehicleJson(v.serial, v.vehicle) : TCliJson(nullptr)},
             {"backup", v.hasBackup},
-            {"events", events}};
+            {"events", events},
+            {"driveSeconds", v.driveMs / 1000}};
 }
 
-// A failure of the database as q385ctl says it: the headline, what it is and
-// where, and the way out.
+}  // namespace
+
 std::string dbProblemText(std::string_view headline, const CWorkshopError& e) {
     const std::string what =
         e.kind() == CWorkshopError::EKind::Busy ? tr(msg::kWorkshopHeldBy) : workshopReasonText(e);
     return tr(headline) + what + ": " + utf8Escaped(e.what()) + "\n" + workshopWayOutText(e);
 }
+
+namespace {
 
 // While the database alone is read or changed (no controller, no file of
 // the user's being written), SIGINT, SIGTERM and SIGHUP end the program at
@@ -126,6 +145,18 @@ std::unique_ptr<CWorkshopDb> openForReading(const SCliOptions& o, CCliUiHost* ho
     }
 }
 
+// The same for a command that needs the file: nothing when it is missing
+// (said, `status` missingStatus) or cannot be read (said, kExitFileError).
+std::unique_ptr<CWorkshopDb> openNeededForReading(const SCliOptions& o, CCliUiHost& host, int missingStatus,
+                                                  int& status) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
+    if (missing)
+        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
+    status = missing ? missingStatus : kExitFileError;
+    return db;
+}
+
 int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     const CEndsOnSignals ends;
     bool missing = false;
@@ -163,7 +194,7 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
         out += std::to_string(v.id) + "\t" + workshopTimeText(v.started) + "\t" +
                (v.ended ? workshopTimeText(*v.ended) : std::string("-")) + "\t" + textFrom8bit(v.serial) + "\t" +
                plate + "\t" + printableText(v.program) + "\t" + printableText(v.port) + "\t" +
-               printableText(v.firmware) + "\n";
+               printableText(v.firmware) + "\t" + driveLengthText(v.driveMs) + "\n";
         for (const SWorkshopEvent& e : v.events)
             out += "\t" + workshopTimeText(e.time) + "\t" + printableText(e.kind) + "\t" +
                    (!e.finished ? "unfinished" : e.ok ? "ok" : "failed") + "\t" + printableText(e.detail) + "\n";
@@ -214,14 +245,10 @@ int vehicleForget(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
 }
 
 int workshopBackup(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
-    bool missing = false;
-    std::unique_ptr<CWorkshopDb> db = openForReading(o, &host, missing);
-    if (missing) {
-        host.messageBox(tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o)), EMsgIcon::Error);
-        return kExitFileError;
-    }
+    int status = kExitOk;
+    std::unique_ptr<CWorkshopDb> db = openNeededForReading(o, host, kExitFileError, status);
     if (!db)
-        return kExitFileError;
+        return status;
     try {
         db->backupTo(o.file);
     } catch (const CWorkshopError& e) {
@@ -265,6 +292,44 @@ int workshopCheck(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print
         text += "\n  " + utf8Escaped(f);
     host.messageBox(text + "\n" + tr(msg::kWorkshopDamagedAdvice), EMsgIcon::Error);
     return kExitFailed;
+}
+
+// log VISIT_ID -o FILE: the visit's kept drive written as a recording file.
+int driveLog(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    const std::string visit = std::to_string(o.logVisit);
+    const int64_t fromMs = o.logFrom ? static_cast<int64_t>(std::llround(*o.logFrom * 1000.0)) : 0;
+    const int64_t toMs = o.logTo ? static_cast<int64_t>(std::llround(*o.logTo * 1000.0)) : INT64_MAX;
+    TDrive drive;
+    {
+        const CEndsOnSignals ends;
+        int status = kExitOk;
+        std::unique_ptr<CWorkshopDb> db = openNeededForReading(o, host, kExitFailed, status);
+        if (!db)
+            return status;
+        try {
+            if (db->holdsNoSchema() || !db->visit(o.logVisit)) {
+                host.messageBox(tr(msg::kDriveNoSuchVisit) + visit, EMsgIcon::Error);
+                return kExitFailed;
+            }
+            drive = db->drive(o.logVisit, fromMs, toMs);
+            if (drive.empty()) {
+                const bool any = (o.logFrom || o.logTo) && db->driveLengthMs(o.logVisit) > 0;
+                host.messageBox(tr(any ? msg::kDriveNoneInSpan : msg::kDriveNoneKept) + visit, EMsgIcon::Error);
+                return kExitFailed;
+            }
+        } catch (const CWorkshopError& e) {
+            host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
+            return kExitFileError;
+        }
+    }
+    const SFileResult result = writeDriveRecording(drive, o.logFormat == "csv", o.file);
+    if (!result.ok()) {
+        host.messageBox(tr(msg::kDriveNotWritten) + fileProblemText(utf8Escaped(o.file), result), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    print(tr(msg::kDriveWritten) + utf8Escaped(o.file) + " (" + tr(msg::kDriveSamples) + std::to_string(drive.size()) +
+          ")\n");
+    return kExitOk;
 }
 
 bool validVehicleText(const std::optional<std::string>& v) { return !v || !v->empty(); }
@@ -321,7 +386,8 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "\nThe visits of every controller whose serial number, plate, VIN or owner\n"
         "contains QUERY, newest first; without QUERY every visit. Opens no port.\n"
         "Prints ID<TAB>STARTED<TAB>ENDED<TAB>SERIAL<TAB>PLATE<TAB>PROGRAM<TAB>PORT<TAB>FIRMWARE\n"
-        "per visit ('-' for what is not known), then one line per event:\n"
+        "<TAB>DRIVE per visit ('-' for what is not known; DRIVE: the length of the drive\n"
+        "kept with the visit as H:MM:SS, see log), then one line per event:\n"
         "<TAB>TIME<TAB>KIND<TAB>ok|failed|unfinished<TAB>DETAIL. Times in ISO 8601 with\n"
         "the offset. A write, factory-reset or firmware event is kept as begun before\n"
         "the first byte goes to the controller: one that the program never finished\n"
@@ -329,9 +395,36 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         "done. A control character in a text (a TAB or a line end) is printed\n"
         "as \\xNN. With --json an array of visits {id, serial, started, ended, program,\n"
         "port, firmware, vehicle (object as vehicle show --json, or null), backup,\n"
-        "events [{time, kind, ok, finished, detail}]}. Event kinds: read, write,\n"
+        "events [{time, kind, ok, finished, detail}], driveSeconds (0: none kept)}.\n"
+        "Event kinds: read, write,\n"
         "backup, calibration, map, corrections, errors, errors-cleared, firmware,\n"
         "factory-reset, inspection, installation.");
+
+    CLI::App* log = app.add_subcommand("log", "Write the drive kept with a visit as a recording file (no controller needed)");
+    log->add_option("visit", o.logVisit, "The visit's ID, as history shows it")
+        ->type_name("VISIT_ID")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    log->add_option("-o,--output", o.file, "The recording file to write")->type_name("FILE")->required();
+    log->add_option("--from", o.logFrom, "From S seconds after the visit's start (default: its start)")
+        ->type_name("S")
+        ->check(CLI::NonNegativeNumber);
+    log->add_option("--to", o.logTo, "To S seconds after the visit's start (default: its end)")
+        ->type_name("S")
+        ->check(CLI::NonNegativeNumber);
+    log->add_option("--format", o.logFormat, "tsv (the recording format) or csv (for a spreadsheet)")
+        ->type_name("tsv|csv")
+        ->check(CLI::Validator(CLI::IsMember({"tsv", "csv"})).description(""));
+    log->footer(
+        "\nWhile the program is connected to a controller (not in demonstration or a\n"
+        "replay), every live sample is kept with the visit in the workshop database:\n"
+        "the newest 2 hours of each visit (registry value \"Drive Keep Minutes\"),\n"
+        "in chunks of 30 s; a chunk in which the engine never turned is not kept.\n"
+        "tsv writes the recording format that replay, corrections compute and the\n"
+        "window read; csv the header line and one line per sample, as monitor --format\n"
+        "csv. FILE is written whole or not at all. Opens no port. Exit status 1 when\n"
+        "the visit does not exist or keeps no drive (in the span asked), 4 when the\n"
+        "database cannot be read or FILE cannot be written.");
 
     CLI::App* ws = app.add_subcommand("workshop", "Copy or check the workshop database (no controller needed)");
     ws->add_option("action", o.dbAction, "backup FILE or check")
@@ -352,7 +445,7 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
 }
 
 bool workshopDbNeedsNoPort(const SCliOptions& o) {
-    return o.command == "history" || o.command == "workshop" || (o.command == "vehicle" && o.dbAction == "forget");
+    return o.command == "history" || o.command == "log" || o.command == "workshop" || (o.command == "vehicle" && o.dbAction == "forget");
 }
 
 bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
@@ -407,6 +500,10 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
         }
         return true;
     }
+    if (c == "log" && o.logFrom && o.logTo && *o.logTo < *o.logFrom) {
+        err << "log: --to must not come before --from\n";
+        return false;
+    }
     if (c == "workshop") {
         if (o.dbAction == "backup" && o.file.empty()) {
             err << "workshop backup needs the FILE to write\n";
@@ -431,6 +528,8 @@ std::unique_ptr<IWorkshopRecord> makeCliWorkshopRecord(const SCliOptions& o, CCl
 int runWorkshopDbOffline(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     if (o.command == "history")
         return history(o, host, print);
+    if (o.command == "log")
+        return driveLog(o, host, print);
     if (o.command == "vehicle")
         return vehicleForget(o, host, print);
     if (o.dbAction == "backup")
@@ -438,20 +537,20 @@ int runWorkshopDbOffline(const SCliOptions& o, CCliUiHost& host, const TCliPrint
     return workshopCheck(o, host, print);
 }
 
-int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
-    using G = CLPGDevDoc::ESettingsGroup;
-    if (!doc.requireGroups({G::DevInfo}))
+int runVehicleCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
+    using G = EBlock;
+    if (!door.requireGroups({G::Version}))
         return kExitFailed;
-    const std::string serial = doc.settings().m_devInfo.m_serial;
+    const std::string serial = door.record().m_devInfo.m_serial;
     // The record made the controller known when the connection was made; the
     // vehicle goes into the same file.
-    IWorkshopRecord* record = doc.workshopRecord();
+    IWorkshopRecord* record = door.workshopRecord();
     // show reads the file itself: a record that could not be kept is no reason
     // to say nothing was saved (the file's own trouble is said below).
     const bool set = o.dbAction == "set";
-    if (!doc.controllerTraits().recorded || !record || (set && (!record->usable() || record->visitId() == 0))) {
+    if (!door.controllerTraits().recorded || !record || (set && (!record->usable() || record->visitId() == 0))) {
         host.messageBox(tr(msg::kVehicleNotSaved) + utf8Escaped(workshopDbPath(o)) +
-                            (doc.controllerTraits().cannedAnswers ? " (--demo)" : ""),
+                            (door.controllerTraits().cannedAnswers ? " (--demo)" : ""),
                         EMsgIcon::Error);
         return kExitFailed;
     }
@@ -632,6 +731,18 @@ void addStoredVehicle(const SCliOptions& o, const std::string& serial, SReportDa
     }
 }
 
+void addVisitDriveAnalysis(const SCliOptions& o, int64_t visitId, const CLPGSettings& settings, SReportData& data) {
+    bool missing = false;
+    std::unique_ptr<CWorkshopDb> db = openForReading(o, nullptr, missing);
+    if (!db)
+        return;
+    try {
+        fillReportDriveAnalysis(data, db->drive(visitId), settings);
+    } catch (const CWorkshopError&) {
+        // A report without the drive analysis: the database's troubles were said by the record.
+    }
+}
+
 int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
     const EReportFormat format = reportFormatOf(o.file);
     if (format == EReportFormat::None) {
@@ -677,6 +788,7 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
         if (o.reportInstaller)
             data.installerName = *o.reportInstaller;
         fillReportFromSettings(data, settings);
+        fillReportDriveAnalysis(data, db->drive(snapshot->first), settings);
         data.serial = textFrom8bit(c.controller.serial);
         data.firmware = c.controller.firmware;
         data.productionDate = c.controller.productionDate;
@@ -692,7 +804,7 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
     const SReportWrite written = format == EReportFormat::Pdf ? writeReportPdf(data, o.file, language)
                                                               : writeReportHtml(data, o.file, language);
     if (!written.ok) {
-        host.messageBox(written.message, EMsgIcon::Error);
+        host.messageBox(noticeText(written.notice), EMsgIcon::Error);
         return kExitFileError;
     }
     return kExitOk;
@@ -700,7 +812,7 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host) {
 
 SCliCommand workshopDbCommands() {
     SCliCommand c;
-    c.names = {"vehicle", "history", "workshop"};
+    c.names = {"vehicle", "history", "log", "workshop"};
     c.add = [](CLI::App& app, SCliOptions& o, SCliParseTexts&) { addWorkshopDbCommands(app, o); };
     c.check = checkWorkshopDbOptions;
     c.needsNoPort = workshopDbNeedsNoPort;
@@ -713,7 +825,7 @@ SCliCommand workshopDbCommands() {
     c.run = [](CCliSession& s) {
         if (int status = s.connect(false))
             return status;
-        return runVehicleCommand(s.doc(), s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
+        return runVehicleCommand(s.door(), s.options(), s.host(), [&s](const std::string& t) { return s.print(t); });
     };
     return c;
 }

@@ -3,15 +3,17 @@
 // workshop backup|check, the database's part of backups and write --backup-of,
 // and the record every connection of q385ctl leaves in the database.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/clijson.h"
 
 class CCliUiHost;
-class CLPGDevDoc;
+class CDeviceDoor;
 class IWorkshopRecord;
 struct SCliOptions;
 
@@ -27,6 +29,11 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err);
 // The command works on the database alone (history, vehicle forget, workshop).
 bool workshopDbNeedsNoPort(const SCliOptions& o);
 
+// A failure of the database as q385ctl says it: the headline, what it is and
+// where, and the way out.
+class CWorkshopError;
+std::string dbProblemText(std::string_view headline, const CWorkshopError& e);
+
 // The database file of the run: --db PATH, else the default.
 std::string workshopDbPath(const SCliOptions& o);
 // The record of q385ctl's connections, telling its troubles through the host.
@@ -36,7 +43,7 @@ using TCliPrint = std::function<bool(const std::string&)>;
 // history, vehicle forget, workshop backup|check: no controller.
 int runWorkshopDbOffline(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);
 // vehicle set|show against the connected controller.
-int runVehicleCommand(CLPGDevDoc& doc, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);
+int runVehicleCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host, const TCliPrint& print);
 
 // write --backup-of: the visit's backup into a temporary file; its path, or
 // empty with `status` set (said).
@@ -49,6 +56,10 @@ int runStoredReport(const SCliOptions& o, CCliUiHost& host);
 // The vehicle and the last calibration the database keeps of a controller, into a report.
 struct SReportData;
 void addStoredVehicle(const SCliOptions& o, const std::string& serial, SReportData& data);
+// The analysis of the drive kept with a visit, into a report; nothing when the
+// visit keeps none or the database cannot be read.
+struct CLPGSettings;
+void addVisitDriveAnalysis(const SCliOptions& o, int64_t visitId, const CLPGSettings& settings, SReportData& data);
 
 // backups: the database's backups (of `serial`, or all when empty): the lines
 // printed after the files', and the entries added to the JSON array.

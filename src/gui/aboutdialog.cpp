@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/svgpicture.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/texttables.h"
 #include "platform/uihost.h"
 #include "qtscale.h"
@@ -17,12 +17,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     const CScreenInfo& s = screenInfo();
     // The title is the menu's own "O programie" (Polish should the table lack it).
     QString title = QString::fromUtf8("O programie");
-    try {
-        title = QString::fromStdString(CMainMenuTexts().text(MainMenuId::kAboutMenu));
-    } catch (IError* e) {
-        logCaughtError("about box title", e);
-        delete e;
-    }
+    runLogged("about box title",
+              [&] { title = QString::fromStdString(CMainMenuTexts().text(MainMenuId::kAboutMenu)); });
     setWindowTitle(title);
     auto* logo = new CSvgPicture(QStringLiteral(":/pictures/logo.svg"), this);
     logo->setFixedSize(s.scaleX(96), s.scaleY(96));

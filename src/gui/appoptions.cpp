@@ -4,37 +4,15 @@
 #include <QCoreApplication>
 
 #include "log/log.h"
-#include "mainframe.h"
+#include "screentable.h"
 #include "uitext.h"
 
-namespace {
-
-const struct {
-    const char* name;
-    int command;
-} kViews[] = {
-    {"settings", kCmdSettings},       {"display", kCmdDisplay},     {"autosetup", kCmdAutoSetup},
-    {"mapcreate", kCmdMapCreate},     {"corrections", kCmdCorr},    {"mapcorrection", kCmdMapCorr},
-    {"fuelsensor", kCmdFuelSensor},   {"errcodes", kCmdErrCodes},   {"service", kCmdServiceTools},
-    {"devinfo", kCmdDevInfo},
-    {"chart", kCmdChart},             {"workshop", kCmdWorkshop},
-};
-
-}  // namespace
-
 int viewCommandFromName(const QString& name) {
-    for (const auto& v : kViews)
-        if (name.trimmed().compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0)
-            return v.command;
-    return 0;
+    const SScreenRow* row = screenTable().rowOfViewName(name);
+    return row ? row->command : 0;
 }
 
-QStringList viewNames() {
-    QStringList r;
-    for (const auto& v : kViews)
-        r << QLatin1String(v.name);
-    return r;
-}
+QStringList viewNames() { return screenTable().viewNames(); }
 
 SAppOptions parseAppOptions(const QStringList& arguments) {
     QCommandLineParser parser;

@@ -7,10 +7,12 @@
 #include "commandrunner.h"
 #include "controls/colorstatic.h"
 #include "controls/fittext.h"
+#include "controls/lambdareadout.h"
 #include "mainmenuview.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "lang/messages.h"
+#include "lang/notice.h"
 #include "screens/deviceactions.h"
 #include "screens/scales.h"
 #include "qtscale.h"
@@ -42,6 +44,10 @@ const SValuePlace kPlaces[kStripValueCount] = {
     {379, 0, 21, 13, 337, 14},  // supply voltage
     {379, 14, 21, 13, 337, 14}, // intake vacuum
 };
+
+// The lambda read-outs after the values, one a row: caption and field.
+constexpr int kLambdaX = 416, kLambdaW = 44;
+constexpr int kLambdaY[kLambdaProbeCount] = {1, 14};
 
 }  // namespace
 
@@ -98,6 +104,12 @@ CBottomView::CBottomView(IDeviceActions& device, CCommandRunner& runner, CQtUiHo
         m_values[i] = value;
         m_units[i] = unit;
     }
+    for (int i = 0; i < kLambdaProbeCount; ++i) {
+        m_lambda[i] = new CLambdaReadout(i + 1, true, this);
+        placeDlu(m_lambda[i], kLambdaX, kLambdaY[i], kLambdaW, 13);
+    }
+    // Lambda 2 stands only where a sample says it is fitted.
+    m_lambda[1]->hide();
     scaleForm();
     // The value fields use a font of their own, 20 pixels high at the design size.
     QFont valueFont = font();
@@ -134,6 +146,8 @@ void CBottomView::showEmptyValues(bool up) {
         const char* t = stripEmptyText(static_cast<EStripValue>(i), up);
         m_values[i]->setText(up ? uiText(t) : QString::fromUtf8(t));
     }
+    for (CLambdaReadout* r : m_lambda)
+        r->showEmpty();
 }
 
 void CBottomView::paintEvent(QPaintEvent*) {
@@ -161,6 +175,9 @@ void CBottomView::relayout() {
         m_captions[i]->setFont(f);
         m_units[i]->setFont(f);
     }
+    for (CLambdaReadout* r : m_lambda)
+        if (r)
+            r->setFonts(f, bold);
     m_link->setFont(f);
     m_fuel->setFont(bold);
     m_fault->setFont(bold);
@@ -209,6 +226,8 @@ void CBottomView::retranslate() {
     for (int i = 0; i < kStripValueCount; ++i)
         m_units[i]->setText(QString::fromUtf8(stripValueMeta(static_cast<EStripValue>(i)).unit));
     m_fault->setToolTip(uiText(msg::kOpenErrorCodesTip));
+    for (CLambdaReadout* r : m_lambda)
+        r->retranslate();
 }
 
 void CBottomView::resetDisplay() {
@@ -232,6 +251,12 @@ void CBottomView::refreshFromSample() {
     auto texts = stripFieldTexts(*v);
     for (int i = 0; i < kStripValueCount; ++i)
         m_values[i]->setText(QString::fromStdString(texts[i]));
+    const std::vector<SLambdaReading> lambda = lambdaReadings(*v);
+    for (int i = 0; i < kLambdaProbeCount; ++i) {
+        m_lambda[i]->setVisible(i < static_cast<int>(lambda.size()));
+        if (i < static_cast<int>(lambda.size()))
+            m_lambda[i]->showReading(lambda[i]);
+    }
     applyFuel(fuelShownFromState(v->fuelState));
 }
 
@@ -272,7 +297,7 @@ void CBottomView::onFuelButton(EFuelSwitch button) {
     const std::optional<SFuelSwitchResult> r =
         m_runner.runChecked([&] { return m_device.switchFuel(button); },
                             [](const SFuelSwitchResult& w) {
-                                return w.done ? SFailureText() : SFailureText(w.message, w.icon);
+                                return w.done ? SFailureText() : SFailureText(noticeText(w.notice), w.notice.icon());
                             });
     if (!r || !r->done)
         return;

@@ -12,6 +12,7 @@
 #include "screens/stripformat.h"
 
 class CColorStatic;
+class CLambdaReadout;
 class QPushButton;
 class IDeviceActions;
 class CCommandRunner;
@@ -60,6 +61,8 @@ public:
     std::function<void()> onFaultClicked;
 
     CColorStatic* captionField(EStripValue field) const { return m_captions[static_cast<int>(field)]; }
+    // The lambda read-out of probe 1 or 2 (lambda 2 shown only where fitted).
+    CLambdaReadout* lambdaReadout(int probe) const { return m_lambda[probe == 2 ? 1 : 0]; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -92,6 +95,7 @@ private:
     std::array<CColorStatic*, kStripValueCount> m_captions{};
     std::array<CColorStatic*, kStripValueCount> m_units{};
     std::array<CColorStatic*, kStripValueCount> m_values{};
+    std::array<CLambdaReadout*, kLambdaProbeCount> m_lambda{};
     CLPGBarTexts m_texts;
     // Texts of the current language that the fields show by state.
     QString m_linkDownText, m_petrolText, m_lpgText, m_faultText;

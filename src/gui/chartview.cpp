@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "bottomview.h"
+#include "controls/lambdareadout.h"
 #include "lang/messages.h"
 #include "link/diagdata.h"
 #include "screens/deviceactions.h"
@@ -34,12 +36,20 @@ const QColor kTraceColors[kChartTraceCount] = {
     QColor(230, 120, 0),   // gas temperature
     QColor(200, 0, 140),   // reducer temperature
     QColor(0, 128, 140),   // supply voltage
+    QColor(72, 72, 72),    // lambda: between the sides; lean and rich in their own colours
 };
+
+// The probe type of the newest point shown (the settings of the samples).
+SLambdaScale shownLambdaScale(const CChartHistory& h) {
+    return lambdaScale(h.empty() ? lambda_type::k0to1V : h.points().back().values.lambdaType);
+}
 
 const QColor kGasBand(246, 231, 168);
 
 // The unit of an axis as its label says it.
 QString axisUnit(EChartAxis axis) {
+    if (axis == EChartAxis::Lambda)
+        return QStringLiteral("λ V");
     return axis == EChartAxis::Speed ? QStringLiteral("rpm") : QString::fromUtf8(chartAxisUnit(axis));
 }
 
@@ -111,6 +121,8 @@ void CChartView::showData() {
 }
 
 QString CChartView::traceCaption(EChartTrace trace) const {
+    if (!chartTraceMeta(trace).captionKey.empty())
+        return uiText(chartTraceMeta(trace).captionKey);
     const EStripValue field = chartTraceMeta(trace).caption;
     if (m_ctx.strip)
         return m_ctx.strip->captionText(field);
@@ -230,19 +242,28 @@ QStringList CChartView::cursorReadout() const {
         const auto trace = static_cast<EChartTrace>(i);
         if (!m_shown[i])
             continue;
-        const SChartTraceMeta& meta = chartTraceMeta(trace);
-        const SStripValueMeta& field = stripValueMeta(meta.caption);
         QString line = traceCaption(trace) + QStringLiteral(": ");
-        const int n = meta.perCylinder ? cylinders : 1;
+        if (trace == EChartTrace::Lambda) {
+            // Each probe with its side, as the strip shows it.
+            QStringList probes;
+            for (const SLambdaReading& r : lambdaReadings(p->values)) {
+                const std::string_view word = lambdaSideWord(r.side);
+                probes << QString::fromStdString(lambdaReadingText(r, word.empty() ? std::string() : uiString(word)));
+            }
+            lines << line + probes.join(QStringLiteral(", "));
+            continue;
+        }
+        const char* unit = chartTraceUnit(trace);
+        const int n = chartTraceLines(trace, p->values, cylinders);
         for (int c = 0; c < n; ++c) {
             if (c > 0)
                 line += QStringLiteral(" ");
             line += QString::fromStdString(chartTraceHeld(trace, p->values)
-                                               ? formatStripValue(meta.caption, chartTraceValue(trace, p->values, c))
+                                               ? formatChartValue(trace, chartTraceValue(trace, p->values, c))
                                                : std::string(kNotHeldText));
         }
-        if (field.unit && *field.unit)
-            line += QStringLiteral(" ") + QString::fromUtf8(field.unit);
+        if (unit && *unit)
+            line += QStringLiteral(" ") + QString::fromUtf8(unit);
         lines << line;
     }
     return lines;
@@ -357,6 +378,10 @@ void CChartPlot::paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const 
         if (auto r = h.range(t, cylinders, f.start, f.end))
             ranges.push_back(*r);
     }
+    // The lambda lane spans the probe's whole range, so its sides stand still.
+    const SLambdaScale probe = shownLambdaScale(h);
+    if (axis == EChartAxis::Lambda)
+        ranges.push_back({probe.lowV, probe.highV});
     const SChartLaneRange range = chartLaneRange(axis, ranges);
     const double lo = range.lo, hi = range.hi;
     auto yOf = [&](double v) { return panel.bottom() - (v - lo) * panel.height() / (hi - lo); };
@@ -381,6 +406,8 @@ void CChartPlot::paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const 
     p.setPen(palette().color(QPalette::Text));
     p.drawText(QRectF(-panel.height() / 2.0, 0, panel.height(), fm.height()), Qt::AlignCenter, axisUnit(axis));
     p.restore();
+    if (axis == EChartAxis::Lambda)
+        paintLambdaSides(p, panel, probe, yOf);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(panel);
     // The traces.
@@ -392,6 +419,11 @@ void CChartPlot::paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const 
         const auto t = static_cast<EChartTrace>(i);
         if (!m_view.isTraceDrawn(t) || chartTraceMeta(t).axis != axis)
             continue;
+        if (t == EChartTrace::Lambda) {
+            for (int c = 1; c >= 0; --c)
+                paintLambdaTrace(p, f, c, probe, yOf);
+            continue;
+        }
         const int n = chartTraceMeta(t).perCylinder ? cylinders : 1;
         for (int c = n - 1; c >= 0; --c) {
             p.setPen(QPen(inkOn(chartTraceColor(t, c), palette()), c == 0 ? 2 : 1));
@@ -426,6 +458,68 @@ void CChartPlot::paintTrace(QPainter& p, const SFrame& f, EChartTrace t, int cyl
             break;
     }
     p.drawPolyline(line);
+}
+
+QColor chartLambdaColor(ELambdaSide side) {
+    return side == ELambdaSide::Between ? chartTraceColor(EChartTrace::Lambda) : lambdaSideColor(side);
+}
+
+void CChartPlot::paintLambdaSides(QPainter& p, const QRect& panel, const SLambdaScale& probe,
+                                  const std::function<double(double)>& yOf) {
+    // The lean and the rich side of the probe as faint bands in their colours,
+    // with a dashed line at each threshold.
+    const double lean = yOf(probe.leanBelowV), rich = yOf(probe.richAboveV);
+    const double leanEdge = probe.inverted ? panel.top() : panel.bottom();
+    const double richEdge = probe.inverted ? panel.bottom() : panel.top();
+    for (const auto& [side, from, to] : {std::tuple{ELambdaSide::Lean, lean, leanEdge},
+                                         std::tuple{ELambdaSide::Rich, rich, richEdge}}) {
+        QColor band = chartLambdaColor(side);
+        band.setAlpha(38);
+        p.fillRect(QRectF(panel.left(), std::min(from, to), panel.width(), std::abs(to - from)), band);
+        p.setPen(QPen(inkOn(chartLambdaColor(side), palette()), 1, Qt::DashLine));
+        p.drawLine(QPointF(panel.left(), from), QPointF(panel.right(), from));
+    }
+}
+
+void CChartPlot::paintLambdaTrace(QPainter& p, const SFrame& f, int line, const SLambdaScale& probe,
+                                  const std::function<double(double)>& yOf) {
+    // Each stretch in the colour of the side it stands on; lambda 2 dashed.
+    const auto& pts = m_view.history().points();
+    QPolygonF stretch;
+    ELambdaSide stretchSide = ELambdaSide::Between;
+    auto flush = [&] {
+        if (stretch.size() > 1) {
+            p.setPen(QPen(inkOn(chartLambdaColor(stretchSide), palette()), 2, line == 0 ? Qt::SolidLine : Qt::DashLine));
+            p.drawPolyline(stretch);
+        }
+        stretch.clear();
+    };
+    double lastX = -1e9;
+    for (auto it = f.first; it != pts.end(); ++it) {
+        if (line == 1 && !it->values.lambdaSecond) {
+            flush();
+            lastX = -1e9;
+            continue;
+        }
+        const double x = f.xOf(it->seconds);
+        const bool last = std::next(it) == pts.end() || it->seconds > f.end;
+        const double volts = chartTraceValue(EChartTrace::Lambda, it->values, line);
+        const ELambdaSide side = lambdaSide(volts, probe);
+        if (x - lastX < 1.0 && !last && side == stretchSide)
+            continue;
+        lastX = x;
+        const QPointF at(x, yOf(volts));
+        if (side != stretchSide && !stretch.isEmpty()) {
+            // The stretches meet: the new one starts where the old one ends.
+            stretch << at;
+            flush();
+        }
+        stretchSide = side;
+        stretch << at;
+        if (it->seconds > f.end)
+            break;
+    }
+    flush();
 }
 
 void CChartPlot::paintGasLegend(QPainter& p, const SFrame& f) {

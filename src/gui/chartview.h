@@ -1,9 +1,10 @@
 #pragma once
 // The live chart: rolling traces of the live values over the last 10, 30, 60
 // or 300 seconds on a few shared axes with units, each trace switchable, the
-// fuel in use as a band behind them, pause and resume, and a cursor that
-// reads every value at a point in time. Painted by hand: a repaint per new
-// sample and nothing else keeps the window's processor use low.
+// fuel in use as a band behind them, lambda coloured by the side of the
+// mixture, pause and resume, and a cursor that reads every value at a point
+// in time. Painted by hand: a repaint per new sample and nothing else keeps
+// the window's processor use low.
 
 #include <QStringList>
 
@@ -108,6 +109,10 @@ private:
     void paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const QRect& panel);
     void paintTrace(QPainter& p, const SFrame& f, EChartTrace t, int cylinder,
                     const std::function<double(double)>& yOf);
+    void paintLambdaSides(QPainter& p, const QRect& panel, const SLambdaScale& probe,
+                          const std::function<double(double)>& yOf);
+    void paintLambdaTrace(QPainter& p, const SFrame& f, int line, const SLambdaScale& probe,
+                          const std::function<double(double)>& yOf);
     void paintGasLegend(QPainter& p, const SFrame& f);
     void paintTimeAxis(QPainter& p, const SFrame& f);
     void paintCursor(QPainter& p, const SFrame& f);
@@ -118,3 +123,6 @@ private:
 
 // The colour of a trace (lighter for the higher cylinders).
 QColor chartTraceColor(EChartTrace trace, int cylinder = 0);
+// The colour of a lambda side in the chart: the read-outs' lean and rich
+// colours; between, the lambda trace's own.
+QColor chartLambdaColor(ELambdaSide side);

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "platform/uiwork.h"
 #include "qtuihost.h"
 #include "lang/messages.h"
@@ -146,11 +146,8 @@ bool CBackgroundTask::start(std::function<bool()> work, std::function<void(bool)
     m_thread = std::thread([this, work = std::move(work), done = std::move(done)] {
         bool ok = false;
         try {
-            ok = work();
-        } catch (IError* e) {
             // Nobody to tell: the work was not started by the user.
-            logCaughtError("background work", e);
-            delete e;
+            runLogged("background work", [&] { ok = work(); });
         } catch (...) {
             logCaughtUnknown("background work");
         }

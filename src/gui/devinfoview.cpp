@@ -10,6 +10,7 @@
 #include "screenstate.h"
 #include "controls/fittext.h"
 #include "data/protocol.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "platform/directories.h"
 #include "platform/portcatalogue.h"
@@ -155,13 +156,10 @@ void CDevInfoView::showDeviceInfo() {
     }
     CMountDataDlgTexts t;
     auto label = [&](int32_t id) {
-        try {
-            return QString::fromStdString(t.text(id));
-        } catch (IError* e) {
-            logCaughtError("installation data label", e);
-            delete e;
-            return QString();
-        }
+        auto r = catchError([&] { return QString::fromStdString(t.text(id)); });
+        if (!r)
+            logCaughtError("installation data label", r.error().get());
+        return r.value_or(QString());
     };
     setMountText(label(MountDataDlgId::kMountDate) + ":\n" + QString::fromStdString(m.date) + "\n\n" +
                      label(MountDataDlgId::kServiceName) + ":\n" + QString::fromStdString(m.name) + "\n\n" +

@@ -44,4 +44,5 @@ void CDisplayView::onTimerTick() {
     m_display->setEngineSpeed(v->rpm);
     m_display->setPressure(v->gasPressureKPa);
     m_display->setGasTempr(v->gasTemprC);
+    m_display->setLambda(lambdaReadings(*v));
 }

@@ -8,6 +8,7 @@
 #include "controls/fittext.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "screens/faultword.h"
 #include "screens/gaugegeometry.h"
 #include "qtscale.h"
 #include "lang/messages.h"
@@ -68,7 +69,7 @@ void CErrCodesView::onReadErrors() {
     m_word = word;
     showDecoded();
     if (m_ctx.strip)
-        m_ctx.strip->setDeviceErrorState(!m_ctx.device->decodeErrors(word).empty());
+        m_ctx.strip->setDeviceErrorState(wordReportsFault(word));
 }
 
 void CErrCodesView::onClearErrors() {

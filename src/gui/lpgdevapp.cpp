@@ -13,7 +13,6 @@
 #include "platform/userlocale.h"
 #include "qtscale.h"
 #include "qtuihost.h"
-#include "app/lpgdevdoc.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "lang/utf.h"
@@ -43,7 +42,7 @@ CLPGDevApp::~CLPGDevApp() {
     m_signalEnd.reset();
     m_frame.reset();
     m_device.reset();
-    m_doc.reset();
+    m_door.reset();
     if (m_sim)
         m_sim->stop();
     m_sim.reset();
@@ -161,16 +160,16 @@ void CLPGDevApp::startDevice() {
             m_sim.reset();
         }
     }
-    m_doc = std::make_unique<CLPGDevDoc>(*m_ports);
-    m_doc->setUiHost(m_host.get());
+    m_door = std::make_unique<CDeviceDoor>(*m_ports);
+    m_door->setUiHost(m_host.get());
     // Every connection is recorded in the workshop database (demonstration mode records nothing).
     if (!m_options.demo) {
         const std::string db = m_options.dbPath.isEmpty() ? defaultWorkshopDbPath() : m_options.dbPath.toStdString();
         IUiHost* host = m_host.get();
-        m_doc->setWorkshopRecord(std::make_unique<CWorkshopRecord>(
+        m_door->setWorkshopRecord(std::make_unique<CWorkshopRecord>(
             db, "q385", [host](const std::string& text) { host->messageBox(text, EMsgIcon::Warning); }));
     }
-    m_device = std::make_unique<CDocDeviceActions>(*m_doc);
+    m_device = std::make_unique<CDocDeviceActions>(*m_door);
 }
 
 bool CLPGDevApp::renderPictures() {

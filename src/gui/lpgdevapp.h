@@ -11,7 +11,7 @@
 #include "appoptions.h"
 #include "link/linktrace.h"
 
-class CLPGDevDoc;
+class CDeviceDoor;
 class CMainFrame;
 class CPortCatalogue;
 class CQtUiHost;
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<CSimController> m_sim;
     // The ports as this run numbers them; the document finds its controller there.
     std::unique_ptr<CPortCatalogue> m_ports;
-    std::unique_ptr<CLPGDevDoc> m_doc;
+    std::unique_ptr<CDeviceDoor> m_door;
     std::unique_ptr<IDeviceActions> m_device;
     std::unique_ptr<CMainFrame> m_frame;
     // SIGTERM, SIGHUP and SIGINT end the window as its close does (signalend.h).

@@ -1,24 +1,31 @@
 #pragma once
-// The main window: menu bar, tool bar of eleven picture buttons, the upper pane with
-// one screen at a time and the bottom status strip. It owns the refresh timer
-// (300 ms) and the reconnection timer.
+// The main window: menu bar, tool bar of picture buttons, the upper pane with
+// one screen at a time and the bottom status strip. The screens and how they
+// are reached come from the screen table; the frame owns the refresh timer
+// (300 ms) and wires the pieces that work beside the screens: the reconnection
+// loop, the periodic error read, recording, replay and the edits' undo.
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include "drivediagnosisdialog.h"
+
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "calib/autosetup.h"
 #include "framecommands.h"
+#include "framemenus.h"
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 #include "screens/gaugegeometry.h"
 #include "screens/livechart.h"
 #include "screens/edithistory.h"
-#include "screens/toolbarcaptions.h"
 #include "screenstate.h"
+#include "screentable.h"
 
 class QAction;
 class QKeySequence;
@@ -26,24 +33,22 @@ class QMenu;
 class QTimer;
 class QVBoxLayout;
 class QToolBar;
+class CBackupRestore;
 class CBottomView;
-class CBackgroundTask;
 class CCommandRunner;
+class CEditUndo;
+class CErrorPoller;
 class CPictureButton;
 class CQtUiHost;
+class CReconnector;
+class CRecordingControl;
 class CReplayBar;
+
+struct SDriveDiagnosisView;
+class CReplayControl;
 class CThemeMenu;
 class IDeviceActions;
-#include <QElapsedTimer>
-#include <memory>
 
-// Menu command id of each language number.
-int languageCommandId(int language);
-
-// The key that shows a screen of the tool bar: F2 .. F12 in the tool bar's
-// order (F1 opens the manual); nothing for the factory settings, which ask
-// before they overwrite the controller and get no single key.
-QKeySequence screenKey(EViewKind kind);
 // The user manual of a language in the manual folder: <code>/index.html, else
 // the English one, else the folder's index.html; empty when none of them is there.
 QString manualFile(const QString& directory, int language);
@@ -55,7 +60,7 @@ public:
     CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Replaces how a screen is made (the screens of later work plug in here).
+    // Replaces how a screen of the table is made (a test's stand-in).
     void setViewCreator(EViewKind kind, TViewCreator creator);
 
     // Replaces the upper view by a new one of the kind.
@@ -84,9 +89,9 @@ public:
     const CChartHistories& chartHistories() const { return m_screens.chartHistories; }
     // What the screens keep between two visits.
     SScreenState& screenState() { return m_screens; }
+    // The reconnection timer ran out (see CReconnector::attempt).
     void onReconnectTimer();
     void startRefreshTimer();
-    void startReconnectTimer(int ms);
     bool reconnectPending() const;
     // A reconnection is reading the controller's settings into the document now.
     bool reconnecting() const;
@@ -94,15 +99,18 @@ public:
 
     CBottomView* bottomView() const { return m_bottomView; }
     CCommandRunner& runner() const { return *m_runner; }
-    CPictureButton* toolButton(int position) const { return m_toolButtons[position]; }
-    QAction* languageAction(int language) const { return m_langActions[language]; }
-    QMenu* topMenu(int position) const { return m_menus[position]; }
-    QMenu* editMenu() const { return m_editMenu; }
+    CPictureButton* toolButton(int position) const { return m_toolButtons.at(size_t(position)); }
+    int toolButtonCount() const { return int(m_toolButtons.size()); }
+    // The tool-bar button that shows a screen; nullptr when it has none.
+    CPictureButton* toolButtonFor(EViewKind kind) const;
+    QAction* languageAction(int language) const { return m_menus->languageAction(language); }
+    QMenu* topMenu(int position) const { return m_menus->topMenu(position); }
+    QMenu* editMenu() const { return m_menus->editMenu(); }
     QAction* commandAction(int id) const;
     int upperPaneHeight() const;
     int lowerPaneHeight() const;
     int viewSerial() const { return m_viewSerial; }
-    CTickCountdown& errorPollCountdown() { return m_errPoll; }
+    CTickCountdown& errorPollCountdown();
     void updatePressedStates();
 
     // Recording of the live samples from the window (written at each refresh
@@ -116,12 +124,19 @@ public:
     void leaveReplay();
     bool isReplaying() const;
     CReplayBar* replayBar() const { return m_replayBar; }
-    CThemeMenu* themeMenu() const { return m_themeMenu; }
+    CThemeMenu* themeMenu() const { return m_menus->themeMenu(); }
+
+    // The drive diagnosis: the current visit's kept drive, else a recording
+    // the user chooses; the findings in a dialog left open beside the window.
+    void diagnoseDrive();
+    // A recording file's diagnosis on the worker, shown; false when it could not be made (said).
+    bool diagnoseRecording(const std::string& path);
+    CDriveDiagnosisDialog* driveDiagnosisDialog() const { return m_driveDiagnosis; }
 
     // Undo and redo of the map and curve edits; the history outlives the screens.
     CEditHistory& editHistory() { return m_screens.editHistory; }
-    void undoEdit() { moveInHistory(EHistoryMove::Undo); }
-    void redoEdit() { moveInHistory(EHistoryMove::Redo); }
+    void undoEdit();
+    void redoEdit();
     // The menu items follow the history (enabled when there is a step).
     void updateEditActions();
 
@@ -137,68 +152,56 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Closes the recording; a recording that could not be completed is reported
-    // with the file that keeps its samples so far.
-    void closeRecording();
-    void buildMenu();
     void buildToolBar();
+    void buildPieces();
     void fitToolBarCaptions();
     void layoutToolBar();
     void factorySettings();
     void loadSettings();
     void saveSettings();
-    void restoreBackup();
     void openDocumentation();
     void showAbout();
-    void chooseRecording();
-    void chooseReplay();
-    void writeRecording();
+    void showDriveDiagnosis(const SDriveDiagnosisView& view);
     void updateRecordingActions();
-    void pollErrorWord();
     void onLinkLost();
     void updateTitle();
-    void moveInHistory(EHistoryMove move);
-    // The connected controller owns the history: another one empties it.
-    void noteController();
-    void forgetEdits();
-    // Every menu text with its access key, unique within its menu.
-    void applyMnemonics();
+    // Shows a screen of the table as its command asks (unless the shown one cannot be left).
+    void showScreen(const SScreenRow& row);
     void bindKeys();
     SViewContext viewContext();
     // The frame follows what the screen tells it.
     void connectView(CMainMenuView* v);
+    void feedChartHistory();
 
     IDeviceActions& m_device;
     CQtUiHost& m_host;
-    CMainMenuTexts m_menuTexts;
     CCommandRunner* m_runner;
-    CBackgroundTask* m_errPollTask;
-    CBackgroundTask* m_reconnectTask;
     QWidget* m_upperPane;
     QVBoxLayout* m_paneLayout;
     CBottomView* m_bottomView;
     QPointer<CMainMenuView> m_view;
+    QPointer<CDriveDiagnosisDialog> m_driveDiagnosis;
     QToolBar* m_toolBar = nullptr;
-    std::array<CPictureButton*, kToolBarButtons> m_toolButtons{};
+    // The tool bar's buttons with their rows, in its order.
+    std::vector<CPictureButton*> m_toolButtons;
+    std::vector<const SScreenRow*> m_toolRows;
     CReplayBar* m_replayBar = nullptr;
-    CThemeMenu* m_themeMenu = nullptr;
-    QElapsedTimer m_recordingClock;
-    std::array<QMenu*, 4> m_menus{};
-    QMenu* m_editMenu = nullptr;
-    std::array<QAction*, 10> m_langActions{};
-    std::map<int, QAction*> m_commandActions;
+    std::unique_ptr<CFrameMenus> m_menus;
     std::map<EViewKind, TViewCreator> m_creators;
     QTimer* m_refreshTimer;
-    QTimer* m_reconnectTimer;
-    CTickCountdown m_errPoll{20};
     // What outlives a screen; the chart's histories are fed on every tick
     // whatever screen is shown.
     SScreenState m_screens;
-    void feedChartHistory();
+    // The pieces beside the screens.
+    CReconnector* m_reconnector = nullptr;
+    CErrorPoller* m_errorPoller = nullptr;
+    std::unique_ptr<CRecordingControl> m_recording;
+    std::unique_ptr<CReplayControl> m_replay;
+    std::unique_ptr<CEditUndo> m_undo;
+    std::unique_ptr<CBackupRestore> m_backupRestore;
     int m_viewSerial = 0;
     bool m_started = false;
     bool m_closePending = false;
     std::function<void()> m_closedHook;
     bool m_cngShown = false;  // the fuel name the texts were last made with
-    QAction* m_restoreAction = nullptr;  // "Przywróć kopię ustawień...": a message text
 };

@@ -15,20 +15,13 @@ class CQtUiHost;
 class CBottomView;
 struct SScreenState;
 
-enum class EViewKind {
-    Main,
-    Settings,
-    Display,
-    AutoSetup,
-    MapCreate,
-    Corr,
-    MapCorr,
-    FuelSensor,
-    ErrCodes,
-    ServiceTools,
-    DevInfo,
-    Chart,
-    Workshop,
+// The program's screens, in the order of screens.def (the screen table says how
+// each is reached and made); a screen added to the table from elsewhere takes a
+// number after these.
+enum class EViewKind : int {
+#define Q385_START_SCREEN(kind, ...) kind,
+#define Q385_SCREEN(kind, ...) kind,
+#include "screens.def"
 };
 
 // What a view may use; the frame owns all of it and outlives every view.
@@ -40,9 +33,6 @@ struct SViewContext {
     // What a screen keeps between two visits (countdowns, histories, the map
     // creation session ...): lives as long as the window.
     SScreenState* state = nullptr;
-    // A reconnection is reading the controller into the document now: a screen
-    // leaves the record alone then (the frame refreshes it when that is done).
-    std::function<bool()> reconnecting;
 };
 
 // Design height of the upper pane (the window's 1024 x 746 less menu, tool bar and strip).

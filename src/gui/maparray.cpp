@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "lang/texttables.h"
 #include "platform/uihost.h"
@@ -27,13 +28,10 @@
 namespace {
 
 QString tableText(const CMultiLangText& t, int32_t id) {
-    try {
-        return QString::fromStdString(t.text(id));
-    } catch (IError* e) {
-        logCaughtError("map table text", e);
-        delete e;
-        return QString();
-    }
+    auto r = catchError([&] { return QString::fromStdString(t.text(id)); });
+    if (!r)
+        logCaughtError("map table text", r.error().get());
+    return r.value_or(QString());
 }
 
 constexpr double kLabelShare = 1.3;  // the row-label column is this many cells wide

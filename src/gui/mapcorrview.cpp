@@ -9,6 +9,7 @@
 #include "controls/colorstatic.h"
 #include "controls/fittext.h"
 #include "lang/messages.h"
+#include "lang/notice.h"
 #include "maparray.h"
 #include "screens/screenrules.h"
 #include "screenstate.h"
@@ -103,7 +104,7 @@ void CMapCorrView::onSwitchFuel() {
         return;
     const EFuelSwitch which = otherFuelOffered(m_fuelState).target;
     runChecked([&] { return m_ctx.device->switchFuel(which); },
-               [](const SFuelSwitchResult& r) { return r.done ? SFailureText() : SFailureText(r.message, r.icon); });
+               [](const SFuelSwitchResult& r) { return r.done ? SFailureText() : SFailureText(noticeText(r.notice), r.notice.icon()); });
 }
 
 void CMapCorrView::finishEdit(const std::function<bool()>& work) {

@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "qtscale.h"
 #include "lang/messages.h"
 #include "uitext.h"
@@ -67,10 +71,12 @@ bool CQtUiHost::onUiThread() const { return QThread::currentThread() == thread()
 
 namespace {
 
-// A blocking call from a worker waits on a semaphore inside the Qt library. Qt is
-// not built with ThreadSanitizer, so that wait is invisible to it: say what it
-// orders, so that the worker's arguments and the UI thread's answer count as
-// handed over (and a real race beside them is still reported).
+// A worker's call into the UI thread is queued; the worker then waits on a lock
+// of our own. Qt's blocking connection is not used: its wait lies inside the Qt
+// library, which is not built with ThreadSanitizer, and after the call Qt still
+// reads the return slot on the caller's stack before letting it go — a read the
+// sanitizer cannot order before the worker's next use of that stack. The way
+// there is said to it (handOver*): the worker's arguments count as handed over.
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
@@ -81,20 +87,57 @@ void handOverRelease(void*) {}
 void handOverAcquire(void*) {}
 #endif
 
+// The UI thread's word that a worker's call is over.
+struct SCallOver {
+    std::mutex m;
+    std::condition_variable cv;
+    bool over = false;
+
+    void say() {
+        {
+            std::lock_guard l(m);
+            over = true;
+        }
+        cv.notify_one();
+    }
+    void wait() {
+        std::unique_lock l(m);
+        cv.wait(l, [this] { return over; });
+    }
+};
+
+// Says the call is over when the queued call goes away: after it ran, or
+// unrun when its receiver is destroyed first (the worker is let go then too).
+class CSayOverAtEnd {
+public:
+    explicit CSayOverAtEnd(std::shared_ptr<SCallOver> over) : m_over(std::move(over)) {}
+    CSayOverAtEnd(CSayOverAtEnd&&) noexcept = default;
+    CSayOverAtEnd(const CSayOverAtEnd&) = delete;
+    CSayOverAtEnd& operator=(const CSayOverAtEnd&) = delete;
+    CSayOverAtEnd& operator=(CSayOverAtEnd&&) = delete;
+    ~CSayOverAtEnd() {
+        if (m_over)
+            m_over->say();
+    }
+
+private:
+    std::shared_ptr<SCallOver> m_over;
+};
+
 }  // namespace
 
 void CQtUiHost::runBlocking(const std::function<void()>& f) {
-    int token = 0;
-    handOverRelease(&token);
+    auto over = std::make_shared<SCallOver>();
+    void* token = over.get();
+    handOverRelease(token);
     QMetaObject::invokeMethod(
         this,
-        [&] {
-            handOverAcquire(&token);
+        [&f, token, atEnd = CSayOverAtEnd(over)] {
+            handOverAcquire(token);
             f();
-            handOverRelease(&token);
         },
-        Qt::BlockingQueuedConnection);
-    handOverAcquire(&token);
+        Qt::QueuedConnection);
+    over->wait();
 }
 
 QMessageBox* CQtUiHost::buildMessageBox(QWidget* owner, const QString& text, EMsgIcon icon,
@@ -188,6 +231,12 @@ EMsgResult CQtUiHost::showMessageBox(const QString& text, EMsgIcon icon, EMsgBut
     }
     // Closed by the window manager (or by endQuestions): the escape answer.
     return escapeAnswer(buttons);
+}
+
+void CQtUiHost::tell(const CNotice& notice) { messageBox(noticeText(notice), notice.icon(), EMsgButtons::Ok); }
+
+EMsgResult CQtUiHost::ask(const CNotice& question, EMsgButtons buttons) {
+    return messageBox(noticeText(question), question.icon(), buttons);
 }
 
 EMsgResult CQtUiHost::messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) {

@@ -38,6 +38,9 @@ public:
     QWidget* mainWindow() const { return m_mainWindow; }
 
     EMsgResult messageBox(const std::string& text, EMsgIcon icon, EMsgButtons buttons) override;
+    // The core's notices and questions, in this face's words, as message boxes.
+    void tell(const CNotice& notice) override;
+    EMsgResult ask(const CNotice& question, EMsgButtons buttons) override;
     void beginWait(const std::string& text) override;
     void endWait() override;
     void beginBusy() override;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -19,9 +20,8 @@
 #include <memory>
 
 #include "aboutdialog.h"
-#include "data/protocol.h"
+#include "recordingcontrol.h"
 #include "restoredialog.h"
-#include "app/lpgdevdoc.h"
 #include "bottomview.h"
 #include "chartview.h"
 #include "controls/picturebutton.h"
@@ -34,6 +34,7 @@
 #include "autosetupview.h"
 #include "lang/messages.h"
 #include "mainframe.h"
+#include "screentable.h"
 #include "mapcreateview.h"
 #include "timecorrview.h"
 #include "platform/portcatalogue.h"
@@ -103,14 +104,14 @@ struct SShooter {
     }
 };
 
-const struct {
-    EViewKind kind;
-    const char* name;
-} kPlainScreens[] = {
-    {EViewKind::MapCreate, "mapcreate"},   {EViewKind::Corr, "corrections"},
-    {EViewKind::FuelSensor, "fuelsensor"},
-    {EViewKind::ServiceTools, "service"},  {EViewKind::DevInfo, "devinfo"},
-};
+// The picture name of a screen of the table, or of a variant of it ("<name>-<variant>").
+QString shotOf(EViewKind kind, const char* variant = nullptr) {
+    const SScreenRow* row = screenTable().row(kind);
+    QString name = row && row->shotName ? QLatin1String(row->shotName) : QString();
+    if (variant)
+        name += QLatin1Char('-') + QLatin1String(variant);
+    return name;
+}
 
 // A drive as map creation files it: petrol and gas points over the loads of a
 // town drive, the gas ones a few percent longer at short petrol times.
@@ -133,15 +134,15 @@ void fillDrive(CMapCreateSession& session) {
 // answered, the running screen is taken in the second pass, and the run goes
 // on to its end and its summary (it is stopped if it takes too long; a stop
 // puts the emulator delay back like any other end).
-void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
+void shootAutoSetup(SShooter& s, CMainFrame& frame, CDeviceDoor& door) {
     frame.onCommand(kCmdAutoSetup);
     auto* view = dynamic_cast<CAutoSetupView*>(frame.activeView());
     if (!view)
         return;
     settle(500);  // the live display moves
-    s.shoot(&frame, QStringLiteral("autosetup"));
-    const uint32_t pause = doc.diagPollPauseMs();
-    doc.setDiagPollPauseMs(10);
+    s.shoot(&frame, shotOf(EViewKind::AutoSetup));
+    const uint32_t pause = door.diagPollPauseMs();
+    door.setDiagPollPauseMs(10);
     bool infoShot = false, runShot = false, busy = false;
     QTimer poll;
     poll.setInterval(25);
@@ -152,13 +153,13 @@ void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             if (!infoShot) {
                 infoShot = true;
-                s.shoot(box, QStringLiteral("autosetup-info"));
+                s.shoot(box, shotOf(EViewKind::AutoSetup, "info"));
             }
             box->accept();
         } else if (!runShot && view->progressBar()->value() >= 45) {
             // In the second pass, with the first pass's correction written.
             runShot = true;
-            s.shoot(&frame, QStringLiteral("autosetup-running"));
+            s.shoot(&frame, shotOf(EViewKind::AutoSetup, "running"));
         }
         busy = false;
     });
@@ -167,16 +168,16 @@ void shootAutoSetup(SShooter& s, CMainFrame& frame, CLPGDevDoc& doc) {
     poll.start();
     view->onStart();
     poll.stop();
-    doc.setDiagPollPauseMs(pause);
+    door.setDiagPollPauseMs(pause);
     for (int i = 0; i < 5; ++i)
         frame.onRefreshTick();
-    s.shoot(&frame, QStringLiteral("autosetup-after"));
+    s.shoot(&frame, shotOf(EViewKind::AutoSetup, "after"));
 }
 
 // The dialogs of the device-information screen.
-void shootWorkshopDialogs(SShooter& s, QWidget* owner, CLPGDevDoc& doc) {
-    CDocWorkshopActions actions(doc);
-    CPasswdDlg passwd(actions, doc.uiHost(), owner);
+void shootWorkshopDialogs(SShooter& s, QWidget* owner, CDeviceDoor& door, IUiHost& host) {
+    CDocWorkshopActions actions(door);
+    CPasswdDlg passwd(actions, host, owner);
     passwd.show();
     passwd.adjustSize();
     s.shoot(&passwd, QStringLiteral("dialog-password"));
@@ -276,7 +277,7 @@ void fillExampleWorkshop(const std::string& path, const std::string& serial) {
 struct SShotRun {
     SShooter& s;
     CMainFrame& frame;
-    CLPGDevDoc& doc;
+    CDeviceDoor& door;
     CSimController& sim;
     CQtUiHost& host;
     std::string workshopDb;
@@ -296,19 +297,19 @@ void shootConnected(SShotRun& r) {
     for (int i = 0; i < 20; ++i)
         frame.onRefreshTick();
     settleUntil([&] { return strip->faultShown(); }, 4000);
-    s.shoot(&frame, QStringLiteral("main-connected"));
+    s.shoot(&frame, shotOf(EViewKind::Main, "connected"));
 
-    if (s.wants(QStringLiteral("display"))) {
+    if (s.wants(shotOf(EViewKind::Display))) {
         frame.onCommand(kCmdDisplay);
         settle(1000);  // a few refresh ticks move the dials
-        s.shoot(&frame, QStringLiteral("display"));
+        s.shoot(&frame, shotOf(EViewKind::Display));
     }
 
-    if (s.wants(QStringLiteral("errcodes"))) {
+    if (s.wants(shotOf(EViewKind::ErrCodes))) {
         frame.onCommand(kCmdErrCodes);
         if (auto* v = dynamic_cast<CErrCodesView*>(frame.activeView()))
             v->onReadErrors();
-        s.shoot(&frame, QStringLiteral("errcodes"));
+        s.shoot(&frame, shotOf(EViewKind::ErrCodes));
     }
 }
 
@@ -317,12 +318,12 @@ void shootConnected(SShotRun& r) {
 void shootMapCorrection(SShotRun& r) {
     SShooter& s = r.s;
     CMainFrame& frame = r.frame;
-    CLPGDevDoc& doc = r.doc;
+    CDeviceDoor& door = r.door;
     CSimController& sim = r.sim;
     CQtUiHost& host = r.host;
-    if (s.wantsAny(QStringLiteral("mapcorrection"))) {
+    if (s.wantsAny(shotOf(EViewKind::MapCorr))) {
         CInjMapGrid edit;
-        edit.loadFromSettings(doc.settings());
+        edit.loadFromSettings(door.recordSnapshot());
         const struct {
             int r0, c0, r1, c1;
             EMapRegionOp op;
@@ -333,10 +334,10 @@ void shootMapCorrection(SShotRun& r) {
         for (const auto& e : edits) {
             edit.clearSelection();
             edit.selectSpan(e.r0, e.c0, e.r1, e.c1);
-            mapRegionOperation(edit, doc, e.op, e.amount);
+            door.mapRegionOperation(edit, e.op, e.amount);
         }
     }
-    if (s.wantsAny(QStringLiteral("mapcorrection"))) {
+    if (s.wantsAny(shotOf(EViewKind::MapCorr))) {
         sim.holdOperatingPoint(2600, 5.5);
         frame.onCommand(kCmdMapCorr);
         if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
@@ -349,16 +350,16 @@ void shootMapCorrection(SShotRun& r) {
             }, 4000);
             v->mapArray()->update();
         }
-        s.shoot(&frame, QStringLiteral("mapcorrection"));
+        s.shoot(&frame, shotOf(EViewKind::MapCorr));
         if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView())) {
             CMapArray* a = v->mapArray();
             std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
             menu->popup(a->mapToGlobal(a->cellRect(9, 5).center()));
-            s.shoot(menu.get(), QStringLiteral("mapcorrection-menu"));
+            s.shoot(menu.get(), shotOf(EViewKind::MapCorr, "menu"));
             menu->hide();
             CMapValueDlg dlg(EMapRegionOp::Add, &host, &frame);
             dlg.show();
-            s.shoot(&dlg, QStringLiteral("mapcorrection-add"));
+            s.shoot(&dlg, shotOf(EViewKind::MapCorr, "add"));
             dlg.hide();
         }
     }
@@ -374,10 +375,10 @@ void shootSettings(SShotRun& r) {
     const bool advanced = advancedOn;
     advancedOn = false;
     frame.onCommand(kCmdSettings);
-    s.shoot(&frame, QStringLiteral("settings"));
+    s.shoot(&frame, shotOf(EViewKind::Settings));
     if (auto* v = dynamic_cast<CSettingsView*>(frame.activeView()))
         v->advancedBox()->click();
-    s.shoot(&frame, QStringLiteral("settings-advanced"));
+    s.shoot(&frame, shotOf(EViewKind::Settings, "advanced"));
     advancedOn = advanced;
 }
 
@@ -386,49 +387,53 @@ void shootSettings(SShotRun& r) {
 void shootChart(SShotRun& r) {
     SShooter& s = r.s;
     CMainFrame& frame = r.frame;
-    CLPGDevDoc& doc = r.doc;
+    CDeviceDoor& door = r.door;
     CSimController& sim = r.sim;
-    if (s.wantsAny(QStringLiteral("chart"))) {
+    if (s.wantsAny(shotOf(EViewKind::Chart))) {
         sim.setEngine(ESimEngine::Idle);
         const std::string recording = QDir(s.dir).filePath(QStringLiteral("chart-%1.tsv").arg(s.suffix)).toStdString();
         frame.startRecording(recording);
-        frame.toolButton(kChartToolButton)->click();
+        if (CPictureButton* button = frame.toolButtonFor(EViewKind::Chart))
+            button->click();
         settle(1500);
         sim.holdOperatingPoint(3200, 7.0);
         settle(1500);
         sim.setFuel(ESimFuel::Petrol);
         settle(1200);
         frame.onRefreshTick();
-        s.shoot(&frame, QStringLiteral("chart"));
+        s.shoot(&frame, shotOf(EViewKind::Chart));
         if (auto* chart = dynamic_cast<CChartView*>(frame.activeView())) {
             chart->setPaused(true);
             chart->setSpanSeconds(10);
             chart->setCursorSeconds(chart->viewEnd() - 2.5);
         }
-        s.shoot(&frame, QStringLiteral("chart-paused"));
+        s.shoot(&frame, shotOf(EViewKind::Chart, "paused"));
         frame.stopRecording();
         if (frame.openReplay(recording)) {
             frame.replayBar()->setSpeedIndex(1);
             settle(900);
             frame.replayBar()->setPlaying(false);
             frame.onRefreshTick();
-            s.shoot(&frame, QStringLiteral("chart-replay"));
+            s.shoot(&frame, shotOf(EViewKind::Chart, "replay"));
             frame.leaveReplay();
-            settleUntil([&] { return doc.isConnected(); }, 8000);
+            settleUntil([&] { return door.isConnected(); }, 8000);
         }
         QFile::remove(QString::fromStdString(recording));
     }
 }
 
-// The screens shown as they open.
+// The screens of the table shown as they open (those without a scene of their own).
 void shootPlainScreens(SShotRun& r) {
     SShooter& s = r.s;
     CMainFrame& frame = r.frame;
-    for (auto& p : kPlainScreens) {
-        if (!s.wants(QString::fromLatin1(p.name)))
+    for (const SScreenRow& row : screenTable().rows()) {
+        if (!row.isScreen() || !row.shotName || row.stagedShot)
             continue;
-        frame.switchView(p.kind);
-        s.shoot(&frame, QString::fromLatin1(p.name));
+        const QString name = QLatin1String(row.shotName);
+        if (!s.wants(name))
+            continue;
+        frame.switchView(*row.kind);
+        s.shoot(&frame, name);
     }
 }
 
@@ -437,7 +442,7 @@ void shootMapCreation(SShotRun& r) {
     SShooter& s = r.s;
     CMainFrame& frame = r.frame;
     CSimController& sim = r.sim;
-    if (s.wants(QStringLiteral("mapcreate-data")) || s.wants(QStringLiteral("corrections-data"))) {
+    if (s.wants(shotOf(EViewKind::MapCreate, "data")) || s.wants(shotOf(EViewKind::Corr, "data"))) {
         sim.setEngine(ESimEngine::Drive);
         frame.switchView(EViewKind::MapCreate);
         if (auto* v = dynamic_cast<CMapCreateView*>(frame.activeView())) {
@@ -448,14 +453,14 @@ void shootMapCreation(SShotRun& r) {
                 settle(150);
                 frame.onRefreshTick();
             }
-            s.shoot(&frame, QStringLiteral("mapcreate-data"));
+            s.shoot(&frame, shotOf(EViewKind::MapCreate, "data"));
             v->onComputeCorrections();
             settleUntil([&] { return frame.activeView() && frame.activeView()->kind() == EViewKind::Corr; }, 4000);
             if (auto* c = dynamic_cast<CCorrView*>(frame.activeView())) {
                 c->chart()->selectPoint(4);
                 frame.onRefreshTick();
             }
-            s.shoot(&frame, QStringLiteral("corrections-data"));
+            s.shoot(&frame, shotOf(EViewKind::Corr, "data"));
         }
     }
 }
@@ -465,18 +470,15 @@ void shootMapCreation(SShotRun& r) {
 void shootWorkshopScreens(SShotRun& r) {
     SShooter& s = r.s;
     CMainFrame& frame = r.frame;
-    CLPGDevDoc& doc = r.doc;
-    doc.settings().m_advancedSetup.m_mountFlags |= proto::kMountFlagPresent;
-    doc.settings().m_advancedSetup.m_mountService = "GAZMAX";
-    doc.settings().m_advancedSetup.m_mountDate = "13/12/2026";
-    doc.settings().m_advancedSetup.m_injectorSize = 2.3;
-    doc.settings().m_advancedSetup.m_engineCapacity = 1600;
-    doc.settings().m_advancedSetup.m_advancedFlags |= proto::kAdvancedFlagInspection;
-    doc.settings().m_advancedSetup.m_nextInspection = doc.settings().m_devInfo.m_statistic.lpg + 20 * 7200;
-    if (s.wantsAny(QStringLiteral("workshop")) || s.wants(QStringLiteral("devinfo-data")) ||
+    CDeviceDoor& door = r.door;
+    // The installation data and an inspection 1000 km (20 hours on gas) ahead,
+    // entered as the fitter enters them: written to the controller.
+    door.changeMountData(SMountData{"13/12/2026", "GAZMAX", 2.3, 1600, true});
+    door.setInspection(1000);
+    if (s.wantsAny(shotOf(EViewKind::Workshop)) || s.wants(shotOf(EViewKind::DevInfo, "data")) ||
         s.wants(QStringLiteral("dialog-vehicle")))
-        fillExampleWorkshop(r.workshopDb, doc.settings().m_devInfo.m_serial);
-    if (s.wants(QStringLiteral("workshop"))) {
+        fillExampleWorkshop(r.workshopDb, door.recordSnapshot().m_devInfo.m_serial);
+    if (s.wants(shotOf(EViewKind::Workshop))) {
         frame.onCommand(kCmdWorkshop);
         if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
             settleUntil([&] { return ws->idle(); }, 4000);
@@ -484,20 +486,20 @@ void shootWorkshopScreens(SShotRun& r) {
             if (ws->visitList()->topLevelItemCount() > 1)
                 ws->visitList()->setCurrentItem(ws->visitList()->topLevelItem(1));
         }
-        s.shoot(&frame, QStringLiteral("workshop"));
+        s.shoot(&frame, shotOf(EViewKind::Workshop));
     }
-    if (s.wants(QStringLiteral("workshop-search"))) {
+    if (s.wants(shotOf(EViewKind::Workshop, "search"))) {
         frame.onCommand(kCmdWorkshop);
         if (auto* ws = dynamic_cast<CWorkshopView*>(frame.activeView())) {
             ws->searchField()->setText(QStringLiteral("kr 7"));
             ws->searchNow();
             settleUntil([&] { return ws->idle(); }, 4000);
         }
-        s.shoot(&frame, QStringLiteral("workshop-search"));
+        s.shoot(&frame, shotOf(EViewKind::Workshop, "search"));
     }
     if (s.wants(QStringLiteral("dialog-vehicle"))) {
         CWorkshopScreen reader(r.workshopDb);
-        const std::string serial = doc.settings().m_devInfo.m_serial;
+        const std::string serial = door.recordSnapshot().m_devInfo.m_serial;
         CVehicleDialog dlg(serial, reader.vehicle(serial), {}, &frame);
         dlg.show();
         dlg.adjustSize();
@@ -507,18 +509,18 @@ void shootWorkshopScreens(SShotRun& r) {
         s.shoot(&dlg, QStringLiteral("dialog-vehicle-refused"));
         dlg.hide();
     }
-    if (s.wants(QStringLiteral("devinfo-data"))) {
+    if (s.wants(shotOf(EViewKind::DevInfo, "data"))) {
         frame.switchView(EViewKind::DevInfo);
-        s.shoot(&frame, QStringLiteral("devinfo-data"));
+        s.shoot(&frame, shotOf(EViewKind::DevInfo, "data"));
     }
-    if (s.wants(QStringLiteral("fuelsensor-level"))) {
+    if (s.wants(shotOf(EViewKind::FuelSensor, "level"))) {
         frame.switchView(EViewKind::FuelSensor);
         for (int i = 0; i < CFuelLampDriver::kTicksPerRefresh; ++i)
             frame.activeView()->onTimerTick();
-        s.shoot(&frame, QStringLiteral("fuelsensor-level"));
+        s.shoot(&frame, shotOf(EViewKind::FuelSensor, "level"));
     }
     // The service screen on gas, the only fuel its cylinders can be switched on.
-    if (s.wants(QStringLiteral("service-gas"))) {
+    if (s.wants(shotOf(EViewKind::ServiceTools, "gas"))) {
         r.sim.setFuel(ESimFuel::Lpg);
         CBottomView* strip = frame.bottomView();
         settleUntil([&] {
@@ -526,14 +528,14 @@ void shootWorkshopScreens(SShotRun& r) {
             return strip->fuelText() != uiText(msg::kPetrolCaps);
         }, 4000);
     }
-    doc.setServiceMask(0xFD);
-    if (s.wants(QStringLiteral("service-gas"))) {
+    door.setServiceMask(0xFD);
+    if (s.wants(shotOf(EViewKind::ServiceTools, "gas"))) {
         frame.switchView(EViewKind::ServiceTools);
         settle(300);
-        s.shoot(&frame, QStringLiteral("service-gas"));
+        s.shoot(&frame, shotOf(EViewKind::ServiceTools, "gas"));
     }
     if (s.wantsAny(QStringLiteral("dialog-")))
-        shootWorkshopDialogs(s, &frame, doc);
+        shootWorkshopDialogs(s, &frame, door, r.host);
 }
 
 // Menus, boxes and dialogs of the frame.
@@ -546,6 +548,20 @@ void shootFrameDialogs(SShotRun& r) {
     langMenu->popup(frame.mapToGlobal(QPoint(40, 20)));
     s.shoot(langMenu, QStringLiteral("menu-language"));
     langMenu->hide();
+
+    // The file menu with the recording commands, and the span question of
+    // saving the kept drive's last minutes.
+    QMenu* fileMenu = frame.topMenu(0);
+    fileMenu->popup(frame.mapToGlobal(QPoint(8, 20)));
+    s.shoot(fileMenu, QStringLiteral("menu-file"));
+    fileMenu->hide();
+    {
+        const std::unique_ptr<QInputDialog> span = CRecordingControl::buildSpanDialog(&frame);
+        span->show();
+        span->adjustSize();
+        s.shoot(span.get(), QStringLiteral("drive-save-span"));
+        span->hide();
+    }
 
     CAboutDialog about(&frame);
     about.show();
@@ -571,7 +587,7 @@ void shootFrameDialogs(SShotRun& r) {
 
     // Restoring a settings backup: the list, and its question.
     if (s.wantsAny(QStringLiteral("restore-backup"))) {
-        std::vector<CLPGDevDoc::SRestoreEntry> backups;
+        std::vector<SRestoreEntry> backups;
         const char* dates[] = {"2026-12-13 09:41:07", "2026-12-12 16:05:33", "2026-11-28 11:20:00"};
         const int counts[] = {3, 0, 41};
         for (int i = 0; i < 3; ++i)
@@ -607,27 +623,27 @@ void shootLanguage(SShooter& s, const QSize& client) {
     catalogue.setSimulatorPath(port);
     {
         CQtUiHost host;
-        CLPGDevDoc doc(catalogue);
-        doc.setUiHost(&host);
+        CDeviceDoor door(catalogue);
+        door.setUiHost(&host);
         // The workshop database of this run: its own file, filled with examples below.
         QTemporaryDir workshopDir;
         const std::string workshopDb = workshopDir.filePath(QStringLiteral("workshop.db")).toStdString();
-        doc.setWorkshopRecord(std::make_unique<CWorkshopRecord>(workshopDb, "q385"));
-        CDocDeviceActions device(doc);
+        door.setWorkshopRecord(std::make_unique<CWorkshopRecord>(workshopDb, "q385"));
+        CDocDeviceActions device(door);
         CMainFrame frame(device, host);
         frame.resize(client);
         frame.show();
         frame.refreshTexts();
 
         // Before the controller answers: the start view with DEMO, the strip in red.
-        s.shoot(&frame, QStringLiteral("main"));
+        s.shoot(&frame, shotOf(EViewKind::Main));
 
-        SShotRun run{s, frame, doc, sim, host, workshopDb};
+        SShotRun run{s, frame, door, sim, host, workshopDb};
         shootConnected(run);
         shootMapCorrection(run);
         shootSettings(run);
-        if (s.wantsAny(QStringLiteral("autosetup")))
-            shootAutoSetup(s, frame, doc);
+        if (s.wantsAny(shotOf(EViewKind::AutoSetup)))
+            shootAutoSetup(s, frame, door);
         shootChart(run);
         shootPlainScreens(run);
         shootMapCreation(run);

@@ -157,8 +157,8 @@ bool holdsOffered(const QComboBox* list, const std::vector<SOfferedValue>& offer
 
 void CSettingsView::fillLists() {
     // A temperature list offers what the record's sensor can hold.
-    const std::optional<CLPGSettings> record =
-        m_ctx.device && !(m_ctx.runner && m_ctx.runner->isRunning()) ? m_ctx.device->settingsRecord() : std::nullopt;
+    // The record as the core published it: whole, whatever the worker is doing.
+    const std::optional<CLPGSettings> record = m_ctx.device ? m_ctx.device->settingsRecord() : std::nullopt;
     for (SRowControls& c : m_rows) {
         if (!c.list)
             continue;
@@ -223,14 +223,11 @@ void CSettingsView::showData() {
 }
 
 void CSettingsView::loadFromDocument() {
-    // While a command runs the worker owns the record; the handler that
-    // started it loads the screen when it is done.
-    if (!m_ctx.device || (m_ctx.runner && m_ctx.runner->isRunning()))
+    if (!m_ctx.device)
         return;
-    // Nor while a reconnection reads the controller into it: the frame
-    // refreshes the screen when that is done.
-    if (m_ctx.reconnecting && m_ctx.reconnecting())
-        return;
+    // The record as the core published it when its newest command ended: a
+    // command or a reconnection running now changes what the screen shows
+    // only when it is done (the frame refreshes the screen then).
     const std::optional<CLPGSettings> record = m_ctx.device->settingsRecord();
     if (!record)
         return;
@@ -283,8 +280,8 @@ void CSettingsView::runChange(ESettingsRow row, double value) {
     // nothing; the next refresh shows the stored value again.
     if (!notice.reload)
         return;
-    if (!notice.text.empty())
-        showMessage(notice.text, notice.icon);
+    if (!notice.notice.empty())
+        showMessage(noticeText(notice.notice), notice.notice.icon());
     // After a failure the record holds what the controller holds.
     loadFromDocument();
     if (notice.fuelChanged) {

@@ -531,15 +531,16 @@ void CWorkshopView::saveReport() {
     if (!path || path->empty())
         return;
     std::string file = *path;
-    const QString lower = QString::fromStdString(file).toLower();
-    const bool html = lower.endsWith(QStringLiteral(".html")) || lower.endsWith(QStringLiteral(".htm"));
-    if (!html && !lower.endsWith(QStringLiteral(".pdf")))
+    // A name without the report's extension gets the PDF one.
+    const EReportFormat format = reportFormatOf(file);
+    const bool html = format == EReportFormat::Html;
+    if (format == EReportFormat::None)
         file += ".pdf";
     const int language = uiLanguage();
     // Laying out the PDF takes a moment: the worker does it, the window paints.
     const std::optional<SReportWrite> written = runChecked(
         [&] { return html ? writeReportHtml(data, file, language) : writeReportPdf(data, file, language); },
-        [](const SReportWrite& w) { return w.ok ? std::string() : w.message; });
+        [](const SReportWrite& w) { return w.ok ? std::string() : noticeText(w.notice); });
     if (written && written->ok)
         showMessage(uiString(msg::kWsReportSaved) + file, EMsgIcon::Information);
 }

@@ -4,8 +4,8 @@
 # the frame name the document or the device, include their headers or the
 # document's implementation of the facade, and the facade's old accessors of
 # the document and the device stay gone. Only the program's start-up
-# (lpgdevapp.*), which makes the document and its facade, and the screenshot
-# run, which sets the pictures' states up on the document, know it.
+# (lpgdevapp.*) and the screenshot run, which make the door and the facade
+# over it, know the facade's implementation.
 # test_facade.sh SOURCE_DIR
 src=$1
 status=0

@@ -15,6 +15,7 @@
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
 #include "qtuihost.h"
+#include "scoped_env.h"
 #include "screens/docdevice.h"
 #include "simcontroller.h"
 
@@ -24,8 +25,8 @@ protected:
     void startWindow(SSimOptions o, bool connect) {
         resetGuiState();
         ASSERT_TRUE(m_home.isValid());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        m_env.set("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toStdString());
+        m_env.set("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toStdString());
         sim = std::make_unique<CSimController>(o);
         m_simPort = sim->start();
         m_catalogue.setNoScan(true);
@@ -46,9 +47,11 @@ protected:
         doc.reset();
         if (sim)
             sim->stop();
+        m_env.restore();
     }
 
     QTemporaryDir m_home;
+    CScopedEnv m_env;
     CPortCatalogue m_catalogue;
     std::unique_ptr<CSimController> sim;
     std::string m_simPort;  // the simulator's pseudo-terminal

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "file_lines.h"
 #include "part_files.h"
 #include "app/lpgdevdoc.h"
 #include "bottomview.h"
@@ -50,14 +51,6 @@ const QString kReplayRefused =
     QString::fromUtf8("Trwa odtwarzanie zapisu diagnostyki: polecenia dla sterownika są niedostępne. Zakończ "
                       "odtwarzanie, aby połączyć się ze sterownikiem.");
 }  // namespace pl
-
-std::vector<std::string> fileLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l + "\n");
-    return out;
-}
 
 class GuiChart : public CSimWindowTest {
 protected:

@@ -18,6 +18,7 @@
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
 #include "qtuihost.h"
+#include "scoped_env.h"
 #include "screens/docdevice.h"
 #include "simcontroller.h"
 
@@ -32,8 +33,9 @@ TEST(GuiConnect, LinkIsUpOnceTheSimulatorAnswersDespiteASilentSystemPort) {
     resetGuiState();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    CScopedEnv env;
+    env.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toStdString());
+    env.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toStdString());
 
     SSimOptions quiet;
     quiet.silent = true;

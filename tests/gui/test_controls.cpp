@@ -11,6 +11,9 @@
 #include "controls/fittext.h"
 #include "controls/led.h"
 #include "guitestsupport.h"
+#include "lang/language.h"
+#include "lang/messages.h"
+#include "lang_fixture.h"
 #include "qtuihost.h"
 #include "screens/gaugegeometry.h"
 
@@ -311,6 +314,39 @@ TEST(GuiHost, AnsweredBoxesReturnTheButtonChosen) {
     for (auto c : cases) {
         CBoxAnswerer answerer(c.click);
         EXPECT_EQ(host.messageBox("Pytanie", EMsgIcon::Question, c.buttons), c.result);
+    }
+}
+
+TEST(GuiHost, NoticesOfTheCoreAreShownInTheWindowsLanguage) {
+    resetGuiState();
+    CLangStateGuard guard;
+    CQtUiHost host;
+    struct Case {
+        int language;
+        const char* told;
+        const char* asked;
+    } cases[] = {
+        {kPolish, "BRAK POŁĄCZENIA: COM3", "Czy wpisać do sterownika kopię ustawień z 2026-12-14?"},
+        {kEnglish, "NO CONNECTION: COM3", "Write the settings backup of this date to the controller: 2026-12-14?"},
+    };
+    for (const auto& c : cases) {
+        setCurrentLanguage(c.language);
+        {
+            CBoxAnswerer answerer(QMessageBox::Ok);
+            host.tell(CNotice(msg::kNoConnection, EMsgIcon::Error).verbatim(": COM3"));
+            ASSERT_EQ(answerer.seen.size(), 1u) << c.told;
+            EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(c.told));
+            EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Critical);
+            EXPECT_EQ(answerer.seen[0].title, QStringLiteral("ORBINA Q385"));
+        }
+        {
+            CBoxAnswerer answerer(QMessageBox::No);
+            const CNotice question = CNotice(msg::kRestoreBackupQuestion, EMsgIcon::Question).verbatim("2026-12-14?");
+            EXPECT_EQ(host.ask(question, EMsgButtons::YesNo), EMsgResult::No);
+            ASSERT_EQ(answerer.seen.size(), 1u) << c.asked;
+            EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(c.asked));
+            EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
+        }
     }
 }
 

@@ -17,12 +17,14 @@
 #include "bottomview.h"
 #include "controls/picturebutton.h"
 #include "controls/fittext.h"
+#include "darkground.h"
 #include "guitestsupport.h"
 #include "lang/messages.h"
 #include "mainframe.h"
 #include "platform/registry.h"
 #include "qtscale.h"
 #include "qtuihost.h"
+#include "scoped_env.h"
 #include "screens/settingstable.h"
 #include "settingsview.h"
 #include "theme.h"
@@ -48,8 +50,6 @@ protected:
     CQtUiHost host;
     std::unique_ptr<CMainFrame> frame;
 };
-
-int lightnessAt(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)).lightness(); }
 
 TEST(ThemeHints, TheFirstHintThatSaysSomethingDecides) {
     struct Case {
@@ -102,39 +102,21 @@ TEST_F(GuiLook, TheMenuChoiceIsAppliedAndRemembered) {
     EXPECT_FALSE(menu->themeAction(ETheme::Dark)->isChecked());
 
     // Following the desktop: the offscreen desktop here says nothing but GTK_THEME.
-    qputenv("GTK_THEME", "Adwaita:dark");
+    CScopedEnv env;
+    env.set("GTK_THEME", "Adwaita:dark");
     menu->themeAction(ETheme::Desktop)->trigger();
     EXPECT_TRUE(darkPaletteInUse());
     EXPECT_EQ(storedTheme(), ETheme::Desktop);
-    qunsetenv("GTK_THEME");
 }
 
 TEST_F(GuiLook, InTheDarkPaletteNoScreenPaintsALightGround) {
     applyTheme(ETheme::Dark);
     frame->resize(1024, 700);
-    const EViewKind kinds[] = {EViewKind::Main,      EViewKind::Settings,   EViewKind::Display,
-                               EViewKind::AutoSetup, EViewKind::MapCreate,  EViewKind::Corr,
-                               EViewKind::MapCorr,   EViewKind::FuelSensor, EViewKind::ErrCodes,
-                               EViewKind::ServiceTools, EViewKind::DevInfo, EViewKind::Chart};
-    for (EViewKind k : kinds) {
-        frame->switchView(k);
-        spin(50);
-        const QImage img = frame->grab().toImage();
-        ASSERT_FALSE(img.isNull());
-        QWidget* view = frame->activeView();
-        ASSERT_NE(view, nullptr);
-        const QPoint o = view->mapTo(frame.get(), QPoint(0, 0));
-        // The view's corners and the middle of its left and right edges are its ground.
-        const QPoint samples[] = {{3, 3}, {view->width() - 4, 3}, {3, view->height() - 4},
-                                  {view->width() - 4, view->height() - 4}, {3, view->height() / 2}};
-        for (const QPoint& s : samples)
-            EXPECT_LT(lightnessAt(img, o.x() + s.x(), o.y() + s.y()), 110)
-                << "view " << static_cast<int>(k) << " at " << s.x() << "," << s.y();
-        // The strip's ground too (left of its first field).
-        CBottomView* strip = frame->bottomView();
-        const QPoint so = strip->mapTo(frame.get(), QPoint(1, strip->height() - 2));
-        EXPECT_LT(lightnessAt(img, so.x(), so.y()), 110) << "strip";
-    }
+    // Every screen of the screen table.
+    const std::vector<SGroundSample> grounds = screenGrounds(*frame);
+    ASSERT_GE(grounds.size(), groundCheckedScreens().size());
+    for (const SGroundSample& g : grounds)
+        EXPECT_LT(g.lightness, 110) << g.where;
 }
 
 TEST_F(GuiLook, SettingsTextStaysReadableAndGrowsWithTheWindow) {

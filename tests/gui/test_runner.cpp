@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProgressDialog>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 #include "bottomview.h"
@@ -233,6 +235,64 @@ TEST_F(ThreadCommandRunner, HoldsOffClicksOnTheWindowWhileACommandRuns) {
     QApplication::sendEvent(lpg, &press);
     QApplication::sendEvent(lpg, &release);
     EXPECT_EQ(device.calls(), std::vector<std::string>{"lpg"});
+}
+
+namespace {
+
+// Writes over a good stretch of the calling thread's stack below its frame.
+[[gnu::noinline]] void scribbleStack() {
+    volatile char bytes[16384];
+    for (size_t i = 0; i < sizeof bytes; ++i)
+        bytes[i] = static_cast<char>(i);
+}
+
+}  // namespace
+
+// A worker's call that waits for the UI thread (the busy cursor here) is over,
+// on the UI thread too, before the worker goes on: the worker then reuses the
+// stack the call was made from. Under ThreadSanitizer a touch of that stack by
+// the UI thread after the worker was let go is reported as a race.
+TEST(ThreadUiHost, AWorkersWaitingCallIsOverBeforeTheWorkerGoesOn) {
+    CQtUiHost host;
+    std::atomic<bool> finished{false};
+    std::thread t([&] {
+        for (int i = 0; i < 20; ++i) {
+            host.beginBusy();
+            scribbleStack();
+            host.endBusy();
+            scribbleStack();
+        }
+        finished = true;
+    });
+    const bool over = waitFor([&] { return finished.load(); }, 20000);
+    t.join();
+    ASSERT_TRUE(over);
+    // Every begin met its end, on the UI thread.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A waiting call that never runs (taken out of the queue, as when its receiver
+// goes away) lets the worker go all the same.
+TEST(ThreadUiHost, AWaitingCallTakenOutOfTheQueueLetsTheWorkerGo) {
+    auto host = std::make_shared<CQtUiHost>();
+    auto returned = std::make_shared<std::atomic<bool>>(false);
+    std::thread t([host, returned] {
+        host->beginBusy();
+        *returned = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!*returned && clock.elapsed() < 5000) {
+        QCoreApplication::removePostedEvents(host.get());
+        QThread::msleep(1);
+    }
+    if (!*returned) {
+        t.detach();  // still waiting: it keeps what it holds
+        FAIL() << "the worker still waits for a call that was taken out";
+    }
+    t.join();
+    // The call did not run: no busy cursor.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(ThreadUiHost, DeviceEventsFromAnotherThreadArriveOnTheUiThread) {

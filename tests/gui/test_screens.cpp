@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include <QCoreApplication>
@@ -8,11 +9,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "bottomview.h"
+#include "chartview.h"
 #include "commandrunner.h"
 #include "controls/analogdisplay.h"
+#include "controls/colorstatic.h"
+#include "controls/lambdareadout.h"
 #include "displayview.h"
 #include "errcodesview.h"
+#include "framecommands.h"
 #include "guitestsupport.h"
 #include "mainframe.h"
 #include "qtuihost.h"
@@ -336,4 +343,156 @@ TEST(GuiOptions, ScreenGoesWithScreenshotsAndTakesWidthByHeight) {
         EXPECT_FALSE(bad.ok) << r.value;
         EXPECT_FALSE(bad.error.isEmpty()) << r.value;
     }
+}
+
+// The lambda read-outs: the strip and the dashboard show lambda 1, and lambda 2
+// where fitted, in volts with the side of the mixture by the probe type,
+// coloured lean orange and rich violet; the chart reads them at its cursor.
+
+namespace {
+
+const QColor kLean(235, 120, 0), kRich(130, 40, 170), kPlain(255, 250, 250);
+
+// A 0-1 V probe at 0.84 V (rich) and, where fitted, a second one at 0.10 V (lean).
+SLiveValues lambdaSample(bool second, uint8_t type = 1, uint32_t sequence = 1) {
+    SLiveValues v;
+    v.fuelState = 3;
+    v.rpm = 2400;
+    v.lambdaType = type;
+    v.lambdaSecond = second;
+    v.lambda1V = 0.843;
+    v.lambda2V = 0.10;
+    v.sequence = sequence;
+    return v;
+}
+
+struct SExpected {
+    const char* text;
+    QColor background;
+};
+
+void expectReadout(const CLambdaReadout* r, const SExpected& e, const char* where) {
+    ASSERT_NE(r, nullptr) << where;
+    EXPECT_FALSE(r->isHidden()) << where;
+    EXPECT_EQ(r->text(), QString::fromUtf8(e.text)) << where;
+    EXPECT_EQ(r->field()->background(), e.background) << where;
+}
+
+}  // namespace
+
+TEST_F(GuiScreens, LambdaStripShowsEachFittedProbeWithItsSideAndColour) {
+    CBottomView* strip = frame->bottomView();
+    EXPECT_EQ(strip->lambdaReadout(1)->text(), QString::fromUtf8("—"));  // nothing measured yet
+    EXPECT_TRUE(strip->lambdaReadout(2)->isHidden());
+
+    struct Case {
+        SLiveValues values;
+        SExpected first;
+        std::optional<SExpected> second;
+    } cases[] = {
+        {lambdaSample(false), {"0.84 V bogato", kRich}, std::nullopt},
+        {lambdaSample(true), {"0.84 V bogato", kRich}, SExpected{"0.10 V ubogo", kLean}},
+        // A 0.8-1.6 V probe: 0.84 V is lean, 0.10 V lies below its range (lean too).
+        {lambdaSample(true, 6), {"0.84 V ubogo", kLean}, SExpected{"0.10 V ubogo", kLean}},
+        // A 0-5 V probe: lean below 1 V.
+        {lambdaSample(true, 2), {"0.84 V ubogo", kLean}, SExpected{"0.10 V ubogo", kLean}},
+        {lambdaSample(false, 4), {"0.84 V bogato", kRich}, std::nullopt},
+    };
+    strip->setConnectionState(true);
+    for (const Case& c : cases) {
+        device.setValues(c.values);
+        strip->refreshFromSample();
+        const std::string where = "probe type " + std::to_string(c.values.lambdaType);
+        expectReadout(strip->lambdaReadout(1), c.first, where.c_str());
+        if (c.second)
+            expectReadout(strip->lambdaReadout(2), *c.second, where.c_str());
+        else
+            EXPECT_TRUE(strip->lambdaReadout(2)->isHidden()) << where;
+    }
+    // Between the sides: the voltage alone on the plain field.
+    SLiveValues between = lambdaSample(false);
+    between.lambda1V = 0.45;
+    device.setValues(between);
+    strip->refreshFromSample();
+    expectReadout(strip->lambdaReadout(1), {"0.45 V", kPlain}, "between");
+
+    // In English the side's word follows the language.
+    device.setValues(lambdaSample(true));
+    frame->onLanguage(kEnglish);
+    strip->refreshFromSample();
+    expectReadout(strip->lambdaReadout(1), {"0.84 V rich", kRich}, "English");
+    expectReadout(strip->lambdaReadout(2), {"0.10 V lean", kLean}, "English");
+
+    // The link lost: nothing measured, a dash rather than the last voltage.
+    strip->setConnectionState(false);
+    EXPECT_EQ(strip->lambdaReadout(1)->text(), QString::fromUtf8("—"));
+    EXPECT_EQ(strip->lambdaReadout(1)->field()->background(), kPlain);
+}
+
+TEST_F(GuiScreens, LambdaDashboardShowsTheReadoutsBesideTheBarsLegend) {
+    device.setValues(lambdaSample(false));
+    frame->onCommand(kCmdDisplay);
+    CDisplayView* view = displayView();
+    ASSERT_NE(view, nullptr);
+    frame->resize(1024, 746);
+    QCoreApplication::processEvents();
+    view->refreshView();
+    frame->onRefreshTick();
+    CAnalogDisplay* d = view->display();
+    expectReadout(d->lambdaReadout(1), {"0.84 V bogato", kRich}, "one probe");
+    EXPECT_TRUE(d->lambdaReadout(2)->isHidden());
+
+    device.setValues(lambdaSample(true, 1, 2));
+    frame->onRefreshTick();
+    expectReadout(d->lambdaReadout(1), {"0.84 V bogato", kRich}, "two probes");
+    expectReadout(d->lambdaReadout(2), {"0.10 V ubogo", kLean}, "two probes");
+    // Both stand in the legend row, side by side, within the bars and clear of the scale choice.
+    const QRect a = d->lambdaReadout(1)->geometry(), b = d->lambdaReadout(2)->geometry();
+    EXPECT_LT(a.right(), b.left());
+    EXPECT_EQ(a.top(), b.top());
+    EXPECT_LT(b.right(), d->scaleBox()->geometry().left());
+    EXPECT_GE(a.left(), d->bars()->legendEnd());
+    EXPECT_GT(a.width(), 0);
+    // A narrow window: still clear of the legend, with short captions where the long ones do not fit.
+    frame->resize(800, 580);
+    QCoreApplication::processEvents();
+    view->refreshView();
+    const QRect na = d->lambdaReadout(1)->geometry(), nb = d->lambdaReadout(2)->geometry();
+    EXPECT_GE(na.left(), d->bars()->legendEnd());
+    EXPECT_LT(na.right(), nb.left());
+    EXPECT_LT(nb.right(), d->scaleBox()->geometry().left());
+    EXPECT_EQ(d->lambdaReadout(2)->text(), QStringLiteral("0.10 V ubogo"));
+}
+
+TEST_F(GuiScreens, LambdaChartDrawsALambdaLaneAndReadsBothProbesAtTheCursor) {
+    device.setValues(lambdaSample(true));
+    frame->onCommand(kCmdChart);
+    auto* chart = dynamic_cast<CChartView*>(frame->activeView());
+    ASSERT_NE(chart, nullptr);
+    for (uint32_t s = 1; s <= 16; ++s) {
+        device.setValues(lambdaSample(true, 1, s));
+        frame->onRefreshTick();
+    }
+    ASSERT_GE(chart->history().points().size(), 8u);
+    EXPECT_EQ(chart->traceBox(EChartTrace::Lambda)->text(), QStringLiteral("Lambda"));
+    EXPECT_TRUE(chart->isTraceDrawn(EChartTrace::Lambda));
+    chart->plot()->grab();
+    bool lane = false;
+    for (const CChartPlot::SLaneTicks& t : chart->plot()->laneTicks())
+        if (t.axis == EChartAxis::Lambda) {
+            lane = true;
+            // The lane spans the probe's whole range, 0 to 1 V.
+            EXPECT_LE(t.labels.front().toDouble(), 0.0) << t.labels.join(' ').toStdString();
+            EXPECT_GE(t.labels.back().toDouble(), 1.0) << t.labels.join(' ').toStdString();
+        }
+    EXPECT_TRUE(lane);
+    chart->setCursorSeconds(chart->viewEnd());
+    EXPECT_TRUE(chart->cursorReadout().contains(QString::fromUtf8("Lambda: 0.84 V bogato, 0.10 V ubogo")))
+        << chart->cursorReadout().join('\n').toStdString();
+
+    chart->traceBox(EChartTrace::Lambda)->click();
+    EXPECT_FALSE(chart->isTraceDrawn(EChartTrace::Lambda));
+    chart->plot()->grab();
+    for (const CChartPlot::SLaneTicks& t : chart->plot()->laneTicks())
+        EXPECT_NE(t.axis, EChartAxis::Lambda);
 }

@@ -19,6 +19,7 @@
 #include "data/blockcodec.h"
 #include "data/rawrules.h"
 #include "guitestsupport.h"
+#include "lang/messages.h"
 #include "simwindow_fixture.h"
 #include "mainframe.h"
 #include "platform/portcatalogue.h"
@@ -72,7 +73,7 @@ public:
             r.readBack = true;  // as the document reads the groups back
         }
         if (outcome == O::Failed)
-            r.message = "Nie powiodło się wpisanie ustawień do urządzenia!";
+            r.notice = CNotice(msg::kSettingsWriteFailed, EMsgIcon::Error);
         return r;
     }
 

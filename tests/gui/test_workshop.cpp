@@ -248,7 +248,7 @@ TEST_F(GuiWorkshop, InstallationDataChangedThenClearedAfterOnePasswordPerRun) {
     EXPECT_TRUE(quietBefore);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(saidWrong);
-    EXPECT_TRUE(installerPasswordAccepted(*doc));
+    EXPECT_TRUE(installerPasswordAccepted(doc->installerAccess()));
     EXPECT_EQ(v->mountText(), pl::kNoMountData);
     // The controller holds no installation data any more.
     doc->settings().m_advancedSetup.m_mountFlags = 0x01;
@@ -620,7 +620,7 @@ TEST_F(GuiWorkshop, PasswordDialogNamesAConfigurationThatCannotBeRead) {
     start();
     auto* v = show<CDevInfoView>(EViewKind::DevInfo);
     ASSERT_NE(v, nullptr);
-    ASSERT_FALSE(installerPasswordAccepted(*doc));
+    ASSERT_FALSE(installerPasswordAccepted(doc->installerAccess()));
     const std::string path = CRegistryStore::defaultPath();
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::string damaged = "[Software\\ORBINA Q385]\nInstaller Password=TRAVEN\n";
@@ -635,7 +635,7 @@ TEST_F(GuiWorkshop, PasswordDialogNamesAConfigurationThatCannotBeRead) {
     });
     v->clearButton()->click();
     EXPECT_TRUE(stayedOpen) << "the maker's password does not open an unreadable configuration";
-    EXPECT_FALSE(installerPasswordAccepted(*doc));
+    EXPECT_FALSE(installerPasswordAccepted(doc->installerAccess()));
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].text, pl::kMountDataClearQuestion);
     EXPECT_TRUE(answerer.seen[1].text.contains(QString::fromStdString(path))) << answerer.seen[1].text.toStdString();

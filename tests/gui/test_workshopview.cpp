@@ -311,7 +311,7 @@ TEST_F(GuiWorkshopScreen, RestoringAVisitsBackupLeavesTheControllerHoldingIt) {
     const std::vector<uint8_t> base = sim->block(ESimBlock::Base);
     const std::vector<uint8_t> corrections = sim->block(ESimBlock::MainCorrection);
     // A screen's write changes the controller; the backup before it keeps the old values.
-    using G = CLPGDevDoc::ESettingsGroup;
+    using G = EBlock;
     ASSERT_TRUE(doc->keepGroups({G::Base}));
     doc->settings().m_base.m_switchRPM = doc->settings().m_base.m_switchRPM == 2500 ? 2000 : 2500;
     doc->settings().m_base.m_switchTempr = doc->settings().m_base.m_switchTempr == 45 ? 40 : 45;

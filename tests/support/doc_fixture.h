@@ -17,19 +17,15 @@
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "platform/portcatalogue.h"
+#include "scoped_env.h"
 #include "simcontroller.h"
 
 template <class Host>
 class CDocFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        if (old)
-            m_oldConfig = old;
-        if (const char* data = std::getenv("XDG_DATA_HOME"))
-            m_oldData = data;
-        setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1);
-        setenv("XDG_DATA_HOME", m_dir.path().c_str(), 1);
+        m_env.set("XDG_CONFIG_HOME", m_dir.path());
+        m_env.set("XDG_DATA_HOME", m_dir.path());
         setCurrentLanguage(kPolish);
         m_catalogue.setNoScan(true);
         m_doc.setUiHost(&m_host);
@@ -39,14 +35,7 @@ protected:
         m_doc.port().close();
         for (auto& s : m_sims)
             s->stop();
-        if (m_oldConfig)
-            setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        if (m_oldData)
-            setenv("XDG_DATA_HOME", m_oldData->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
+        m_env.restore();
     }
 
     // Starts a simulated controller (seeded, so that its engine repeats) and
@@ -73,8 +62,7 @@ protected:
 
     CTempDir m_dir;
     CLangStateGuard m_lang;
-    std::optional<std::string> m_oldConfig;
-    std::optional<std::string> m_oldData;
+    CScopedEnv m_env;
     CPortCatalogue m_catalogue;
     std::vector<std::unique_ptr<CSimController>> m_sims;
     Host m_host;

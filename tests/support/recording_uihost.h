@@ -27,6 +27,11 @@ public:
         }
         return CNullUiHost().messageBox(text, icon, buttons);
     }
+    // Notices are put into words here, as a face does, and recorded as boxes.
+    void tell(const CNotice& notice) override { messageBox(noticeText(notice), notice.icon(), EMsgButtons::Ok); }
+    EMsgResult ask(const CNotice& question, EMsgButtons buttons) override {
+        return messageBox(noticeText(question), question.icon(), buttons);
+    }
     void beginWait(const std::string& text) override {
         std::lock_guard lock(m_mutex);
         waits.push_back(text);

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/lpgdevdoc.h"
 #include "calib/autosetup.h"
+#include "data/rawrules.h"
 #include "errors/ierror.h"
 #include "lang/language.h"
 #include "lang/messages.h"
@@ -339,6 +341,28 @@ TEST_F(AutoSetupTest, RightCorrectionAlreadyInForceIsNotOverCorrected) {
     ASSERT_TRUE(run());
     EXPECT_NEAR(doc.settings().m_mainCorr.m_mainCorr[0], 1.60, 1e-9);
 }
+
+// A result between two of the controller's steps is reported as the controller
+// keeps it: the summary, the report and a read-back name the same number.
+class AutoSetupHeldTest : public AutoSetupTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AutoSetupHeldTest, TheReportedCorrectionIsTheOneTheControllerHolds) {
+    const double d = GetParam();
+    script.diffs = {d, d, d};
+    ASSERT_TRUE(run());
+    const SAutoSetupReport& r = setup.report();
+    ASSERT_TRUE(r.finalCorrection);
+    ASSERT_TRUE(r.firstPass);
+    const double held = doc.settings().m_mainCorr.m_mainCorr[0];
+    EXPECT_EQ(held, mainCorrFromRaw(mainCorrToRaw(held)));
+    EXPECT_EQ(*r.finalCorrection, held);
+    EXPECT_EQ(correctionText(*r.finalCorrection), correctionText(held));
+    ASSERT_GE(script.corrWrites.size(), 2u);
+    EXPECT_EQ(*r.firstPass, script.corrWrites[1]);
+    EXPECT_EQ(*r.firstPass, mainCorrFromRaw(mainCorrToRaw(*r.firstPass)));
+}
+
+INSTANTIATE_TEST_SUITE_P(BetweenSteps, AutoSetupHeldTest, ::testing::Values(0.534, 0.3, 0.2989, 0.0051, 0.4449));
 
 TEST_F(AutoSetupTest, WarningsCarryTheValue) {
     script.startCorrection = 0.20;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "block_walk.h"
 #include "data/blockcodec.h"
 #include "data/cipher.h"
 #include "data/rawrules.h"
@@ -723,25 +724,7 @@ TEST(BlockCodecRoundTrip, RecordOnTheGridComesBack) {
         CLPGSettings got;
         got.m_carInfo.m_model = "kept";
         got.m_timeStamp = "kept";
-        Bytes buf(kFrameBufferSize);
-        encodeDevInfo(rec, buf.data());
-        decodeDevInfo(buf.data(), got);
-        encodeStatistic(rec, buf.data());
-        decodeStatistic(buf.data(), got);
-        encodeBase(rec, buf.data(), reducer, gas);
-        decodeBase(buf.data(), got, reducer, gas);
-        encodeAdv(rec, buf.data(), reducer);
-        decodeAdv(buf.data(), got, reducer);
-        encodeMainCorr(rec, buf.data());
-        decodeMainCorr(buf.data(), got);
-        encodeSetupTimes(rec, buf.data());
-        decodeSetupTimes(buf.data(), got);
-        encodeSensors(rec, buf.data());
-        decodeSensors(buf.data(), got);
-        encodeExtended(rec, buf.data());
-        decodeExtended(buf.data(), got);
-        encodeMapImage(rec, buf.data());
-        ASSERT_TRUE(decodeMapImage(buf.data(), got));
+        ASSERT_TRUE(blockwalk::throughBlocks(rec, got));
 
         CLPGSettings expect = rec;
         expect.m_carInfo.m_model = "kept";  // never sent: left as they were
@@ -784,17 +767,7 @@ TEST(BlockCodecRoundTrip, DefaultsComeBack) {
     got.m_sensorsSetup.m_fuelFull = 0;
     got.m_advancedSetup.m_switchCorrTime = -1;
     got.m_mainCorr.m_mainCorr[3] = 0;
-    Bytes buf(kFrameBufferSize);
-    encodeBase(rec, buf.data(), reducer, gas);
-    decodeBase(buf.data(), got, reducer, gas);
-    encodeAdv(rec, buf.data(), reducer);
-    decodeAdv(buf.data(), got, reducer);
-    encodeMainCorr(rec, buf.data());
-    decodeMainCorr(buf.data(), got);
-    encodeSensors(rec, buf.data());
-    decodeSensors(buf.data(), got);
-    encodeExtended(rec, buf.data());
-    decodeExtended(buf.data(), got);
+    ASSERT_TRUE(blockwalk::throughBlocks(rec, got));
     EXPECT_EQ(got.m_base, expect.m_base);
     EXPECT_EQ(got.m_adv, expect.m_adv);
     EXPECT_EQ(got.m_mainCorr, expect.m_mainCorr);

@@ -12,6 +12,7 @@
 #include "cli/cliuihost.h"
 #include "cli/clioptions.h"
 #include "lang/language.h"
+#include "lang/messages.h"
 #include "screens/settingstable.h"
 #include "lang_fixture.h"
 
@@ -208,6 +209,33 @@ TEST(CliUiHost, MessagesGoToTheStreamInTheCurrentLanguage) {
 
     // CR LF of decoded texts become plain line ends, outer line ends go.
     EXPECT_EQ(CCliUiHost::plainText("\r\na\r\nb \r\n"), "a\nb ");
+}
+
+TEST(CliUiHost, NoticesOfTheCoreAreWrittenInTheCommandsLanguage) {
+    CLangStateGuard guard;
+    struct Case {
+        int language;
+        const char* told;
+        const char* asked;
+    } cases[] = {
+        {kPolish, "Port jest zajęty przez inny program: /dev/ttyS7\n",
+         "Czy chcesz przywrócić ustawienia fabryczne?\n"},
+        {kEnglish, "The port is in use by another program: /dev/ttyS7\n",
+         "Do you want to restore the factory settings?\n"},
+    };
+    for (const auto& c : cases) {
+        setCurrentLanguage(c.language);
+        CCapturedStream err;
+        CCliUiHost host(err.file(), false);
+        host.setAssumeYes(true);
+        host.setConfirmedSilently(false);
+        host.tell(CNotice(msg::kPortBusy, EMsgIcon::Warning).verbatim("/dev/ttyS7"));
+        EXPECT_EQ(err.text(), c.told);
+        EXPECT_EQ(host.ask(CNotice(msg::kFactoryResetQuestion, EMsgIcon::Question), EMsgButtons::YesNo),
+                  EMsgResult::Yes);
+        EXPECT_EQ(err.text(), std::string(c.told) + c.asked);
+        EXPECT_EQ(host.messageCount(), 2);
+    }
 }
 
 TEST(CliUiHost, QuestionsAreRefusedUnlessYesWasGiven) {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "block_walk.h"
 #include "device_fixture.h"
 #include "lang/language.h"
-#include "link/blocktable.h"
+#include "data/blocktable.h"
 #include "sim_port.h"
 #include "simcontroller.h"
 
@@ -38,6 +39,8 @@ const SBlockCase kBlockCases[] = {
     {EBlock::SetupTimes, ESimBlock::SetupTimes, 12, 7, 42},
     {EBlock::Sensors, ESimBlock::Sensors, 14, 9, 28},
 };
+// The map, in controller memory: moved in chunks of query 11 and command 5.
+constexpr size_t kMapImageBytes = 288;
 
 // Counts the guard's questions and answers them as told.
 class CCountingGuard final : public IWriteGuard {
@@ -80,7 +83,14 @@ protected:
 }  // namespace
 
 TEST(DeviceBlockTable, EveryBlockHasOneRowInItsOwnPlace) {
-    ASSERT_EQ(blockTable().size(), std::size(kBlockCases));
+    ASSERT_EQ(blockTable().size(), std::size(kBlockCases) + 1);
+    const SBlockEntry& map = blockEntry(EBlock::InjMap);
+    EXPECT_EQ(map.block, EBlock::InjMap);
+    EXPECT_EQ(map.query, 11);
+    EXPECT_EQ(map.command, 5);
+    EXPECT_EQ(map.memoryAddress, 320);
+    EXPECT_EQ(map.readSize, kMapImageBytes);
+    EXPECT_EQ(map.writeSize, kMapImageBytes);
     for (const SBlockCase& c : kBlockCases) {
         const SBlockEntry& e = blockEntry(c.block);
         SCOPED_TRACE(e.name);
@@ -126,44 +136,130 @@ TEST_F(DeviceBlocks, EveryBlockMovesWithItsOwnNumbersOnTheWire) {
     }
 }
 
-TEST_F(DeviceBlocks, WhatIsWrittenReadsBackIntoAFreshDevice) {
+// Every block written from a record reads back the same into a fresh device,
+// for records that change fields of every block (temperatures the sensor
+// table holds exactly, so that they read back as written).
+TEST_F(DeviceBlocks, EveryBlockWrittenReadsBackTheSameIntoAFreshDevice) {
+    struct SCase {
+        const char* name;
+        std::function<void(CLPGSettings&)> change;
+        std::function<void(const CLPGSettings&)> check;  // what came back
+        bool cng;  // the extended block carries the CNG bit into the texts
+    };
+    const SCase cases[] = {
+        {"speeds, groups and capacity",
+         [](CLPGSettings& s) {
+             s.m_sensorsSetup.m_fuelHalf = 170;
+             s.m_base.m_switchRPM = 1800;
+             s.m_adv.m_injGroups = {0x0F, 0, 0, 0, 0, 0, 0, 0};
+             s.m_advancedSetup.m_engineCapacity = 1600;
+             s.m_mainCorr.m_mainCorr = {1.2, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+             s.setupTimes1(2) = 12;
+         },
+         [](const CLPGSettings& r) {
+             EXPECT_EQ(r.m_sensorsSetup.m_fuelHalf, 170);
+             EXPECT_EQ(r.m_base.m_switchRPM, 1800);
+             EXPECT_EQ(r.m_adv.m_injGroups[0], 0x0F);
+             EXPECT_EQ(r.m_advancedSetup.m_engineCapacity, 1600);
+             EXPECT_DOUBLE_EQ(r.m_mainCorr.m_mainCorr[0], 1.2);
+         },
+         false},
+        {"sensor columns 1 and 3, installation data, map",
+         [](CLPGSettings& s) {
+             s.m_sensorsSetup.m_temprEngineSensor = 1;
+             s.m_sensorsSetup.m_temprLPGSensor = 3;
+             s.m_sensorsSetup.m_fuelHalf = 170;
+             s.m_sensorsSetup.m_lambdaType = 2;
+             s.m_sensorsSetup.m_lambdaEmulatorTable[0] = 0.2;
+             s.m_base.m_switchTempr = 42;
+             s.m_base.m_temprRef = 31;
+             s.m_base.m_temprBottom = 6;
+             s.m_base.m_temprUpper = 17;
+             s.m_base.m_maxTemprInside = 104;
+             s.m_base.m_switchRPM = 1500;
+             s.m_base.m_flags = 0x8A;
+             s.m_adv.m_warmingUpperTempr = 57;
+             s.m_adv.m_cutOffPressSwitch = 100;
+             s.m_adv.m_injGroups = {0xFF, 0, 0, 0, 0, 0, 0, 0};
+             s.m_mainCorr.m_mainCorr = {1.1, 0.9, 1.0, 1.0, 1.3, 1.0, 1.0, 0.7};
+             s.setupTimes1(1) = 20;
+             s.setupTimes2(19) = -15;
+             s.m_tableMask = 0x0F;
+             s.m_advancedSetup.m_switchCorr = 3;
+             s.m_advancedSetup.m_advancedFlags = 0x13;
+             s.m_advancedSetup.m_mountFlags = 1;
+             s.m_advancedSetup.m_mountDate = "01/02/2015";
+             s.m_advancedSetup.m_mountService = "AUTOGAZ";
+             s.m_advancedSetup.m_engineCapacity = 1600;
+             s.m_advancedSetup.m_injectorSize = 2.2;
+             s.m_injMapTable[5][6] = -30;
+             s.m_injMapTable[18][0] = 50;
+             s.m_corrMap.m_flags = 1;
+         },
+         [](const CLPGSettings& r) {
+             EXPECT_EQ(r.m_injMapTable[5][6], -30);
+             EXPECT_EQ(r.m_advancedSetup.m_mountService, "AUTOGAZ");
+         },
+         false},
+        {"CNG, the rows 60, 90, 120, 150 of the sensor table",
+         [](CLPGSettings& s) {
+             s.m_sensorsSetup.m_temprEngineSensor = 1;
+             s.m_sensorsSetup.m_temprLPGSensor = 3;
+             s.m_sensorsSetup.m_fuelFull = 50;
+             s.m_sensorsSetup.m_lambdaEmulatorTable[3] = 0.8;
+             s.m_base.m_switchRPM = 1600;
+             s.m_base.m_switchTempr = 57;
+             s.m_base.m_temprRef = 6;
+             s.m_base.m_temprBottom = -4;
+             s.m_base.m_temprUpper = 31;
+             s.m_base.m_maxTemprInside = 71;
+             s.m_base.m_emulatorDelay = 0.75;
+             s.m_adv.m_pwm = 60;
+             s.m_adv.m_warmingUpperTempr = 42;
+             s.m_adv.m_injGroups = {0x55, 0xAA, 0, 0, 0, 0, 0, 0};
+             s.m_mainCorr.m_mainCorr = {1.2, 0.8, 1.0, 1.04, 1.5, 0.6, 1.0, 1.0};
+             s.setupTimes1(3) = -12;
+             s.setupTimes2(20) = 30;
+             s.m_tableMask = 0x81;
+             s.m_advancedSetup.m_minimalLPGRPM = 600;
+             s.m_advancedSetup.m_advancedFlags = 0x1A;
+             s.m_advancedSetup.m_mountDate = "15/03/2012";
+             s.m_advancedSetup.m_mountService = "WARSZTAT";
+             s.m_injMapTable[2][2] = 7;
+         },
+         [](const CLPGSettings& r) { EXPECT_EQ(r.m_advancedSetup.m_minimalLPGRPM, 600); },
+         true},
+    };
     startSim();
     ASSERT_TRUE(dev.identifyDevice());
     for (const SBlockCase& c : kBlockCases)
         ASSERT_TRUE(dev.readBlock(c.block));
-    CLPGSettings& s = dev.settings();
-    s.m_sensorsSetup.m_fuelHalf = 170;
-    s.m_base.m_switchRPM = 1800;
-    s.m_adv.m_injGroups = {0x0F, 0, 0, 0, 0, 0, 0, 0};
-    s.m_advancedSetup.m_engineCapacity = 1600;
-    s.m_mainCorr.m_mainCorr = {1.2, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-    s.setupTimes1(2) = 12;
-    for (const SBlockCase& c : kBlockCases) {
-        if (c.writeLength)
-            ASSERT_TRUE(dev.writeBlock(c.block)) << blockEntry(c.block).name;
-    }
-    const CLPGSettings written = dev.settings();
-    dev.port().close();
+    const CLPGSettings held = dev.settings();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!dev.port().isOpen()) {
+            dev.port().openPath(sim->portPath());
+            setReadTimeoutMs(dev.port(), 150);
+        }
+        dev.settings() = held;
+        c.change(dev.settings());
+        setCngSwitch(false);
+        ASSERT_TRUE(blockwalk::writeEveryBlock(dev));
+        EXPECT_EQ(cngSwitch(), c.cng);
+        const CLPGSettings written = dev.settings();
+        dev.port().close();
 
-    CLPGDevice other;
-    other.port().openPath(sim->portPath());
-    ASSERT_TRUE(other.identifyDevice());
-    // Sensors first: the base and advanced blocks need its columns.
-    for (EBlock b : {EBlock::Version, EBlock::Sensors, EBlock::Base, EBlock::Adv, EBlock::Extended,
-                     EBlock::MainCorr, EBlock::SetupTimes})
-        ASSERT_TRUE(other.readBlock(b));
-    const CLPGSettings& r = other.settings();
-    EXPECT_EQ(r.m_sensorsSetup.m_fuelHalf, 170);
-    EXPECT_EQ(r.m_base.m_switchRPM, 1800);
-    EXPECT_EQ(r.m_adv.m_injGroups[0], 0x0F);
-    EXPECT_EQ(r.m_advancedSetup.m_engineCapacity, 1600);
-    EXPECT_DOUBLE_EQ(r.m_mainCorr.m_mainCorr[0], 1.2);
-    EXPECT_EQ(r.m_setupTimes, written.m_setupTimes);
-    EXPECT_EQ(r.m_base, written.m_base);
-    EXPECT_EQ(r.m_adv, written.m_adv);
-    EXPECT_EQ(r.m_sensorsSetup, written.m_sensorsSetup);
-    EXPECT_EQ(r.m_advancedSetup, written.m_advancedSetup);
-    other.port().close();
+        CLPGDevice other;
+        other.port().openPath(sim->portPath());
+        ASSERT_TRUE(other.identifyDevice());
+        ASSERT_TRUE(other.readVersion());
+        setCngSwitch(false);
+        ASSERT_TRUE(blockwalk::readEveryWrittenBlock(other));
+        EXPECT_EQ(cngSwitch(), c.cng);
+        blockwalk::expectSameWrittenBlocks(other.settings(), written);
+        c.check(other.settings());
+        other.port().close();
+    }
 }
 
 TEST_F(DeviceBlocks, AFailedReadLeavesTheRecordAndARefusedWriteFails) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "device_fixture.h"
 #include "lang/language.h"
 #include "link/diagfile.h"
+#include "link/drivesink.h"
 #include "sim_port.h"
 #include "simcontroller.h"
 
@@ -311,75 +313,7 @@ TEST_F(DeviceSim, PetrolWaitEndsWhenTheControllerIsOnPetrol) {
     EXPECT_LT(msSince(t), 500 + 800 + 1000) << "ends once petrol is reported";
 }
 
-TEST_F(DeviceSim, EveryBlockWrittenReadsBackTheSame) {
-    start();
-    readIdentity();
-    CLPGSettings& s = dev.settings();
-    s.m_sensorsSetup.m_temprEngineSensor = 1;
-    s.m_sensorsSetup.m_temprLPGSensor = 3;
-    s.m_sensorsSetup.m_fuelHalf = 170;
-    s.m_sensorsSetup.m_lambdaType = 2;
-    s.m_sensorsSetup.m_lambdaEmulatorTable[0] = 0.2;
-    // Temperatures the sensor table holds exactly, so they read back as written.
-    s.m_base.m_switchTempr = 42;
-    s.m_base.m_temprRef = 31;
-    s.m_base.m_temprBottom = 6;
-    s.m_base.m_temprUpper = 17;
-    s.m_base.m_maxTemprInside = 104;
-    s.m_base.m_switchRPM = 1500;
-    s.m_base.m_flags = 0x8A;
-    s.m_adv.m_warmingUpperTempr = 57;
-    s.m_adv.m_cutOffPressSwitch = 100;
-    s.m_adv.m_injGroups = {0xFF, 0, 0, 0, 0, 0, 0, 0};
-    s.m_mainCorr.m_mainCorr = {1.1, 0.9, 1.0, 1.0, 1.3, 1.0, 1.0, 0.7};
-    s.setupTimes1(1) = 20;
-    s.setupTimes2(19) = -15;
-    s.m_tableMask = 0x0F;
-    s.m_advancedSetup.m_switchCorr = 3;
-    s.m_advancedSetup.m_advancedFlags = 0x13;
-    s.m_advancedSetup.m_mountFlags = 1;
-    s.m_advancedSetup.m_mountDate = "01/02/2015";
-    s.m_advancedSetup.m_mountService = "AUTOGAZ";
-    s.m_advancedSetup.m_engineCapacity = 1600;
-    s.m_advancedSetup.m_injectorSize = 2.2;
-    s.m_injMapTable[5][6] = -30;
-    s.m_injMapTable[18][0] = 50;
-    s.m_corrMap.m_flags = 1;
-    ASSERT_TRUE(dev.writeSensorsSetup());
-    ASSERT_TRUE(dev.writeBase());
-    ASSERT_TRUE(dev.writeAdv());
-    ASSERT_TRUE(dev.writeMainCorr());
-    ASSERT_TRUE(dev.writeSetupTimes());
-    ASSERT_TRUE(dev.writeAdvancedSetup());
-    ASSERT_TRUE(dev.writeInjMapTable());
-    const CLPGSettings written = dev.settings();
-
-    // A fresh device reads it all back in the document's order.
-    dev.port().close();
-    CLPGDevice other;
-    other.port().openPath(sim->portPath());
-    ASSERT_TRUE(other.identifyDevice());
-    ASSERT_TRUE(other.readVersion());
-    ASSERT_TRUE(other.readSensorsSetup());
-    ASSERT_TRUE(other.readBase());
-    ASSERT_TRUE(other.readAdv());
-    ASSERT_TRUE(other.readMainCorr());
-    ASSERT_TRUE(other.readSetupTimes());
-    ASSERT_TRUE(other.readInjMapTable());
-    ASSERT_TRUE(other.readAdvancedSetup());
-    const CLPGSettings& r = other.settings();
-    EXPECT_EQ(r.m_sensorsSetup, written.m_sensorsSetup);
-    EXPECT_EQ(r.m_base, written.m_base);
-    EXPECT_EQ(r.m_adv, written.m_adv);
-    EXPECT_EQ(r.m_mainCorr, written.m_mainCorr);
-    EXPECT_EQ(r.m_setupTimes, written.m_setupTimes);
-    EXPECT_EQ(r.m_tableMask, written.m_tableMask);
-    EXPECT_EQ(r.m_injMapTable, written.m_injMapTable);
-    EXPECT_EQ(r.m_corrMap, written.m_corrMap);
-    EXPECT_EQ(r.m_advancedSetup, written.m_advancedSetup);
-    other.port().close();
-    setCngSwitch(false);
-}
+// (Every block written reading back the same: test_device_blocks.cpp.)
 
 // ---- live diagnostics ------------------------------------------------------------------------------
 
@@ -519,4 +453,70 @@ TEST_F(DiagSim, RecordingHasOneLinePerSampleInTheRecordingFormat) {
             EXPECT_NEAR(std::stod(fields[f]), expect[f], kTolerance[f] + 1e-9) << "field " << f;
     }
     fs::remove_all(dir);
+}
+
+namespace {
+// Counts the samples handed over for keeping, and their sequence numbers.
+class CCountingSink : public IDriveSink {
+public:
+    void keep(const CDiag& sample, const SDiagSettings&) override {
+        std::lock_guard lock(m_lock);
+        m_sequences.push_back(sample.sequence());
+    }
+    std::vector<uint32_t> sequences() const {
+        std::lock_guard lock(m_lock);
+        return m_sequences;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<uint32_t> m_sequences;
+};
+
+bool waitForSamples(CLPGDevice& dev, size_t n) {
+    const auto deadline = Clock::now() + 5s;
+    while (dev.diagData().sampleCount() < n && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    return dev.diagData().sampleCount() >= n;
+}
+}  // namespace
+
+TEST_F(DiagSim, EveryLiveSampleOfTheControllerIsKeptButNoReplayedOrMadeUpOne) {
+    start();
+    readIdentity();
+    sim->setEngine(ESimEngine::Drive);
+    CCountingSink sink;
+    dev.setDriveSink(&sink);
+    ASSERT_TRUE(dev.startLiveView());
+    ASSERT_TRUE(waitForSamples(dev, 8));
+    ASSERT_TRUE(dev.stopDiagnostics());
+    std::vector<CDiag> stored;
+    dev.diagData().copySamples(0, 1000, stored);
+    std::vector<uint32_t> polled;
+    for (const CDiag& s : stored)
+        polled.push_back(s.sequence());
+    EXPECT_EQ(sink.sequences(), polled) << "each sample once, in order";
+
+    // A replay's samples come from a recording: none is kept.
+    const size_t kept = sink.sequences().size();
+    dev.beginReplay();
+    ASSERT_TRUE(dev.startLiveView());
+    // The replay's newest sample, once the polling thread has cleared the store.
+    const auto deadline = Clock::now() + 5s;
+    while (dev.diagData().sampleCount() < 4 && Clock::now() < deadline) {
+        if (dev.diagData().sampleCount() == 0)
+            dev.diagData().addSample(stored.back());
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GE(dev.diagData().sampleCount(), 4u);
+    ASSERT_TRUE(dev.stopDiagnostics());
+    dev.endReplay();
+    // Nor a demonstration's.
+    dev.setDemo(true);
+    ASSERT_TRUE(dev.startLiveView());
+    ASSERT_TRUE(waitForSamples(dev, 4));
+    ASSERT_TRUE(dev.stopDiagnostics());
+    dev.setDemo(false);
+    EXPECT_EQ(sink.sequences().size(), kept);
+    dev.setDriveSink(nullptr);
 }

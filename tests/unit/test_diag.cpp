@@ -22,6 +22,7 @@
 #include "data/rawrules.h"
 #include "data/tempertable.h"
 #include "device_fixture.h"
+#include "diag_settings.h"
 #include "link/demosample.h"
 #include "link/diagdata.h"
 #include "link/diagfile.h"
@@ -90,16 +91,6 @@ Bytes sampleB() {
 const char* const kLineB =
     "2\t   0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"
     "0.00\t0.00\t0.00\t0\t101\t255\t203\t0.0\t0.0\n";
-
-SDiagSettings settingsForLines() {
-    SDiagSettings s;
-    s.version = 0x300;
-    s.engineColumn = 1;
-    s.gasColumn = 3;
-    s.lambdaSecond = 1;
-    s.advancedFlags = 0;
-    return s;
-}
 
 void applyToRecord(const SDiagSettings& s, CLPGSettings& rec) {
     rec.m_devInfo.m_version = s.version;
@@ -232,12 +223,12 @@ TEST(DiagSample, LpgDifferenceAboveSixtyThousandIsNegative) {
 TEST(DiagFileLine, OneLineInTheRecordingFormat) {
     CDiag a;
     a.setSample(sampleA().data(), CDiag::kSampleSize);
-    EXPECT_EQ(CDiagFile::formatLine(a, settingsForLines()), kLineA);
+    EXPECT_EQ(CDiagFile::formatLine(a, sampleDiagSettings(0)), kLineA);
     CDiag b;
     b.setSample(sampleB().data(), CDiag::kSampleSize);
-    EXPECT_EQ(CDiagFile::formatLine(b, settingsForLines()), kLineB);
+    EXPECT_EQ(CDiagFile::formatLine(b, sampleDiagSettings(0)), kLineB);
     // Lambda 2 only with a second probe; the absolute manifold sensor.
-    SDiagSettings s = settingsForLines();
+    SDiagSettings s = sampleDiagSettings(0);
     s.lambdaSecond = 0;
     s.advancedFlags = 0x10;  // ((10 / 255) + 0.00842) / 0.002421 = 19.68 kPa
     const std::string line = CDiagFile::formatLine(a, s);
@@ -260,7 +251,7 @@ TEST(DiagFileLine, NoFileIsMadeOfTheNoRecordingNameAndARecordingAppearsWhenClose
     EXPECT_EQ(f.fileName(), path);
     CDiag a;
     a.setSample(sampleA().data(), CDiag::kSampleSize);
-    ASSERT_TRUE(f.writeSample(a, settingsForLines()));
+    ASSERT_TRUE(f.writeSample(a, sampleDiagSettings(0)));
     EXPECT_FALSE(fs::exists(path)) << "only a whole recording goes under its name";
     f.close();
     EXPECT_TRUE(f.fileName().empty());
@@ -407,7 +398,7 @@ protected:
         dev.port().setTimeout(t);
         dev.setUiHost(&host);
         dev.setConnected(true);
-        applyToRecord(settingsForLines(), dev.settings());
+        applyToRecord(sampleDiagSettings(0), dev.settings());
         dev.settingsChanged();
     }
     void TearDown() override { dev.stopDiagnostics(); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "diag_settings.h"
 #include "link/demosample.h"
 #include "link/diagdata.h"
 #include "link/diagfile.h"
@@ -28,16 +29,6 @@ const char* const kLines[] = {
     "3\t 960\t3.10\t5.10\t3.08\t5.08\t3.03\t5.03\t3.10\t5.10\t3.13\t5.13\t3.15\t5.15\t3.13\t"
     "5.13\t3.10\t5.10\t110\t50\t50\t70\t0.0\t1.0",
 };
-
-SDiagSettings lineSettings() {
-    SDiagSettings s;
-    s.version = 0x300;
-    s.engineColumn = 1;
-    s.gasColumn = 3;
-    s.lambdaSecond = 1;
-    s.advancedFlags = 0;
-    return s;
-}
 
 std::string tempFile(const std::string& content) {
     char tmpl[] = "/tmp/q385-rec-XXXXXX";
@@ -81,7 +72,7 @@ TEST(DiagRecord, ARebuiltSampleGivesTheRecordedLine) {
     // Hand-made lines with every conversion, and a stretch of moving values.
     std::vector<std::string> lines(std::begin(kLines), std::end(kLines));
     CDemoSampleSimulator demo;
-    SDiagSettings demoSettings = lineSettings();
+    SDiagSettings demoSettings = sampleDiagSettings(0);
     demoSettings.advancedFlags = 0x10;
     for (int i = 0; i < 300; ++i) {
         CDiag d;
@@ -94,7 +85,7 @@ TEST(DiagRecord, ARebuiltSampleGivesTheRecordedLine) {
     for (const std::string& line : lines) {
         SDiagRecord r;
         ASSERT_TRUE(parseDiagRecord(line, r));
-        EXPECT_EQ(CDiagFile::formatLine(diagSampleOf(r, lineSettings()), lineSettings()), line + "\n");
+        EXPECT_EQ(CDiagFile::formatLine(diagSampleOf(r, sampleDiagSettings(0)), sampleDiagSettings(0)), line + "\n");
     }
 }
 
@@ -135,7 +126,7 @@ TEST(DiagReplay, SamplesArriveAtTheRecordedRateTimesTheSpeed) {
     ASSERT_TRUE(rec.load(path));
     fs::remove(path);
     CDiagData store;
-    CDiagReplay replay(rec, store, lineSettings());
+    CDiagReplay replay(rec, store, sampleDiagSettings(0));
 
     EXPECT_EQ(replay.advance(0), 1u);  // the first sample at once
     EXPECT_EQ(replay.advance(124), 0u);
@@ -150,13 +141,13 @@ TEST(DiagReplay, SamplesArriveAtTheRecordedRateTimesTheSpeed) {
     CDiag last;
     ASSERT_TRUE(store.getLastSample(last));
     EXPECT_EQ(last.sequence(), 18u);
-    EXPECT_EQ(CDiagFile::formatLine(last, lineSettings()), std::string(kLines[17 % 3]) + "\n");
+    EXPECT_EQ(CDiagFile::formatLine(last, sampleDiagSettings(0)), std::string(kLines[17 % 3]) + "\n");
 
     // A jump shows that moment: the samples up to it, numbered on.
     replay.seek(30);
     EXPECT_EQ(store.sampleCount(), 31u);
     ASSERT_TRUE(store.getLastSample(last));
-    EXPECT_EQ(CDiagFile::formatLine(last, lineSettings()), std::string(kLines[30 % 3]) + "\n");
+    EXPECT_EQ(CDiagFile::formatLine(last, sampleDiagSettings(0)), std::string(kLines[30 % 3]) + "\n");
     EXPECT_GT(last.sequence(), 18u);
     EXPECT_EQ(replay.positionMs(), 30 * CDiagRecording::kSampleIntervalMs);
     replay.setPlaying(true);

@@ -21,6 +21,7 @@
 #include "doc_fixture.h"
 #include "link/diagrecording.h"
 #include "recording_uihost.h"
+#include "visit_events.h"
 #include "screens/docdevice.h"
 #include "screens/edithistory.h"
 #include "screens/installerpassword.h"
@@ -302,13 +303,6 @@ protected:
     const std::string m_dbPath = m_dir.path() + "/workshop.db";
 };
 
-// One event an operation must leave: its kind, outcome and a part of its detail.
-struct SEventWanted {
-    std::string kind;
-    bool ok = true;
-    std::string detailPart;
-};
-
 // History runs its device work at once, here on the test's thread.
 std::optional<bool> runNow(const std::function<bool()>& work) { return work(); }
 
@@ -330,9 +324,6 @@ TEST_F(FacadeRecordTest, EveryDeviceOperationLeavesItsEvent) {
             << error;
     }
     TMapValues mapBefore{};
-    // The kinds whose rows a write may split into a start and an end: only
-    // the newest one of each counts.
-    const std::set<std::string> splitKinds = {"write", "firmware", "factory-reset"};
 
     const struct SCase {
         const char* name;
@@ -374,7 +365,7 @@ TEST_F(FacadeRecordTest, EveryDeviceOperationLeavesItsEvent) {
         {"readErrorCodes after the clearing",
          [&] { TErrorWord word{}; EXPECT_TRUE(m_actions.readErrorCodes(word)); },
          {{"errors", true, ""}}},
-        {"switchFuel", [&] { EXPECT_TRUE(m_actions.switchFuel(EFuelSwitch::Petrol).message.empty()); }, {}},
+        {"switchFuel", [&] { EXPECT_TRUE(m_actions.switchFuel(EFuelSwitch::Petrol).notice.empty()); }, {}},
         {"sendMapCell",
          [&] {
              mapBefore = mapValuesOf(*m_actions.settingsRecord());
@@ -478,8 +469,7 @@ TEST_F(FacadeRecordTest, EveryDeviceOperationLeavesItsEvent) {
          // The controller restarts on the new firmware: read again, in the same visit.
          {{"firmware", true, ""}, {"read", true, "read: "}}},
     };
-    int64_t visit = 0;
-    size_t seen = 0;
+    CVisitEvents visit;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_host.answers.assign(c.answers.begin(), c.answers.end());
@@ -487,35 +477,7 @@ TEST_F(FacadeRecordTest, EveryDeviceOperationLeavesItsEvent) {
         m_host.answers.clear();
         m_host.fileAnswers.clear();
         ASSERT_NE(visitId(), 0) << "a visit is open";
-        if (visitId() != visit) {
-            visit = visitId();
-            seen = 0;
-        }
-        const std::vector<SWorkshopEvent> all = events();
-        ASSERT_GE(all.size(), seen);
-        std::vector<SWorkshopEvent> fresh(all.begin() + static_cast<long>(seen), all.end());
-        seen = all.size();
-        // The backup made before the first write of the visit is an event of its own.
-        std::erase_if(fresh, [](const SWorkshopEvent& e) { return e.kind == "backup"; });
-        std::set<std::string> kinds, wantedKinds;
-        for (const SWorkshopEvent& e : fresh)
-            kinds.insert(e.kind);
-        for (const SEventWanted& x : c.wanted)
-            wantedKinds.insert(x.kind);
-        EXPECT_EQ(kinds, wantedKinds);
-        for (const SEventWanted& x : c.wanted) {
-            std::vector<const SWorkshopEvent*> ofKind;
-            for (const SWorkshopEvent& e : fresh)
-                if (e.kind == x.kind)
-                    ofKind.push_back(&e);
-            if (ofKind.empty())
-                continue;
-            if (!splitKinds.count(x.kind))
-                EXPECT_EQ(ofKind.size(), 1u) << x.kind;
-            const SWorkshopEvent& last = *ofKind.back();
-            EXPECT_EQ(last.ok, x.ok) << x.kind << ": " << last.detail;
-            EXPECT_NE(last.detail.find(x.detailPart), std::string::npos) << x.kind << ": " << last.detail;
-        }
+        visit.expectNew(visitId(), events(), c.wanted);
     }
     // The visit's errors as the window left them: read after the clearing, none.
     CWorkshopDb db;

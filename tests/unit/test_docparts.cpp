@@ -23,7 +23,7 @@
 
 namespace {
 
-using G = CGroupLedger::EGroup;
+using G = EBlock;
 
 class DocParts : public CDocFixture<CRecordingUiHost> {
 protected:
@@ -149,7 +149,7 @@ TEST_F(DocParts, LedgerReadsWhatIsMissingAndNamesWhatItCannotRead) {
 
     // A new connection starts from nothing.
     ledger.clear();
-    EXPECT_EQ(ledger.unread().size(), static_cast<size_t>(CGroupLedger::kGroupCount));
+    EXPECT_EQ(ledger.unread().size(), settingsGroups().size());
     EXPECT_EQ(ledger.bits(), 0u);
 }
 
@@ -164,7 +164,7 @@ TEST_F(DocParts, LedgerCountsBaseAndAdvOnlyWithTheSensorColumns) {
     EXPECT_FALSE(ledger.isRead(G::Base));
     // Without extended block (an old version) Extended has nothing to read.
     m_doc.settings().m_devInfo.m_version = CLPGDevice::kExtendedVersion - 1;
-    ledger.mark(G::DevInfo, true);
+    ledger.mark(G::Version, true);
     EXPECT_TRUE(ledger.isRead(G::Extended));
     EXPECT_TRUE(ledger.read(G::Extended));
     EXPECT_EQ(countOf(requests(), 34), 0u);
@@ -184,7 +184,10 @@ TEST_F(DocParts, BackupGuardCompletesItsSnapshotAndSavesItOncePerConnection) {
     const double controllerRpm = snapshot.m_base.m_switchRPM;
     snapshot.m_base.m_switchRPM = controllerRpm + 100;
     guard.newConnection();
-    guard.takeSnapshot(snapshot, ~CGroupLedger::bit(G::Base) & 0xFFu, false);
+    uint32_t allGroups = 0;
+    for (G g : settingsGroups())
+        allGroups |= blockBit(g);
+    guard.takeSnapshot(snapshot, allGroups & ~blockBit(G::Base), false);
     EXPECT_EQ(guard.snapshotMissing(), (std::vector<G>{G::Base}));
     m_doc.settings().m_base.m_switchRPM = controllerRpm + 200;  // the screen's value
 

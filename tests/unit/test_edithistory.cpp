@@ -246,7 +246,7 @@ protected:
     }
     std::string serial() const { return m_doc.settings().m_devInfo.m_serial; }
     SHistoryResult move(EHistoryMove m, bool linkUp = true) {
-        return moveInHistory(m_history, m_doc, linkUp, m, runHere);
+        return moveInHistory(m_history, m_doc, m_doc.settings().m_devInfo.m_serial, linkUp, m, runHere);
     }
 
     CLangStateGuard m_lang;

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "errors/ierror.h"
@@ -384,107 +387,77 @@ TEST(LangMessage, ErrorTextsOfErrorObjectsAreTranslated) {
 
 // ----------------------------------------------------------- language files
 
-TEST(LangFile, ReadsBomCrLfAndThreeColumns) {
-    CTempDir dir;
-    dir.writeBytes("f.csv", langFileBytes(u"Jeden\tref\tOne\r\nDwa\t\tTwo words\r\n"
-                                          u"Trzy\tx\tThree\twith\ttabs\r\n"));
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("Jeden"), "One");
-    EXPECT_EQ(f.translate("Dwa"), "Two words");
-    EXPECT_EQ(f.translate("Trzy"), "Three\twith\ttabs");  // everything after the second TAB
-    EXPECT_EQ(f.translate("Cztery"), "Cztery");
-    EXPECT_EQ(f.find("Cztery"), std::nullopt);
-    // Repeated lookups read the file again from its start.
-    EXPECT_EQ(f.translate("Jeden"), "One");
-}
-
-TEST(LangFile, LineWithoutASecondTabNeverMatches) {
-    CTempDir dir;
-    dir.writeBytes("f.csv", langFileBytes(u"Klucz\tBez drugiego tabulatora\r\n"
-                                          u"Inny\tr\tOther\r\n"));
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("Klucz"), "Klucz");
-    EXPECT_EQ(f.find("Klucz"), std::nullopt);
-    // Such a line is skipped: a later complete line of the same key matches.
-    dir.writeBytes("g.csv", langFileBytes(u"Klucz\tBez\r\nKlucz\t\tKey\r\n"));
-    ASSERT_TRUE(f.open(dir.file("g.csv")));
-    EXPECT_EQ(f.translate("Klucz"), "Key");
-}
-
-TEST(LangFile, FirstMatchingLineWinsAndLinesWithoutTabAreSkipped) {
-    CTempDir dir;
-    dir.writeBytes("f.csv", langFileBytes(u"no tab here\r\n\r\nA\t\tfirst\r\nA\t\tsecond\r\n"));
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("A"), "first");
-    EXPECT_EQ(f.translate("no tab here"), "no tab here");
-}
-
-TEST(LangFile, KeepsTheWholeLastLineWithoutLineEnd) {
-    CTempDir dir;
-    dir.writeBytes("f.csv", langFileBytes(u"A\t\tAlpha\r\nB\t\tBeta"));
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("B"), "Beta");
-    // A bare LF line end is taken as well.
-    dir.writeBytes("g.csv", langFileBytes(u"A\t\tAlpha\nB\t\tBeta\n"));
-    ASSERT_TRUE(f.open(dir.file("g.csv")));
-    EXPECT_EQ(f.translate("A"), "Alpha");
-}
-
-TEST(LangFile, FileWithoutByteOrderMarkIsReadFromItsFirstByte) {
-    CTempDir dir;
-    dir.writeBytes("f.csv", utf16le(u"A\t\tAlpha\r\n"));
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("A"), "Alpha");
-}
-
-TEST(LangFile, SurrogatePairsAndPolishLettersSurvive) {
-    CTempDir dir;
-    dir.writeBytes("f.csv", langFileBytes(u"Zażółć gęślą jaźń\t\t\U0001F600 中文 ภาษาไทย\r\n"));
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("Zażółć gęślą jaźń"), "\U0001F600 中文 ภาษาไทย");
-}
-
-TEST(LangFile, BadBytesNeverCrash) {
-    CTempDir dir;
+// Each layout a language file may have, with what its lookups give: a
+// translation, or nothing (the Polish text is shown). One reader is reopened
+// for every case, as the program does when the language directory changes.
+TEST(LangFile, ReadsEveryLayoutOfTheFile) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::pair<std::string, std::optional<std::string>>> lookups;
+    };
     // Unpaired surrogates, an odd trailing byte, NULs and a missing line end.
-    std::string bytes = langFileBytes(u"A\t\tx");
-    bytes += utf16le(std::u16string(1, char16_t(0xD800)));
-    bytes += utf16le(u"y\r\n");
-    bytes += utf16le(std::u16string(1, char16_t(0xDC00)));
-    bytes += utf16le(u"B\t\t");
-    bytes += std::string("\0\0z\0", 4);
-    bytes += '\x41';  // odd byte count
-    dir.writeBytes("f.csv", bytes);
-    CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    EXPECT_EQ(f.translate("A"), "x\xEF\xBF\xBDy");  // U+FFFD in place of the lone surrogate
-    EXPECT_EQ(f.translate("\xEF\xBF\xBD" "B"), std::string("\0z", 2));
-    EXPECT_EQ(f.translate("C"), "C");
-
-    // A file of a single byte, an empty file, a BOM only.
-    for (std::string_view b : {std::string_view("\xFF", 1), std::string_view(""),
-                               std::string_view("\xFF\xFE", 2)}) {
-        dir.writeBytes("g.csv", b);
-        ASSERT_TRUE(f.open(dir.file("g.csv")));
-        EXPECT_EQ(f.translate("A"), "A");
-    }
-}
-
-TEST(LangFile, VeryLongLineIsReadInPiecesAndNeverCrashes) {
+    std::string badBytes = langFileBytes(u"A\t\tx");
+    badBytes += utf16le(std::u16string(1, char16_t(0xD800)));
+    badBytes += utf16le(u"y\r\n");
+    badBytes += utf16le(std::u16string(1, char16_t(0xDC00)));
+    badBytes += utf16le(u"B\t\t");
+    badBytes += std::string("\0\0z\0", 4);
+    badBytes += '\x41';  // odd byte count
+    const std::u16string longText(5000, u'x');
+    const std::vector<Case> cases = {
+        {"BOM, CR LF and three columns; everything after the second TAB",
+         langFileBytes(u"Jeden\tref\tOne\r\nDwa\t\tTwo words\r\nTrzy\tx\tThree\twith\ttabs\r\n"),
+         {{"Jeden", "One"},
+          {"Dwa", "Two words"},
+          {"Trzy", "Three\twith\ttabs"},
+          {"Cztery", std::nullopt},
+          {"Jeden", "One"}}},  // repeated lookups read the file again from its start
+        {"a line without a second TAB never matches",
+         langFileBytes(u"Klucz\tBez drugiego tabulatora\r\nInny\tr\tOther\r\n"),
+         {{"Klucz", std::nullopt}, {"Inny", "Other"}}},
+        {"such a line is skipped: a later complete line of the same key matches",
+         langFileBytes(u"Klucz\tBez\r\nKlucz\t\tKey\r\n"),
+         {{"Klucz", "Key"}}},
+        {"the first matching line wins; lines without a TAB are skipped",
+         langFileBytes(u"no tab here\r\n\r\nA\t\tfirst\r\nA\t\tsecond\r\n"),
+         {{"A", "first"}, {"no tab here", std::nullopt}}},
+        {"the whole last line is kept without a line end",
+         langFileBytes(u"A\t\tAlpha\r\nB\t\tBeta"),
+         {{"B", "Beta"}}},
+        {"a bare LF line end is taken as well",
+         langFileBytes(u"A\t\tAlpha\nB\t\tBeta\n"),
+         {{"A", "Alpha"}}},
+        {"a file without a byte-order mark is read from its first byte",
+         utf16le(u"A\t\tAlpha\r\n"),
+         {{"A", "Alpha"}}},
+        {"surrogate pairs and Polish letters survive",
+         langFileBytes(u"Zażółć gęślą jaźń\t\t\U0001F600 中文 ภาษาไทย\r\n"),
+         {{"Zażółć gęślą jaźń", "\U0001F600 中文 ภาษาไทย"}}},
+        {"bad bytes never crash; a lone surrogate reads as U+FFFD",
+         badBytes,
+         {{"A", "x\xEF\xBF\xBDy"}, {"\xEF\xBF\xBD" "B", std::string("\0z", 2)}, {"C", std::nullopt}}},
+        {"a file of a single byte", std::string("\xFF", 1), {{"A", std::nullopt}}},
+        {"an empty file", std::string(), {{"A", std::nullopt}}},
+        {"a byte-order mark only", std::string("\xFF\xFE", 2), {{"A", std::nullopt}}},
+        // The first piece carries the key: its translation is cut at the piece's end.
+        {"a very long line is read in pieces and never crashes",
+         langFileBytes(u"A\t\t" + longText + u"\r\nB\t\tBeta\r\n"),
+         {{"A", std::string(2047 - 3, 'x')}, {"B", "Beta"}}},
+    };
     CTempDir dir;
-    std::u16string longText(5000, u'x');
-    dir.writeBytes("f.csv", langFileBytes(u"A\t\t" + longText + u"\r\nB\t\tBeta\r\n"));
     CLangFile f;
-    ASSERT_TRUE(f.open(dir.file("f.csv")));
-    // The first piece carries the key: its translation is cut at the piece's end.
-    EXPECT_EQ(f.translate("A"), std::string(2047 - 3, 'x'));
-    EXPECT_EQ(f.translate("B"), "Beta");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "f" + std::to_string(n++) + ".csv";
+        dir.writeBytes(name, c.bytes);
+        ASSERT_TRUE(f.open(dir.file(name)));
+        for (const auto& [polish, translation] : c.lookups) {
+            EXPECT_EQ(f.find(polish), translation) << polish;
+            EXPECT_EQ(f.translate(polish), translation.value_or(polish)) << polish;
+        }
+    }
 }
 
 TEST(LangFile, ClosedOrMissingFileGivesThePolishText) {

@@ -74,10 +74,16 @@ const std::map<std::string_view, std::set<int>> kSameAsPolish = {
     {"COM port error - can't read/write.", {kEnglish}},
     {"Language not supported", {kEnglish}},
     {"Can't find language text", {kEnglish}},
+    // A finding's cylinder: Polish and English write it alike.
+    {"cylinder %1", {kEnglish}},
     // The workshop screen: words the trade writes the same.
     {"VIN:", {}},
     {"Program", {kEnglish, kTurkish}},
     {"Model:", {kEnglish, kTurkish}},
+    // The lambda probe, named so in the languages that write it in Latin letters.
+    {"Lambda", {kEnglish, kGerman, kItalian, kSpanish, kPortuguese, kTurkish}},
+    {"Lambda 1", {kEnglish, kGerman, kItalian, kSpanish, kPortuguese, kTurkish}},
+    {"Lambda 2", {kEnglish, kGerman, kItalian, kSpanish, kPortuguese, kTurkish}},
 };
 
 bool maySameAsPolish(std::string_view polish, int language) {

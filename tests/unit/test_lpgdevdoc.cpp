@@ -269,7 +269,7 @@ TEST_F(DocTest, FirstFailingWriteEndsTheSequenceWithOneMessage) {
 TEST_F(DocTest, NothingIsWrittenWhileNotConnected) {
     EXPECT_FALSE(m_doc.writeFactorySettings());
     EXPECT_FALSE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).done);
-    EXPECT_TRUE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).message.empty());
+    EXPECT_TRUE(m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Lpg).notice.empty());
     EXPECT_TRUE(m_host.messages.empty());
     EXPECT_TRUE(m_host.fileChoices.empty());
 
@@ -409,7 +409,7 @@ TEST_F(DocTest, FuelSwitchesReturnTheStripsMessages) {
         auto r = m_doc.switchFuel(c.which);
         EXPECT_TRUE(r.done);
         EXPECT_EQ(r.showLpg, c.showLpg);
-        EXPECT_EQ(r.message, "");
+        EXPECT_TRUE(r.notice.empty());
         EXPECT_EQ(sim.fuelMode(), c.mode);
         std::vector<int> asked;
         for (int q : queries(sim))
@@ -424,8 +424,8 @@ TEST_F(DocTest, FuelSwitchesReturnTheStripsMessages) {
     sim.refuseNext(10);
     r = m_doc.switchFuel(CLPGDevDoc::EFuelSwitch::Auto);
     EXPECT_FALSE(r.done);
-    EXPECT_EQ(r.message, "Nie powiodło się przełączenie w tryb AUTO!");
-    EXPECT_EQ(r.icon, EMsgIcon::Error);
+    EXPECT_EQ(noticeText(r.notice), "Nie powiodło się przełączenie w tryb AUTO!");
+    EXPECT_EQ(r.notice.icon(), EMsgIcon::Error);
     EXPECT_EQ(sim.queryCount(2), 10u);
     EXPECT_EQ(sim.queryCount(3), 0u);
     EXPECT_TRUE(m_host.messages.empty()) << "the face shows the message";
@@ -559,7 +559,7 @@ TEST(DocDeviceActions, LiveValuesFollowTheSampleRules) {
 // ---- which settings groups were read -----------------------------------------------------
 
 TEST_F(DocTest, GroupsThatCouldNotBeReadAreRecordedAndNamed) {
-    using G = CLPGDevDoc::ESettingsGroup;
+    using G = EBlock;
     struct SCase {
         ESimBlock refused;
         std::vector<G> unread;
@@ -571,7 +571,7 @@ TEST_F(DocTest, GroupsThatCouldNotBeReadAreRecordedAndNamed) {
         // Temperatures converted with sensor columns that were not read are not the controller's.
         {ESimBlock::Sensors, {G::Sensors, G::Base, G::Adv}, "m_sensorsSetup, m_base, m_adv"},
         // Without the version nobody knows whether the extended block exists.
-        {ESimBlock::DeviceInfo, {G::DevInfo, G::Extended}, "m_devInfo, m_advancedSetup"},
+        {ESimBlock::DeviceInfo, {G::Version, G::Extended}, "m_devInfo, m_advancedSetup"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.names);
@@ -591,11 +591,9 @@ TEST_F(DocTest, GroupsThatCouldNotBeReadAreRecordedAndNamed) {
         EXPECT_EQ(doc.unreadGroups(), c.unread);
         EXPECT_EQ(doc.unreadGroupNames(), c.names);
         EXPECT_EQ(m_host.count(std::string("Nie odczytano ze sterownika grup ustawień: ") + c.names), 1u);
-        for (int i = 0; i < CLPGDevDoc::kSettingsGroupCount; ++i) {
-            const auto g = static_cast<G>(i);
+        for (G g : settingsGroups())
             EXPECT_EQ(doc.isGroupRead(g), std::find(c.unread.begin(), c.unread.end(), g) == c.unread.end())
-                << CLPGDevDoc::groupName(g);
-        }
+                << blockEntry(g).name;
         // The next connection starts again from nothing and reads all of them.
         ASSERT_TRUE(doc.readAllSettings());
         EXPECT_TRUE(doc.unreadGroups().empty());
@@ -604,7 +602,7 @@ TEST_F(DocTest, GroupsThatCouldNotBeReadAreRecordedAndNamed) {
 }
 
 TEST_F(DocTest, KeepGroupsReadsAgainWhatAWriteMustKeep) {
-    using G = CLPGDevDoc::ESettingsGroup;
+    using G = EBlock;
     CSimController& sim = addSim();
     openFast(sim);
     sim.refuseReads(ESimBlock::Extended, 10);
@@ -614,7 +612,7 @@ TEST_F(DocTest, KeepGroupsReadsAgainWhatAWriteMustKeep) {
 
     // Read again on demand; groups already read are not asked for again.
     m_host.messages.clear();
-    EXPECT_TRUE(m_doc.keepGroups({G::DevInfo, G::Base, G::Extended}));
+    EXPECT_TRUE(m_doc.keepGroups({G::Version, G::Base, G::Extended}));
     EXPECT_TRUE(m_doc.unreadGroups().empty());
     EXPECT_EQ(countOf(queries(sim), 34), reads + 1);
     EXPECT_EQ(countOf(queries(sim), 7), 1u);
@@ -642,11 +640,11 @@ TEST_F(DocTest, KeepGroupsReadsAgainWhatAWriteMustKeep) {
     EXPECT_FALSE(m_doc.isGroupRead(G::MainCorr));
     EXPECT_TRUE(m_doc.writeGroup(G::MainCorr));
     EXPECT_TRUE(m_doc.isGroupRead(G::MainCorr));
-    EXPECT_FALSE(m_doc.writeGroup(G::DevInfo));
+    EXPECT_FALSE(m_doc.writeGroup(G::Version));
 }
 
 TEST_F(DocTest, AFailedFileWriteLeavesItsGroupToBeReadAgain) {
-    using G = CLPGDevDoc::ESettingsGroup;
+    using G = EBlock;
     CSimController& sim = addSim();
     openFast(sim);
     ASSERT_TRUE(m_doc.readAllSettings());

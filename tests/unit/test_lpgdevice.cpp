@@ -660,67 +660,7 @@ TEST_F(DeviceMapTest, MapImageWriteIsVerifiedByReadingBackItsLastChunk) {
     EXPECT_FALSE(dev.writeInjMapTable());
 }
 
-TEST_F(DeviceMapTest, SettingsWrittenComeBackUnchanged) {
-    CLPGSettings& s = dev.settings();
-    s.m_devInfo.m_version = 0x300;
-    s.m_sensorsSetup.m_temprEngineSensor = 1;
-    s.m_sensorsSetup.m_temprLPGSensor = 3;
-    s.m_sensorsSetup.m_fuelFull = 50;
-    s.m_sensorsSetup.m_lambdaEmulatorTable[3] = 0.8;
-    s.m_base.m_switchRPM = 1600;
-    // Temperatures the sensor table holds exactly (rows 60, 90, 120, 150), so
-    // that they read back as written.
-    s.m_base.m_switchTempr = 57;
-    s.m_base.m_temprRef = 6;
-    s.m_base.m_temprBottom = -4;
-    s.m_base.m_temprUpper = 31;
-    s.m_base.m_maxTemprInside = 71;
-    s.m_base.m_emulatorDelay = 0.75;
-    s.m_adv.m_pwm = 60;
-    s.m_adv.m_warmingUpperTempr = 42;
-    s.m_adv.m_injGroups = {0x55, 0xAA, 0, 0, 0, 0, 0, 0};
-    s.m_mainCorr.m_mainCorr = {1.2, 0.8, 1.0, 1.04, 1.5, 0.6, 1.0, 1.0};
-    s.setupTimes1(3) = -12;
-    s.setupTimes2(20) = 30;
-    s.m_tableMask = 0x81;
-    s.m_advancedSetup.m_minimalLPGRPM = 600;
-    s.m_advancedSetup.m_advancedFlags = 0x1A;
-    s.m_advancedSetup.m_mountDate = "15/03/2012";
-    s.m_advancedSetup.m_mountService = "WARSZTAT";
-    s.m_injMapTable[2][2] = 7;
-
-    ASSERT_TRUE(dev.writeSensorsSetup());
-    ASSERT_TRUE(dev.writeBase());
-    ASSERT_TRUE(dev.writeAdv());
-    ASSERT_TRUE(dev.writeMainCorr());
-    ASSERT_TRUE(dev.writeSetupTimes());
-    ASSERT_TRUE(dev.writeAdvancedSetup());
-    ASSERT_TRUE(dev.writeInjMapTable());
-    EXPECT_TRUE(cngSwitch());
-    const CLPGSettings written = dev.settings();
-
-    dev.settings() = CLPGSettings{};
-    dev.settings().m_devInfo = written.m_devInfo;
-    setCngSwitch(false);
-    ASSERT_TRUE(dev.readSensorsSetup());
-    ASSERT_TRUE(dev.readBase());
-    ASSERT_TRUE(dev.readAdv());
-    ASSERT_TRUE(dev.readMainCorr());
-    ASSERT_TRUE(dev.readSetupTimes());
-    ASSERT_TRUE(dev.readAdvancedSetup());
-    ASSERT_TRUE(dev.readInjMapTable());
-    EXPECT_EQ(dev.settings().m_sensorsSetup, written.m_sensorsSetup);
-    EXPECT_EQ(dev.settings().m_base, written.m_base);
-    EXPECT_EQ(dev.settings().m_adv, written.m_adv);
-    EXPECT_EQ(dev.settings().m_mainCorr, written.m_mainCorr);
-    EXPECT_EQ(dev.settings().m_setupTimes, written.m_setupTimes);
-    EXPECT_EQ(dev.settings().m_tableMask, written.m_tableMask);
-    EXPECT_EQ(dev.settings().m_advancedSetup, written.m_advancedSetup);
-    EXPECT_EQ(dev.settings().m_injMapTable, written.m_injMapTable);
-    // The extended block carries the CNG bit into the texts.
-    EXPECT_TRUE(cngSwitch());
-    setCngSwitch(false);
-}
+// (Every block written reading back the same: test_device_blocks.cpp.)
 
 // ---- firmware ------------------------------------------------------------------------------------
 

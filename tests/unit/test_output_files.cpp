@@ -24,6 +24,7 @@
 #include "app/settingsbackup.h"
 #include "data/lpgsettings.h"
 #include "data/settingsfile.h"
+#include "diag_settings.h"
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "link/diagdata.h"
@@ -31,6 +32,7 @@
 #include "link/samplerecorder.h"
 #include "platform/registry.h"
 #include "platform/regularfile.h"
+#include "scoped_env.h"
 #include "workshop/report.h"
 #include "workshop/workshopdb.h"
 
@@ -87,15 +89,6 @@ struct SWritten {
     std::string text;  // what the user is told on failure
 };
 
-SDiagSettings diagSettings() {
-    SDiagSettings s;
-    s.version = 0x300;
-    s.engineColumn = 1;
-    s.gasColumn = 3;
-    s.lambdaSecond = 1;
-    return s;
-}
-
 CDiag sample(int id) {
     CDiag d;
     d.setByte(0, static_cast<uint8_t>(id));
@@ -136,7 +129,7 @@ std::vector<SWriter> writers() {
              if (!recorder.start(path))
                  return SWritten{false, fileProblemText(path, recorder.problem())};
              for (int i = 0; i < 200; ++i)
-                 recorder.record(sample(i), diagSettings());
+                 recorder.record(sample(i), sampleDiagSettings());
              if (recorder.stop())
                  return SWritten{true, ""};
              const auto lines = recorder.failureLines();
@@ -147,14 +140,14 @@ std::vector<SWriter> writers() {
              SReportData data;
              data.serial = "ORB555";
              const SReportWrite r = writeReportHtml(data, path, kPolish);
-             return SWritten{r.ok, r.message};
+             return SWritten{r.ok, noticeText(r.notice)};
          })},
         {"report (PDF)", true, false, true,
          plain([](const std::string& path) {
              SReportData data;
              data.serial = "ORB555";
              const SReportWrite r = writeReportPdf(data, path, kPolish);
-             return SWritten{r.ok, r.message};
+             return SWritten{r.ok, noticeText(r.notice)};
          })},
         {"line trace", false, false, true,
          plain([](const std::string& path) {
@@ -319,9 +312,8 @@ TEST_F(OutputFiles, EveryWriterFollowsOneRuleForEveryKindOfTarget) {
 // new file of the owner only; a disk that cannot take one leaves no file.
 TEST_F(OutputFiles, ABackupIsItsOwnersOnlyAndWholeOrNone) {
     CTempDir dir;
-    const char* oldData = std::getenv("XDG_DATA_HOME");
-    const std::string previous = oldData ? oldData : "";
-    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+    CScopedEnv env;
+    env.set("XDG_DATA_HOME", dir.path());
     CLPGSettings s;
     s.m_devInfo.m_serial = "ORB556";
     std::string path, problem;
@@ -335,8 +327,4 @@ TEST_F(OutputFiles, ABackupIsItsOwnersOnlyAndWholeOrNone) {
     }
     EXPECT_NE(problem.find(path), std::string::npos) << problem;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-    if (oldData)
-        setenv("XDG_DATA_HOME", previous.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
 }

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/lpgdevdoc.h"
 #include "app/settingsbackup.h"
 #include "cli/clijson.h"
 #include "cli/clioptions.h"
@@ -26,6 +27,7 @@
 #include "lang/langfile.h"
 #include "lang/utf.h"
 #include "lang_fixture.h"
+#include "scoped_env.h"
 
 namespace {
 
@@ -179,9 +181,8 @@ TEST(OutsideTexts, ALanguageFileWithoutEntriesIsKnownAsDamaged) {
 
 TEST(OutsideTexts, ABackupThatCannotBeWrittenSaysWhyAndStaleTemporariesGo) {
     CTempDir dir;
-    const char* oldData = std::getenv("XDG_DATA_HOME");
-    const std::string previous = oldData ? oldData : "";
-    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+    CScopedEnv env;
+    env.set("XDG_DATA_HOME", dir.path());
     CLPGSettings s;
     s.m_devInfo.m_serial = "ABC1234";
     std::string path, problem;
@@ -213,10 +214,6 @@ TEST(OutsideTexts, ABackupThatCannotBeWrittenSaysWhyAndStaleTemporariesGo) {
         EXPECT_NE(problem.find(std::strerror(EACCES)), std::string::npos) << problem;
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
-    if (oldData)
-        setenv("XDG_DATA_HOME", previous.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
 }
 
 // ---- the documents agree on --json ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "block_walk.h"
 #include "data/blockcodec.h"
 #include "data/parammeta.h"
 #include "data/settingsfile.h"
@@ -36,30 +37,14 @@ std::map<std::string, std::string> entryMap(const CLPGSettings& s) {
 CLPGSettings farFromDefaults(bool fileOnly) {
     CLPGSettings s;
     for (const SParamMeta& p : paramTable()) {
-        if (p.block == EParamBlock::None || p.bit || p.ref(s).isText())
+        if (!p.block || p.bit || p.ref(s).isText())
             continue;
-        if (fileOnly && p.section == ESettingsSection::None)
+        if (fileOnly && !p.inFile)
             continue;
         for (int i = 0; i < p.count; ++i)
             p.ref(s, i).setNumber(paramFromRaw(p, p.rawHigh, {}) + (p.rule == ERawRule::Plain ? 0 : 1));
     }
     return s;
-}
-
-// Encodes every block of `from` and decodes it into `into`.
-void throughBlocks(const CLPGSettings& from, CLPGSettings& into) {
-    const unsigned reducer = from.m_sensorsSetup.m_temprEngineSensor, gas = from.m_sensorsSetup.m_temprLPGSensor;
-    uint8_t buf[kMapImageSize] = {};
-    encodeDevInfo(from, buf), decodeDevInfo(buf, into);
-    encodeStatistic(from, buf), decodeStatistic(buf, into);
-    encodeSensors(from, buf), decodeSensors(buf, into);
-    encodeBase(from, buf, reducer, gas), decodeBase(buf, into, reducer, gas);
-    encodeAdv(from, buf, reducer), decodeAdv(buf, into, reducer);
-    encodeMainCorr(from, buf), decodeMainCorr(buf, into);
-    encodeSetupTimes(from, buf), decodeSetupTimes(buf, into);
-    encodeExtended(from, buf), decodeExtended(buf, into);
-    encodeMapImage(from, buf);
-    ASSERT_TRUE(decodeMapImage(buf, into));
 }
 
 }  // namespace
@@ -77,7 +62,7 @@ TEST(ParamTableWalk, DefaultsGoThroughTheFileAndTheBlocksUnchanged) {
     // Decoded into a record that differs in every field a block carries; the
     // fields no block carries (the car, the time stamp) are taken from the file.
     CLPGSettings decoded = farFromDefaults(false);
-    throughBlocks(parsed, decoded);
+    ASSERT_TRUE(blockwalk::throughBlocks(parsed, decoded));
     auto want = entryMap(defaults);
     // Two defaults are no value the controller holds as it is: the empty date
     // (nothing known before identification) is sent as day 0, and 125 degrees
@@ -88,7 +73,7 @@ TEST(ParamTableWalk, DefaultsGoThroughTheFileAndTheBlocksUnchanged) {
         want[key] = comesBackAs;
     const auto got = entryMap(decoded);
     for (const SParamEntry& e : settingsFileParams()) {
-        if (e.meta->block == EParamBlock::None)
+        if (!e.meta->block)
             continue;
         EXPECT_EQ(got.at(e.key), want.at(e.key)) << e.key;
     }
@@ -119,7 +104,7 @@ TEST(ParamTableWalk, EveryRawValueComesBackThroughTheFileWhereTheRuleIsOneToOne)
                 const std::string key = p.fileKey(0);
                 const bool isDouble = p.ref(blank).type == SFieldRef::EType::Double;
                 const std::string text = isDouble ? settingsNumberText(v) : std::to_string(static_cast<int64_t>(v));
-                if (p.section != ESettingsSection::None) {
+                if (p.inFile) {
                     ASSERT_TRUE(checkSettingsValue(key, text, nullptr)) << key << " raw " << raw << " = " << text;
                 }
                 const double reread = settingsNumberFromText(text);
@@ -195,24 +180,24 @@ TEST(ParamTableWalk, KeysAndScreenRowsAreEachOnce) {
 
 // A row of a block lies within it, and no two rows of one block share a byte.
 TEST(ParamTableWalk, BlockRowsDoNotOverlap) {
-    const std::map<EParamBlock, size_t> sizes = {
-        {EParamBlock::DevInfo, kDevInfoBlockSize},       {EParamBlock::Statistic, kStatisticBlockSize},
-        {EParamBlock::Base, kBaseBlockSize},             {EParamBlock::Adv, kAdvBlockSize},
-        {EParamBlock::MainCorr, kMainCorrBlockSize},     {EParamBlock::SetupTimes, kSetupTimesBlockSize},
-        {EParamBlock::Sensors, kSensorsBlockSize},       {EParamBlock::Extended, kExtendedBlockSize},
-        {EParamBlock::MapImage, kMapImageCheckedBytes}};
-    std::map<EParamBlock, std::vector<std::string>> owner;
+    const std::map<EBlock, size_t> sizes = {
+        {EBlock::Version, kDevInfoBlockSize},       {EBlock::Statistic, kStatisticBlockSize},
+        {EBlock::Base, kBaseBlockSize},             {EBlock::Adv, kAdvBlockSize},
+        {EBlock::MainCorr, kMainCorrBlockSize},     {EBlock::SetupTimes, kSetupTimesBlockSize},
+        {EBlock::Sensors, kSensorsBlockSize},       {EBlock::Extended, kExtendedBlockSize},
+        {EBlock::InjMap, kMapImageCheckedBytes}};
+    std::map<EBlock, std::vector<std::string>> owner;
     for (const auto& [block, size] : sizes)
         owner[block].resize(size);
     for (const SParamMeta& p : paramTable()) {
-        if (p.block == EParamBlock::None)
+        if (!p.block)
             continue;
         ASSERT_GE(p.byte, 0) << p.key;
         for (int i = 0; i < p.count * p.width; ++i) {
             const size_t at = static_cast<size_t>(p.byte + i);
-            ASSERT_LT(at, owner[p.block].size()) << p.key;
-            EXPECT_EQ(owner[p.block][at], "") << p.key << " byte " << at;
-            owner[p.block][at] = std::string(p.key);
+            ASSERT_LT(at, owner[*p.block].size()) << p.key;
+            EXPECT_EQ(owner[*p.block][at], "") << p.key << " byte " << at;
+            owner[*p.block][at] = std::string(p.key);
         }
     }
 }

@@ -17,36 +17,11 @@
 #include "platform/portcatalogue.h"
 #include "platform/registry.h"
 #include "platform/userlocale.h"
+#include "scoped_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets environment variables for one test and puts the old values back.
-class CScopedEnv {
-public:
-    ~CScopedEnv() {
-        for (const auto& [name, old] : m_saved) {
-            if (old)
-                setenv(name.c_str(), old->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    void set(const std::string& name, const char* value) {
-        if (!m_saved.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            setenv(name.c_str(), value, 1);
-        else
-            unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> m_saved;
-};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

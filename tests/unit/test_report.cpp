@@ -93,7 +93,7 @@ SReportData sampleData() {
 
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { setLanguageDirectory(std::string(Q385_SOURCE_DIR) + "/share/OB_Lang"); }
+    void SetUp() override { setLanguageDirectory(std::string(Q385_BIN_DIR) + "/share/OB_Lang"); }
     std::string file(const std::string& name) const { return m_dir.path() + "/" + name; }
 
     CLangStateGuard m_guard;
@@ -142,7 +142,7 @@ TEST_F(ReportTest, HtmlIsStrictHtml5WithEveryTextEscapedAndTheMapsValues) {
 
         const std::string path = file("report.html");
         const SReportWrite w = writeReportHtml(d, path, language);
-        ASSERT_TRUE(w.ok) << w.message;
+        ASSERT_TRUE(w.ok) << noticeText(w.notice);
         const SCommand check = run("/usr/bin/python3 " + quoted(std::string(Q385_TEST_SOURCE_DIR) +
                                                                "/support/html5_check.py") +
                                    " " + quoted(path));
@@ -174,7 +174,7 @@ TEST_F(ReportTest, PdfIsOnePageWithEmbeddedFontsAndItsTextsInEachLanguage) {
         SCOPED_TRACE(std::string(languageCode(language)));
         const std::string path = file(std::string("report-") + std::string(languageCode(language)) + ".pdf");
         const SReportWrite w = writeReportPdf(d, path, language);
-        ASSERT_TRUE(w.ok) << w.message;
+        ASSERT_TRUE(w.ok) << noticeText(w.notice);
 
         const SCommand info = run("pdfinfo " + quoted(path));
         ASSERT_EQ(info.status, 0);
@@ -262,7 +262,7 @@ TEST_F(ReportTest, OutsideNamesAreDecodedByTheEightBitRuleAndControlsShownInBoth
 
     const std::string path = file("names.pdf");
     const SReportWrite w = writeReportPdf(d, path, kPolish);
-    ASSERT_TRUE(w.ok) << w.message;
+    ASSERT_TRUE(w.ok) << noticeText(w.notice);
     const SCommand text = run("pdftotext -enc UTF-8 " + quoted(path) + " -");
     ASSERT_EQ(text.status, 0);
     const std::string found = withoutSpaces(text.out);
@@ -280,11 +280,12 @@ TEST_F(ReportTest, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft) {
         SCOPED_TRACE(path);
         const SReportWrite w = writeReportPdf(sampleData(), path, kEnglish);
         EXPECT_FALSE(w.ok);
-        EXPECT_NE(w.message.find("The report cannot be written: "), std::string::npos) << w.message;
-        EXPECT_NE(w.message.find("The report file was neither created nor changed; check the directory and the "
-                                 "free space, then make the report again."),
+        const std::string message = noticeTextIn(kEnglish, w.notice);
+        EXPECT_NE(message.find("The report cannot be written: "), std::string::npos) << message;
+        EXPECT_NE(message.find("The report file was neither created nor changed; check the directory and the "
+                               "free space, then make the report again."),
                   std::string::npos)
-            << w.message;
+            << message;
     }
     // An existing report is replaced whole, and no temporary file stays beside it.
     const std::string path = file("car.html");
@@ -444,4 +445,66 @@ TEST_F(ReportTest, ErrorTextBecomesOneFaultALine) {
     EXPECT_TRUE(reportErrorLinesOf("").empty());
 }
 
+TEST(ReportFormat, TheExtensionChoosesPdfOrHtmlInAnyCase) {
+    const struct {
+        const char* path;
+        EReportFormat format;
+    } cases[] = {
+        {"report.pdf", EReportFormat::Pdf},       {"/tmp/a.b/REPORT.PDF", EReportFormat::Pdf},
+        {"visit.html", EReportFormat::Html},      {"visit.HtM", EReportFormat::Html},
+        {"report", EReportFormat::None},          {"report.", EReportFormat::None},
+        {"report.txt", EReportFormat::None},      {"/tmp/a.pdf/report", EReportFormat::None},
+        {".pdf", EReportFormat::None},            {"/tmp/.html", EReportFormat::None},
+        {"report.pdf.txt", EReportFormat::None},  {"", EReportFormat::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportFormatOf(c.path), c.format) << c.path;
+}
+
 }  // namespace
+
+TEST_F(ReportTest, TheDriveAnalysisShowsItsFindingsOrThatNoneWasFoundWithItsCoverage) {
+    // Without a kept drive the report has no such part.
+    const SReportData plain = sampleData();
+    EXPECT_EQ(renderReportHtml(plain, kPolish).find("Analiza jazdy"), std::string::npos);
+
+    SReportData d = sampleData();
+    SReportDriveAnalysis a;
+    a.minutes = 12.4;
+    a.gas[2][4] = 30;     // 2000 rpm, 6 ms: on gas
+    a.petrol[0][1] = 40;  // 1000 rpm, 3 ms: on petrol only
+    d.driveAnalysis = a;
+    const struct {
+        int language;
+        std::vector<std::string> findings;
+        const char* heading;
+        const char* line;
+        const char* coverage;
+    } cases[] = {
+        {kPolish, {}, "Analiza jazdy", "Nie znaleziono usterki w 12 min jazdy.", "Odwiedzone komórki mapy: 1 na gazie, 1 na benzynie."},
+        {kEnglish, {}, "Drive analysis", "No fault found in 12 minutes of driving.", "Map cells visited: 1 on gas, 1 on petrol."},
+        {kEnglish, {"warning, 30-40 s: check the reducer"}, "Drive analysis", "warning, 30-40 s: check the reducer",
+         "Map cells visited: 1 on gas, 1 on petrol."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        d.driveAnalysis->findings = c.findings;
+        const std::string html = renderReportHtml(d, c.language);
+        EXPECT_NE(html.find(std::string("<h2>") + c.heading + "</h2>"), std::string::npos);
+        EXPECT_NE(html.find(std::string("<li>") + c.line + "</li>"), std::string::npos);
+        EXPECT_NE(html.find(c.coverage), std::string::npos);
+        EXPECT_NE(html.find("style=\"background:#3c9a5f\" title=\"30 / 0\""), std::string::npos);
+        EXPECT_NE(html.find("style=\"background:#b8bec6\" title=\"0 / 40\""), std::string::npos);
+        if (c.findings.empty())
+            EXPECT_EQ(html.find("check the reducer"), std::string::npos);
+
+        const std::string path = file("drive.pdf");
+        ASSERT_TRUE(writeReportPdf(d, path, c.language).ok);
+        const SCommand info = run("pdfinfo " + quoted(path));
+        EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
+        const std::string text = withoutSpaces(run("pdftotext -enc UTF-8 " + quoted(path) + " -").out);
+        for (const char* shown : {c.heading, c.line, c.coverage})
+            EXPECT_NE(text.find(withoutSpaces(shown)), std::string::npos) << shown;
+    }
+    EXPECT_EQ(coverageCellColour(0, 0), 0xffffffu);
+}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "diag_settings.h"
 #include "lang/language.h"
 #include "link/diagdata.h"
 #include "link/diagfile.h"
@@ -52,15 +53,6 @@ std::vector<int> firstFields(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         out.push_back(std::stoi(line.substr(0, line.find('\t'))));
     return out;
-}
-
-SDiagSettings settings() {
-    SDiagSettings s;
-    s.version = 0x300;
-    s.engineColumn = 1;
-    s.gasColumn = 3;
-    s.lambdaSecond = 1;
-    return s;
 }
 
 // A sample told apart by its fuel state byte (`id`), with the polling
@@ -115,7 +107,7 @@ std::string recordAsTheWindow(const SCase& c, const std::string& path) {
     EXPECT_TRUE(recorder.start(path, store));
     for (const STick& t : c.ticks) {
         feed.add(store, t);
-        EXPECT_TRUE(recorder.recordNew(store, settings()));
+        EXPECT_TRUE(recorder.recordNew(store, sampleDiagSettings()));
     }
     EXPECT_TRUE(recorder.stop());
     EXPECT_FALSE(recorder.isRecording());
@@ -135,7 +127,7 @@ std::string recordAsTheCommandLine(const SCase& c, const std::string& path) {
         std::vector<CDiag> samples;
         cursor.takeNew(store, samples);
         for (const CDiag& s : samples)
-            EXPECT_TRUE(recorder.record(s, settings()));
+            EXPECT_TRUE(recorder.record(s, sampleDiagSettings()));
     }
     EXPECT_TRUE(recorder.stop());
     return readAll(path);
@@ -188,10 +180,10 @@ TEST(SampleRecorder, OneRecordingAtATimeAndAFileThatCannotBeMadeLeavesNothing) {
     ASSERT_TRUE(recorder.start(dir.file("first.tsv")));
     EXPECT_FALSE(recorder.start(dir.file("second.tsv")));
     EXPECT_EQ(recorder.path(), dir.file("first.tsv"));
-    EXPECT_TRUE(recorder.record(sample(5, 1), settings()));
+    EXPECT_TRUE(recorder.record(sample(5, 1), sampleDiagSettings()));
     EXPECT_TRUE(recorder.stop());
     EXPECT_TRUE(recorder.stop()) << "stopping twice is harmless";
-    EXPECT_FALSE(recorder.record(sample(6, 2), settings())) << "nothing is recorded after the stop";
+    EXPECT_FALSE(recorder.record(sample(6, 2), sampleDiagSettings())) << "nothing is recorded after the stop";
     EXPECT_EQ(firstFields(readAll(dir.file("first.tsv"))), std::vector<int>{5});
     EXPECT_FALSE(fs::exists(dir.file("second.tsv")));
     EXPECT_TRUE(partFilesOf(dir.file("second.tsv")).empty());
@@ -226,9 +218,9 @@ TEST(SampleRecorder, ADiskThatFailsIsReportedTheSameWayOnBothPaths) {
         for (int tick = 0; tick < 40 && !failed; ++tick) {
             store.addSample(sample(tick % 50, ++sequence));
             if (way == EPath::Window)
-                failed = !recorder.recordNew(store, settings());
+                failed = !recorder.recordNew(store, sampleDiagSettings());
             else
-                failed = !recorder.record(sample(tick % 50, sequence), settings());
+                failed = !recorder.record(sample(tick % 50, sequence), sampleDiagSettings());
         }
         const bool stopped = recorder.stop();
         setrlimit(RLIMIT_FSIZE, &old);

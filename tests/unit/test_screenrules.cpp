@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/lpgdevdoc.h"
 #include "screens/screenrules.h"
 
 TEST(ScreenRules, InspectionReminderIsBitZeroOfTheAdvancedFlags) {

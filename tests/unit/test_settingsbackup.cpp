@@ -25,18 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every test of this program keeps its backups (and settings) in a data home
-// of its own, never in the user's.
-class CPrivateDataHome : public ::testing::Environment {
-public:
-    void SetUp() override { setenv("XDG_DATA_HOME", (m_dir.path() + "/data").c_str(), 1); }
-
-private:
-    CTempDir m_dir;
-};
-[[maybe_unused]] ::testing::Environment* const kPrivateDataHome =
-    ::testing::AddGlobalTestEnvironment(new CPrivateDataHome);
-
 std::vector<std::string> fileNames(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
@@ -47,6 +35,19 @@ std::vector<std::string> fileNames(const std::string& folder) {
 }
 
 }  // namespace
+
+// The test program gives every test a data home of its own: a test that
+// writes a backup without choosing a folder never writes into the user's.
+TEST(SettingsBackup, TestsWriteTheirBackupsUnderAPrivateDataHome) {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(home, nullptr);
+    // A folder the program made for itself in the temporary directory.
+    const fs::path made = fs::path(home).parent_path();
+    EXPECT_EQ(made.parent_path(), fs::temp_directory_path()) << home;
+    EXPECT_EQ(made.filename().string().rfind("q385-", 0), 0u) << home;
+    EXPECT_TRUE(fs::is_directory(made)) << home;
+    EXPECT_EQ(backupsDirectory().rfind(home, 0), 0u) << backupsDirectory();
+}
 
 TEST(SettingsBackup, SerialsBecomeSafeFolderNamesOneEach) {
     // A plain serial keeps the name its folder always had; any other byte is
@@ -300,7 +301,7 @@ TEST(SettingsBackup, EveryControllerFieldOutsideTheFileHasItsOwnPlace) {
     std::set<int> places;
     for (const SParamMeta& p : paramTable()) {
         SCOPED_TRACE(std::string(p.key));
-        const bool outsideTheFile = p.block != EParamBlock::None && !p.bit && p.section == ESettingsSection::None;
+        const bool outsideTheFile = p.block && !p.bit && !p.inFile;
         if (!outsideTheFile) {
             EXPECT_EQ(p.backupPlace, 0);
             continue;
@@ -352,7 +353,7 @@ protected:
     }
 };
 
-using G = CLPGDevDoc::ESettingsGroup;
+using G = EBlock;
 
 }  // namespace
 

@@ -218,9 +218,9 @@ TEST_F(SettingsEditorTest, FailingBaseWriteAfterASensorChangeStopsAndReadsBack) 
     SSettingChange r = changeSetting(m_doc, ESettingsRow::ReducerTemprSensor, 3);
     EXPECT_EQ(r.outcome, O::Failed);
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.failedStep, EWriteStep::WriteBase);
-    EXPECT_EQ(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
-    EXPECT_EQ(r.icon, EMsgIcon::Error);
+    EXPECT_EQ(r.failedStep, writeStep(EBlock::Base));
+    EXPECT_EQ(noticeText(r.notice), "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_EQ(r.notice.icon(), EMsgIcon::Error);
     EXPECT_TRUE(r.readBack);
     // Ten refused attempts, nothing after them; then the three groups read back,
     // sensors first.
@@ -241,8 +241,8 @@ TEST_F(SettingsEditorTest, FailingResetLeavesTheWrittenValueAndSaysSo) {
     m_sim->refuseQuery(kQueryRestart, true);
     SSettingChange r = changeSetting(m_doc, ESettingsRow::FuelType, 1);
     EXPECT_EQ(r.outcome, O::Failed);
-    EXPECT_EQ(r.failedStep, EWriteStep::Reset);
-    EXPECT_EQ(r.message, "Nie powiodło się zresetowanie urządzenia!");
+    EXPECT_EQ(r.failedStep, kResetStep);
+    EXPECT_EQ(noticeText(r.notice), "Nie powiodło się zresetowanie urządzenia!");
     EXPECT_TRUE(r.readBack);
     EXPECT_EQ(count(kWriteExtended), 1u);
     EXPECT_EQ(count(34), 1u) << "the extended block read back";
@@ -257,8 +257,8 @@ TEST_F(SettingsEditorTest, RefusedGroupIsReadBackAndTheTextsFollowTheController)
     m_sim->refuseWrites(ESimBlock::Extended, true);
     SSettingChange r = changeSetting(m_doc, ESettingsRow::FuelType, 1);
     EXPECT_EQ(r.outcome, O::Failed);
-    EXPECT_EQ(r.failedStep, EWriteStep::WriteAdvancedSetup);
-    EXPECT_EQ(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_EQ(r.failedStep, writeStep(EBlock::Extended));
+    EXPECT_EQ(noticeText(r.notice), "Nie powiodło się wpisanie ustawień do urządzenia!");
     EXPECT_TRUE(r.readBack);
     EXPECT_EQ(count(kWriteExtended), 10u);
     EXPECT_EQ(count(kQueryRestart), 0u) << "no reset after the failed write";
@@ -275,7 +275,7 @@ TEST_F(SettingsEditorTest, LinkDown) {
     SSettingChange r = changeSetting(m_doc, ESettingsRow::SwitchRpm, 2000);
     EXPECT_EQ(r.outcome, O::NotConnected);
     EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.message.empty());
+    EXPECT_TRUE(r.notice.empty());
     EXPECT_TRUE(requests().empty());
     EXPECT_EQ(m_doc.settings(), before);
 
@@ -284,8 +284,8 @@ TEST_F(SettingsEditorTest, LinkDown) {
     m_sim->setSilent(true);
     r = changeSetting(m_doc, ESettingsRow::InjectorWarming, 0);
     EXPECT_EQ(r.outcome, O::Failed);
-    EXPECT_EQ(r.failedStep, EWriteStep::WriteAdv);
-    EXPECT_EQ(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_EQ(r.failedStep, writeStep(EBlock::Adv));
+    EXPECT_EQ(noticeText(r.notice), "Nie powiodło się wpisanie ustawień do urządzenia!");
     EXPECT_FALSE(r.readBack);
     EXPECT_EQ(count(kWriteAdv), 10u);
     EXPECT_EQ(count(8), 0u) << "no read-back with the link down";
@@ -300,9 +300,9 @@ TEST_F(SettingsEditorTest, AnErrorObjectOfThePortEndsTheSequenceWithItsText) {
     SSettingChange r = changeSetting(m_doc, ESettingsRow::SwitchTempr, 50);
     EXPECT_EQ(r.outcome, O::Failed);
     EXPECT_FALSE(r.failedStep.has_value());
-    EXPECT_EQ(r.icon, EMsgIcon::None);
-    EXPECT_FALSE(r.message.empty());
-    EXPECT_NE(r.message, "Nie powiodło się wpisanie ustawień do urządzenia!");
+    EXPECT_EQ(r.notice.icon(), EMsgIcon::None);
+    EXPECT_FALSE(r.notice.empty());
+    EXPECT_NE(noticeText(r.notice), "Nie powiodło się wpisanie ustawień do urządzenia!");
     EXPECT_FALSE(r.readBack);
     // Nothing reached the controller, so the record keeps what it holds.
     EXPECT_EQ(m_doc.settings(), before);
@@ -314,7 +314,7 @@ TEST_F(SettingsEditorTest, AnErrorObjectOfThePortEndsTheSequenceWithItsText) {
 // cannot be.
 TEST_F(SettingsEditorTest, AGroupNotReadInThisConnectionIsReadBeforeItIsWritten) {
     start();
-    using G = CLPGDevDoc::ESettingsGroup;
+    using G = EBlock;
     const double rpm = *rowValue(m_doc.settings(), ESettingsRow::SwitchRpm);
     const double wanted = rpm == 1500 ? 1600 : 1500;
     m_doc.noteGroupWritten(G::Base, false);  // as after a failed read at connection
@@ -323,7 +323,7 @@ TEST_F(SettingsEditorTest, AGroupNotReadInThisConnectionIsReadBeforeItIsWritten)
     m_sim->refuseReads(ESimBlock::Base, 10);
     SSettingChange c = changeSetting(m_doc, ESettingsRow::SwitchRpm, wanted);
     EXPECT_EQ(c.outcome, O::Failed);
-    EXPECT_EQ(c.message, "Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi "
+    EXPECT_EQ(noticeText(c.notice), "Nic nie zapisano: nie można odczytać ze sterownika grup ustawień, które zapis musi "
                          "zachować: m_base");
     for (int r : requests())
         EXPECT_EQ(r, kQueryBase) << "only reads of the base group";
@@ -331,7 +331,7 @@ TEST_F(SettingsEditorTest, AGroupNotReadInThisConnectionIsReadBeforeItIsWritten)
 
     m_sim->clearRequests();
     c = changeSetting(m_doc, ESettingsRow::SwitchRpm, wanted);
-    EXPECT_EQ(c.outcome, O::Written) << c.message;
+    EXPECT_EQ(c.outcome, O::Written) << noticeText(c.notice);
     EXPECT_EQ(count(kQueryBase), 2u) << "read first, and read back after the write";
     EXPECT_TRUE(m_doc.isGroupRead(G::Base));
     EXPECT_EQ(held().m_base.m_switchRPM, wanted);
@@ -368,7 +368,7 @@ TEST_F(SettingsEditorTest, AfterAWriteTheRecordHoldsWhatTheControllerReadsBack) 
     EXPECT_EQ(r.outcome, O::Written);
     EXPECT_FALSE(r.readBack);
     EXPECT_EQ(held().m_base.m_switchRPM, 1700);
-    EXPECT_FALSE(m_doc.isGroupRead(CLPGDevDoc::ESettingsGroup::Base));
+    EXPECT_FALSE(m_doc.isGroupRead(EBlock::Base));
 }
 
 TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythingIsSent) {
@@ -377,8 +377,8 @@ TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythi
     start(o);
     int refused = 0;
     for (const SSettingsRow& row : settingsRows()) {
-        const std::vector<ESettingsGroup> groups = writtenGroups(row);
-        if (std::find(groups.begin(), groups.end(), ESettingsGroup::AdvancedSetup) == groups.end())
+        const std::vector<EBlock> groups = writtenGroups(row);
+        if (std::find(groups.begin(), groups.end(), EBlock::Extended) == groups.end())
             continue;
         SCOPED_TRACE(std::string(row.key));
         const std::vector<SOfferedValue> offered = offeredValues(row);
@@ -386,11 +386,11 @@ TEST_F(SettingsEditorTest, ExtendedRowsOnFirmwareBeforeTwoAreRefusedBeforeAnythi
         const CLPGSettings before = m_doc.settings();
         const SSettingChange c = changeSetting(m_doc, row.row, offered.back().value);
         EXPECT_EQ(c.outcome, O::Failed);
-        EXPECT_EQ(c.message.find("Sterownik nie przechowuje tego ustawienia: "), 0u) << c.message;
-        EXPECT_NE(c.message.find("To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja "
+        EXPECT_EQ(noticeText(c.notice).find("Sterownik nie przechowuje tego ustawienia: "), 0u) << noticeText(c.notice);
+        EXPECT_NE(noticeText(c.notice).find("To ustawienie wymaga oprogramowania sterownika w wersji 2.0 lub nowszej; wersja "
                                  "sterownika: 1.5"),
                   std::string::npos)
-            << c.message;
+            << noticeText(c.notice);
         EXPECT_TRUE(requests().empty()) << "nothing sent, no petrol switch, no restart";
         EXPECT_EQ(m_doc.settings().m_advancedSetup.m_advancedFlags, before.m_advancedSetup.m_advancedFlags);
         EXPECT_EQ(m_doc.settings().m_advancedSetup.m_minimalLPGRPM, before.m_advancedSetup.m_minimalLPGRPM);
@@ -438,14 +438,14 @@ TEST(SettingsChangeNotice, EachOutcomeGivesItsReloadMessageAndFuelFollowUp) {
         change.outcome = c.outcome;
         change.row = c.row;
         change.readBack = c.readBack;
-        change.icon = c.icon;
+        change.notice = CNotice(c.icon);
         if (c.outcome == O::Failed)
-            change.message = refused;
+            change.notice.verbatim(refused);
         const SChangeNotice n = changeNotice(change, "Obroty przełączania");
         EXPECT_EQ(n.reload, c.reload);
-        EXPECT_EQ(n.text, c.text);
+        EXPECT_EQ(noticeText(n.notice), c.text);
         if (!c.text.empty())
-            EXPECT_EQ(n.icon, c.shownIcon);
+            EXPECT_EQ(n.notice.icon(), c.shownIcon);
         EXPECT_EQ(n.fuelChanged, c.fuel);
     }
 }

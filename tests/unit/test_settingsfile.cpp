@@ -27,6 +27,7 @@
 #include "lang_fixture.h"
 #include "platform/directories.h"
 #include "recording_uihost.h"
+#include "scoped_env.h"
 
 namespace fs = std::filesystem;
 
@@ -600,20 +601,12 @@ namespace {
 class SettingsFileCommands : public SettingsFileTest {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        if (old)
-            m_oldDataHome = old;
-        setenv("XDG_DATA_HOME", m_dir.path().c_str(), 1);
+        m_env.set("XDG_DATA_HOME", m_dir.path());
         setCurrentLanguage(kPolish);
     }
-    void TearDown() override {
-        if (m_oldDataHome)
-            setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
+    void TearDown() override { m_env.restore(); }
     CLangStateGuard m_lang;
-    std::optional<std::string> m_oldDataHome;
+    CScopedEnv m_env;
     CRecordingUiHost m_host;
 };
 

@@ -257,16 +257,16 @@ TEST(SettingsTable, StoredPatternsAreRecognisedFullNonHalfInThatOrder) {
 TEST(SettingsTable, SensorChangeWritesThreeGroupsAndIsReadBackSensorsFirst) {
     const SSettingsRow& r = settingsRow(ESettingsRow::ReducerTemprSensor);
     ASSERT_EQ(r.steps.size(), 3u);
-    EXPECT_EQ(r.steps[0], EWriteStep::WriteBase);
-    EXPECT_EQ(r.steps[1], EWriteStep::WriteAdv);
-    EXPECT_EQ(r.steps[2], EWriteStep::WriteSensorsSetup);
-    EXPECT_EQ(writtenGroups(r), (std::vector<ESettingsGroup>{ESettingsGroup::SensorsSetup, ESettingsGroup::Base,
-                                                           ESettingsGroup::Adv}));
+    EXPECT_EQ(r.steps[0], writeStep(EBlock::Base));
+    EXPECT_EQ(r.steps[1], writeStep(EBlock::Adv));
+    EXPECT_EQ(r.steps[2], writeStep(EBlock::Sensors));
+    EXPECT_EQ(writtenGroups(r), (std::vector<EBlock>{EBlock::Sensors, EBlock::Base,
+                                                           EBlock::Adv}));
     const SSettingsRow& fuel = settingsRow(ESettingsRow::FuelType);
     ASSERT_EQ(fuel.steps.size(), 3u);
-    EXPECT_EQ(fuel.steps.front(), EWriteStep::PetrolWait);
-    EXPECT_EQ(fuel.steps.back(), EWriteStep::Reset);
-    EXPECT_EQ(writtenGroups(fuel), std::vector<ESettingsGroup>{ESettingsGroup::AdvancedSetup});
+    EXPECT_EQ(fuel.steps.front(), kPetrolWaitStep);
+    EXPECT_EQ(fuel.steps.back(), kResetStep);
+    EXPECT_EQ(writtenGroups(fuel), std::vector<EBlock>{EBlock::Extended});
 }
 
 TEST(SettingsTable, CommandLineNamesOfferedValuesOnly) {

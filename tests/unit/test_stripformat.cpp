@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/lpgdevdoc.h"
 #include "lang/language.h"
 #include "lang_fixture.h"
 #include "screens/stripformat.h"
@@ -92,13 +93,13 @@ TEST(StripFormat, FuelSwitchSaysWhatToShowOrItsMessage) {
         CLPGDevDoc::SFuelSwitchResult r = CLPGDevDoc::fuelSwitchResult(c.which, true);
         EXPECT_TRUE(r.done) << c.caption;
         EXPECT_EQ(r.showLpg, c.showLpg) << c.caption;
-        EXPECT_EQ(r.message, "") << c.caption;
+        EXPECT_TRUE(r.notice.empty()) << c.caption;
 
         r = CLPGDevDoc::fuelSwitchResult(c.which, false);
         EXPECT_FALSE(r.done) << c.caption;
         EXPECT_FALSE(r.showLpg) << c.caption;
-        EXPECT_EQ(r.message, c.failure);
-        EXPECT_EQ(r.icon, EMsgIcon::Error) << c.caption;
+        EXPECT_EQ(noticeText(r.notice), c.failure);
+        EXPECT_EQ(r.notice.icon(), EMsgIcon::Error) << c.caption;
         EXPECT_STREQ(fuelButtonCaption(c.which), c.caption);
     }
 }
@@ -109,28 +110,5 @@ TEST(ToolBarCaptions, SetsFollowTheLanguageAndChineseUsesEnglish) {
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 5}, {8, 8}, {9, 1}, {-1, 1}, {42, 1}};
     for (auto c : cases)
         EXPECT_EQ(toolBarSetForLanguage(c.language), c.set) << c.language;
-    EXPECT_EQ(toolBarCaption(0, 7), "Kody błędów");
-    EXPECT_EQ(toolBarCaption(0, 4), "Poprawki");
-    EXPECT_EQ(toolBarCaption(1, 1), "Display");
-    EXPECT_EQ(toolBarCaption(toolBarSetForLanguage(9), 0), "Settings");
-    EXPECT_EQ(toolBarCaption(8, 7), "Códigos de erro");  // from the Portuguese file
-    EXPECT_EQ(toolBarCaption(9, 0), "");
-    EXPECT_EQ(toolBarCaption(0, kToolBarButtons), "");
-    // The chart's caption comes from the messages, in every set.
-    EXPECT_EQ(toolBarCaption(0, kChartToolButton), "Wykres");
-    EXPECT_EQ(toolBarCaption(1, kChartToolButton), "Chart");
-    EXPECT_EQ(toolBarCaption(8, kChartToolButton), "Gráfico");
-    for (int s = 0; s < kToolBarSets; ++s)
-        for (int p = 0; p < kToolBarButtons; ++p) {
-            EXPECT_FALSE(toolBarCaption(s, p).empty()) << s << " " << p;
-            if (s > 0) {
-                EXPECT_NE(toolBarCaption(s, p), toolBarCaption(0, p)) << s << " " << p;
-            }
-        }
-    // Positions carry the command ids of the frame, in tool-bar order.
-    const int32_t ids[kToolBarButtons] = {32777, 32778, 32782, 32780, 32781, 32800,
-                                          32783, 32784, 32785, 32786, 32787};
-    for (int p = 0; p < kToolBarButtons; ++p)
-        EXPECT_EQ(toolBarCommandId(p), ids[p]) << p;
-    EXPECT_EQ(toolBarCommandId(11), 0);
+    // The captions of the sets: ScreenTable.ToolBarCaptionsFollowTheSetsInTheBarsOrder.
 }

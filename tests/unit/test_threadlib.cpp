@@ -14,6 +14,7 @@
 
 #include "errors/ierror.h"
 #include "msglib/threadlib.h"
+#include "scoped_env.h"
 
 using namespace std::chrono_literals;
 
@@ -233,10 +234,9 @@ public:
 TEST(ThreadLPGManager, ProgramEndWithAThreadStillRunningIsPromptAndFlushesOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The child re-runs this test, so the file name travels in the environment.
-    if (!std::getenv("Q385_TEST_END_FILE")) {
-        std::string path = ::testing::TempDir() + "q385_end_" + std::to_string(getpid()) + ".txt";
-        setenv("Q385_TEST_END_FILE", path.c_str(), 1);
-    }
+    CScopedEnv env;
+    if (!std::getenv("Q385_TEST_END_FILE"))
+        env.set("Q385_TEST_END_FILE", ::testing::TempDir() + "q385_end_" + std::to_string(getpid()) + ".txt");
     const std::string path = std::getenv("Q385_TEST_END_FILE");
     std::remove(path.c_str());
 
@@ -259,7 +259,7 @@ TEST(ThreadLPGManager, ProgramEndWithAThreadStillRunningIsPromptAndFlushesOutput
     std::fgets(buf, sizeof buf, f);
     std::fclose(f);
     std::remove(path.c_str());
-    unsetenv("Q385_TEST_END_FILE");
+    env.restore();
     EXPECT_STREQ(buf, "printed before the end");
 }
 

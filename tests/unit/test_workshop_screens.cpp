@@ -285,11 +285,11 @@ TEST(InstallerPassword, ACorrectEntryIsRememberedByTheDocument) {
     CRegistryStore store(dir.file("registry.ini"));
     CInstallerPassword p(&store);
     CLPGDevDoc doc;
-    EXPECT_FALSE(installerPasswordAccepted(doc));
-    EXPECT_FALSE(acceptInstallerPassword(doc, "traven", p));
-    EXPECT_FALSE(installerPasswordAccepted(doc));
-    EXPECT_TRUE(acceptInstallerPassword(doc, "TRAVEN", p));
-    EXPECT_TRUE(installerPasswordAccepted(doc));
+    EXPECT_FALSE(installerPasswordAccepted(doc.installerAccess()));
+    EXPECT_FALSE(acceptInstallerPassword(doc.installerAccess(), "traven", p));
+    EXPECT_FALSE(installerPasswordAccepted(doc.installerAccess()));
+    EXPECT_TRUE(acceptInstallerPassword(doc.installerAccess(), "TRAVEN", p));
+    EXPECT_TRUE(installerPasswordAccepted(doc.installerAccess()));
 }
 
 TEST(InstallerPassword, AnOlderIterationCountIsAcceptedAndBroughtUpToDate) {
@@ -385,8 +385,8 @@ TEST(InstallerPassword, AConfigurationThatCannotBeReadAcceptsNothingAndIsKept) {
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
         EXPECT_EQ(p.unavailableReason(), why) << c.what;
         CLPGDevDoc doc;
-        EXPECT_FALSE(acceptInstallerPassword(doc, "TRAVEN", p)) << c.what;
-        EXPECT_FALSE(installerPasswordAccepted(doc)) << c.what;
+        EXPECT_FALSE(acceptInstallerPassword(doc.installerAccess(), "TRAVEN", p)) << c.what;
+        EXPECT_FALSE(installerPasswordAccepted(doc.installerAccess())) << c.what;
         EXPECT_FALSE(p.set("Nowe-haslo1")) << c.what;
         if (!c.content.empty())
             EXPECT_EQ(readAll(path), c.content) << c.what << ": never replaced";

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "lang_fixture.h"
+#include "scoped_env.h"
 #include "workshop/workshopdb.h"
 #include "workshop/workshoprecord.h"
 
@@ -617,7 +618,7 @@ TEST_F(WorkshopDbTest, AFileOfTheFirstSchemaIsReadAsItIsAndBroughtForward) {
     EXPECT_EQ(bytesOf(path()), before) << "read only";
     CWorkshopDb db;
     db.open(path());
-    EXPECT_EQ(db.database().execAndGet("PRAGMA user_version").getInt(), 2);
+    EXPECT_EQ(db.database().execAndGet("PRAGMA user_version").getInt(), 3);
     const std::vector<SWorkshopVisit> visits = db.search("S1");
     ASSERT_EQ(visits.size(), 1u);
     ASSERT_EQ(visits[0].events.size(), 1u);
@@ -628,8 +629,7 @@ TEST_F(WorkshopDbTest, AFileOfTheFirstSchemaIsReadAsItIsAndBroughtForward) {
 }
 
 TEST(WorkshopTime, IsIso8601WithTheLocalOffset) {
-    const char* saved = std::getenv("TZ");
-    const std::string keep = saved ? saved : "";
+    CScopedEnv env;
     struct SCase {
         const char* tz;
         const char* text;
@@ -640,14 +640,11 @@ TEST(WorkshopTime, IsIso8601WithTheLocalOffset) {
         {"<-0330>3:30", "2026-12-13T11:30:00-03:30"},
     };
     for (const SCase& c : cases) {
-        setenv("TZ", c.tz, 1);
+        env.set("TZ", c.tz);
         tzset();
         EXPECT_EQ(workshopTimeText(1797174000), c.text) << c.tz;
     }
-    if (saved)
-        setenv("TZ", keep.c_str(), 1);
-    else
-        unsetenv("TZ");
+    env.restore();
     tzset();
 }
 

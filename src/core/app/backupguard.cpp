@@ -14,8 +14,6 @@
 #include "platform/directories.h"
 #include "workshop/workshopdb.h"
 
-using EGroup = CGroupLedger::EGroup;
-
 namespace {
 
 std::string fileBytes(const std::string& path) {
@@ -27,8 +25,7 @@ std::string fileBytes(const std::string& path) {
 
 }  // namespace
 
-CBackupGuard::CBackupGuard(CLPGDevice& device, const CGroupLedger& ledger, SwapRecord swapRecord)
-    : m_device(device), m_ledger(ledger), m_swapRecord(std::move(swapRecord)) {}
+CBackupGuard::CBackupGuard(CLPGDevice& device, const CGroupLedger& ledger) : m_device(device), m_ledger(ledger) {}
 
 void CBackupGuard::newConnection() {
     m_done = false;
@@ -43,15 +40,14 @@ void CBackupGuard::takeSnapshot(const CLPGSettings& settings, uint32_t groups, b
     m_snapshotMapDamaged = mapDamaged;
 }
 
-std::vector<CGroupLedger::EGroup> CBackupGuard::snapshotMissing() const {
-    std::vector<EGroup> missing;
-    for (int i = 0; i < CGroupLedger::kGroupCount; ++i) {
-        const auto group = static_cast<EGroup>(i);
-        if (m_snapshotGroups & CGroupLedger::bit(group))
+std::vector<EBlock> CBackupGuard::snapshotMissing() const {
+    std::vector<EBlock> missing;
+    for (EBlock group : settingsGroups()) {
+        if (m_snapshotGroups & blockBit(group))
             continue;
-        // A controller known to have no extended block has nothing of it to save.
-        if (group == EGroup::Extended && (m_snapshotGroups & CGroupLedger::bit(EGroup::DevInfo)) &&
-            m_snapshot.m_devInfo.m_version < CLPGDevice::kExtendedVersion)
+        // A controller known to have no such block has nothing of it to save.
+        const uint32_t needs = blockEntry(group).needs;
+        if ((m_snapshotGroups & needs) == needs && !blockExists(group, m_snapshot))
             continue;
         missing.push_back(group);
     }
@@ -59,40 +55,22 @@ std::vector<CGroupLedger::EGroup> CBackupGuard::snapshotMissing() const {
 }
 
 bool CBackupGuard::completeSnapshot() {
-    // The reads fill the record; the snapshot takes its place meanwhile, so that
-    // what a screen has put into the record for its write stays as it is.
-    struct SSwap {
-        CBackupGuard& guard;
-        explicit SSwap(CBackupGuard& g) : guard(g) { guard.m_swapRecord(guard.m_snapshot, false); }
-        ~SSwap() { guard.m_swapRecord(guard.m_snapshot, true); }
-    } swap(*this);
-    CLPGDevice& d = m_device;
-    auto has = [this](EGroup g) { return (m_snapshotGroups & CGroupLedger::bit(g)) != 0; };
-    for (EGroup group : snapshotMissing()) {
-        bool ok = false;
-        switch (group) {
-        case EGroup::DevInfo: ok = d.readVersion(); break;
-        case EGroup::Sensors: ok = d.readSensorsSetup(); break;
-        case EGroup::Base: ok = has(EGroup::Sensors) && d.readBase(); break;
-        case EGroup::Adv: ok = has(EGroup::Sensors) && d.readAdv(); break;
-        case EGroup::MainCorr: ok = d.readMainCorr(); break;
-        case EGroup::SetupTimes: ok = d.readSetupTimes(); break;
-        case EGroup::InjMap: {
+    // The reads fill the snapshot itself: what a screen has put into the
+    // device's record for its write stays as it is.
+    for (EBlock group : snapshotMissing()) {
+        const SBlockEntry& e = blockEntry(group);
+        // Fields converted with blocks the snapshot lacks would not be the controller's.
+        bool ok = (m_snapshotGroups & e.needs) == e.needs;
+        if (ok && blockExists(group, m_snapshot)) {
             // A map that fails its check value is saved as it is, marked damaged:
             // the write that follows is the one that repairs it.
-            const CLPGDevice::EMapRead read = d.readInjMapImage();
-            ok = read != CLPGDevice::EMapRead::LineFailed;
-            if (read == CLPGDevice::EMapRead::CheckFailed)
+            const CLPGDevice::EBlockRead read = m_device.readBlockAsHeld(group, m_snapshot);
+            ok = read != CLPGDevice::EBlockRead::LineFailed;
+            if (read == CLPGDevice::EBlockRead::CheckFailed)
                 m_snapshotMapDamaged = true;
-            break;
-        }
-        case EGroup::Extended:
-            ok = has(EGroup::DevInfo) && (d.settings().m_devInfo.m_version < CLPGDevice::kExtendedVersion ||
-                                          d.readAdvancedSetup());
-            break;
         }
         if (ok)
-            m_snapshotGroups |= CGroupLedger::bit(group);
+            m_snapshotGroups |= blockBit(group);
     }
     return snapshotMissing().empty();
 }
@@ -102,8 +80,7 @@ bool CBackupGuard::ensure() {
         return true;
     IUiHost& host = m_device.uiHost();
     if (!snapshotMissing().empty() && !completeSnapshot()) {
-        host.messageBox(translateMessage(msg::kBackupSettingsNotRead) + CGroupLedger::joinNames(snapshotMissing()),
-                        EMsgIcon::Error);
+        host.tell(CNotice(msg::kBackupSettingsNotRead, EMsgIcon::Error).verbatim(blockNames(snapshotMissing())));
         return false;
     }
     std::string path, problem;
@@ -118,11 +95,10 @@ bool CBackupGuard::ensure() {
         // Nowhere to keep backups at all (a read-only home): the fitter is told
         // once per connection and can still work.
         m_done = true;
-        host.messageBox(translateMessage(msg::kBackupNoDirectory) + path, EMsgIcon::Warning);
+        host.tell(CNotice(msg::kBackupNoDirectory, EMsgIcon::Warning).verbatim(path));
         return true;
     case EBackupResult::WriteFailed:
-        host.messageBox(translateMessage(msg::kBackupWriteFailed) + (problem.empty() ? path : problem),
-                        EMsgIcon::Error);
+        host.tell(CNotice(msg::kBackupWriteFailed, EMsgIcon::Error).verbatim(problem.empty() ? path : problem));
         return false;
     }
     return false;
@@ -163,6 +139,11 @@ std::string CBackupGuard::settingsText(const CLPGSettings& settings, bool mapDam
     return text;
 }
 
+void CBackupGuard::setRecord(std::unique_ptr<IWorkshopRecord> record) {
+    m_device.setDriveSink(nullptr);
+    m_record = std::move(record);
+}
+
 void CBackupGuard::recordConnection(const std::string& portPath) {
     if (!m_record || !m_device.controllerTraits().recorded)
         return;
@@ -174,14 +155,16 @@ void CBackupGuard::recordConnection(const std::string& portPath) {
     c.productionDate = d.m_prodDate;
     c.injectors = d.m_injCount;
     m_record->connected(c, portPath);
-    std::vector<EGroup> read;
-    for (int g = 0; g < CGroupLedger::kGroupCount; ++g)
-        if (m_ledger.isRead(static_cast<EGroup>(g)))
-            read.push_back(static_cast<EGroup>(g));
-    const std::vector<EGroup> unread = m_ledger.unread();
-    std::string detail = "read: " + CGroupLedger::joinNames(read);
+    // The live samples of the visit are kept with it.
+    m_device.setDriveSink(m_record->driveSink());
+    std::vector<EBlock> read;
+    for (EBlock g : settingsGroups())
+        if (m_ledger.isRead(g))
+            read.push_back(g);
+    const std::vector<EBlock> unread = m_ledger.unread();
+    std::string detail = "read: " + blockNames(read);
     if (!unread.empty())
-        detail += "; not read: " + CGroupLedger::joinNames(unread);
+        detail += "; not read: " + blockNames(unread);
     m_record->event(workshop_kind::kRead, unread.empty(), detail);
     recordSnapshot();
 }

@@ -7,7 +7,6 @@
 // the connection (the visit, its events, the backup and the settings).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +20,9 @@ class CLPGDevice;
 
 class CBackupGuard final : public IWriteGuard {
 public:
-    // `swapRecord` exchanges the device's record with the given one and, on
-    // the way back, brings the device's derived state up to date (after = true):
-    // the snapshot is completed by reads into the record without disturbing
-    // what a screen put there for its write.
-    using SwapRecord = std::function<void(CLPGSettings& other, bool after)>;
-    CBackupGuard(CLPGDevice& device, const CGroupLedger& ledger, SwapRecord swapRecord);
+    // The snapshot is completed by reads straight into it: what a screen put
+    // into the device's record for its write stays as it is.
+    CBackupGuard(CLPGDevice& device, const CGroupLedger& ledger);
     CBackupGuard(const CBackupGuard&) = delete;
     CBackupGuard& operator=(const CBackupGuard&) = delete;
 
@@ -36,8 +32,8 @@ public:
     // them that hold the controller's values, and whether the map in them fails
     // its check value (it is kept as the controller holds it, marked damaged).
     void takeSnapshot(const CLPGSettings& settings, uint32_t groups, bool mapDamaged);
-    // Groups the snapshot lacks; true once a backup was made or is not needed.
-    std::vector<CGroupLedger::EGroup> snapshotMissing() const;
+    // Groups the snapshot lacks, in the table's connect order.
+    std::vector<EBlock> snapshotMissing() const;
 
     // The backup of this connection, made now unless it was. Groups of the
     // snapshot that could not be read are read first; when one still cannot
@@ -62,7 +58,8 @@ public:
     void recordStart(const std::string& kind, const std::string& detail) override;
 
     // The workshop record; none: nothing is recorded.
-    void setRecord(std::unique_ptr<IWorkshopRecord> record) { m_record = std::move(record); }
+    // The device's drive sink is taken back from the record it replaces.
+    void setRecord(std::unique_ptr<IWorkshopRecord> record);
     IWorkshopRecord* record() const { return m_record.get(); }
     // The connection was made on `portPath`: the controller and a visit into
     // the record, with the groups read and, after a full read, the settings.
@@ -82,7 +79,6 @@ private:
 
     CLPGDevice& m_device;
     const CGroupLedger& m_ledger;
-    SwapRecord m_swapRecord;
     CLPGSettings m_snapshot;
     uint32_t m_snapshotGroups = 0;
     bool m_snapshotMapDamaged = false;

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "link/lpgdevice.h"
@@ -51,12 +51,9 @@ std::vector<int> CConnector::scanOrder(int last, int count, int limit) {
 }
 
 void CConnector::closePort(const char* what) {
-    try {
-        m_device.port().close();
-    } catch (IError* e) {
-        logCaughtError(what, e);
-        delete e;
-    }
+    // A polling thread still asking through the port ends before the port does.
+    m_device.stopDiagnostics();
+    runLogged(what, [this] { m_device.port().close(); });
 }
 
 bool CConnector::scanPorts(int limit) {
@@ -114,7 +111,7 @@ bool CConnector::scanPorts(int limit) {
     showBusyPorts(busy);
     if (!hint.empty() && !m_accessHintShown) {
         m_accessHintShown = true;
-        m_device.uiHost().messageBox(translateMessage(hint), EMsgIcon::Warning);
+        m_device.uiHost().tell(CNotice(hint, EMsgIcon::Warning));
     }
     return false;
 }
@@ -122,16 +119,19 @@ bool CConnector::scanPorts(int limit) {
 void CConnector::showBusyPorts(const std::vector<std::string>& paths) {
     if (paths.empty())
         return;
-    std::string text;
+    CNotice notice(EMsgIcon::Warning);
+    std::string news;
     for (const std::string& path : paths) {
         const std::string holder = describePortHolder(findPortHolder(path));
-        text += translateMessage(msg::kPortBusy) + path + (holder.empty() ? "" : " (" + holder + ")") + "\n";
+        const std::string line = path + (holder.empty() ? "" : " (" + holder + ")") + "\n";
+        notice.message(msg::kPortBusy).verbatim(line);
+        news += line;
     }
     // The reconnection asks every few seconds: the same news is told once.
-    if (text == m_busyShown)
+    if (news == m_busyShown)
         return;
-    m_busyShown = text;
-    m_device.uiHost().messageBox(text + translateMessage(msg::kPortBusyWayOut), EMsgIcon::Warning);
+    m_busyShown = news;
+    m_device.uiHost().tell(notice.message(msg::kPortBusyWayOut));
 }
 
 std::vector<std::string> CConnector::triedPorts() const {
@@ -142,22 +142,16 @@ std::vector<std::string> CConnector::triedPorts() const {
 bool CConnector::tryPort(int n) {
     const CPortCatalogue& ports = m_ports;
     q385log::debug("connect: opening {}", ports.label(n));
-    try {
-        m_device.port().close();
-        m_device.port().open(ports, n);
-    } catch (IError* e) {
-        logCaughtError("connect: opening the port", e);
-        delete e;
+    m_device.stopDiagnostics();
+    if (!runLogged("connect: opening the port", [&] {
+            m_device.port().close();
+            m_device.port().open(ports, n);
+        }))
         return false;
-    }
     bool ok = false;
     q385log::debug("connect: reading the settings");
-    try {
-        ok = m_hooks.readAll();
-    } catch (IError* e) {
+    if (!runLogged("connect: reading the settings", [&] { ok = m_hooks.readAll(); })) {
         // A port that fails while we talk to it is not the controller's either.
-        logCaughtError("connect: reading the settings", e);
-        delete e;
         ok = false;
         m_device.setConnected(false);
     }

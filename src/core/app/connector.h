@@ -20,6 +20,10 @@ public:
     // Port numbers tried after the remembered one: COM1 .. COMn.
     static constexpr int kStartupPortLimit = 256;
     static constexpr int kReconnectPortLimit = 7;
+    // Reconnection timing of the faces: the first attempt after a lost link, and
+    // the period while no controller answers.
+    static constexpr int kReconnectFirstDelayMs = 1000;
+    static constexpr int kReconnectPeriodMs = 5000;
 
     struct SHooks {
         // On an opened port: identifies the controller and reads its settings;

@@ -2,12 +2,14 @@
 // What the document's sequences give the faces back, without the document: the
 // fuel switch's request and answer, and a backup offered for restoring. The
 // window's device facade hands these out; CLPGDevDoc names them as its own
-// (CLPGDevDoc::EFuelSwitch, CLPGDevDoc::SFuelSwitchResult, CLPGDevDoc::SRestoreEntry).
+// (CLPGDevDoc::EFuelSwitch, CLPGDevDoc::SFuelSwitchResult, CLPGDevDoc::SRestoreEntry,
+// CLPGDevDoc::EResetResult, CLPGDevDoc::ELoadWriteResult).
 
 #include <cstdint>
 #include <string>
 
 #include "app/settingsbackup.h"
+#include "lang/notice.h"
 #include "platform/uihost.h"
 
 // The fuel a switch asks for: petrol; petrol, then automatic; LPG.
@@ -16,9 +18,9 @@ enum class EFuelSwitch { Petrol, Auto, Lpg };
 struct SFuelSwitchResult {
     bool done = false;        // the controller acknowledged
     bool showLpg = false;     // the strip shows "LPG" (else "BENZYNA") at once
-    std::string message;      // translated text to show when not done; empty
-                              // when nothing was attempted (link down)
-    EMsgIcon icon = EMsgIcon::Error;
+    // What to show when not done, with its icon (put into words at the face);
+    // empty when nothing was attempted (link down).
+    CNotice notice;
 };
 
 // A backup of the connected controller, compared with what the record holds.
@@ -33,4 +35,18 @@ struct SRestoreEntry {
     std::string keptSha256;
     std::string sha256;
     bool changed() const { return !keptSha256.empty() && keptSha256 != sha256; }
+};
+
+// The factory reset as the menu command runs it (after its question).
+enum class EResetResult { Done, Declined, Failed };
+
+// A settings file (or a backup) loaded and written to the controller.
+enum class ELoadWriteResult {
+    Done,
+    NotConnected,   // a file was loaded, "Nie powiodło się ustawienie urządzenia!" shown, nothing changed
+    FileNotLoaded,  // cancelled, unreadable, or not a complete settings file
+    WriteFailed,    // "Nie powiodło się ustawienie urządzenia!" was shown, or
+                    // nothing was written: a group to keep could not be read,
+                    // or the connection's backup could not be made
+    Declined,       // restoreBackup: the question was not answered Yes
 };

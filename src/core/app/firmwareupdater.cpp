@@ -6,7 +6,7 @@
 #include "app/backupguard.h"
 #include "data/firmwarefile.h"
 #include "data/settingsfile.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "lang/utf.h"
@@ -21,7 +21,7 @@
 namespace {
 
 void showError(IUiHost& host, std::string_view polish, EMsgIcon icon = EMsgIcon::Error) {
-    host.messageBox(translateMessage(polish), icon);
+    host.tell(CNotice(polish, icon));
 }
 
 // A pause that keeps the user interface answering.
@@ -133,32 +133,32 @@ EFirmwareResult CFirmwareUpdater::update(const std::optional<std::string>& path)
 
 EFirmwareResult CFirmwareUpdater::guarded(const std::function<EFirmwareResult(bool&)>& flash) {
     bool programming = false;
-    std::string text;
+    CNotice failure(msg::kCriticalError, EMsgIcon::None);
     try {
-        return flash(programming);
-    } catch (IError* e) {
-        text = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
-        delete e;
+        auto r = catchError([&] { return flash(programming); });
+        if (r)
+            return *r;
+        failure = CNotice(raisedMessageId(r.error().get()), EMsgIcon::None);
     } catch (const std::exception&) {
-        text = translateMessage(msg::kCriticalError);
+        // Told as "Błąd krytyczny.", as set above.
     }
     // Past the start of programming nobody knows where the controller stopped.
     if (programming) {
-        showFailure(text, false);
+        showFailure(failure, false);
         linkDown();
     } else {
-        m_device.uiHost().messageBox(text, EMsgIcon::None);
+        m_device.uiHost().tell(failure);
     }
     return EFirmwareResult::Failed;
 }
 
-void CFirmwareUpdater::showFailure(const std::string& first, bool inLoader) {
+void CFirmwareUpdater::showFailure(CNotice first, bool inLoader) {
     SFlashFailure f;
     f.pagesSent = m_pagesSent;
     f.pagesTotal = m_pagesTotal;
     f.inLoader = inLoader;
-    m_device.uiHost().messageBox(first + "\n" + flashFailureState(f, m_recoveryFace, m_file, flashPort()),
-                                 EMsgIcon::Error);
+    first.setIcon(EMsgIcon::Error);
+    m_device.uiHost().tell(first.verbatim("\n" + flashFailureState(f, m_recoveryFace, m_file, flashPort())));
 }
 
 std::optional<EFirmwareResult> CFirmwareUpdater::takeImage(const std::optional<std::string>& path,
@@ -181,10 +181,9 @@ std::optional<EFirmwareResult> CFirmwareUpdater::takeImage(const std::optional<s
     }
     if (imageFamily != family) {
         // Both families named, so the fitter sees which file the controller needs.
-        host.messageBox(translateMessage(msg::kProgrammingFailed) + "\n" +
-                            translateMessage(msg::kFirmwareWrongFamily) + textFrom8bit(imageFamily) + "\n" +
-                            translateMessage(msg::kFirmwareControllerFamily) + textFrom8bit(family),
-                        EMsgIcon::Error);
+        CNotice n(msg::kProgrammingFailed, EMsgIcon::Error);
+        n.verbatim("\n").message(msg::kFirmwareWrongFamily).verbatim(textFrom8bit(imageFamily) + "\n");
+        host.tell(n.message(msg::kFirmwareControllerFamily).verbatim(textFrom8bit(family)));
         return EFirmwareResult::FileRefused;
     }
     return std::nullopt;
@@ -209,8 +208,8 @@ EFirmwareResult CFirmwareUpdater::runUpdate(const std::optional<std::string>& pa
     if (auto end = takeImage(path, identity.m_deviceName, firmware, file, imageVersion))
         return *end;
     if (imageVersion < controllerVersion &&
-        host.messageBox(translateMessage(msg::kOlderFirmwareQuestion), EMsgIcon::Question,
-                        EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+        host.ask(CNotice(msg::kOlderFirmwareQuestion, EMsgIcon::Question), EMsgButtons::YesNoDefaultNo) !=
+            EMsgResult::Yes)
         return EFirmwareResult::Declined;
 
     // From the first byte on (the petrol switch), a cut that nothing catches
@@ -265,14 +264,14 @@ EFirmwareResult CFirmwareUpdater::programImage(const CFirmwareFile& firmware, co
     if (!d.enterProgramming()) {
         if (m_backup.recovering()) {
             const CPortCatalogue& ports = m_connector.ports();
-            host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) + ports.label(ports.numberOf(flashPort())),
-                            EMsgIcon::Error);
+            host.tell(CNotice(msg::kFlashRecoverNoAnswer, EMsgIcon::Error)
+                          .verbatim(ports.label(ports.numberOf(flashPort()))));
             linkDown();
             return EFirmwareResult::NotConnected;
         }
         // The request or its answer may have been lost on the way: the
         // controller may be in its loader or not.
-        showFailure(translateMessage(msg::kProgrammingFailed), false);
+        showFailure(CNotice(msg::kProgrammingFailed, EMsgIcon::Error), false);
         linkDown();
         return EFirmwareResult::ProgrammingFailed;
     }
@@ -293,7 +292,7 @@ EFirmwareResult CFirmwareUpdater::programImage(const CFirmwareFile& firmware, co
         written = d.writeFirmware(std::span<const uint8_t>(firmware.getData(), firmware.getSize()), pages, onStep);
     }
     if (!written) {
-        showFailure(translateMessage(msg::kProgrammingFailed), true);
+        showFailure(CNotice(msg::kProgrammingFailed, EMsgIcon::Error), true);
         linkDown();
         return EFirmwareResult::ProgrammingFailed;
     }
@@ -318,7 +317,7 @@ EFirmwareResult CFirmwareUpdater::programImage(const CFirmwareFile& firmware, co
     // poor line, misses one scan; a second one costs seconds, a false alarm about
     // the loader costs the fitter a recovery.
     if (!m_connector.connect() && !m_connector.connect()) {
-        showFailure(translateMessage(msg::kProgrammingFailed), !finished);
+        showFailure(CNotice(msg::kProgrammingFailed, EMsgIcon::Error), !finished);
         host.linkLost();
         return EFirmwareResult::NotReconnected;
     }
@@ -399,12 +398,7 @@ std::optional<EFirmwareResult> CFirmwareUpdater::openLoaderPort(int port) {
     d.stopDiagnostics();
     d.setConnected(false);
     host.setConnectionIndicator(false);
-    try {
-        d.port().close();
-    } catch (IError* e) {
-        logCaughtError("firmware recovery: closing the port", e);
-        delete e;
-    }
+    runLogged("firmware recovery: closing the port", [&] { d.port().close(); });
     // A controller that identifies itself is in no loader: recovering it
     // would program it without the checks, the petrol switch and the backup
     // of a plain update. A loader never answers; a healthy controller on a
@@ -420,16 +414,12 @@ std::optional<EFirmwareResult> CFirmwareUpdater::openLoaderPort(int port) {
     if (probe.result == EPortProbe::Answered || probe.result == EPortProbe::OtherFamily) {
         if (probe.result == EPortProbe::Answered && cutFlashPort() == ports.path(n))
             forgetCutFlash();
-        host.messageBox(translateMessage(msg::kFlashRecoverControllerAnswers) + ports.label(n), EMsgIcon::Error);
+        host.tell(CNotice(msg::kFlashRecoverControllerAnswers, EMsgIcon::Error).verbatim(ports.label(n)));
         return EFirmwareResult::ControllerAnswers;
     }
-    try {
-        d.port().open(ports, n);
-    } catch (IError* e) {
-        const std::string text = translateMessage(e->describe());
-        delete e;
-        host.messageBox(translateMessage(msg::kFlashRecoverNoAnswer) + ports.label(n) + "\n" + text,
-                        EMsgIcon::Error);
+    if (auto opened = catchError([&] { d.port().open(ports, n); }); !opened) {
+        CNotice notice(msg::kFlashRecoverNoAnswer, EMsgIcon::Error);
+        host.tell(notice.verbatim(ports.label(n) + "\n").message(raisedMessageId(opened.error().get())));
         return EFirmwareResult::NotConnected;
     }
     m_connector.setPortNumber(n);

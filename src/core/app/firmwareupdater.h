@@ -13,6 +13,7 @@
 
 #include "app/failurestate.h"
 #include "app/connector.h"
+#include "lang/notice.h"
 
 class CBackupGuard;
 class CFirmwareFile;
@@ -79,7 +80,7 @@ private:
     EFirmwareResult guarded(const std::function<EFirmwareResult(bool&)>& flash);
     // "Nie powiodło się zaprogramowanie urządzenia!" (or an error's text) with
     // what the failure left: the pages sent and the way out.
-    void showFailure(const std::string& first, bool inLoader);
+    void showFailure(CNotice first, bool inLoader);
     // After a failure past the start of programming: the link is down until the
     // face reconnects.
     void linkDown();

@@ -6,7 +6,7 @@
 
 #include "data/protocol.h"
 #include "data/settingsfile.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "log/log.h"
@@ -19,22 +19,15 @@
 namespace {
 
 void showError(IUiHost& host, std::string_view polish, EMsgIcon icon = EMsgIcon::Error) {
-    host.messageBox(translateMessage(polish), icon);
+    host.tell(CNotice(polish, icon));
 }
 
 // The groups that a factory reset and a loaded settings file replace whole.
 void assignWrittenGroups(CLPGSettings& to, const CLPGSettings& from) {
-    to.m_base = from.m_base;
-    to.m_adv = from.m_adv;
-    to.m_setupTimes = from.m_setupTimes;
-    to.m_tableMask = from.m_tableMask;
-    to.m_mainCorr = from.m_mainCorr;
-    to.m_injMapTable = from.m_injMapTable;
-    to.m_corrMap = from.m_corrMap;
-    to.m_sensorsSetup = from.m_sensorsSetup;
+    for (const SBlockEntry& e : blockTable())
+        if (e.replacedWhole)
+            e.copy(to, from);
 }
-
-using EGroup = CLPGDevDoc::ESettingsGroup;
 
 }  // namespace
 
@@ -43,14 +36,7 @@ CLPGDevDoc::CLPGDevDoc(const CPortCatalogue& ports) : CLPGDevDoc(&ports) {}
 CLPGDevDoc::CLPGDevDoc() : CLPGDevDoc(nullptr) {}
 
 CLPGDevDoc::CLPGDevDoc(const CPortCatalogue* ports)
-    : m_backup(*this, m_ledger,
-               [this](CLPGSettings& other, bool after) {
-                   std::swap(m_settings, other);
-                   if (after) {
-                       applyCngSwitch();
-                       settingsChanged();
-                   }
-               }),
+    : m_backup(*this, m_ledger),
       m_ownPorts(ports ? nullptr : std::make_unique<CPortCatalogue>()),
       m_connector(*this, ports ? *ports : *m_ownPorts,
                   {[this] { return readAllSettings(); }, [this] { m_backup.recordConnection(port().path()); }}),
@@ -61,6 +47,7 @@ CLPGDevDoc::CLPGDevDoc(const CPortCatalogue* ports)
 CLPGDevDoc::~CLPGDevDoc() {
     // The polling thread reaches into the device; end it while all of it exists.
     stopDiagnostics();
+    setDriveSink(nullptr);
     m_backup.recordEnd();
     setWriteGuard(nullptr);
 }
@@ -89,11 +76,11 @@ bool CLPGDevDoc::readAllSettings() {
     // The backup of this connection is made from what was read now; a map that
     // fails its check value is kept in it as the controller holds it.
     const bool damaged = m_ledger.mapDamaged();
-    m_backup.takeSnapshot(m_settings, m_ledger.bits() | (damaged ? CGroupLedger::bit(EGroup::InjMap) : 0u),
+    m_backup.takeSnapshot(m_settings, m_ledger.bits() | (damaged ? blockBit(EBlock::InjMap) : 0u),
                           damaged);
     const std::string unread = unreadGroupNames();
     if (!unread.empty())
-        host.messageBox(translateMessage(msg::kSettingsGroupsNotRead) + unread, EMsgIcon::Warning);
+        host.tell(CNotice(msg::kSettingsGroupsNotRead, EMsgIcon::Warning).verbatim(unread));
     if (damaged)
         showError(host, msg::kMapCheckValueWrong, EMsgIcon::Warning);
     return true;
@@ -146,61 +133,48 @@ std::string CLPGDevDoc::portPath() const { return portNumber() > 0 ? port().path
 
 // ---- what the record holds of the controller ---------------------------------------------------
 
-bool CLPGDevDoc::isGroupRead(ESettingsGroup group) const { return m_ledger.isRead(group); }
-std::vector<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::unreadGroups() const { return m_ledger.unread(); }
+bool CLPGDevDoc::isGroupRead(EBlock group) const { return m_ledger.isRead(group); }
+std::vector<EBlock> CLPGDevDoc::unreadGroups() const { return m_ledger.unread(); }
 std::string CLPGDevDoc::unreadGroupNames() const { return m_ledger.unreadNames(); }
-bool CLPGDevDoc::readGroup(ESettingsGroup group) { return m_ledger.read(group); }
+bool CLPGDevDoc::readGroup(EBlock group) { return m_ledger.read(group); }
 
-bool CLPGDevDoc::keepGroups(std::initializer_list<ESettingsGroup> groups) {
+bool CLPGDevDoc::keepGroups(const std::vector<EBlock>& groups) {
     return m_ledger.readOrSay(groups, msg::kKeptGroupsNotRead);
 }
 
-bool CLPGDevDoc::requireGroups(std::initializer_list<ESettingsGroup> groups) {
+bool CLPGDevDoc::requireGroups(const std::vector<EBlock>& groups) {
     return m_ledger.readOrSay(groups, msg::kSettingsGroupsNotRead);
 }
 
-void CLPGDevDoc::noteGroupWritten(ESettingsGroup group, bool done) {
+void CLPGDevDoc::noteGroupWritten(EBlock group, bool done) {
     m_ledger.mark(group, done);
     // A screen's write of one group; a write sequence records its groups together.
     if (!m_inWriteSequence)
-        recordEvent(workshop_kind::kWrite, done, std::string(done ? "written: " : "not written: ") + groupName(group));
+        recordEvent(workshop_kind::kWrite, done, std::string(done ? "written: " : "not written: ") + blockEntry(group).name);
 }
 
-namespace {
+bool CLPGDevDoc::writeGroup(EBlock group) {
+    if (!blockEntry(group).encode)
+        return false;  // read only
+    const bool done = writeBlock(group);
+    noteGroupWritten(group, done);
+    return done;
+}
 
-// The write command of each group that can be written whole.
-struct SGroupWrite {
-    bool (CLPGDevice::*write)();
-    EGroup group;
-};
-constexpr SGroupWrite kGroupWrites[] = {
-    {&CLPGDevice::writeBase, EGroup::Base},
-    {&CLPGDevice::writeAdv, EGroup::Adv},
-    {&CLPGDevice::writeMainCorr, EGroup::MainCorr},
-    {&CLPGDevice::writeSetupTimes, EGroup::SetupTimes},
-    {&CLPGDevice::writeInjMapTable, EGroup::InjMap},
-    {&CLPGDevice::writeSensorsSetup, EGroup::Sensors},
-    {&CLPGDevice::writeAdvancedSetup, EGroup::Extended},
-};
-
-}  // namespace
-
-bool CLPGDevDoc::writeGroup(ESettingsGroup group) {
-    for (const SGroupWrite& w : kGroupWrites) {
-        if (w.group != group)
+std::vector<CLPGDevDoc::SWriteStep> CLPGDevDoc::writeAllSteps(bool factory) const {
+    std::vector<SWriteStep> steps;
+    for (EBlock group : writtenGroupsInOrder()) {
+        if (!blockExists(group, m_settings))
             continue;
-        const bool done = (this->*w.write)();
-        noteGroupWritten(group, done);
-        return done;
+        if (factory && blockEntry(group).factoryInController) {
+            steps.push_back({&CLPGDevice::resetInjMap, group});
+            steps.push_back({&CLPGDevice::commitInjMap, group});
+        } else {
+            steps.push_back({nullptr, group});
+        }
     }
-    return false;  // DevInfo cannot be written
-}
-
-std::optional<CLPGDevDoc::ESettingsGroup> CLPGDevDoc::groupOfWrite(bool (CLPGDevice::*step)()) {
-    for (const SGroupWrite& w : kGroupWrites)
-        if (w.write == step)
-            return w.group;
-    return std::nullopt;
+    steps.push_back({&CLPGDevice::resetDevice, std::nullopt});
+    return steps;
 }
 
 // ---- settings -----------------------------------------------------------------------------------
@@ -215,11 +189,11 @@ void CLPGDevDoc::sequenceGroups(const std::vector<SWriteStep>& steps, size_t fai
     };
     for (size_t k = failed; k < steps.size(); ++k)
         if (steps[k].group)
-            add(notWritten, groupName(*steps[k].group));
+            add(notWritten, blockEntry(*steps[k].group).name);
     for (size_t k = 0; k < failed && k < steps.size(); ++k)
-        if (steps[k].group && std::find(notWritten.begin(), notWritten.end(), groupName(*steps[k].group)) ==
+        if (steps[k].group && std::find(notWritten.begin(), notWritten.end(), blockEntry(*steps[k].group).name) ==
                                   notWritten.end())
-            add(written, groupName(*steps[k].group));
+            add(written, blockEntry(*steps[k].group).name);
 }
 
 bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAllKind kind) {
@@ -250,25 +224,24 @@ bool CLPGDevDoc::runWriteSequence(const std::vector<SWriteStep>& steps, EWriteAl
         // A port that fails under a step (a pulled cable, a vanished adapter) ends the
         // sequence like a refused write, and the message still says what was written.
         bool done = false;
-        std::string cause = translateMessage(msg::kDeviceSetupFailed);
-        try {
-            done = (this->*steps[i].run)();
-        } catch (IError* e) {
-            cause = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
-            delete e;
-        }
-        if (auto group = groupOfWrite(steps[i].run))
-            noteGroupWritten(*group, done);
+        CNotice failure(msg::kDeviceSetupFailed, EMsgIcon::Error);
+        const bool groupWrite = !steps[i].run;
+        if (auto r = catchError([&] { return groupWrite ? writeBlock(*steps[i].group) : (this->*steps[i].run)(); }))
+            done = *r;
+        else
+            failure = CNotice(raisedMessageId(r.error().get()), EMsgIcon::Error);
+        if (groupWrite)
+            noteGroupWritten(*steps[i].group, done);
         if (done)
             continue;
         std::vector<std::string> written, notWritten;
         sequenceGroups(steps, i, written, notWritten);
-        std::string state = writeFailureState(written, notWritten, kind);
-        // The chunks that went in left a map whose check value no longer fits.
-        if (steps[i].run == &CLPGDevice::writeInjMapTable)
-            state += "\n" + translateMessage(msg::kWriteStateMapCut);
+        failure.verbatim("\n" + writeFailureState(written, notWritten, kind));
+        // The chunks of a memory block that went in left a map whose check value no longer fits.
+        if (groupWrite && blockEntry(*steps[i].group).memoryAddress != 0)
+            failure.verbatim("\n").message(msg::kWriteStateMapCut);
         record(false, written, notWritten);
-        uiHost().messageBox(cause + "\n" + state, EMsgIcon::Error);
+        uiHost().tell(failure);
         return false;
     }
     std::vector<std::string> written, notWritten;
@@ -282,7 +255,7 @@ bool CLPGDevDoc::writeFactorySettings() {
     if (!isConnected())
         return false;
     // The installation data stay as the controller holds them.
-    if (!keepGroups({EGroup::DevInfo, EGroup::Extended}) || !ensureBackup())
+    if (!keepGroups({EBlock::Version, EBlock::Extended}) || !ensureBackup())
         return false;
     const CLPGSettings defaults;
     CLPGSettings& s = m_settings;
@@ -298,24 +271,16 @@ bool CLPGDevDoc::writeFactorySettings() {
     settingsChanged();
 
     CBusyCursor busy(uiHost());
-    using D = CLPGDevice;
-    std::vector<SWriteStep> steps = {
-        {&D::switchToPetrolAndWait, std::nullopt}, {&D::writeBase, EGroup::Base},
-        {&D::writeAdv, EGroup::Adv},               {&D::writeMainCorr, EGroup::MainCorr},
-        {&D::writeSetupTimes, EGroup::SetupTimes}, {&D::resetInjMap, EGroup::InjMap},
-        {&D::commitInjMap, EGroup::InjMap},        {&D::writeSensorsSetup, EGroup::Sensors},
-    };
-    if (s.m_devInfo.m_version >= kExtendedVersion)
-        steps.push_back({&D::writeAdvancedSetup, EGroup::Extended});
-    steps.push_back({&D::resetDevice, std::nullopt});
+    std::vector<SWriteStep> steps = writeAllSteps(true);
+    steps.insert(steps.begin(), {&CLPGDevice::switchToPetrolAndWait, std::nullopt});
     // From the first byte on, a cut that nothing catches leaves the reset begun in the record.
     recordStart(workshop_kind::kFactoryReset, "factory settings");
     return runWriteSequence(steps, EWriteAllKind::FactorySettings);
 }
 
 CLPGDevDoc::EResetResult CLPGDevDoc::factoryReset() {
-    if (uiHost().messageBox(translateMessage(msg::kFactoryResetQuestion), EMsgIcon::Question,
-                            EMsgButtons::YesNo) != EMsgResult::Yes)
+    if (uiHost().ask(CNotice(msg::kFactoryResetQuestion, EMsgIcon::Question), EMsgButtons::YesNo) !=
+        EMsgResult::Yes)
         return EResetResult::Declined;
     return writeFactorySettings() ? EResetResult::Done : EResetResult::Failed;
 }
@@ -339,7 +304,7 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
         return ELoadWriteResult::NotConnected;
     }
     // What the file does not replace must be the controller's, not defaults.
-    if (!keepGroups({EGroup::DevInfo, EGroup::Base, EGroup::Adv, EGroup::Extended}) ||
+    if (!keepGroups({EBlock::Version, EBlock::Base, EBlock::Adv, EBlock::Extended}) ||
         !ensureBackup())
         return ELoadWriteResult::WriteFailed;
 
@@ -377,31 +342,18 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::loadAndWriteSettingsResult(
         // Bit 0 (the inspection reminder) belongs to this car's controller, not to the file.
         x.m_advancedFlags = static_cast<uint8_t>((l.m_advancedFlags & ~proto::kAdvancedFlagInspection) | (x.m_advancedFlags & proto::kAdvancedFlagInspection));
     settingsChanged();
-    if (!absent.empty() && s.m_devInfo.m_version >= kExtendedVersion) {
+    if (!absent.empty() && blockExists(EBlock::Extended, s)) {
         std::string keys;
         for (const std::string& k : absent)
             keys += (keys.empty() ? "" : ", ") + k;
-        uiHost().messageBox(filledText(translateMessage(msg::kSettingsFileKeptController), {keys}),
-                            EMsgIcon::Information);
+        uiHost().tell(CNotice(EMsgIcon::Information).message(msg::kSettingsFileKeptController, {keys}));
     }
 
     // From the first byte on, a cut that nothing catches leaves the write begun in the record.
     recordStart(workshop_kind::kWrite, m_writeSource);
     switchToPetrolAndWait();  // the writes below go through the controller's own checks
     CBusyCursor busy(uiHost());
-    using D = CLPGDevice;
-    std::vector<SWriteStep> steps = {
-        {&D::writeBase, EGroup::Base},
-        {&D::writeAdv, EGroup::Adv},
-        {&D::writeMainCorr, EGroup::MainCorr},
-        {&D::writeSetupTimes, EGroup::SetupTimes},
-        {&D::writeInjMapTable, EGroup::InjMap},
-        {&D::writeSensorsSetup, EGroup::Sensors},
-    };
-    if (s.m_devInfo.m_version >= kExtendedVersion)
-        steps.push_back({&D::writeAdvancedSetup, EGroup::Extended});
-    steps.push_back({&D::resetDevice, std::nullopt});
-    if (!runWriteSequence(steps, EWriteAllKind::SettingsFile))
+    if (!runWriteSequence(writeAllSteps(false), EWriteAllKind::SettingsFile))
         return ELoadWriteResult::WriteFailed;
     return ELoadWriteResult::Done;
 }
@@ -413,7 +365,7 @@ bool CLPGDevDoc::saveSettings() {
     const bool timesRead = !isConnected() || readStatistic();
     const bool saved = saveSettingsToFile(uiHost(), m_settings) == kSettingsSaved;
     if (saved && !timesRead)
-        uiHost().messageBox(translateMessage(msg::kWorkTimesNotReadForFile), EMsgIcon::Warning);
+        uiHost().tell(CNotice(msg::kWorkTimesNotReadForFile, EMsgIcon::Warning));
     return saved;
 }
 
@@ -477,12 +429,11 @@ CLPGDevDoc::ELoadWriteResult CLPGDevDoc::restoreBackup(const SBackupEntry& backu
     const SRestoreEntry checked =
         restoreEntryOf(backup, keptBackupsOf(workshopRecord(), m_settings.m_devInfo.m_serial), m_settings);
     if (checked.changed()) {
-        uiHost().messageBox(workshopBackupChangedText(checked.visitId, checked.keptSha256, checked.sha256),
-                            EMsgIcon::Error, EMsgButtons::Ok);
+        uiHost().tell(workshopBackupChangedNotice(checked.visitId, checked.keptSha256, checked.sha256));
         return ELoadWriteResult::FileNotLoaded;
     }
-    if (uiHost().messageBox(translateMessage(msg::kRestoreBackupQuestion) + backup.date + "?",
-                            EMsgIcon::Question, EMsgButtons::YesNo) != EMsgResult::Yes)
+    if (uiHost().ask(CNotice(msg::kRestoreBackupQuestion, EMsgIcon::Question).verbatim(backup.date + "?"),
+                     EMsgButtons::YesNo) != EMsgResult::Yes)
         return ELoadWriteResult::Declined;
     return loadAndWriteSettingsResult(backup.path);
 }
@@ -495,9 +446,9 @@ CLPGDevDoc::SFuelSwitchResult CLPGDevDoc::fuelSwitchResult(EFuelSwitch which, bo
     r.showLpg = done && which == EFuelSwitch::Lpg;
     if (!done) {
         switch (which) {
-        case EFuelSwitch::Petrol: r.message = translateMessage(msg::kSwitchToPetrolFailed); break;
-        case EFuelSwitch::Auto: r.message = translateMessage(msg::kSwitchToAutoFailed); break;
-        case EFuelSwitch::Lpg: r.message = translateMessage(msg::kSwitchToLpgFailed); break;
+        case EFuelSwitch::Petrol: r.notice = CNotice(msg::kSwitchToPetrolFailed, EMsgIcon::Error); break;
+        case EFuelSwitch::Auto: r.notice = CNotice(msg::kSwitchToAutoFailed, EMsgIcon::Error); break;
+        case EFuelSwitch::Lpg: r.notice = CNotice(msg::kSwitchToLpgFailed, EMsgIcon::Error); break;
         }
     }
     return r;
@@ -509,22 +460,23 @@ CLPGDevDoc::SFuelSwitchResult CLPGDevDoc::switchFuel(EFuelSwitch which) {
     CBusyCursor busy(uiHost());
     SFuelSwitchResult r;
     try {
-        bool done = false;
-        switch (which) {
-        case EFuelSwitch::Petrol: done = switchToPetrol(); break;
-        case EFuelSwitch::Auto: done = switchToAuto(); break;
-        case EFuelSwitch::Lpg: done = switchToLPG(); break;
+        auto done = catchError([&] {
+            switch (which) {
+            case EFuelSwitch::Petrol: return switchToPetrol();
+            case EFuelSwitch::Auto: return switchToAuto();
+            case EFuelSwitch::Lpg: return switchToLPG();
+            }
+            return false;
+        });
+        if (done) {
+            r = fuelSwitchResult(which, *done);
+        } else {
+            r = {};
+            r.notice = CNotice(raisedMessageId(done.error().get()), EMsgIcon::None);
         }
-        r = fuelSwitchResult(which, done);
-    } catch (IError* e) {
-        r = {};
-        r.icon = EMsgIcon::None;
-        r.message = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
-        delete e;
     } catch (...) {
         r = {};
-        r.icon = EMsgIcon::None;
-        r.message = translateMessage(msg::kCriticalError);
+        r.notice = CNotice(msg::kCriticalError, EMsgIcon::None);
     }
     return r;
 }

@@ -8,7 +8,7 @@
 //
 // The faces hold no device logic: the window and q385ctl call these and show
 // what they return. Everything the user must be told is shown through the UI
-// host (uiHost()); failures of single commands are returned as messages where
+// host (uiHost()); failures of single commands are returned as notices where
 // the caller decides how to show them (fuel switching, error codes).
 //
 // Sequences run on one thread at a time (the user-interface thread or the
@@ -19,7 +19,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,10 +28,12 @@
 
 #include "app/backupguard.h"
 #include "app/connector.h"
+#include "app/devicesession.h"
 #include "app/docresults.h"
 #include "app/failurestate.h"
 #include "app/firmwareupdater.h"
 #include "app/groupledger.h"
+#include "app/installeraccess.h"
 #include "app/settingsbackup.h"
 #include "link/lpgdevice.h"
 #include "platform/uihost.h"
@@ -44,15 +45,13 @@
 // and the firmware updater. Its methods below are their entry points.
 class CPortCatalogue;
 
-class CLPGDevDoc : public CLPGDevice {
+class CLPGDevDoc : public CLPGDevice, public IDeviceSession {
 public:
     // Port numbers tried after the remembered one: COM1 .. COMn.
     static constexpr int kStartupPortLimit = CConnector::kStartupPortLimit;
     static constexpr int kReconnectPortLimit = CConnector::kReconnectPortLimit;
-    // Reconnection timing of the faces: the first attempt after a lost link, and
-    // the period while no controller answers.
-    static constexpr int kReconnectFirstDelayMs = 1000;
-    static constexpr int kReconnectPeriodMs = 5000;
+    static constexpr int kReconnectFirstDelayMs = CConnector::kReconnectFirstDelayMs;
+    static constexpr int kReconnectPeriodMs = CConnector::kReconnectPeriodMs;
 
     // The faces' document: its controller is found among the ports of the
     // catalogue the face built and filled (which outlives the document); the
@@ -64,6 +63,10 @@ public:
     CLPGDevDoc();
     // Ends live diagnostics before the document goes away.
     ~CLPGDevDoc() override;
+
+    // The device of this connection.
+    CLPGDevice& device() override { return *this; }
+    const CLPGDevice& device() const override { return *this; }
 
     // ---- connection ------------------------------------------------------------------
     // Shows "Nawiązanie połączenia z urządzeniem..." while scanPorts runs at
@@ -114,80 +117,68 @@ public:
     std::string portPath() const;
 
     // ---- what the record holds of the controller -----------------------------------------
-    // The settings groups, each fetched by one read command. The document
-    // records which of them were read from the controller of this connection:
-    // only those hold the controller's values; the others hold the program's
-    // defaults or whatever was there before, and must never be written back
-    // as if they were the controller's.
-    // (groupledger.h)
-    using ESettingsGroup = CGroupLedger::EGroup;
-    static constexpr int kSettingsGroupCount = CGroupLedger::kGroupCount;
-    // The record's name of a group ("m_base", "m_advancedSetup" ...), as the
-    // settings file names its sub-records.
-    static const char* groupName(ESettingsGroup group) { return CGroupLedger::groupName(group); }
+    // The settings groups are the blocks of the block table with a connect
+    // place (data/blocktable.h). The document records which of them were read
+    // from the controller of this connection (groupledger.h): only those hold
+    // the controller's values; the others hold the program's defaults or
+    // whatever was there before, and must never be written back as if they
+    // were the controller's. A group is named by its block's record name
+    // ("m_base", "m_advancedSetup" ...), as the settings file names its sub-records.
 
     // True when the group was read from (or written to) the controller of this
-    // connection. Always true in demonstration mode; Extended is also true once
-    // the version is known to have no extended block. Cleared when a connection
+    // connection. Always true in demonstration mode; the extended block is
+    // also true once the version is known to have no extended block. Cleared when a connection
     // starts (readAllSettings) and by a failed write of the group.
-    bool isGroupRead(ESettingsGroup group) const;
+    bool isGroupRead(EBlock group) const override;
     // The groups that are not read, in the order above; empty while not connected.
-    std::vector<ESettingsGroup> unreadGroups() const;
+    std::vector<EBlock> unreadGroups() const;
     // Their names joined by ", " (empty when all were read).
     std::string unreadGroupNames() const;
-    // Runs the group's read command and records the outcome. Base and Adv read
-    // Sensors first when it was not read, Extended reads DevInfo first.
-    bool readGroup(ESettingsGroup group);
+    // Runs the group's read command and records the outcome; the blocks it
+    // needs (the table's needs) are read first when they were not.
+    bool readGroup(EBlock group) override;
     // The rule before every write: call it with the groups whose values the
     // write must keep (the groups it does not replace whole) BEFORE changing the
     // record. Each of them that was not read is read now; when one still cannot
     // be read, "Nic nie zapisano: ..." naming them is shown and false returned,
     // and the caller writes nothing. A write of a whole group the user edited
     // keeps that group itself (e.g. keepGroups({Base}) before writeBase).
-    bool keepGroups(std::initializer_list<ESettingsGroup> groups);
+    bool keepGroups(const std::vector<EBlock>& groups);
     // The rule before showing groups as the controller's: each of them that
     // was not read is read now; when one still cannot be read, "Nie odczytano
     // ze sterownika grup ustawień: ..." naming them is shown and false
     // returned, and the caller shows none of the record's values.
-    bool requireGroups(std::initializer_list<ESettingsGroup> groups);
+    bool requireGroups(const std::vector<EBlock>& groups) override;
     // After a group write: done, the record is what the controller holds;
     // failed, it is not known any more (the next write re-reads it first).
-    void noteGroupWritten(ESettingsGroup group, bool done);
+    void noteGroupWritten(EBlock group, bool done) override;
     // A screen's write of one group: the group's write command, its outcome
-    // noted as above. Shows nothing; DevInfo cannot be written (false). Call
-    // keepGroups({group}) before changing the record for it.
-    bool writeGroup(ESettingsGroup group);
+    // noted as above. Shows nothing; a read-only block (the version) cannot be
+    // written (false). Call keepGroups({group}) before changing the record for it.
+    bool writeGroup(EBlock group);
 
     // ---- settings ----------------------------------------------------------------------
     // Resets the record's settings to the factory values and writes them to the
     // controller. Does nothing (false) unless connected. Keeps the installation
-    // data (keepGroups: DevInfo, Extended) and writes nothing when they cannot be
+    // data (keepGroups: Version, Extended) and writes nothing when they cannot be
     // read. The first failing step shows "Nie powiodło się ustawienie
     // urządzenia!" and ends the sequence.
     bool writeFactorySettings();
     // The menu command: asks "Czy chcesz przywrócić ustawienia fabryczne?" and,
     // on Yes, writeFactorySettings.
-    enum class EResetResult { Done, Declined, Failed };
+    using EResetResult = ::EResetResult;  // (docresults.h)
     EResetResult factoryReset();
 
-    enum class ELoadWriteResult {
-        Done,
-        NotConnected,   // a file was loaded, "Nie powiodło się ustawienie urządzenia!" shown, nothing changed
-        FileNotLoaded,  // cancelled, unreadable, or not a complete settings file
-        WriteFailed,    // "Nie powiodło się ustawienie urządzenia!" was shown, or
-                        // nothing was written: a group to keep could not be read,
-                        // or the connection's backup could not be made
-        Declined,       // restoreBackup: the question was not answered Yes
-    };
+    using ELoadWriteResult = ::ELoadWriteResult;  // (docresults.h)
     // Loads a settings file chosen through the UI host and writes it to the
     // controller. The identity, the car data, the time stamp, the inspection
     // reminder (bit 0 of m_advancedFlags), the next inspection, the installation
     // data and the fields a file does not hold keep the controller's values:
-    // keepGroups(DevInfo, Base, Adv, Extended) runs before anything is written.
+    // keepGroups(Version, Base, Adv, Extended) runs before anything is written.
     // An extended key the file lacks (a file of an older program) keeps the
     // controller's value too, and the user is told which.
     // With a path: that file, without asking for one.
-    ELoadWriteResult loadAndWriteSettingsResult(const std::optional<std::string>& path = std::nullopt);
+    ELoadWriteResult loadAndWriteSettingsResult(const std::optional<std::string>& path = std::nullopt) override;
     bool loadAndWriteSettings() { return loadAndWriteSettingsResult() == ELoadWriteResult::Done; }
     // Saves the whole record to a settings file chosen through the UI host,
     // with the working times read from the controller first (when connected;
@@ -230,13 +221,13 @@ public:
     // user-interface thread.
     SFuelSwitchResult switchFuel(EFuelSwitch which);
     // What a switch came to once the controller answered (done) or not: what
-    // the strip shows, or the translated failure message of that switch.
+    // the strip shows, or the failure notice of that switch.
     static SFuelSwitchResult fuelSwitchResult(EFuelSwitch which, bool done);
 
     // ---- error codes -------------------------------------------------------------------
     // Reads and decodes the error word; tells the UI host whether a fault is
     // present. On failure shows "Nie można wczytać błędów urządzenia".
-    bool readErrors(std::string& text, std::array<uint8_t, 4>* word = nullptr);
+    bool readErrors(std::string& text, std::array<uint8_t, 4>* word = nullptr) override;
     // Clears them by restarting the controller (resetDevice); on failure shows
     // "Nie można skasować błędów urządzenia".
     bool clearErrors();
@@ -331,16 +322,22 @@ public:
     }
 
     // ---- installer password -------------------------------------------------------------
-    // The service password was accepted in this run.
-    bool m_passwordOk = false;
+    // Whether the service password was accepted in this run.
+    CInstallerAccess& installerAccess() { return m_installerAccess; }
+    const CInstallerAccess& installerAccess() const { return m_installerAccess; }
 
 private:
     // One step of a write of every group, and the group it completes (none:
-    // the fuel switch and the closing restart).
+    // the fuel switch and the closing restart). A step without a command of
+    // its own is the group's write from the record.
     struct SWriteStep {
         bool (CLPGDevice::*run)();
-        std::optional<ESettingsGroup> group;
+        std::optional<EBlock> group;
     };
+    // The groups of the block table in its write order, those the controller
+    // has, then the restart; the factory settings of a block the controller
+    // makes itself are its own steps.
+    std::vector<SWriteStep> writeAllSteps(bool factory) const;
     // Runs the steps in order until one fails; then "Nie powiodło się
     // ustawienie urządzenia!" is shown with the groups written and not written
     // and what completes the change.
@@ -349,8 +346,6 @@ private:
     // none failed) and those it left as the controller had them.
     static void sequenceGroups(const std::vector<SWriteStep>& steps, size_t failed,
                                std::vector<std::string>& written, std::vector<std::string>& notWritten);
-    // The group a write step writes, if it writes one whole.
-    static std::optional<ESettingsGroup> groupOfWrite(bool (CLPGDevice::*step)());
 
     // A write sequence runs: its groups are recorded once, by the sequence.
     bool m_inWriteSequence = false;
@@ -373,4 +368,5 @@ private:
     std::unique_ptr<CPortCatalogue> m_ownPorts;
     CConnector m_connector;
     CFirmwareUpdater m_firmware;
+    CInstallerAccess m_installerAccess;
 };

@@ -11,7 +11,7 @@
 
 #include "data/protocol.h"
 #include "data/rawrules.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "lang/typednumber.h"
@@ -285,9 +285,36 @@ bool runCalibCommand(CLPGDevice& d, ECalibCommand c) {
 
 // ---- the procedure --------------------------------------------------------------------------
 
-CAutoSetup::CAutoSetup(CLPGDevDoc& doc)
-    : m_doc(doc),
-      m_runCommand([&doc](ECalibCommand c) { return runCalibCommand(doc, c); }),
+namespace {
+
+// The device itself, for a run that no other thread shares it with.
+class CPlainCalibDevice final : public ICalibDevice {
+public:
+    explicit CPlainCalibDevice(CLPGDevice& device) : m_device(device) {}
+    CLPGSettings record() const override { return m_device.settings(); }
+    void changeRecord(const std::function<void(CLPGSettings&)>& change) override { change(m_device.settings()); }
+    void recordEvent(const std::string& kind, bool ok, const std::string& detail) override {
+        m_device.recordEvent(kind, ok, detail);
+    }
+    bool isConnected() const override { return m_device.isConnected(); }
+    SControllerTraits traits() const override { return m_device.controllerTraits(); }
+    CDiagData& diagData() override { return m_device.diagData(); }
+    IUiHost& host() override { return m_device.uiHost(); }
+    bool runCommand(ECalibCommand command) override { return runCalibCommand(m_device, command); }
+
+private:
+    CLPGDevice& m_device;
+};
+
+}  // namespace
+
+CAutoSetup::CAutoSetup(CLPGDevice& device) : CAutoSetup(std::make_unique<CPlainCalibDevice>(device)) {}
+
+CAutoSetup::~CAutoSetup() = default;
+
+CAutoSetup::CAutoSetup(std::unique_ptr<ICalibDevice> device)
+    : m_device(std::move(device)),
+      m_runCommand([this](ECalibCommand c) { return m_device->runCommand(c); }),
       m_pause([](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
       m_clock([] {
           return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -342,9 +369,8 @@ void CAutoSetup::start() { m_running.store(true); }
 void CAutoSetup::stop() { m_running.store(false); }
 
 int CAutoSetup::samplesPerWait() const {
-    const CLPGSettings& s = m_doc.settings();
-    return calibSamplesPerWait(s.m_base.m_emulatorDelay, s.m_devInfo.m_injCount,
-                               m_doc.controllerTraits().cannedAnswers);
+    const CLPGSettings s = m_device->record();
+    return calibSamplesPerWait(s.m_base.m_emulatorDelay, s.m_devInfo.m_injCount, m_device->traits().cannedAnswers);
 }
 
 int CAutoSetup::progressPercent(double samples) const {
@@ -357,12 +383,17 @@ void CAutoSetup::setProgress(int percent) {
         m_progress(percent);
 }
 
-void CAutoSetup::setAllCorrections(double value) {
-    m_doc.settings().m_mainCorr.m_mainCorr.fill(value);
+double CAutoSetup::setAllCorrections(double value) {
+    // The value as the controller keeps it (its 0.004 ms step, shown to 0.01 ms):
+    // what the report says is what a read-back finds.
+    const double held = mainCorrFromRaw(mainCorrToRaw(value));
+    m_device->changeRecord([held](CLPGSettings& s) { s.m_mainCorr.m_mainCorr.fill(held); });
+    return held;
 }
 
 std::optional<size_t> CAutoSetup::pollSamples(int count) {
-    CDiagData& store = m_doc.diagData();
+    CDiagData& store = m_device->diagData();
+    const int injCount = m_device->record().m_devInfo.m_injCount;
     store.clearSamples();
     beginStep();
     size_t n = 0, seen = 0;
@@ -389,7 +420,7 @@ std::optional<size_t> CAutoSetup::pollSamples(int count) {
         if (n > 0) {
             CDiag last;
             store.getLastSample(last);
-            if (!calibEngineRunning(last, m_doc.settings().m_devInfo.m_injCount)) {
+            if (!calibEngineRunning(last, injCount)) {
                 m_engineStopped = true;
                 m_report.engineStopped = true;
                 return std::nullopt;
@@ -428,10 +459,10 @@ bool CAutoSetup::measureAverages(double& petrolTime, double& pressure) {
     if (!seen)
         return false;
     m_samplesDone += static_cast<double>(*seen);
-    CDiagData& store = m_doc.diagData();
+    CDiagData& store = m_device->diagData();
     std::vector<CDiag> samples;
     store.copySamples(0, store.sampleCount(), samples);
-    const int cylinders = std::min(m_doc.settings().m_devInfo.m_injCount, CDiag::kCylinders);
+    const int cylinders = std::min(m_device->record().m_devInfo.m_injCount, CDiag::kCylinders);
     double timeSum = 0.0, pressureSum = 0.0;
     int timeCount = 0;
     for (const CDiag& s : samples) {
@@ -485,55 +516,60 @@ void CRegistryCalibDelayMemory::forget(const std::string& serial) {
 }
 
 bool CAutoSetup::restoreEmulatorDelay() {
-    m_doc.settings().m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
+    const double saved = m_report.savedEmulatorDelay;
+    m_device->changeRecord([saved](CLPGSettings& s) { s.m_base.m_emulatorDelay = saved; });
     m_delayZeroed = false;
-    if (!m_doc.isConnected() && m_doc.controllerTraits().onPort)
+    if (!m_device->isConnected() && m_device->traits().onPort)
         return false;
-    try {
-        if (!command(ECalibCommand::WriteBase))
-            return false;
-    } catch (IError* e) {
-        logCaughtError("auto-calibration: writing the base settings", e);
-        delete e;
+    bool written = false;
+    if (!runLogged("auto-calibration: writing the base settings",
+                   [&] { written = command(ECalibCommand::WriteBase); }) ||
+        !written)
         return false;
-    }
     if (m_delayMemory)
-        m_delayMemory->forget(m_doc.settings().m_devInfo.m_serial);
+        m_delayMemory->forget(m_device->record().m_devInfo.m_serial);
     return true;
 }
 
-bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
+bool CAutoSetup::abort(const CNotice& text, EMsgIcon icon) {
     // The run's steps are over: the writes that put things back are no stage of it.
     m_step = m_plan.size();
     // A run that found the engine standing says so and what to do, instead
     // of the step it was in.
-    std::string shown = m_engineStopped ? tr(msg::kCalibEngineStopped) + "\n" : text;
-    if (m_engineStopped)
+    CNotice shown = text;
+    if (m_engineStopped) {
+        shown = CNotice(EMsgIcon::None).message(msg::kCalibEngineStopped).verbatim("\n");
         icon = EMsgIcon::Error;
+    }
+    // Each text on its own line.
+    auto ownLine = [&shown] {
+        const std::string t = noticeText(shown);
+        if (!t.empty() && t.back() != '\n')
+            shown.verbatim("\n");
+    };
     // A restore is tried whenever the 0 was sent; that it failed is said only
     // when the controller had confirmed the 0 (else its delay was not touched).
     if (m_delayZeroed && !restoreEmulatorDelay() && m_delayChanged) {
-        // Each text on its own line.
-        if (!shown.empty() && shown.back() != '\n')
-            shown += '\n';
+        ownLine();
         m_report.delayRestoreFailed = true;
-        shown += tr(msg::kCalibDelayRestoreFailed) + "\n";
+        shown.message(msg::kCalibDelayRestoreFailed).verbatim("\n");
         if (icon == EMsgIcon::None && text.empty())
             icon = EMsgIcon::Error;
     }
     // The first pass's correction was written: a run that ends before the
     // result leaves it in the controller, and says so.
     if (m_firstPassWritten && !m_resultWritten && m_report.firstPass) {
-        if (!shown.empty() && shown.back() != '\n')
-            shown += '\n';
-        shown += tr(msg::kCalibStoppedFirstPass) + correctionText(*m_report.firstPass) + tr(msg::kMsSuffix) + "\n";
+        ownLine();
+        shown.message(msg::kCalibStoppedFirstPass).verbatim(correctionText(*m_report.firstPass));
+        shown.message(msg::kMsSuffix).verbatim("\n");
         // A stop that left nothing worse behind is a warning, not an error.
         if (text.empty() && !m_report.delayRestoreFailed)
             icon = EMsgIcon::Warning;
     }
     {
-        // The record keeps why the run ended and what it left in the controller.
-        std::string detail = shown.empty() ? std::string("stopped") : shown;
+        // The record keeps why the run ended and what it left in the controller,
+        // in the words the fitter read.
+        std::string detail = shown.empty() ? std::string("stopped") : noticeText(shown);
         while (!detail.empty() && detail.back() == '\n')
             detail.pop_back();
         for (char& c : detail)
@@ -541,10 +577,12 @@ bool CAutoSetup::abort(const std::string& text, EMsgIcon icon) {
                 c = ' ';
         if (m_report.firstPass && m_firstPassWritten && !m_resultWritten)
             detail += "; correction left " + correctionText(*m_report.firstPass) + " ms";
-        m_doc.recordEvent("calibration", false, detail);
+        m_device->recordEvent("calibration", false, detail);
     }
-    if (!shown.empty())
-        host().messageBox(shown, icon);
+    if (!shown.empty()) {
+        shown.setIcon(icon);
+        host().tell(shown);
+    }
     m_running.store(false);
     notify(m_refreshView);
     setProgress(0);
@@ -564,38 +602,42 @@ bool CAutoSetup::doWork() {
     m_engineStopped = false;
     m_firstPassWritten = false;
     m_resultWritten = false;
-    try {
-        return run();
-    } catch (IError* e) {
-        std::string text = tr(msg::kAutoSetupError) + "\n";
-        if (e)
-            text += translateMessage(e->describe()) + "\n";
-        delete e;
-        text += "-CAutoSetupView::doWork()\n";
-        return abort(text, EMsgIcon::None);
-    }
+    auto r = catchError([this] { return run(); });
+    if (r)
+        return *r;
+    CNotice text(msg::kAutoSetupError, EMsgIcon::None);
+    text.verbatim("\n");
+    if (r.error())
+        text.message(r.error()->describe()).verbatim("\n");
+    text.verbatim("-CAutoSetupView::doWork()\n");
+    return abort(text, EMsgIcon::None);
 }
 
 bool CAutoSetup::run() {
-    CLPGSettings& s = m_doc.settings();
-    const std::string readFailed = tr(msg::kCalibReadFailed);
-    const std::string writeFailed = tr(msg::kCalibWriteFailed);
-    const std::string petrolFailed = tr(msg::kCalibPetrolSwitchFailed);
-    const std::string lpgFailed = tr(msg::kCalibLpgSwitchFailed);
+    // The record is read as a copy after the commands that fill it, and
+    // changed only through the device (between the commands, never around one).
+    auto record = [this] { return m_device->record(); };
+    const std::string serial = record().m_devInfo.m_serial;
+    const CNotice readFailed(msg::kCalibReadFailed, EMsgIcon::Error);
+    const CNotice writeFailed(msg::kCalibWriteFailed, EMsgIcon::Error);
+    const CNotice petrolFailed(msg::kCalibPetrolSwitchFailed, EMsgIcon::Error);
+    const CNotice lpgFailed(msg::kCalibLpgSwitchFailed, EMsgIcon::Error);
     // A measurement that fails after Stop says nothing.
-    auto measureFailed = [&] { return abort(m_running.load() ? tr(msg::kCalibPetrolTimeFailed) : ""); };
+    auto measureFailed = [&] {
+        return abort(m_running.load() ? CNotice(msg::kCalibPetrolTimeFailed, EMsgIcon::Error) : CNotice());
+    };
 
     // Stage 1: preparation.
     const int n = samplesPerWait();
     m_samplesDone = 0.0;
     setProgress(0);
-    host().messageBox(tr(msg::kHoldSteadyRpm), EMsgIcon::Information);
+    host().tell(CNotice(msg::kHoldSteadyRpm, EMsgIcon::Information));
     if (!m_running.load())
-        return abort("");
+        return abort(CNotice());
     if (!command(ECalibCommand::ReadBase) || !command(ECalibCommand::ReadAdv) ||
         !command(ECalibCommand::ReadMainCorr))
         return abort(readFailed);
-    double corr = s.m_mainCorr.m_mainCorr[0];
+    double corr = record().m_mainCorr.m_mainCorr[0];
     m_report.startCorrection = corr;
     setAllCorrections(corr);
     if (!command(ECalibCommand::WriteMainCorr))
@@ -604,16 +646,16 @@ bool CAutoSetup::run() {
     notify(m_showCorrections);
     // The value to put back: the controller's own, or, when it holds the 0 of
     // a run that could not put its value back, the value that run kept.
-    double delay = s.m_base.m_emulatorDelay;
+    double delay = record().m_base.m_emulatorDelay;
     if (m_delayMemory) {
         if (delay == 0.0)
-            if (const std::optional<double> kept = m_delayMemory->recall(s.m_devInfo.m_serial))
+            if (const std::optional<double> kept = m_delayMemory->recall(serial))
                 delay = *kept;
         if (delay != 0.0)
-            m_delayMemory->remember(s.m_devInfo.m_serial, delay);
+            m_delayMemory->remember(serial, delay);
     }
     m_report.savedEmulatorDelay = delay;
-    s.m_base.m_emulatorDelay = 0.0;
+    m_device->changeRecord([](CLPGSettings& s) { s.m_base.m_emulatorDelay = 0.0; });
     // From here on every exit puts the delay back: with 0 the car would switch
     // every cylinder at once.
     m_delayZeroed = true;
@@ -625,21 +667,23 @@ bool CAutoSetup::run() {
     if (!command(ECalibCommand::SwitchToPetrol))
         return abort(petrolFailed);
     if (!waitForSamples(n))
-        return abort("");
+        return abort(CNotice());
     if (!command(ECalibCommand::SwitchToLPG))
         return abort(lpgFailed);
     if (!waitForSamples(n))
-        return abort("");
+        return abort(CNotice());
     double petrol = 0.0, pressure = 0.0;
     if (!measureAverages(petrol, pressure))
         return measureFailed();
     m_report.pressureKpa = pressure;
     m_report.pressureRef = static_cast<int>(roundInt(pressure));
     m_report.switchPressure = static_cast<int>(roundInt(kCalibSwitchPressureRatio * pressure));
-    s.m_base.m_pressureRef = m_report.pressureRef;
-    s.m_base.m_switchPressure = m_report.switchPressure;
-    s.m_base.m_pressureGain = 1.0;
-    s.m_carInfo.m_reductorPress = m_report.pressureRef;
+    m_device->changeRecord([this](CLPGSettings& s) {
+        s.m_base.m_pressureRef = m_report.pressureRef;
+        s.m_base.m_switchPressure = m_report.switchPressure;
+        s.m_base.m_pressureGain = 1.0;
+        s.m_carInfo.m_reductorPress = m_report.pressureRef;
+    });
     if (!command(ECalibCommand::SwitchToPetrol))
         return abort(petrolFailed);
     if (!command(ECalibCommand::WriteBase))
@@ -647,19 +691,19 @@ bool CAutoSetup::run() {
     m_report.pressureWritten = true;
 
     // Stage 3: three passes, petrol then gas.
-    const bool cng = (s.m_advancedSetup.m_advancedFlags & proto::kAdvancedFlagCng) != 0;
+    const bool cng = (record().m_advancedSetup.m_advancedFlags & proto::kAdvancedFlagCng) != 0;
     for (int k = 0; k < kCalibPasses; ++k) {
         double tp = 0.0, tg = 0.0, unused = 0.0;
         if (!command(ECalibCommand::SwitchToPetrol))
             return abort(petrolFailed);
         if (!waitForSamples(n))
-            return abort("");
+            return abort(CNotice());
         if (!measureAverages(tp, unused))
             return measureFailed();
         if (!command(ECalibCommand::SwitchToLPG))
             return abort(lpgFailed);
         if (!waitForSamples(n))
-            return abort("");
+            return abort(CNotice());
         if (!measureAverages(tg, unused))
             return measureFailed();
         const double d = tg - tp;
@@ -669,22 +713,23 @@ bool CAutoSetup::run() {
             continue;
         const SFirstPassCheck check = checkFirstPassCorrection(corr + d, cng);
         if (check.tooSmall)
-            return abort(tr(msg::kCorrectionTooSmall) + "\n" + tr(msg::kCorrectionRange) + "\n" +
-                         tr(msg::kUseSmallerInjectors) + "\n");
-        corr = check.value;
+            return abort(CNotice(msg::kCorrectionTooSmall, EMsgIcon::Error)
+                             .verbatim("\n")
+                             .message(msg::kCorrectionRange)
+                             .verbatim("\n")
+                             .message(msg::kUseSmallerInjectors)
+                             .verbatim("\n"));
+        corr = setAllCorrections(check.value);
         if (check.warning != ECalibWarning::None) {
             // The value as written (6 when capped), with the stream's default format.
             std::ostringstream shownValue;
             shownValue << corr;
-            const std::string text =
-                tr(msg::kComputedCorrection) + shownValue.str() + tr(msg::kMsSuffix) +
-                tr(msg::kOutsideRecommendedRange) + "\n" +
-                tr(check.warning == ECalibWarning::Larger ? msg::kUseLargerInjectors
-                                                          : msg::kUseSmallerInjectors) +
-                "\n";
-            host().messageBox(text, EMsgIcon::Warning);
+            CNotice warning(msg::kComputedCorrection, EMsgIcon::Warning);
+            warning.verbatim(shownValue.str()).message(msg::kMsSuffix).message(msg::kOutsideRecommendedRange);
+            warning.verbatim("\n").message(check.warning == ECalibWarning::Larger ? msg::kUseLargerInjectors
+                                                                                 : msg::kUseSmallerInjectors);
+            host().tell(warning.verbatim("\n"));
         }
-        setAllCorrections(corr);
         m_report.firstPass = corr;
         if (!command(ECalibCommand::WriteMainCorr))
             return abort(writeFailed);
@@ -694,31 +739,31 @@ bool CAutoSetup::run() {
     }
 
     // Stage 4: the result.
-    const double firstPass = s.m_mainCorr.m_mainCorr[0];
+    const double firstPass = record().m_mainCorr.m_mainCorr[0];
     const std::optional<double> result = finalCorrection(m_report.diffs, firstPass);
     if (!result)
-        return abort(tr(msg::kAllAveragesRejected));
-    m_report.finalCorrection = *result;
-    setAllCorrections(*result);
+        return abort(CNotice(msg::kAllAveragesRejected, EMsgIcon::Error));
+    m_report.finalCorrection = setAllCorrections(*result);
     setProgress(99);
     if (!command(ECalibCommand::WriteMainCorr))
         return abort(writeFailed);
     m_resultWritten = true;
     m_report.resultWritten = true;
     notify(m_showCorrections);
-    s.m_base.m_emulatorDelay = m_report.savedEmulatorDelay;
+    const double saved = m_report.savedEmulatorDelay;
+    m_device->changeRecord([saved](CLPGSettings& s) { s.m_base.m_emulatorDelay = saved; });
     if (!command(ECalibCommand::WriteBase))
         return abort(writeFailed);
     m_delayZeroed = false;
     if (m_delayMemory)
-        m_delayMemory->forget(s.m_devInfo.m_serial);
+        m_delayMemory->forget(serial);
     setProgress(100);
-    m_doc.recordEvent("calibration", true,
+    m_device->recordEvent("calibration", true,
                       "correction " + correctionText(*m_report.finalCorrection) + " ms, pressure reference " +
                           std::to_string(m_report.pressureRef) + ", switch pressure " +
                           std::to_string(m_report.switchPressure));
     command(ECalibCommand::SwitchToAuto);
-    host().messageBox(tr(msg::kAutoCalibrationDone), EMsgIcon::Information);
+    host().tell(CNotice(msg::kAutoCalibrationDone, EMsgIcon::Information));
     m_running.store(false);
     notify(m_refreshView);
     setProgress(0);
@@ -745,34 +790,38 @@ bool CAutoSetup::storeCorrectionEdits(const std::array<std::string, kCalibCylind
             values[static_cast<size_t>(i)] = e.value;
             continue;
         }
-        host().messageBox(tr(msg::kCylinder) + " " + std::to_string(i + 1) + ": " +
-                              tr(e.status == ECorrectionEntry::NotNumber ? msg::kCorrectionNotNumber
-                                                                         : msg::kCorrectionOutOfRange) +
-                              "\"" + text + "\"\n" + tr(msg::kWriteStateNothing),
-                          EMsgIcon::Error);
+        CNotice refused(msg::kCylinder, EMsgIcon::Error);
+        refused.verbatim(" " + std::to_string(i + 1) + ": ");
+        refused.message(e.status == ECorrectionEntry::NotNumber ? msg::kCorrectionNotNumber
+                                                                : msg::kCorrectionOutOfRange);
+        host().tell(refused.verbatim("\"" + text + "\"\n").message(msg::kWriteStateNothing));
         return false;
     }
+    CNotice failure(msg::kCriticalError, EMsgIcon::None);
     try {
-        for (int i = 0; i < kCalibCylinders; ++i)
-            m_doc.settings().m_mainCorr.m_mainCorr[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
-        std::string detail = "main corrections:";
-        for (double v : values)
-            detail += " " + correctionText(v);
-        const bool written = command(ECalibCommand::WriteMainCorr);
-        m_doc.recordEvent("corrections", written, detail + " ms");
-        if (written)
+        auto written = catchError([&] {
+            m_device->changeRecord([&values](CLPGSettings& s) {
+                for (int i = 0; i < kCalibCylinders; ++i)
+                    s.m_mainCorr.m_mainCorr[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
+            });
+            std::string detail = "main corrections:";
+            for (double v : values)
+                detail += " " + correctionText(v);
+            const bool ok = command(ECalibCommand::WriteMainCorr);
+            m_device->recordEvent("corrections", ok, detail + " ms");
+            return ok;
+        });
+        if (written && *written)
             return true;
-        host().messageBox(tr(msg::kDeviceSetupFailed), EMsgIcon::Error);
-        return false;
-    } catch (IError* e) {
-        std::string text = e ? translateMessage(e->describe()) : tr(msg::kCriticalError);
-        delete e;
-        host().messageBox(text, EMsgIcon::None);
-        return false;
+        if (written)
+            failure = CNotice(msg::kDeviceSetupFailed, EMsgIcon::Error);
+        else
+            failure = CNotice(raisedMessageId(written.error().get()), EMsgIcon::None);
     } catch (const std::exception&) {
-        host().messageBox(tr(msg::kCriticalError), EMsgIcon::None);
-        return false;
+        // Told as "Błąd krytyczny.", as set above.
     }
+    host().tell(failure);
+    return false;
 }
 
 bool CAutoSetup::adjust(std::array<std::string, kCalibCylinders>& fields,

@@ -6,9 +6,9 @@
 // the way the gas pressure on gas gives the pressure reference of the base
 // settings. The manual +/- adjustment of the corrections lives here too.
 //
-// The procedure talks to the world only through the document (its commands,
-// its settings record, its sample store) and the UI host (messages, pumping
-// events). The window and q385ctl run the same code; what differs is handed in:
+// The procedure talks to the world only through the device (its commands,
+// its settings record, its sample store, ICalibDevice below) and the UI host
+// (messages, pumping events). The window and q385ctl run the same code; what differs is handed in:
 // how a device command is run (the window: on its worker with the wait window),
 // how a pause is spent (the window: its event loop keeps running), where the
 // progress goes, and what is repainted when the corrections or the state change.
@@ -17,13 +17,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/lpgdevdoc.h"
+#include "link/lpgdevice.h"
 
 // ---- constants ---------------------------------------------------------------------------
 inline constexpr double kCalibRunningThresholdMs = 0.2;  // engine-running test and average floor
@@ -213,6 +214,25 @@ public:
     void forget(const std::string& serial) override;
 };
 
+// What the procedure uses of the device. The faces' runs get it from the door
+// (screens/devicedoor.h): what the procedure reads of the record is a copy
+// that never waits for work on another thread, and what it changes in the
+// record and tells the visit runs under the door's work lock — never around a
+// command of the run, which takes the lock itself wherever it runs.
+class ICalibDevice {
+public:
+    virtual ~ICalibDevice() = default;
+    virtual CLPGSettings record() const = 0;
+    virtual void changeRecord(const std::function<void(CLPGSettings&)>& change) = 0;
+    virtual void recordEvent(const std::string& kind, bool ok, const std::string& detail) = 0;
+    virtual bool isConnected() const = 0;
+    virtual SControllerTraits traits() const = 0;
+    virtual CDiagData& diagData() = 0;
+    virtual IUiHost& host() = 0;
+    // One command of the run on this thread (runCalibCommand).
+    virtual bool runCommand(ECalibCommand command) = 0;
+};
+
 class CAutoSetup {
 public:
     using CommandRunner = std::function<bool(ECalibCommand)>;
@@ -222,9 +242,13 @@ public:
     using StageSink = std::function<void(const SCalibProgress&)>;
     using Clock = std::function<double()>;  // seconds, steady
 
-    explicit CAutoSetup(CLPGDevDoc& doc);
+    // On a device that no other thread works on.
+    explicit CAutoSetup(CLPGDevice& device);
+    // Through the device given (the door's, for the faces).
+    explicit CAutoSetup(std::unique_ptr<ICalibDevice> device);
+    ~CAutoSetup();
 
-    // How commands run; by default on this thread (runCalibCommand).
+    // How commands run; by default on this thread (the device's runCommand).
     void setCommandRunner(CommandRunner runner) { m_runCommand = std::move(runner); }
     // How a poll pause is spent; by default the thread sleeps.
     void setPause(Pause pause) { m_pause = std::move(pause); }
@@ -281,7 +305,7 @@ private:
     bool run();
     // Ends a failed run: restores the emulator delay when the run had set it
     // to 0, shows `text` (and the restore failure), resets the state. False.
-    bool abort(const std::string& text, EMsgIcon icon = EMsgIcon::Error);
+    bool abort(const CNotice& text, EMsgIcon icon = EMsgIcon::Error);
     // Puts the saved emulator delay back into the record and the controller.
     // False when the controller could not be told.
     bool restoreEmulatorDelay();
@@ -290,7 +314,7 @@ private:
     void beginStep();
     void endStep();
     void reportStage();
-    void setAllCorrections(double value);
+    double setAllCorrections(double value);  // returns the value as held
     // Polls the store until it holds `count` samples; the common loop of the
     // two sampling primitives. Returns the samples seen, or nothing on abort.
     std::optional<size_t> pollSamples(int count);
@@ -299,8 +323,8 @@ private:
             n();
     }
 
-    CLPGDevDoc& m_doc;
-    IUiHost& host() { return m_doc.uiHost(); }
+    std::unique_ptr<ICalibDevice> m_device;
+    IUiHost& host() { return m_device->host(); }
     CommandRunner m_runCommand;
     Pause m_pause;
     ProgressSink m_progress;

@@ -70,7 +70,7 @@ void encodeElement(const SParamMeta& p, int i, std::span<uint8_t> block, const C
 
 // The rows of a block: the fuel thresholds last, as they travel by m_fuelType.
 template <class F>
-void forBlockRows(EParamBlock block, F&& f) {
+void forBlockRows(EBlock block, F&& f) {
     for (bool thresholds : {false, true})
         for (const SParamMeta& p : paramTable())
             if (p.block == block && p.byte >= 0 && (p.rule == ERawRule::FuelThreshold) == thresholds)
@@ -78,7 +78,7 @@ void forBlockRows(EParamBlock block, F&& f) {
                     f(p, i);
 }
 
-void decodeBlock(EParamBlock which, const uint8_t* payload, size_t size, CLPGSettings& rec, SCodecColumns cols) {
+void decodeBlock(EBlock which, const uint8_t* payload, size_t size, CLPGSettings& rec, SCodecColumns cols) {
     const std::span<const uint8_t> block(payload, size);
     forBlockRows(which, [&](const SParamMeta& p, int i) {
         cols.fuelType = rec.m_sensorsSetup.m_fuelType;
@@ -87,7 +87,7 @@ void decodeBlock(EParamBlock which, const uint8_t* payload, size_t size, CLPGSet
 }
 
 // Every byte of the block: those no row places are sent as zero.
-void encodeBlock(EParamBlock which, const CLPGSettings& rec, uint8_t* payload, size_t size, SCodecColumns cols) {
+void encodeBlock(EBlock which, const CLPGSettings& rec, uint8_t* payload, size_t size, SCodecColumns cols) {
     const std::span<uint8_t> block(payload, size);
     std::memset(payload, 0, size);
     cols.fuelType = rec.m_sensorsSetup.m_fuelType;
@@ -98,53 +98,53 @@ SCodecColumns columns(unsigned reducer, unsigned gas) { return SCodecColumns{red
 
 }  // namespace
 
-void decodeDevInfo(const uint8_t* p, CLPGSettings& rec) { decodeBlock(EParamBlock::DevInfo, p, kDevInfoBlockSize, rec, {}); }
-void encodeDevInfo(const CLPGSettings& rec, uint8_t* p) { encodeBlock(EParamBlock::DevInfo, rec, p, kDevInfoBlockSize, {}); }
+void decodeDevInfo(const uint8_t* p, CLPGSettings& rec) { decodeBlock(EBlock::Version, p, kDevInfoBlockSize, rec, {}); }
+void encodeDevInfo(const CLPGSettings& rec, uint8_t* p) { encodeBlock(EBlock::Version, rec, p, kDevInfoBlockSize, {}); }
 
 void decodeStatistic(const uint8_t* p, CLPGSettings& rec) {
-    decodeBlock(EParamBlock::Statistic, p, kStatisticBlockSize, rec, {});
+    decodeBlock(EBlock::Statistic, p, kStatisticBlockSize, rec, {});
 }
 void encodeStatistic(const CLPGSettings& rec, uint8_t* p) {
-    encodeBlock(EParamBlock::Statistic, rec, p, kStatisticBlockSize, {});
+    encodeBlock(EBlock::Statistic, rec, p, kStatisticBlockSize, {});
 }
 
 void decodeBase(const uint8_t* p, CLPGSettings& rec, unsigned reducerColumn, unsigned gasColumn) {
-    decodeBlock(EParamBlock::Base, p, kBaseBlockSize, rec, columns(reducerColumn, gasColumn));
+    decodeBlock(EBlock::Base, p, kBaseBlockSize, rec, columns(reducerColumn, gasColumn));
 }
 void encodeBase(const CLPGSettings& rec, uint8_t* p, unsigned reducerColumn, unsigned gasColumn) {
-    encodeBlock(EParamBlock::Base, rec, p, kBaseBlockSize, columns(reducerColumn, gasColumn));
+    encodeBlock(EBlock::Base, rec, p, kBaseBlockSize, columns(reducerColumn, gasColumn));
 }
 
 void decodeAdv(const uint8_t* p, CLPGSettings& rec, unsigned reducerColumn) {
-    decodeBlock(EParamBlock::Adv, p, kAdvBlockSize, rec, columns(reducerColumn, 0));
+    decodeBlock(EBlock::Adv, p, kAdvBlockSize, rec, columns(reducerColumn, 0));
 }
 void encodeAdv(const CLPGSettings& rec, uint8_t* p, unsigned reducerColumn) {
-    encodeBlock(EParamBlock::Adv, rec, p, kAdvBlockSize, columns(reducerColumn, 0));
+    encodeBlock(EBlock::Adv, rec, p, kAdvBlockSize, columns(reducerColumn, 0));
 }
 
 void decodeMainCorr(const uint8_t* p, CLPGSettings& rec) {
-    decodeBlock(EParamBlock::MainCorr, p, kMainCorrBlockSize, rec, {});
+    decodeBlock(EBlock::MainCorr, p, kMainCorrBlockSize, rec, {});
 }
 void encodeMainCorr(const CLPGSettings& rec, uint8_t* p) {
-    encodeBlock(EParamBlock::MainCorr, rec, p, kMainCorrBlockSize, {});
+    encodeBlock(EBlock::MainCorr, rec, p, kMainCorrBlockSize, {});
 }
 
 void decodeSetupTimes(const uint8_t* p, CLPGSettings& rec) {
-    decodeBlock(EParamBlock::SetupTimes, p, kSetupTimesBlockSize, rec, {});
+    decodeBlock(EBlock::SetupTimes, p, kSetupTimesBlockSize, rec, {});
 }
 // The request carries one byte more than the reply: a trailing zero.
 void encodeSetupTimes(const CLPGSettings& rec, uint8_t* p) {
-    encodeBlock(EParamBlock::SetupTimes, rec, p, kSetupTimesRequestSize, {});
+    encodeBlock(EBlock::SetupTimes, rec, p, kSetupTimesRequestSize, {});
 }
 
-void decodeSensors(const uint8_t* p, CLPGSettings& rec) { decodeBlock(EParamBlock::Sensors, p, kSensorsBlockSize, rec, {}); }
-void encodeSensors(const CLPGSettings& rec, uint8_t* p) { encodeBlock(EParamBlock::Sensors, rec, p, kSensorsBlockSize, {}); }
+void decodeSensors(const uint8_t* p, CLPGSettings& rec) { decodeBlock(EBlock::Sensors, p, kSensorsBlockSize, rec, {}); }
+void encodeSensors(const CLPGSettings& rec, uint8_t* p) { encodeBlock(EBlock::Sensors, rec, p, kSensorsBlockSize, {}); }
 
 void decodeExtended(const uint8_t* p, CLPGSettings& rec) {
-    decodeBlock(EParamBlock::Extended, p, kExtendedBlockSize, rec, {});
+    decodeBlock(EBlock::Extended, p, kExtendedBlockSize, rec, {});
 }
 void encodeExtended(const CLPGSettings& rec, uint8_t* p) {
-    encodeBlock(EParamBlock::Extended, rec, p, kExtendedBlockSize, {});
+    encodeBlock(EBlock::Extended, rec, p, kExtendedBlockSize, {});
 }
 
 // ---- map image --------------------------------------------------------------------------
@@ -159,12 +159,12 @@ uint16_t mapImageCheckValue(const uint8_t* image) {
 bool decodeMapImage(const uint8_t* image, CLPGSettings& rec) {
     if (getBe16({image, kMapImageSize}, kMapImageCheckedBytes) != mapImageCheckValue(image))
         return false;
-    decodeBlock(EParamBlock::MapImage, image, kMapImageCheckedBytes, rec, {});
+    decodeBlock(EBlock::InjMap, image, kMapImageCheckedBytes, rec, {});
     return true;
 }
 
 uint16_t encodeMapImage(const CLPGSettings& rec, uint8_t* image) {
-    encodeBlock(EParamBlock::MapImage, rec, image, kMapImageSize, {});
+    encodeBlock(EBlock::InjMap, rec, image, kMapImageSize, {});
     uint16_t check = mapImageCheckValue(image);
     putBe16({image, kMapImageSize}, kMapImageCheckedBytes, check);
     return check;

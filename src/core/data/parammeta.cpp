@@ -46,14 +46,18 @@ void SFieldRef::setNumber(double v) const {
 
 namespace {
 
-using S = ESettingsSection;
-using B = EParamBlock;
+using B = EBlock;
 using X = EParamIndex;
 using U = ERawRule;
 using T = ETemperColumn;
-using W = EWriteStep;
 using R = ESettingsRow;
 using C = ESettingsControl;
+
+// Whether a row is a key of the settings file.
+constexpr bool kInFile = true;
+constexpr bool kNotInFile = false;
+// A field kept by the program only.
+constexpr std::optional<EBlock> kNoBlock{};
 
 #define Q385_FIELD(expr) [](CLPGSettings & s, int i) { (void)i; return fieldRef(expr); }
 
@@ -63,11 +67,11 @@ constexpr int64_t kI32High = std::numeric_limits<int32_t>::max();
 constexpr int64_t kU32High = std::numeric_limits<uint32_t>::max();
 
 // A field of the file travelling at a byte of a block.
-constexpr SParamMeta field(std::string_view key, S section, SFieldRef (*f)(CLPGSettings&, int), B block, int byte,
+constexpr SParamMeta field(std::string_view key, bool inFile, SFieldRef (*f)(CLPGSettings&, int), std::optional<EBlock> block, int byte,
                            int width, U rule, int64_t rawLow, int64_t rawHigh) {
     SParamMeta p;
     p.key = key;
-    p.section = section;
+    p.inFile = inFile;
     p.field = f;
     p.block = block;
     p.byte = byte;
@@ -77,18 +81,18 @@ constexpr SParamMeta field(std::string_view key, S section, SFieldRef (*f)(CLPGS
     p.rawHigh = rawHigh;
     return p;
 }
-constexpr SParamMeta byteField(std::string_view key, S section, SFieldRef (*f)(CLPGSettings&, int), B block,
+constexpr SParamMeta byteField(std::string_view key, bool inFile, SFieldRef (*f)(CLPGSettings&, int), std::optional<EBlock> block,
                                int byte, U rule = U::Plain) {
-    return field(key, section, f, block, byte, 1, rule, 0, 255);
+    return field(key, inFile, f, block, byte, 1, rule, 0, 255);
 }
-constexpr SParamMeta temperature(std::string_view key, SFieldRef (*f)(CLPGSettings&, int), B block, int byte,
+constexpr SParamMeta temperature(std::string_view key, SFieldRef (*f)(CLPGSettings&, int), std::optional<EBlock> block, int byte,
                                  T column) {
-    SParamMeta p = field(key, S::None, f, block, byte, 1, U::Temperature, 0, 255);
+    SParamMeta p = field(key, kNotInFile, f, block, byte, 1, U::Temperature, 0, 255);
     p.column = column;
     return p;
 }
-constexpr SParamMeta in(SParamMeta p, S section) {
-    p.section = section;
+constexpr SParamMeta in(SParamMeta p, bool inFile) {
+    p.inFile = inFile;
     return p;
 }
 constexpr SParamMeta array(SParamMeta p, X index, int count) {
@@ -114,7 +118,7 @@ constexpr SParamMeta lowByteFirst(SParamMeta p) {
 
 // The screen's part of a row.
 constexpr SParamMeta screen(SParamMeta p, R row, int32_t labelId, C control, bool advanced,
-                            std::span<const EWriteStep> steps) {
+                            std::span<const SWriteStep> steps) {
     p.row = row;
     p.labelId = labelId;
     p.control = control;
@@ -146,13 +150,13 @@ constexpr SParamMeta bitOf(std::string_view key, SFieldRef (*f)(CLPGSettings&, i
 }
 
 // ---- write sequences ----
-constexpr EWriteStep kBase[] = {W::WriteBase};
-constexpr EWriteStep kAdv[] = {W::WriteAdv};
-constexpr EWriteStep kAdvancedSetup[] = {W::WriteAdvancedSetup};
-constexpr EWriteStep kSensors[] = {W::WriteSensorsSetup};
-constexpr EWriteStep kPetrolAdvancedSetup[] = {W::PetrolWait, W::WriteAdvancedSetup, W::Reset};
-constexpr EWriteStep kPetrolAdv[] = {W::PetrolWait, W::WriteAdv, W::Reset};
-constexpr EWriteStep kSensorColumns[] = {W::WriteBase, W::WriteAdv, W::WriteSensorsSetup};
+constexpr SWriteStep kBase[] = {writeStep(B::Base)};
+constexpr SWriteStep kAdv[] = {writeStep(B::Adv)};
+constexpr SWriteStep kAdvancedSetup[] = {writeStep(B::Extended)};
+constexpr SWriteStep kSensors[] = {writeStep(B::Sensors)};
+constexpr SWriteStep kPetrolAdvancedSetup[] = {kPetrolWaitStep, writeStep(B::Extended), kResetStep};
+constexpr SWriteStep kPetrolAdv[] = {kPetrolWaitStep, writeStep(B::Adv), kResetStep};
+constexpr SWriteStep kSensorColumns[] = {writeStep(B::Base), writeStep(B::Adv), writeStep(B::Sensors)};
 
 // ---- text lists ----
 constexpr STextItem kFuelItems[] = {
@@ -247,31 +251,31 @@ constexpr std::string_view kRpm = msg::kUnitRpm;
 constexpr std::string_view kSecond = msg::kUnitSecond;
 constexpr std::string_view kCelsius = "\xC2\xB0" "C";
 
-SParamMeta speed(std::string_view key, S section, FieldFn f, B block, int byte) {
-    return field(key, section, f, block, byte, 2, U::Speed, kSpeedLow, kSpeedHigh);
+SParamMeta speed(std::string_view key, bool inFile, FieldFn f, std::optional<EBlock> block, int byte) {
+    return field(key, inFile, f, block, byte, 2, U::Speed, kSpeedLow, kSpeedHigh);
 }
-SParamMeta kept(std::string_view key, FieldFn f) { return field(key, S::Identity, f, B::None, -1, 0, U::Kept, 0, 0); }
+SParamMeta kept(std::string_view key, FieldFn f) { return field(key, kInFile, f, kNoBlock, -1, 0, U::Kept, 0, 0); }
 
 void addIdentityRows(Table& t) {
     t.push_back(kept("m_timeStamp", Q385_FIELD(s.m_timeStamp)));
-    t.push_back(field("m_devInfo.m_version", S::Identity, Q385_FIELD(s.m_devInfo.m_version), B::DevInfo, 10, 2,
+    t.push_back(field("m_devInfo.m_version", kInFile, Q385_FIELD(s.m_devInfo.m_version), B::Version, 10, 2,
                       U::Plain, kI32Low, kI32High));
-    t.push_back(field("m_devInfo.m_injCount", S::Identity, Q385_FIELD(s.m_devInfo.m_injCount), B::DevInfo, 28, 1,
+    t.push_back(field("m_devInfo.m_injCount", kInFile, Q385_FIELD(s.m_devInfo.m_injCount), B::Version, 28, 1,
                       U::Plain, kI32Low, kI32High));
-    t.push_back(field("m_devInfo.m_serial", S::Identity, Q385_FIELD(s.m_devInfo.m_serial), B::DevInfo, 12,
+    t.push_back(field("m_devInfo.m_serial", kInFile, Q385_FIELD(s.m_devInfo.m_serial), B::Version, 12,
                       static_cast<int>(kSerialBytes), U::Serial, 0, 0));
-    t.push_back(field("m_devInfo.m_prodDate", S::Identity, Q385_FIELD(s.m_devInfo.m_prodDate), B::DevInfo, 8, 2,
+    t.push_back(field("m_devInfo.m_prodDate", kInFile, Q385_FIELD(s.m_devInfo.m_prodDate), B::Version, 8, 2,
                       U::DayCount, 0, 65535));
-    t.push_back(field("m_devInfo.m_flags1", S::Identity, Q385_FIELD(s.m_devInfo.m_flags1), B::DevInfo, 0, 4,
+    t.push_back(field("m_devInfo.m_flags1", kInFile, Q385_FIELD(s.m_devInfo.m_flags1), B::Version, 0, 4,
                       U::Plain, 0, kU32High));
-    t.push_back(field("m_devInfo.m_flags2", S::Identity, Q385_FIELD(s.m_devInfo.m_flags2), B::DevInfo, 4, 4,
+    t.push_back(field("m_devInfo.m_flags2", kInFile, Q385_FIELD(s.m_devInfo.m_flags2), B::Version, 4, 4,
                       U::Plain, 0, kU32High));
-    t.push_back(byteField("m_devInfo.m_deviceID", S::Identity, Q385_FIELD(s.m_devInfo.m_deviceID), B::DevInfo, 29));
-    t.push_back(field("m_devInfo.m_statistic.gas", S::Identity, Q385_FIELD(s.m_devInfo.m_statistic.gas),
+    t.push_back(byteField("m_devInfo.m_deviceID", kInFile, Q385_FIELD(s.m_devInfo.m_deviceID), B::Version, 29));
+    t.push_back(field("m_devInfo.m_statistic.gas", kInFile, Q385_FIELD(s.m_devInfo.m_statistic.gas),
                       B::Statistic, 0, 4, U::Plain, 0, kU32High));
-    t.push_back(field("m_devInfo.m_statistic.lpg", S::Identity, Q385_FIELD(s.m_devInfo.m_statistic.lpg),
+    t.push_back(field("m_devInfo.m_statistic.lpg", kInFile, Q385_FIELD(s.m_devInfo.m_statistic.lpg),
                       B::Statistic, 4, 4, U::Plain, 0, kU32High));
-    t.push_back(field("m_devInfo.m_statistic.modify", S::Identity, Q385_FIELD(s.m_devInfo.m_statistic.modify),
+    t.push_back(field("m_devInfo.m_statistic.modify", kInFile, Q385_FIELD(s.m_devInfo.m_statistic.modify),
                       B::Statistic, 8, 2, U::Plain, 0, 65535));
     t.push_back(kept("m_carInfo.m_vendor", Q385_FIELD(s.m_carInfo.m_vendor)));
     t.push_back(kept("m_carInfo.m_model", Q385_FIELD(s.m_carInfo.m_model)));
@@ -283,7 +287,7 @@ void addIdentityRows(Table& t) {
 }
 
 void addBaseRows(Table& t) {
-    const S g = S::Base;
+    constexpr bool g = kInFile;
     const B b = B::Base;
     t.push_back(offers(screen(speed("m_base.m_switchRPM", g, Q385_FIELD(s.m_base.m_switchRPM), b, 0), R::SwitchRpm,
                               SettingsId::kSwitchRpm, C::ValueList, false, kBase),
@@ -338,13 +342,13 @@ void addBaseRows(Table& t) {
     maxRpm.derive = deriveMaxRpm;
     t.push_back(maxRpm);
     t.push_back(speed("m_base.m_maxRPMLow", g, Q385_FIELD(s.m_base.m_maxRPMLow), b, 10));
-    t.push_back(backedUp(array(byteField("m_base.m_pcStamp", S::None, Q385_FIELD(s.m_base.m_pcStamp[i]), b, 24),
+    t.push_back(backedUp(array(byteField("m_base.m_pcStamp", kNotInFile, Q385_FIELD(s.m_base.m_pcStamp[i]), b, 24),
                                X::FromZero, 4),
                          2));
 }
 
 void addAdvRows(Table& t) {
-    const S g = S::Adv;
+    constexpr bool g = kInFile;
     const B b = B::Adv;
     t.push_back(byteField("m_adv.m_pwmOffset", g, Q385_FIELD(s.m_adv.m_pwmOffset), b, 1, U::TimeByte));
     t.push_back(byteField("m_adv.m_pwm", g, Q385_FIELD(s.m_adv.m_pwm), b, 2, U::Pwm));
@@ -383,7 +387,7 @@ void addAdvRows(Table& t) {
                                         18, U::Pressure),
                               R::CutOffPressure, SettingsId::kCutOffPressure, C::ValueList, true, kAdv),
                        120, 1, 240, true, 0, "kPa"));
-    SParamMeta groups = choices(screen(backedUp(array(byteField("m_adv.m_injGroups", S::None,
+    SParamMeta groups = choices(screen(backedUp(array(byteField("m_adv.m_injGroups", kNotInFile,
                                                                 Q385_FIELD(s.m_adv.m_injGroups[i]), b, 8),
                                                       X::FromZero, kInjGroupCount),
                                                 1),
@@ -396,10 +400,10 @@ void addAdvRows(Table& t) {
 }
 
 void addCorrectionAndSensorRows(Table& t) {
-    t.push_back(array(field("m_mainCorr.m_mainCorr", S::MainCorr, Q385_FIELD(s.m_mainCorr.m_mainCorr[i]),
+    t.push_back(array(field("m_mainCorr.m_mainCorr", kInFile, Q385_FIELD(s.m_mainCorr.m_mainCorr[i]),
                             B::MainCorr, 0, 2, U::MainCorr, -32768, 32767),
                       X::FromZero, kMainCorrCount));
-    const S g = S::Sensors;
+    constexpr bool g = kInFile;
     const B b = B::Sensors;
     t.push_back(byteField("m_sensorsSetup.m_lambdaEmulatorOn", g, Q385_FIELD(s.m_sensorsSetup.m_lambdaEmulatorOn), b,
                           7));
@@ -438,24 +442,24 @@ void addCorrectionAndSensorRows(Table& t) {
 
 void addSetupTimeAndMapRows(Table& t) {
     const B b = B::SetupTimes;
-    t.push_back(array(byteField("m_setupTimes1", S::SetupTimes, Q385_FIELD(s.m_setupTimes[i].m_setupTimes1), b, 0,
+    t.push_back(array(byteField("m_setupTimes1", kInFile, Q385_FIELD(s.m_setupTimes[i].m_setupTimes1), b, 0,
                                 U::Offset100),
                       X::FromOne, kSetupTimeCount));
-    t.push_back(byteField("m_tableMask", S::SetupTimes, Q385_FIELD(s.m_tableMask), b, 40));
-    t.push_back(array(byteField("m_setupTimes2", S::SetupTimes, Q385_FIELD(s.m_setupTimes[i].m_setupTimes2), b,
+    t.push_back(byteField("m_tableMask", kInFile, Q385_FIELD(s.m_tableMask), b, 40));
+    t.push_back(array(byteField("m_setupTimes2", kInFile, Q385_FIELD(s.m_setupTimes[i].m_setupTimes2), b,
                                 kSetupTimeCount, U::Offset100),
                       X::FromOne, kSetupTimeCount));
     // Map cells are whole percent, as the controller holds them.
-    t.push_back(whole(array(byteField("m_injMapTable", S::Map,
-                                      Q385_FIELD(s.m_injMapTable[i / kSpeedBands][i % kSpeedBands]), B::MapImage, 0,
+    t.push_back(whole(array(byteField("m_injMapTable", kInFile,
+                                      Q385_FIELD(s.m_injMapTable[i / kSpeedBands][i % kSpeedBands]), B::InjMap, 0,
                                       U::Offset100),
                             X::Map, kPetrolBands * kSpeedBands)));
-    t.push_back(byteField("m_corrMap.m_flags", S::Map, Q385_FIELD(s.m_corrMap.m_flags), B::MapImage,
+    t.push_back(byteField("m_corrMap.m_flags", kInFile, Q385_FIELD(s.m_corrMap.m_flags), B::InjMap,
                           kPetrolBands * kSpeedBands));
 }
 
 void addExtendedRows(Table& t) {
-    const S g = S::AdvancedSetup;
+    constexpr bool g = kInFile;
     const B b = B::Extended;
     SParamMeta minGas = offers(screen(speed("m_advancedSetup.m_minimalLPGRPM", g,
                                             Q385_FIELD(s.m_advancedSetup.m_minimalLPGRPM), b, 8),
@@ -470,23 +474,23 @@ void addExtendedRows(Table& t) {
                           12));
     // Kept in the controller only (the installation data and the inspection),
     // and in backups.
-    t.push_back(backedUp(field("m_advancedSetup.m_nextInspection", S::None,
+    t.push_back(backedUp(field("m_advancedSetup.m_nextInspection", kNotInFile,
                                Q385_FIELD(s.m_advancedSetup.m_nextInspection), b, 0, 4, U::Plain, 0, kU32High),
                          3));
-    t.push_back(backedUp(byteField("m_advancedSetup.m_mountFlags", S::None,
+    t.push_back(backedUp(byteField("m_advancedSetup.m_mountFlags", kNotInFile,
                                    Q385_FIELD(s.m_advancedSetup.m_mountFlags), b, 13),
                          4));
-    t.push_back(backedUp(lowByteFirst(field("m_advancedSetup.m_mountDate", S::None,
+    t.push_back(backedUp(lowByteFirst(field("m_advancedSetup.m_mountDate", kNotInFile,
                                             Q385_FIELD(s.m_advancedSetup.m_mountDate), b, 16, 2, U::DayCount, 0,
                                             65535)),
                          5));
-    t.push_back(backedUp(field("m_advancedSetup.m_mountService", S::None,
+    t.push_back(backedUp(field("m_advancedSetup.m_mountService", kNotInFile,
                                Q385_FIELD(s.m_advancedSetup.m_mountService), b, 18, 8, U::Text8, 0, 0),
                          6));
-    t.push_back(backedUp(byteField("m_advancedSetup.m_injectorSize", S::None,
+    t.push_back(backedUp(byteField("m_advancedSetup.m_injectorSize", kNotInFile,
                                    Q385_FIELD(s.m_advancedSetup.m_injectorSize), b, 26, U::InjectorSize),
                          8));
-    t.push_back(backedUp(byteField("m_advancedSetup.m_engineCapacity", S::None,
+    t.push_back(backedUp(byteField("m_advancedSetup.m_engineCapacity", kNotInFile,
                                    Q385_FIELD(s.m_advancedSetup.m_engineCapacity), b, 27, U::EngineCapacity),
                          7));
 }
@@ -494,7 +498,7 @@ void addExtendedRows(Table& t) {
 // The screen's views of single bits.
 void addBitViews(Table& t) {
     const auto view = [&t](std::string_view key, FieldFn f, uint8_t bit, R row, int32_t label, C control,
-                           bool advanced, std::span<const EWriteStep> steps, std::span<const STextItem> items) {
+                           bool advanced, std::span<const SWriteStep> steps, std::span<const STextItem> items) {
         t.push_back(choices(screen(bitOf(key, f, bit), row, label, control, advanced, steps), items));
     };
     const auto flags = Q385_FIELD(s.m_advancedSetup.m_advancedFlags);
@@ -605,7 +609,7 @@ const std::vector<SParamEntry>& settingsFileParams() {
     static const std::vector<SParamEntry> entries = [] {
         std::vector<SParamEntry> out;
         for (const SParamMeta& p : rows())
-            if (p.section != ESettingsSection::None)
+            if (p.inFile)
                 for (int i = 0; i < p.count; ++i)
                     out.push_back({&p, i, p.fileKey(i)});
         return out;

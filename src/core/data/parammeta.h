@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/blocktable.h"
 #include "data/lpgsettings.h"
 
 // ---- the settings screen's rows -----------------------------------------------------
@@ -57,14 +58,23 @@ inline constexpr int kSettingsRowCount = 27;
 enum class ESettingsControl { None, ValueList, TextList, CheckBox };
 
 // One step of a write sequence: the device command it runs.
-enum class EWriteStep : uint8_t {
-    PetrolWait,          // switchToPetrolAndWait
-    WriteBase,           // writeBase
-    WriteAdv,            // writeAdv
-    WriteAdvancedSetup,  // writeAdvancedSetup
-    WriteSensorsSetup,   // writeSensorsSetup
-    Reset,               // resetDevice
+struct SWriteStep {
+    enum class EKind : uint8_t {
+        PetrolWait,  // switchToPetrolAndWait
+        Write,       // the block's write (writeBlock)
+        Reset,       // resetDevice
+    };
+    EKind kind = EKind::Write;
+    EBlock block = EBlock::Base;  // of a Write
+
+    bool writes() const { return kind == EKind::Write; }
+    friend constexpr bool operator==(const SWriteStep& a, const SWriteStep& b) {
+        return a.kind == b.kind && (a.kind != EKind::Write || a.block == b.block);
+    }
 };
+constexpr SWriteStep kPetrolWaitStep{SWriteStep::EKind::PetrolWait, EBlock::Base};
+constexpr SWriteStep kResetStep{SWriteStep::EKind::Reset, EBlock::Base};
+constexpr SWriteStep writeStep(EBlock block) { return {SWriteStep::EKind::Write, block}; }
 
 // How a value list is built.
 struct SValueListMeta {
@@ -87,12 +97,6 @@ struct STextItem {
 };
 
 // ---- where a row lives ------------------------------------------------------------------
-// The groups of the settings file, as the loader reads them; None: not in the file.
-enum class ESettingsSection : uint8_t { None, Identity, Base, Adv, MainCorr, Map, SetupTimes, AdvancedSetup, Sensors };
-
-// The controller block a field travels in; None: kept by the program only.
-enum class EParamBlock : uint8_t { None, DevInfo, Statistic, Base, Adv, MainCorr, SetupTimes, Sensors, Extended, MapImage };
-
 // How the file names the elements of an array row.
 enum class EParamIndex : uint8_t {
     None,      // a single field: the key itself
@@ -176,14 +180,16 @@ struct SParamMeta {
     // The settings-file key (the stem of an array's keys); for a screen view,
     // q385ctl's key.
     std::string_view key;
-    ESettingsSection section = ESettingsSection::None;
+    // A key of the settings file: in the section of its block (data/blocktable.h),
+    // or with the controller's identity when the block has none or it has no block.
+    bool inFile = false;
     EParamIndex index = EParamIndex::None;
     int count = 1;  // elements of an array row
     // The field (element `i` of an array row).
     SFieldRef (*field)(CLPGSettings&, int i) = nullptr;
 
-    // The controller's copy.
-    EParamBlock block = EParamBlock::None;
+    // The controller's copy: the block it travels in; none: kept by the program only.
+    std::optional<EBlock> block{};
     int byte = -1;   // offset in the block; element i at byte + i x width
     int width = 1;   // bytes of one element (2 and 4: little-endian in the payload)
     // A field of 2 or 4 bytes travels high byte first and the frame layer turns
@@ -207,7 +213,7 @@ struct SParamMeta {
     bool shown = false;     // false: on the form but never made visible
     SValueListMeta values{};           // value lists; values.precision: the decimals
     std::span<const STextItem> items{};  // text lists
-    std::span<const EWriteStep> steps{};
+    std::span<const SWriteStep> steps{};
     // A temperature: the sensor row whose table column the controller stores
     // it in. Only the whole degrees that column can hold are offered.
     std::optional<ESettingsRow> temperatureSensor{};

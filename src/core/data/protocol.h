@@ -54,9 +54,6 @@ inline constexpr uint8_t kQueryIdentify = 0xCC;         // identification (ack, 
 
 // ---- firmware versions ------------------------------------------------------------------------
 inline constexpr int32_t kExtendedVersion = 0x200;  // first with the extended block and the long sample request
-// A firmware version that is known (0 is not) and has no extended block: no
-// installation data, no extended settings.
-inline constexpr bool withoutExtendedBlock(int32_t version) { return version > 0 && version < kExtendedVersion; }
 
 // ---- replies and identification ---------------------------------------------------------------
 inline constexpr uint8_t kQueryLength = 6;        // payload length of every query request

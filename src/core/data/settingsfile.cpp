@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "data/blocktable.h"
 #include "data/rawrules.h"
 #include "data/tempertable.h"
 #include "lang/messages.h"
@@ -226,11 +227,11 @@ bool CSettingsFile::writeString(std::string_view key, std::string_view text) {
 
 namespace {
 
-// Groups as the loader reads them; the extended group may be missing.
-constexpr ESettingsSection kLoadOrder[] = {
-    ESettingsSection::Identity, ESettingsSection::Base,       ESettingsSection::Adv,
-    ESettingsSection::MainCorr, ESettingsSection::Map,        ESettingsSection::SetupTimes,
-    ESettingsSection::AdvancedSetup, ESettingsSection::Sensors};
+// The section a key of the file loads in: its block's (data/blocktable.h), or
+// nothing for the controller's identity and the program's own keys.
+const SBlockEntry* sectionOf(const SParamMeta& p) {
+    return p.block && blockEntry(*p.block).filePlace > 0 ? &blockEntry(*p.block) : nullptr;
+}
 
 // A field's value as the file holds it: texts as they are, doubles as %g,
 // integers with all their digits.
@@ -248,11 +249,11 @@ enum class ESectionRead { Ok, Missing, BadValue };
 // checked before it is stored; an integer field keeps the low bits of it.
 // With `absent` the group is optional key by key: a missing key is listed
 // there, its field left as it is, and the reading goes on.
-ESectionRead readSection(const CSettingsFile& file, ESettingsSection section, CLPGSettings& target,
+ESectionRead readSection(const CSettingsFile& file, const SBlockEntry* section, CLPGSettings& target,
                          SSettingsFileProblem* problem, std::vector<std::string>* absent = nullptr) {
     ESectionRead result = ESectionRead::Ok;
     for (const SParamEntry& e : settingsFileParams()) {
-        if (e.meta->section != section)
+        if (sectionOf(*e.meta) != section)
             continue;
         const SFieldRef field = e.meta->ref(target, e.index);
         std::string text;
@@ -282,8 +283,13 @@ ESettingsLoad loadFromFile(const CSettingsFile& file, CLPGSettings& target,
     if (file.lineOf("m_timeStamp") == 0)
         return ESettingsLoad::NotSettingsFile;
     std::vector<std::string> absent;
-    for (ESettingsSection section : kLoadOrder) {
-        const bool optional = section == ESettingsSection::AdvancedSetup;
+    // The identity first, then the blocks' sections in the table's load order;
+    // a section that may be missing is read key by key.
+    std::vector<const SBlockEntry*> sections = {nullptr};
+    for (EBlock b : fileSections())
+        sections.push_back(&blockEntry(b));
+    for (const SBlockEntry* section : sections) {
+        const bool optional = section && section->fileOptional;
         const ESectionRead r = readSection(file, section, target, problem, optional ? &absent : nullptr);
         if (r == ESectionRead::BadValue)
             return ESettingsLoad::BadValue;
@@ -364,7 +370,7 @@ std::vector<std::string> settingsFileKeys() {
 
 bool isSettingsTextKey(std::string_view key) {
     const SParamMeta* p = paramByKey(key);
-    if (!p || p->section == ESettingsSection::None)
+    if (!p || !p->inFile)
         return false;
     const CLPGSettings blank;
     return p->ref(blank).isText();
@@ -465,28 +471,25 @@ ESettingsLoad readSettingsText(std::string_view bytes, CLPGSettings& target,
     return loadFromFile(file, target, problem);
 }
 
-std::string settingsLoadText(ESettingsLoad result, const std::string& path,
-                             const SSettingsFileProblem& problem) {
+CNotice settingsLoadNotice(ESettingsLoad result, const std::string& path, const SSettingsFileProblem& problem) {
+    CNotice n(EMsgIcon::Error);
     switch (result) {
     case ESettingsLoad::Ok:
-        return std::string();
+        return n;
     case ESettingsLoad::NotSettingsFile:
     case ESettingsLoad::Incomplete:
-        return translateMessage(msg::kNotSettingsFile) + ": " + path;
+        return n.message(msg::kNotSettingsFile).verbatim(": " + path);
     case ESettingsLoad::CannotOpen:
     case ESettingsLoad::NotRegularFile:
     case ESettingsLoad::TooLarge:
-        if (problem.file.ok())
-            return translateMessage(msg::kSettingsFileReadFailed) + ": " + path;
-        return translateMessage(msg::kSettingsFileReadFailed) + ": " + fileProblemText(path, problem.file);
+        n.message(msg::kSettingsFileReadFailed);
+        return n.verbatim(": " + (problem.file.ok() ? path : fileProblemText(path, problem.file)));
     case ESettingsLoad::BadValue:
         break;
     }
-    std::string text = translateMessage(problem.notNumber ? msg::kSettingsValueNotNumber
-                                                          : msg::kSettingsValueOutOfRange) +
-                       ": " + path + ", " + translateMessage(msg::kSettingsFileLine) + " " +
-                       std::to_string(problem.line) + ": " + problem.key + " = \"" +
-                       shownValue(problem.value) + "\"";
+    n.message(problem.notNumber ? msg::kSettingsValueNotNumber : msg::kSettingsValueOutOfRange);
+    n.verbatim(": " + path + ", ").message(msg::kSettingsFileLine);
+    n.verbatim(" " + std::to_string(problem.line) + ": " + problem.key + " = \"" + shownValue(problem.value) + "\"");
     if (!problem.notNumber) {
         const SSettingsValueLimits& l = problem.limits;
         // Whole numbers in full, fractions to 10 digits, whatever the locale.
@@ -495,12 +498,16 @@ std::string settingsLoadText(ESettingsLoad result, const std::string& path,
             const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
             return std::string(buf, r.ptr);
         };
-        text += " (" + (l.speed ? "0, " + number(std::ceil(l.low)) : number(l.low)) + " .. " + number(l.high);
+        n.verbatim(" (" + (l.speed ? "0, " + number(std::ceil(l.low)) : number(l.low)) + " .. " + number(l.high));
         if (l.integer)
-            text += ", " + translateMessage(msg::kSettingsWholeNumber);
-        text += ")";
+            n.verbatim(", ").message(msg::kSettingsWholeNumber);
+        n.verbatim(")");
     }
-    return text;
+    return n;
+}
+
+std::string settingsLoadText(ESettingsLoad result, const std::string& path, const SSettingsFileProblem& problem) {
+    return noticeText(settingsLoadNotice(result, path, problem));
 }
 
 // ---- file choice and the two commands --------------------------------------------
@@ -550,7 +557,7 @@ int saveSettingsToFile(IUiHost& host, CLPGSettings& record) {
     const CLPGSettings copy = record;
     std::string problem;
     if (!writeSettingsFile(path, copy, &problem)) {
-        host.messageBox(translateMessage(msg::kSettingsFileWriteFailed) + ": " + problem, EMsgIcon::Error);
+        host.tell(CNotice(msg::kSettingsFileWriteFailed, EMsgIcon::Error).verbatim(": " + problem));
         return kSettingsSaveFailed;
     }
     return kSettingsSaved;
@@ -576,6 +583,6 @@ int loadSettingsFromPath(IUiHost& host, const std::string& path, CLPGSettings& t
             *absentKeys = std::move(problem.absentKeys);
         return kSettingsLoaded;
     }
-    host.messageBox(settingsLoadText(result, path, problem), EMsgIcon::Error);
+    host.tell(settingsLoadNotice(result, path, problem));
     return kSettingsLoadFailed;
 }

@@ -21,6 +21,7 @@
 
 #include "data/lpgsettings.h"
 #include "data/parammeta.h"
+#include "lang/notice.h"
 #include "platform/regularfile.h"
 
 class IUiHost;
@@ -164,8 +165,9 @@ ESettingsLoad readSettingsFile(const std::string& path, CLPGSettings& target,
 // The same from the bytes of a file.
 ESettingsLoad readSettingsText(std::string_view bytes, CLPGSettings& target,
                                SSettingsFileProblem* problem = nullptr);
-// What to tell the user about a load that failed, in the current language,
-// naming the file (and for a bad value its line, key and value).
+// What to tell the user about a load that failed (an error), naming the file
+// (and for a bad value its line, key and value); the text in the current language.
+CNotice settingsLoadNotice(ESettingsLoad result, const std::string& path, const SSettingsFileProblem& problem);
 std::string settingsLoadText(ESettingsLoad result, const std::string& path,
                              const SSettingsFileProblem& problem);
 

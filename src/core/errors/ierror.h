@@ -1,8 +1,9 @@
 #pragma once
-// Error objects. Failures of operating-system calls and of the text lookup are
-// raised as heap-allocated objects of this family (`throw new CRSError(...)`) and
-// caught as `IError*` by the handler that started the work, which shows
-// `describe()` and deletes the object.
+// Error objects. Failures of operating-system calls (the serial port, the thread
+// library) and of the text lookup are raised as heap-allocated objects of this
+// family (`throw new CRSError(...)`). They are caught in one place only,
+// catchError() in errors/caught.h, which hands the object back owned; the code
+// above turns `describe()` into a notice for the face (see lang/notice.h).
 
 #include <cstdint>
 #include <string>

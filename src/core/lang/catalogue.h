@@ -1,10 +1,12 @@
 #pragma once
 // The translations of the table languages (English ... Spanish). Each language
-// lives in its own source file, texts_<code>.cpp, as two lists: message
-// translations keyed by the Polish text (use the msg:: constants), and control
-// texts keyed by table and control id. An entry with an empty text counts as
-// missing. Polish comes from messages.def and controls.def; Portuguese and
-// Chinese come from the language files (langfile.h).
+// has two lists: message translations keyed by the Polish text (the msg::
+// constants), and control texts keyed by table and control id. The build makes
+// them from the language's catalogue, po/<code>.po, with q385-langtool (into
+// the build tree's generated/lang/texts_<code>.cpp); an entry the catalogue
+// does not translate is left out and counts as missing. Polish comes from
+// messages.def and controls.def; Portuguese and Chinese come from the
+// language files (langfile.h), made from their catalogues the same way.
 
 #include <optional>
 #include <span>
@@ -24,7 +26,7 @@ struct SLanguageTexts {
     std::span<const SControlText> controls;
 };
 
-// One function per table language, each defined in its texts_<code>.cpp.
+// One function per table language, each defined in the file made from its catalogue.
 const SLanguageTexts& englishTexts();
 const SLanguageTexts& russianTexts();
 const SLanguageTexts& italianTexts();

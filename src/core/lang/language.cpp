@@ -138,7 +138,8 @@ std::string applyFuelName(std::string text) {
     return text;
 }
 
-std::string defaultLanguageDirectory() { return std::string(Q385_SOURCE_DIR) + "/share/OB_Lang"; }
+// The language files are made by the build, from the catalogues, in the build tree.
+std::string defaultLanguageDirectory() { return std::string(Q385_BINARY_DIR) + "/share/OB_Lang"; }
 
 void setLanguageDirectory(const std::string& directory) {
     SLanguageFiles& f = files();

@@ -4,6 +4,7 @@
 // from it (or holds one) and calls applyTexts with itself after a language
 // change. The control ids are in controlids.h.
 
+#include "errors/caught.h"
 #include "lang/controlids.h"
 #include "lang/multilang.h"
 
@@ -35,12 +36,11 @@
 // language lacks it.
 template <class TTexts>
 std::string controlText(int32_t id, std::string_view polish) {
-    try {
+    auto r = catchError([&] {
         TTexts texts;
         return texts.text(id);
-    } catch (IError* e) {
-        logCaughtError("control text", e);
-        delete e;
-        return std::string(polish);
-    }
+    });
+    if (!r)
+        logCaughtError("control text", r.error().get());
+    return r.value_or(std::string(polish));
 }

@@ -6,7 +6,7 @@
 
 std::string translateMessage(std::string_view polish) { return translateMessageIn(currentLanguage(), polish); }
 
-std::string filledText(std::string text, std::initializer_list<std::string> values) {
+std::string filledText(std::string text, const std::vector<std::string>& values) {
     int n = 1;
     for (const std::string& v : values) {
         const std::string mark = "%" + std::to_string(n++);
@@ -15,6 +15,10 @@ std::string filledText(std::string text, std::initializer_list<std::string> valu
             text.replace(at, mark.size(), v);
     }
     return text;
+}
+
+std::string filledText(std::string text, std::initializer_list<std::string> values) {
+    return filledText(std::move(text), std::vector<std::string>(values));
 }
 
 std::string translateMessageIn(int language, std::string_view polish) {

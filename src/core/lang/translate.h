@@ -11,10 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::string translateMessage(std::string_view polish);
 // "%1", "%2", ... of a translated text replaced by the values, in order.
 std::string filledText(std::string text, std::initializer_list<std::string> values);
+std::string filledText(std::string text, const std::vector<std::string>& values);
 // The same in a given language, whatever the current one is.
 std::string translateMessageIn(int language, std::string_view polish);
 

@@ -26,6 +26,7 @@ struct SDiagSettings {
     uint8_t engineColumn = 0;         // m_sensorsSetup.m_temprEngineSensor
     uint8_t gasColumn = 0;            // m_sensorsSetup.m_temprLPGSensor
     uint8_t lambdaSecond = 0;         // m_sensorsSetup.m_lambdaSecond
+    uint8_t lambdaType = 1;           // m_sensorsSetup.m_lambdaType (1: 0-1 V)
     uint8_t advancedFlags = proto::kAdvancedFlagAbsoluteMap;  // m_advancedSetup.m_advancedFlags
     bool operator==(const SDiagSettings&) const = default;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "log/log.h"
 
 // ---- CDiagInputThread ---------------------------------------------------------------------
@@ -12,36 +12,36 @@ CDiagInputThread::CDiagInputThread(CDiagData& store, std::atomic<int>& failures)
 
 void CDiagInputThread::run() {
     try {
-        setUp();
-        CDiag entry;
-        for (;;) {
-            if (!runWanted() || stopRequested()) {
-                tearDown();
-                break;
+        const bool polled = runLogged("live samples", [this] {
+            setUp();
+            CDiag entry;
+            for (;;) {
+                if (!runWanted() || stopRequested()) {
+                    tearDown();
+                    break;
+                }
+                entry.clear();
+                threadlib::sleep(pollPauseMs());
+                const uint8_t status = readSample(entry);
+                if (status == kSampleOk) {
+                    deliverSample(entry);
+                    m_failures.store(0);
+                } else if (status == kSampleLinkFailure) {
+                    ++m_failures;
+                }
+                if (m_failures.load() > kFailureLimit) {
+                    m_store.clearSamples();
+                    tearDown();
+                    connectionLost();
+                    break;
+                }
             }
-            entry.clear();
-            threadlib::sleep(pollPauseMs());
-            const uint8_t status = readSample(entry);
-            if (status == kSampleOk) {
-                deliverSample(entry);
-                m_failures.store(0);
-            } else if (status == kSampleLinkFailure) {
-                ++m_failures;
-            }
-            if (m_failures.load() > kFailureLimit) {
-                m_store.clearSamples();
-                tearDown();
-                connectionLost();
-                break;
-            }
-        }
-    } catch (IError* e) {
-        logCaughtError("live samples", e);
-        delete e;
+        });
         // A raise while polling was still wanted ends the live samples for good:
         // report the link as lost so that the window reconnects, rather than
         // staying "connected" with nothing coming in.
-        endAfterFailure(true);
+        if (!polled)
+            endAfterFailure(true);
     } catch (...) {
         logCaughtUnknown("live samples");
         endAfterFailure(false);
@@ -52,17 +52,16 @@ void CDiagInputThread::run() {
 void CDiagInputThread::endAfterFailure(bool raisedError) {
     // Nothing may leave run(): the owner waits for ended().
     try {
-        if (raisedError)
-            m_store.clearSamples();
-        tearDown();
-        if (!raisedError || (runWanted() && !stopRequested())) {
+        runLogged("live samples: ending", [&] {
             if (raisedError)
-                clearLineErrors();
-            connectionLost();
-        }
-    } catch (IError* e) {
-        logCaughtError("live samples: ending", e);
-        delete e;
+                m_store.clearSamples();
+            tearDown();
+            if (!raisedError || (runWanted() && !stopRequested())) {
+                if (raisedError)
+                    clearLineErrors();
+                connectionLost();
+            }
+        });
     } catch (...) {
         logCaughtUnknown("live samples: ending");
     }
@@ -99,6 +98,7 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
     if (m_records)
         m_device.sampleRecorder().record(entry, m_device.diagSettings());
     entry.setSequence(m_sequence);
+    m_device.keepSample(entry);
     m_store.addSample(entry);
 }
 

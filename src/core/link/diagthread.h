@@ -89,6 +89,8 @@ public:
     virtual uint32_t diagPollPauseMs() const = 0;
     // The recorder a recording named at the start goes through.
     virtual CSampleRecorder& sampleRecorder() = 0;
+    // Every sample delivered, for the drive kept with the visit (a copy, at once).
+    virtual void keepSample(const CDiag& sample) = 0;
 
 protected:
     ~IDiagSource() = default;

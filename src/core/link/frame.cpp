@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/blocktable.h"
 #include "data/bytes.h"
 #include "data/parammeta.h"
 #include "data/protocol.h"
-#include "link/blocktable.h"
 
 uint16_t frameChecksum(const uint8_t* bytes, size_t count) {
     uint32_t sum = 1;
@@ -70,7 +70,8 @@ struct SWord {
 
 // The words of each command in each direction: the rows above, and every
 // field of 2 or 4 bytes that a settings block's parameter rows place, in both
-// directions under the block's command (unless the row travels low byte first).
+// directions under the block's command (unless the row travels low byte first;
+// the data bytes of memory chunks are never turned).
 class CWireWords {
 public:
     CWireWords() {
@@ -78,7 +79,7 @@ public:
             add(r);
         for (const SBlockEntry& b : blockTable())
             for (const SParamMeta& p : paramTable())
-                if (p.block == b.fields && p.byte >= 0 && (p.width == 2 || p.width == 4) && !p.lowByteFirst)
+                if (b.memoryAddress == 0 && p.block == b.block && p.byte >= 0 && (p.width == 2 || p.width == 4) && !p.lowByteFirst)
                     add({b.command, kBothWays, static_cast<uint16_t>(p.byte), static_cast<uint8_t>(p.width),
                          static_cast<uint8_t>(p.count), static_cast<uint8_t>(p.width)});
     }

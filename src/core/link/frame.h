@@ -19,7 +19,7 @@ uint16_t frameChecksum(uint8_t length, uint8_t command, const uint8_t* payload);
 // Byte order of multi-byte payload fields, keyed on the command code: the
 // line carries them high byte first, the payloads here hold them low byte
 // first. The words of a settings block are its parameter rows' fields of 2 or
-// 4 bytes (data/parammeta.h, under the block's command of link/blocktable.h);
+// 4 bytes (data/parammeta.h, under the block's command of data/blocktable.h);
 // the other frames' words are one table in frame.cpp. A turn is its own
 // inverse, so the same words convert both ways:
 //  - toDeviceOrder uses the request's words (the PC before sending; the

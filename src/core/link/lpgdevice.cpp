@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 #include "data/blockcodec.h"
 #include "data/bytes.h"
@@ -58,6 +59,7 @@ void CLPGDevice::settingsChanged() {
     s.engineColumn = m_settings.m_sensorsSetup.m_temprEngineSensor;
     s.gasColumn = m_settings.m_sensorsSetup.m_temprLPGSensor;
     s.lambdaSecond = m_settings.m_sensorsSetup.m_lambdaSecond;
+    s.lambdaType = m_settings.m_sensorsSetup.m_lambdaType;
     s.advancedFlags = m_settings.m_advancedSetup.m_advancedFlags;
     std::lock_guard lock(m_diagSettingsLock);
     m_diagSettings = s;
@@ -109,7 +111,7 @@ bool CLPGDevice::answersNow() { return query(kQueryIdentify, 0, kCmdQuery, kAck,
 void CLPGDevice::foreignFamilyFound() {
     if (!m_familyMessageShown) {
         m_familyMessageShown = true;
-        uiHost().messageBox(translateMessage(msg::kNoConnection), EMsgIcon::Error);
+        uiHost().tell(CNotice(msg::kNoConnection, EMsgIcon::Error));
     }
 }
 
@@ -125,20 +127,85 @@ CLPGDevice::EIdentity CLPGDevice::probeIdentity(int attempts) {
 
 // ---- settings blocks -------------------------------------------------------------------------
 
-bool CLPGDevice::readBlock(EBlock block) {
-    const SBlockEntry& e = blockEntry(block);
-    Buffer reply;
-    switch (query(e.query, 0, e.command, -1, kAttempts, 0, &reply, e.readSize)) {
-    case EAnswer::Failed: return false;
-    // A shorter reply was a failed attempt: its zeros and check bytes never become settings.
-    case EAnswer::Reply: e.decode(reply.data(), m_settings); break;
-    case EAnswer::Done: break;
+CLPGDevice::EBlockRead CLPGDevice::readInto(const SBlockEntry& e, CLPGSettings& into, bool asHeld) {
+    std::vector<uint8_t> payload(std::max(kBufferSize, e.readSize), 0);
+    EAnswer answer;
+    if (e.memoryAddress != 0) {
+        answer = readMemoryAnswer(payload.data(), e.memoryAddress, e.readSize);
+    } else {
+        Buffer reply;
+        // A shorter reply was a failed attempt: its zeros and check bytes never become settings.
+        answer = query(e.query, 0, e.command, -1, kAttempts, 0, &reply, e.readSize);
+        std::copy(reply.begin(), reply.end(), payload.begin());
     }
+    switch (answer) {
+    case EAnswer::Failed: return EBlockRead::LineFailed;
+    case EAnswer::Done: return EBlockRead::Read;  // nothing came back: the record stays
+    case EAnswer::Reply: break;
+    }
+    if (e.decode(payload.data(), into))
+        return EBlockRead::Read;
+    if (asHeld && e.decodeAsHeld)
+        e.decodeAsHeld(payload.data(), into);
+    return EBlockRead::CheckFailed;
+}
+
+CLPGDevice::EBlockRead CLPGDevice::readBlockAsHeld(EBlock block, CLPGSettings& into) {
+    return readInto(blockEntry(block), into, true);
+}
+
+bool CLPGDevice::readBlock(EBlock block, CLPGSettings& into) {
+    // A payload failing its check value leaves the record as it was.
+    return readInto(blockEntry(block), into, false) == EBlockRead::Read;
+}
+
+bool CLPGDevice::sendBlock(const SBlockEntry& e, const CLPGSettings& from) {
+    std::vector<uint8_t> payload(std::max(kBufferSize, e.writeSize), 0);
+    e.encode(from, payload.data());
+    if (e.memoryAddress == 0)
+        return sendWrite(e.command, payload.data(), static_cast<uint8_t>(e.writeSize));
+    if (!writeMemory(payload.data(), e.memoryAddress, e.writeSize))
+        return false;
+    uint8_t chunk[kChunkSize] = {};
+    putLe16(chunk, kChunkAddressAt, static_cast<uint16_t>(e.memoryAddress + e.writeSize - kChunkData));
+    switch (readChunkAnswer(chunk)) {
+    case EAnswer::Failed: return false;
+    case EAnswer::Done: return true;  // nothing to read back
+    case EAnswer::Reply: break;
+    }
+    return getBe16(chunk, kChunkSize - 2) == getBe16({payload.data(), e.writeSize}, e.writeSize - 2);
+}
+
+bool CLPGDevice::writeBlock(EBlock block, const CLPGSettings& from) {
+    const SBlockEntry& e = blockEntry(block);
+    if (!e.encode)
+        return false;
+    if (!(e.effects & kBlockStampsPc))
+        return sendBlock(e, from);
+    CLPGSettings stamped = from;
+    controller().pcStamp(stamped.m_base.m_pcStamp.data());
+    return sendBlock(e, stamped);
+}
+
+void CLPGDevice::applyBlockEffects(const SBlockEntry& e) {
     if (e.effects & kBlockSetsCngSwitch)
         applyCngSwitch();
     if (e.effects & kBlockRefreshesDiag)
         settingsChanged();
+}
+
+bool CLPGDevice::readBlock(EBlock block) {
+    if (!readBlock(block, m_settings))
+        return false;
+    applyBlockEffects(blockEntry(block));
     return true;
+}
+
+CLPGDevice::EBlockRead CLPGDevice::readBlockAsHeld(EBlock block) {
+    const EBlockRead read = readBlockAsHeld(block, m_settings);
+    if (read != EBlockRead::LineFailed)
+        applyBlockEffects(blockEntry(block));
+    return read;
 }
 
 bool CLPGDevice::writeBlock(EBlock block) {
@@ -147,14 +214,9 @@ bool CLPGDevice::writeBlock(EBlock block) {
         return false;
     if (e.effects & kBlockStampsPc)
         controller().pcStamp(m_settings.m_base.m_pcStamp.data());
-    uint8_t payload[kBufferSize] = {};
-    e.encode(m_settings, payload);
-    const bool ok = sendWrite(e.command, payload, static_cast<uint8_t>(e.writeSize));
+    const bool ok = sendBlock(e, m_settings);
     // The record holds the new values either way, and what follows it follows.
-    if (e.effects & kBlockSetsCngSwitch)
-        applyCngSwitch();
-    if (e.effects & kBlockRefreshesDiag)
-        settingsChanged();
+    applyBlockEffects(e);
     return ok;
 }
 
@@ -219,47 +281,11 @@ bool CLPGDevice::writeMemory(const uint8_t* source, uint16_t address, size_t cou
     return true;
 }
 
-bool CLPGDevice::readInjMapTable() {
-    uint8_t image[kMapImageSize] = {};
-    switch (readMemoryAnswer(image, kMapImageAddress, kMapImageSize)) {
-    case EAnswer::Failed: return false;
-    case EAnswer::Done: return true;  // nothing came back: the map stays
-    case EAnswer::Reply: break;
-    }
-    // A wrong check value leaves the map as it was.
-    return decodeMapImage(image, m_settings);
-}
+bool CLPGDevice::readInjMapTable() { return readBlock(EBlock::InjMap); }
 
-CLPGDevice::EMapRead CLPGDevice::readInjMapImage() {
-    uint8_t image[kMapImageSize] = {};
-    switch (readMemoryAnswer(image, kMapImageAddress, kMapImageSize)) {
-    case EAnswer::Failed: return EMapRead::LineFailed;
-    case EAnswer::Done: return EMapRead::Read;  // nothing came back: the map stays
-    case EAnswer::Reply: break;
-    }
-    if (decodeMapImage(image, m_settings))
-        return EMapRead::Read;
-    // What the controller holds, taken as it is: the cells keep their bytes,
-    // only the check value is made to fit so that the decoder takes them.
-    putBe16({image, kMapImageSize}, kMapImageCheckedBytes, mapImageCheckValue(image));
-    decodeMapImage(image, m_settings);
-    return EMapRead::CheckFailed;
-}
+CLPGDevice::EMapRead CLPGDevice::readInjMapImage() { return readBlockAsHeld(EBlock::InjMap); }
 
-bool CLPGDevice::writeInjMapTable() {
-    uint8_t image[kMapImageSize] = {};
-    const uint16_t check = encodeMapImage(m_settings, image);
-    if (!writeMemory(image, kMapImageAddress, kMapImageSize))
-        return false;
-    uint8_t chunk[kChunkSize] = {};
-    putLe16(chunk, kChunkAddressAt, kMapCheckChunkAddress);
-    switch (readChunkAnswer(chunk)) {
-    case EAnswer::Failed: return false;
-    case EAnswer::Done: return true;  // nothing to read back
-    case EAnswer::Reply: break;
-    }
-    return getBe16(chunk, kChunkSize - 2) == check;
-}
+bool CLPGDevice::writeInjMapTable() { return writeBlock(EBlock::InjMap); }
 
 bool CLPGDevice::commitInjMap() { return guardedQueryAck(kQueryCommitMap); }
 
@@ -430,4 +456,12 @@ void CLPGDevice::clearLineErrors() { controller().clearLineErrors(); }
 void CLPGDevice::diagLinkLost() {
     setConnected(false);
     uiHost().linkLost();
+}
+
+void CLPGDevice::keepSample(const CDiag& sample) {
+    IDriveSink* sink = m_driveSink.load();
+    // A replay's samples are a recording's, and a demonstration's made up.
+    if (!sink || isReplaying() || !controllerTraits().recorded)
+        return;
+    sink->keep(sample, diagSettings());
 }

@@ -5,7 +5,9 @@
 // Each command builds its request and hands it to the controller in use
 // (controller.h): the serial controller runs it on the link up to a fixed
 // number of times, the demonstration controller answers at once with canned
-// values. The settings blocks move through one table (blocktable.h).
+// values. The settings blocks move through one table (data/blocktable.h),
+// into and out of any record the caller gives; the named commands move the
+// device's own record.
 // Commands return true on success and show nothing (apart from the one-time
 // family message of identifyDevice and the wait windows of the petrol wait
 // and the reset); the caller shows its own message on failure. Port failures
@@ -34,14 +36,15 @@
 #include <string>
 
 #include "data/blockcodec.h"
+#include "data/blocktable.h"
 #include "data/lpgdeviceerr.h"
 #include "data/lpgsettings.h"
 #include "data/protocol.h"
-#include "link/blocktable.h"
 #include "link/controller.h"
 #include "link/democontroller.h"
 #include "link/diagdata.h"
 #include "link/diagthread.h"
+#include "link/drivesink.h"
 #include "link/replaycontroller.h"
 #include "link/serialcontroller.h"
 #include "platform/uihost.h"
@@ -182,10 +185,23 @@ public:
     bool readStatistic();
 
     // ---- settings blocks ----------------------------------------------------------------
-    // One block of the table moved between the controller and the record: a
-    // read changes the record only when it succeeds. The named commands below
-    // are these two for one block each.
+    // One block of the table moved between the controller and a record: a read
+    // changes the record only when it succeeds, a write sends what the record
+    // holds (the base block stamped with this computer's stamp, which the given
+    // record does not get). Neither touches the device's own record nor what
+    // follows from it.
+    bool readBlock(EBlock block, CLPGSettings& into);
+    bool writeBlock(EBlock block, const CLPGSettings& from);
+    // A read that tells a payload failing its check value (the map of a cut
+    // write: CheckFailed) from a line that failed, and takes that payload into
+    // the record as the controller holds it.
+    enum class EBlockRead { Read, LineFailed, CheckFailed };
+    EBlockRead readBlockAsHeld(EBlock block, CLPGSettings& into);
+    // The same on the device's record, with the block's effects (blocktable.h);
+    // the write stamps the record's base block. The named commands below are
+    // these for one block each.
     bool readBlock(EBlock block);
+    EBlockRead readBlockAsHeld(EBlock block);
     bool writeBlock(EBlock block);
 
     bool readBase();
@@ -222,7 +238,7 @@ public:
     // the line answered but the image fails its check value (a write of it was
     // cut), and the map and its flags now hold the bytes as the controller
     // holds them.
-    enum class EMapRead { Read, LineFailed, CheckFailed };
+    using EMapRead = EBlockRead;
     EMapRead readInjMapImage();
     // Writes the image, then reads back its last chunk and checks the check value.
     bool writeInjMapTable();
@@ -311,6 +327,12 @@ public:
     uint32_t diagPollPauseMs() const override { return m_diagPollPauseMs.load(); }
     void setDiagPollPauseMs(uint32_t ms) { m_diagPollPauseMs.store(ms); }
     void setDiagFailureCount(int n) { m_diagFailures.store(n); }
+    // Where every live sample of a recorded controller goes to be kept with the
+    // visit (none: nothing kept). Not during a replay, nor from a controller
+    // that is not recorded (demonstration). Set while no polling thread runs,
+    // or to a sink that outlives the polling.
+    void setDriveSink(IDriveSink* sink) { m_driveSink.store(sink); }
+    IDriveSink* driveSink() const { return m_driveSink.load(); }
 
 protected:
     // A request for the controller in use. A query (command 2) carries its
@@ -327,6 +349,14 @@ protected:
     EAnswer readMemoryAnswer(uint8_t* dest, uint16_t address, size_t count);
     EAnswer readChunkAnswer(uint8_t* chunk);
     void applyCngSwitch();
+    // The block read into the record; a payload failing its check value is
+    // taken as the controller holds it only `asHeld`.
+    EBlockRead readInto(const SBlockEntry& e, CLPGSettings& into, bool asHeld);
+    // What follows a move of the device's record of the block.
+    void applyBlockEffects(const SBlockEntry& e);
+    // The block encoded from the record and sent; a memory block is read back
+    // at its last chunk, whose last bytes (the check value) must be as sent.
+    bool sendBlock(const SBlockEntry& e, const CLPGSettings& from);
 
 public:
     // One piece of work done on the controller, for the workshop record: its
@@ -353,6 +383,7 @@ private:
     void purgeInput() override;
     void clearLineErrors() override;
     void diagLinkLost() override;
+    void keepSample(const CDiag& sample) override;
 
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_diagCapable{true};
@@ -382,6 +413,7 @@ private:
     std::atomic<IController*> m_controller{&m_serial};
 
     CSampleRecorder m_recorder;
+    std::atomic<IDriveSink*> m_driveSink{nullptr};
     // Last, so that it goes first: its thread works on everything above.
     CDiagPoller m_poller{*this};
 };

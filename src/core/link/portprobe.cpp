@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <functional>
 
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "link/lpgdevice.h"
 #include "platform/portcatalogue.h"
 
@@ -23,17 +23,13 @@ SPortProbe probe(const CPortCatalogue& ports, int number, int stopFd, uint32_t f
     CLPGDevice device;
     CSerialPort& port = device.port();
     port.setStopFd(stopFd);
-    try {
-        port.open(ports, number);
-    } catch (IError* e) {
-        logCaughtError("port probe: open", e);
-        delete e;
+    if (!runLogged("port probe: open", [&] { port.open(ports, number); })) {
         r.result = EPortProbe::OpenFailed;
         r.hint = port.lastOpenHint();
         r.busy = port.lastOpenError() == EBUSY;
         return r;
     }
-    try {
+    const bool identified = runLogged("port probe: identify", [&] {
         using EId = CLPGDevice::EIdentity;
         // The first attempt in its own short window, the others at the line's
         // time-out. A stopped probe makes no more attempts.
@@ -52,20 +48,15 @@ SPortProbe probe(const CPortCatalogue& ports, int number, int stopFd, uint32_t f
         case EId::OtherFamily: r.result = EPortProbe::OtherFamily; break;
         case EId::NoAnswer: r.result = EPortProbe::NoAnswer; break;
         }
-    } catch (IError* e) {
-        // The port failed while we talked to it: not the controller's.
-        logCaughtError("port probe: identify", e);
-        delete e;
+    });
+    // A port that failed while we talked to it is not the controller's.
+    if (!identified)
         r.result = EPortProbe::NoAnswer;
-    }
-    try {
+    runLogged("port probe: close", [&] {
         // A query nobody reads is not left for the next user of the port.
         port.purgeOut();
         port.close();
-    } catch (IError* e) {
-        logCaughtError("port probe: close", e);
-        delete e;
-    }
+    });
     return r;
 }
 

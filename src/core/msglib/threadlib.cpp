@@ -6,7 +6,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "errors/ierror.h"
+#include "errors/caught.h"
 
 namespace {
 constexpr const char* kModule = "msglib/threadlib";
@@ -150,10 +150,7 @@ void CThread::join() {
 void CThread::runEntry(void* thread) {
     // Background threads show nothing: whatever escapes run() ends the thread.
     try {
-        static_cast<CThread*>(thread)->run();
-    } catch (IError* e) {
-        logCaughtError("thread", e);
-        delete e;
+        runLogged("thread", [thread] { static_cast<CThread*>(thread)->run(); });
     } catch (...) {
         logCaughtUnknown("thread");
     }
@@ -179,10 +176,7 @@ CRecycleThread::CRecycleThread(CThreadManager* manager)
 void CRecycleThread::recycleEntry(void* thread) {
     auto* self = static_cast<CRecycleThread*>(thread);
     try {
-        self->run();
-    } catch (IError* e) {
-        logCaughtError("recycled thread", e);
-        delete e;
+        runLogged("recycled thread", [self] { self->run(); });
     } catch (...) {
         logCaughtUnknown("recycled thread");
     }
@@ -367,10 +361,7 @@ CLPGThreadManager::~CLPGThreadManager() {
     }
     if (hook) {
         try {
-            hook();
-        } catch (IError* e) {
-            logCaughtError("thread end hook", e);
-            delete e;
+            runLogged("thread end hook", hook);
         } catch (...) {
             logCaughtUnknown("thread end hook");
         }

@@ -97,8 +97,11 @@ std::vector<std::string> resourceCandidates(std::string_view name) {
         const fs::path shared = fs::path(exeDir + "../share/" + kProductDir) / std::string(name);
         out.push_back(withSlash(shared.lexically_normal().string()));
     }
-#ifdef Q385_SOURCE_DIR
-    out.push_back(withSlash(std::string(Q385_SOURCE_DIR) + "/share/" + std::string(name)));
+#if defined(Q385_SOURCE_DIR) && defined(Q385_BINARY_DIR)
+    // The language files are made by the build; the other resources are sources.
+    const bool made = name == "OB_Lang";
+    out.push_back(withSlash(std::string(made ? Q385_BINARY_DIR : Q385_SOURCE_DIR) + "/share/" +
+                            std::string(name)));
 #endif
     return out;
 }

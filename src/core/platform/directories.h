@@ -33,7 +33,8 @@ std::string executableDirectory();
 
 // Where a resource directory ("Doc", "OB_Lang", "Firmware") is looked for, in
 // order: beside the program, ../share/orbina-q385/ from it, and the source
-// tree's share/ so that a program run from the build tree finds its files.
+// tree's share/ (the build tree's for "OB_Lang", which the build makes) so that
+// a program run from the build tree finds its files.
 // Each ends with a slash.
 std::vector<std::string> resourceCandidates(std::string_view name);
 // The first candidate that exists as a directory, else the first candidate.

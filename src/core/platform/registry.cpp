@@ -213,6 +213,9 @@ std::string unescapeRegistryValue(std::string_view stored) {
 
 CRegistryStore::CRegistryStore(std::string filePath) : m_path(std::move(filePath)) {}
 
+CRegistryStore::CRegistryStore(std::string filePath, std::string section)
+    : m_path(std::move(filePath)), m_section(std::move(section)) {}
+
 std::string CRegistryStore::defaultPath() {
     return configHome() + "/orbina-q385/registry.ini";
 }
@@ -249,7 +252,7 @@ std::optional<std::string> CRegistryStore::getString(std::string_view name) cons
     bool inSection = false;
     for (const std::string& line : splitLines(text)) {
         if (auto section = sectionOf(line)) {
-            inSection = *section == kSection;
+            inSection = *section == m_section;
             continue;
         }
         if (!inSection)
@@ -297,7 +300,7 @@ bool CRegistryStore::setString(std::string_view name, std::string_view value) {
         if (auto section = sectionOf(lines[i])) {
             if (inSection)
                 break;
-            inSection = *section == kSection;
+            inSection = *section == m_section;
             if (inSection)
                 sectionAt = sectionEnd = static_cast<long>(i);
             ++i;
@@ -326,7 +329,7 @@ bool CRegistryStore::setString(std::string_view name, std::string_view value) {
     } else {
         if (!lines.empty() && !trim(lines.back()).empty())
             lines.emplace_back();
-        lines.push_back(std::string("[") + kSection + "]");
+        lines.push_back("[" + m_section + "]");
         lines.push_back(entry);
     }
 

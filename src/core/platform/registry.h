@@ -31,6 +31,9 @@ public:
     static constexpr const char* kSection = "Software\\ORBINA Q385";
 
     explicit CRegistryStore(std::string filePath = defaultPath());
+    // The store's values of another section of the same file (a group of
+    // settings of their own, such as the diagnosis thresholds).
+    CRegistryStore(std::string filePath, std::string section);
 
     // $XDG_CONFIG_HOME/orbina-q385/registry.ini (default ~/.config/...).
     static std::string defaultPath();
@@ -52,6 +55,7 @@ public:
 
 private:
     std::string m_path;
+    std::string m_section = kSection;
     CommitHook m_beforeCommit;
 };
 

@@ -121,27 +121,29 @@ SFileResult resolveWriteTarget(const std::string& path, std::string& target) {
     return failure(EFileCheck::CannotOpen, ELOOP);
 }
 
-std::string fileResultText(const SFileResult& result) {
+CNotice fileResultNotice(const SFileResult& result) {
     switch (result.check) {
     case EFileCheck::Ok:
-        return std::string();
+        return CNotice();
     case EFileCheck::NoName:
-        return translateMessage(msg::kFileNoName);
+        return CNotice(msg::kFileNoName, EMsgIcon::Error);
     case EFileCheck::NotRegular:
-        return translateMessage(msg::kFileNotRegular);
+        return CNotice(msg::kFileNotRegular, EMsgIcon::Error);
     case EFileCheck::TooLarge: {
         // Limits are whole MB or whole kB.
         const size_t kb = result.limit / 1024;
-        return translateMessage(msg::kFileTooLarge) + " (> " +
-               (kb >= 1024 ? std::to_string(kb / 1024) + " MB)" : std::to_string(kb) + " kB)");
+        return CNotice(msg::kFileTooLarge, EMsgIcon::Error)
+            .verbatim(" (> " + (kb >= 1024 ? std::to_string(kb / 1024) + " MB)" : std::to_string(kb) + " kB)"));
     }
     case EFileCheck::CannotOpen:
     case EFileCheck::ReadFailed:
     case EFileCheck::WriteFailed:
         break;
     }
-    return std::strerror(result.error ? result.error : EIO);
+    return CNotice(EMsgIcon::Error).verbatim(std::strerror(result.error ? result.error : EIO));
 }
+
+std::string fileResultText(const SFileResult& result) { return noticeText(fileResultNotice(result)); }
 
 std::string fileProblemText(const std::string& path, const SFileResult& result) {
     if (result.check == EFileCheck::NoName)

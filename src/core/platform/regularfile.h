@@ -11,6 +11,8 @@
 
 #include <sys/types.h>
 
+#include "lang/notice.h"
+
 // The largest settings or language file read: real ones are a few kB.
 inline constexpr size_t kMaxSmallFileBytes = size_t{1} << 20;
 
@@ -45,8 +47,10 @@ SFileResult readRegularFile(const std::string& path, size_t maxBytes, std::strin
 // when something other than a regular file stands in its place.
 SFileResult resolveWriteTarget(const std::string& path, std::string& target);
 
-// The reason of a refusal in the current language, without the path: "not a
-// regular file", "larger than 1 MB", the system's text of the error.
+// The reason of a refusal, without the path: "not a regular file", "larger
+// than 1 MB", the system's text of the error. The notice is put into words at
+// the face; the text is it in the current language.
+CNotice fileResultNotice(const SFileResult& result);
 std::string fileResultText(const SFileResult& result);
 // "path: reason".
 std::string fileProblemText(const std::string& path, const SFileResult& result);

@@ -1,8 +1,11 @@
 #pragma once
 // The one door through which core code shows anything or waits for the user.
 // The window implements it with Qt, the command line with stderr and
-// non-interactive answers, the tests with a recording fake. Texts passed in are
-// final (already translated) UTF-8; the title of every message box is "ORBINA Q385".
+// non-interactive answers, the tests with a recording fake. The core tells and
+// asks with notices (message ids and values, lang/notice.h): the face puts them
+// into words. messageBox() is the face's own box for texts it has made itself;
+// core code never calls it. Other texts passed in (waits, progress, file choice)
+// are final UTF-8; the title of every message box is "ORBINA Q385".
 //
 // Device events (link lost, indicators, progress) may arrive on any thread; an
 // implementation that owns windows must marshal them onto its own thread.
@@ -10,9 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "lang/notice.h"
+
 inline constexpr const char* kMessageTitle = "ORBINA Q385";
 
-enum class EMsgIcon { None, Information, Warning, Error, Question };
 enum class EMsgButtons { Ok, YesNo, YesNoDefaultNo, OkCancel };
 enum class EMsgResult { Ok, Cancel, Yes, No };
 
@@ -33,6 +37,13 @@ public:
     // host cannot ask, e.g. the command line without --yes).
     virtual EMsgResult messageBox(const std::string& text, EMsgIcon icon,
                                   EMsgButtons buttons = EMsgButtons::Ok) = 0;
+
+    // What the core has to say while it works (a warning on the way, the end
+    // of a failed operation): shown at once, in the face's words (noticeText).
+    virtual void tell(const CNotice& notice) = 0;
+    // A question of the core (a restore, programming an older image): the
+    // button chosen, as messageBox answers.
+    virtual EMsgResult ask(const CNotice& question, EMsgButtons buttons) = 0;
 
     // Wait window with a text, shown between begin and end (see CWaitWindow).
     virtual void beginWait(const std::string& text) = 0;
@@ -65,6 +76,10 @@ public:
         return buttons == EMsgButtons::Ok ? EMsgResult::Ok
                : buttons == EMsgButtons::OkCancel ? EMsgResult::Cancel
                                                   : EMsgResult::No;
+    }
+    void tell(const CNotice&) override {}
+    EMsgResult ask(const CNotice& question, EMsgButtons buttons) override {
+        return messageBox(std::string(), question.icon(), buttons);
     }
     void beginWait(const std::string&) override {}
     void endWait() override {}

@@ -1,25 +1,21 @@
 #include "platform/uiwork.h"
 
-#include "errors/ierror.h"
-#include "lang/translate.h"
+#include <optional>
+
+#include "errors/caught.h"
+#include "lang/messages.h"
 #include "platform/uihost.h"
 
 bool runUiWork(IUiHost& host, const std::function<void()>& work) {
+    std::optional<CNotice> failure;
     try {
-        work();
-        return true;
-    } catch (IError* e) {
-        if (!e) {
-            // The error object itself could not be allocated: nothing to describe.
-            host.messageBox(translateMessage("Błąd krytyczny."), EMsgIcon::None);
-            return false;
-        }
-        std::string text = translateMessage(e->describe());
-        delete e;
-        host.messageBox(text, EMsgIcon::None);
-        return false;
+        if (auto r = catchError(work); !r)
+            failure = CNotice(raisedMessageId(r.error().get()), EMsgIcon::None);
     } catch (...) {
-        host.messageBox(translateMessage("Błąd krytyczny."), EMsgIcon::None);
-        return false;
+        failure = CNotice(msg::kCriticalError, EMsgIcon::None);
     }
+    if (!failure)
+        return true;
+    host.tell(*failure);
+    return false;
 }

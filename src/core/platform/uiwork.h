@@ -1,7 +1,9 @@
 #pragma once
 // The handler convention of every piece of user-started controller or file work:
-// run it, show an error object's text (translated) through the UI host and delete
-// it; show "Błąd krytyczny." for anything else. Returns false when the work raised.
+// run it; an error object it raises (caught by catchError, freed there) is told
+// to the UI host by its code text, anything else as "Błąd krytyczny.". Returns
+// false when the work raised. Part of the UI host's interface: the face's own
+// way to start work, it tells and never shows a box itself.
 
 #include <functional>
 

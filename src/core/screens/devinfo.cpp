@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/blocktable.h"
 #include "data/protocol.h"
 #include "errors/ierror.h"
 #include "lang/messages.h"
@@ -135,7 +136,7 @@ EDeviceWrite setInspection(CLPGDevice& device, int km) {
         return EDeviceWrite::Invalid;
     if (!device.isConnected())
         return EDeviceWrite::NotConnected;
-    if (!keepsExtendedBlock(device.settings()))
+    if (!blockExists(EBlock::Extended, device.settings()))
         return EDeviceWrite::NotKept;
     CLPGSettings& s = device.settings();
     applyInspection(s.m_advancedSetup, km, s.m_devInfo.m_statistic.lpg);
@@ -204,7 +205,7 @@ EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d) {
         return EDeviceWrite::Invalid;
     if (!device.isConnected())
         return EDeviceWrite::NotConnected;
-    if (!keepsExtendedBlock(device.settings()))
+    if (!blockExists(EBlock::Extended, device.settings()))
         return EDeviceWrite::NotKept;
     CAdvancedSetup& a = device.settings().m_advancedSetup;
     if ((a.m_mountFlags & proto::kMountFlagPresent) && !a.m_mountService.empty() && a.m_mountService != d.name)
@@ -224,7 +225,7 @@ EDeviceWrite changeMountData(CLPGDevice& device, const SMountData& d) {
 EDeviceWrite clearMountData(CLPGDevice& device) {
     if (!device.isConnected())
         return EDeviceWrite::NotConnected;
-    if (!keepsExtendedBlock(device.settings()))
+    if (!blockExists(EBlock::Extended, device.settings()))
         return EDeviceWrite::NotKept;
     CAdvancedSetup& a = device.settings().m_advancedSetup;
     a.m_mountFlags &= static_cast<uint8_t>(~proto::kMountFlagPresent);
@@ -238,7 +239,7 @@ EDeviceWrite clearMountData(CLPGDevice& device) {
 }
 
 std::string mountAbsentText(int32_t version) {
-    if (proto::withoutExtendedBlock(version))
+    if (withoutExtendedBlock(version))
         return filledText(translateMessage(msg::kFirmwareHasNoMountData), {firmwareVersionText(version)});
     return translateMessage(msg::kNoMountData);
 }

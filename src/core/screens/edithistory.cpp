@@ -99,12 +99,12 @@ bool sendHistoryStep(CLPGDevice& device, const SEditStep& step, EHistoryMove mov
     return r == EStoreResult::Written;
 }
 
-SHistoryResult moveInHistory(CEditHistory& history, CLPGDevice& device, bool linkUp, EHistoryMove move,
-                             const THistoryRunner& run) {
+SHistoryResult moveInHistory(CEditHistory& history, CLPGDevice& device, const std::string& serial, bool linkUp,
+                             EHistoryMove move, const THistoryRunner& run) {
     SHistoryResult result;
     // Another controller answers now: the edits were made on a different one.
     if (linkUp)
-        history.belongsTo(device.settings().m_devInfo.m_serial);
+        history.belongsTo(serial);
     const SEditStep* next = history.next(move);
     if (!next)
         return result;

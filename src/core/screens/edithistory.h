@@ -91,6 +91,9 @@ struct SHistoryResult {
 };
 // `run` runs the device work where the face wants it (the window: on its
 // worker behind the wait window) and gives nothing when it could not run it.
+// `serial` is the controller's the link is up to, as the caller read it where
+// no other thread changes the record (the door's snapshot): the history is
+// dropped when it was made on another controller.
 using THistoryRunner = std::function<std::optional<bool>(const std::function<bool()>& work)>;
-SHistoryResult moveInHistory(CEditHistory& history, CLPGDevice& device, bool linkUp, EHistoryMove move,
-                             const THistoryRunner& run);
+SHistoryResult moveInHistory(CEditHistory& history, CLPGDevice& device, const std::string& serial, bool linkUp,
+                             EHistoryMove move, const THistoryRunner& run);

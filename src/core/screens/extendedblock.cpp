@@ -2,15 +2,14 @@
 
 #include "lang/messages.h"
 #include "lang/translate.h"
-#include "link/lpgdevice.h"
 #include "screens/devinfo.h"
 
-bool keepsExtendedBlock(const CLPGSettings& s) {
-    return s.m_devInfo.m_version >= CLPGDevice::kExtendedVersion;
+CNotice extendedSettingRefusalNotice(std::string_view settingName, int32_t version) {
+    CNotice n(msg::kSettingNotKept, EMsgIcon::Error);
+    n.verbatim(std::string(settingName) + "\n").message(msg::kSettingNeedsFirmware2);
+    return n.verbatim(firmwareVersionText(version) + "\n").message(msg::kWriteStateNothing);
 }
 
 std::string extendedSettingRefusal(std::string_view settingName, int32_t version) {
-    return translateMessage(msg::kSettingNotKept) + std::string(settingName) + "\n" +
-           translateMessage(msg::kSettingNeedsFirmware2) + firmwareVersionText(version) + "\n" +
-           translateMessage(msg::kWriteStateNothing);
+    return noticeText(extendedSettingRefusalNotice(settingName, version));
 }

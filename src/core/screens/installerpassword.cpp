@@ -9,7 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/lpgdevdoc.h"
+#include "app/installeraccess.h"
+#include "errors/ierror.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "platform/registry.h"
@@ -218,12 +219,12 @@ bool CInstallerPassword::writeHash(std::string_view password) const {
     return store().setString(kValueName, rec);
 }
 
-bool acceptInstallerPassword(CLPGDevDoc& doc, std::string_view entry, const CInstallerPassword& password,
+bool acceptInstallerPassword(CInstallerAccess& access, std::string_view entry, const CInstallerPassword& password,
                              std::string* why) {
     if (password.verify(entry, why) != CInstallerPassword::ECheck::Correct)
         return false;
-    doc.m_passwordOk = true;
+    access.grant();
     return true;
 }
 
-bool installerPasswordAccepted(const CLPGDevDoc& doc) { return doc.m_passwordOk; }
+bool installerPasswordAccepted(const CInstallerAccess& access) { return access.accepted(); }

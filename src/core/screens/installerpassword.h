@@ -28,7 +28,7 @@
 
 #include "platform/registry.h"
 
-class CLPGDevDoc;
+class CInstallerAccess;
 
 class CInstallerPassword {
 public:
@@ -90,11 +90,11 @@ private:
 // The translated "wait" message of a delayed check, with the whole seconds.
 std::string passwordDelayText(std::chrono::milliseconds wait);
 
-// The password dialog's OK: a correct entry sets the document's flag
-// (asked at most once per run). True when the entry was correct. With `why`
-// an unreadable configuration leaves its message there.
-bool acceptInstallerPassword(CLPGDevDoc& doc, std::string_view entry,
+// The password dialog's OK: a correct entry grants the access the document
+// keeps (asked at most once per run). True when the entry was correct. With
+// `why` an unreadable configuration leaves its message there.
+bool acceptInstallerPassword(CInstallerAccess& access, std::string_view entry,
                              const CInstallerPassword& password = CInstallerPassword(),
                              std::string* why = nullptr);
 // The flag is set: the dialog need not be shown.
-bool installerPasswordAccepted(const CLPGDevDoc& doc);
+bool installerPasswordAccepted(const CInstallerAccess& access);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lang/messages.h"
+
 namespace {
 
 const SChartTraceMeta kTraces[kChartTraceCount] = {
@@ -13,17 +15,35 @@ const SChartTraceMeta kTraces[kChartTraceCount] = {
     {EStripValue::GasTempr, EChartAxis::Temperature, false},
     {EStripValue::ReducerTempr, EChartAxis::Temperature, false},
     {EStripValue::SupplyVoltage, EChartAxis::Voltage, false},
+    {EStripValue::SupplyVoltage, EChartAxis::Lambda, false, msg::kLambdaTrace},
 };
 
 }  // namespace
 
 const SChartTraceMeta& chartTraceMeta(EChartTrace trace) { return kTraces[static_cast<int>(trace)]; }
 
+const char* chartTraceUnit(EChartTrace trace) {
+    // The lambda probes' voltages, like the supply voltage, in volts.
+    return stripValueMeta(chartTraceMeta(trace).caption).unit;
+}
+
 const char* chartAxisUnit(EChartAxis axis) {
-    for (const SChartTraceMeta& t : kTraces)
-        if (t.axis == axis)
-            return stripValueMeta(t.caption).unit;
+    for (int i = 0; i < kChartTraceCount; ++i)
+        if (kTraces[i].axis == axis)
+            return chartTraceUnit(static_cast<EChartTrace>(i));
     return "";
+}
+
+std::string formatChartValue(EChartTrace trace, double value) {
+    if (trace == EChartTrace::Lambda)
+        return formatLambdaVolts(value);
+    return formatStripValue(chartTraceMeta(trace).caption, value);
+}
+
+int chartTraceLines(EChartTrace trace, const SLiveValues& v, int cylinders) {
+    if (trace == EChartTrace::Lambda)
+        return v.lambdaSecond ? 2 : 1;
+    return chartTraceMeta(trace).perCylinder ? std::max(1, cylinders) : 1;
 }
 
 double chartTraceValue(EChartTrace trace, const SLiveValues& v, int cylinder) {
@@ -37,6 +57,7 @@ double chartTraceValue(EChartTrace trace, const SLiveValues& v, int cylinder) {
     case EChartTrace::GasTempr: return v.gasTemprC;
     case EChartTrace::ReducerTempr: return v.reducerTemprC;
     case EChartTrace::SupplyVoltage: return v.supplyVolts;
+    case EChartTrace::Lambda: return cylinder == 1 && v.lambdaSecond ? v.lambda2V : v.lambda1V;
     }
     return 0.0;
 }
@@ -109,11 +130,11 @@ const SChartPoint* CChartHistory::nearest(double seconds) const {
 std::optional<std::pair<double, double>> CChartHistory::range(EChartTrace trace, int cylinders, double from,
                                                               double to) const {
     std::optional<std::pair<double, double>> r;
-    const int n = chartTraceMeta(trace).perCylinder ? std::max(1, cylinders) : 1;
     auto it = std::lower_bound(m_points.begin(), m_points.end(), from,
                                [](const SChartPoint& p, double s) { return p.seconds < s; });
     for (; it != m_points.end() && it->seconds <= to; ++it)
-        for (int c = 0; c < n && chartTraceHeld(trace, it->values); ++c) {
+        for (int c = 0, n = chartTraceLines(trace, it->values, cylinders); c < n && chartTraceHeld(trace, it->values);
+             ++c) {
             const double x = chartTraceValue(trace, it->values, c);
             if (!r)
                 r = {x, x};

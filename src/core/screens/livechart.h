@@ -7,27 +7,48 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "screens/livevalues.h"
 #include "screens/stripformat.h"
 
-enum class EChartTrace { EngineSpeed, PetrolTimes, GasTimes, GasPressure, IntakeVacuum, GasTempr, ReducerTempr, SupplyVoltage };
-inline constexpr int kChartTraceCount = 8;
+enum class EChartTrace {
+    EngineSpeed,
+    PetrolTimes,
+    GasTimes,
+    GasPressure,
+    IntakeVacuum,
+    GasTempr,
+    ReducerTempr,
+    SupplyVoltage,
+    Lambda,  // lambda 1, and lambda 2 where fitted
+};
+inline constexpr int kChartTraceCount = 9;
 
-enum class EChartAxis { Speed, Time, Pressure, Temperature, Voltage };
-inline constexpr int kChartAxisCount = 5;
+enum class EChartAxis { Speed, Time, Pressure, Temperature, Voltage, Lambda };
+inline constexpr int kChartAxisCount = 6;
 
 struct SChartTraceMeta {
-    EStripValue caption;  // the strip's caption and unit
+    EStripValue caption;  // the strip's caption and unit, unless captionKey is set
     EChartAxis axis;
     bool perCylinder;     // one line per cylinder
+    std::string_view captionKey{};  // a caption of its own (a Polish key), not the strip's
 };
 const SChartTraceMeta& chartTraceMeta(EChartTrace trace);
-// The unit of an axis (the strip's unit of its first trace).
+// The unit of a trace's values, and of an axis (the unit of its first trace).
+const char* chartTraceUnit(EChartTrace trace);
 const char* chartAxisUnit(EChartAxis axis);
-// The value of a trace at a point; cylinder counts for per-cylinder traces.
-double chartTraceValue(EChartTrace trace, const SLiveValues& v, int cylinder = 0);
+// A value of a trace as the chart writes it (the strip's format; lambda in
+// volts with two decimals).
+std::string formatChartValue(EChartTrace trace, double value);
+// How many lines a trace draws at a point: one per cylinder, one per lambda
+// probe the point shows, else one.
+int chartTraceLines(EChartTrace trace, const SLiveValues& v, int cylinders);
+// The value of a trace at a point; line counts for traces of several lines
+// (the cylinder, or the lambda probe: 0 lambda 1, 1 lambda 2).
+double chartTraceValue(EChartTrace trace, const SLiveValues& v, int line = 0);
 // Whether a point holds the value of a trace (a replayed one holds no supply
 // voltage): a trace is drawn, read at the cursor and scaled only where held.
 bool chartTraceHeld(EChartTrace trace, const SLiveValues& v);

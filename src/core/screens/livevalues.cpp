@@ -44,6 +44,10 @@ SLiveValues liveValuesFromSample(const CDiag& d, const SDiagSettings& s) {
     v.supplyHeld = d.holdsSupplyVoltage();
     v.supplyVolts = v.supplyHeld ? d.supplyVoltage() : 0.0;
     v.intakeVacuumKPa = d.manifoldKpa(s);
+    v.lambdaType = s.lambdaType;
+    v.lambdaSecond = s.lambdaSecond != 0;
+    v.lambda1V = d.lambda1Voltage();
+    v.lambda2V = v.lambdaSecond ? d.lambda2Voltage() : 0.0;
     for (int i = 0; i < kMaxCylinders; ++i)
         v.cylinders[i] = cylinderTimes(d.petrolTicks(2 * i), d.lpgDifference(2 * i), d.petrolTicks(2 * i + 1),
                                        d.lpgDifference(2 * i + 1));
@@ -64,7 +68,7 @@ int updatedCylinderCount(int injCount) {
     return injCount > kMaxCylinders ? kMaxCylinders : injCount;
 }
 
-SLiveValues liveValuesFromRecord(const SDiagRecord& r, uint32_t sequence) {
+SLiveValues liveValuesFromRecord(const SDiagRecord& r, uint32_t sequence, uint8_t lambdaType, bool lambdaSecond) {
     SLiveValues v;
     v.fuelState = static_cast<uint8_t>(r.fuelState);
     v.petrolTimeMs = r.petrolMs[0];
@@ -75,6 +79,10 @@ SLiveValues liveValuesFromRecord(const SDiagRecord& r, uint32_t sequence) {
     v.reducerTemprC = r.engineTemprC;
     v.intakeVacuumKPa = r.manifoldKpa;
     v.supplyHeld = false;
+    v.lambdaType = lambdaType;
+    v.lambdaSecond = lambdaSecond;
+    v.lambda1V = r.lambda1V;
+    v.lambda2V = lambdaSecond ? r.lambda2V : 0.0;
     for (int i = 0; i < kMaxCylinders; ++i)
         v.cylinders[i] = {r.petrolMs[i], r.lpgMs[i]};
     v.sequence = sequence;

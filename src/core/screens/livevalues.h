@@ -28,6 +28,12 @@ struct SLiveValues {
     double supplyVolts = 0.0;     // 0 when not held
     bool supplyHeld = true;       // false: the sample holds no supply voltage (a replay)
     double intakeVacuumKPa = 0.0;
+    // The lambda probes' voltages; the side they stand on follows the probe
+    // type of the settings (analysis/lambda.h). Lambda 2 only when fitted.
+    double lambda1V = 0.0;
+    double lambda2V = 0.0;
+    uint8_t lambdaType = 1;       // m_sensorsSetup.m_lambdaType (1: 0-1 V)
+    bool lambdaSecond = false;    // m_sensorsSetup.m_lambdaSecond: a second probe is fitted
     // One pair per cylinder: the reading with the larger petrol time.
     std::array<SCylinderTimes, kMaxCylinders> cylinders{};
     uint32_t sequence = 0;        // sample number, to tell a new sample from the last one
@@ -40,8 +46,11 @@ SLiveValues liveValuesFromSample(const CDiag& sample, const SDiagSettings& setti
 
 // The same values of a recording line (a replay on the command line): each
 // cylinder's recorded pair stands for its readings; the supply voltage, which
-// a recording does not hold, is 0 and marked as not held.
-SLiveValues liveValuesFromRecord(const SDiagRecord& record, uint32_t sequence);
+// a recording does not hold, is 0 and marked as not held. A recording holds no
+// settings: the probe type and whether lambda 2 is fitted are given (a
+// recording without settings is read as one 0-1 V probe).
+SLiveValues liveValuesFromRecord(const SDiagRecord& record, uint32_t sequence, uint8_t lambdaType = 1,
+                                 bool lambdaSecond = false);
 
 // Raw-value rules used to fill SLiveValues (times in units of 25 us).
 

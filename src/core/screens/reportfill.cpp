@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-#include "app/lpgdevdoc.h"
+#include "analysis/diagnosis.h"
+#include "app/devicesession.h"
+#include "link/lpgdevice.h"
 #include "calib/autosetup.h"
 #include "calib/injmap.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/messages.h"
+#include "lang/notice.h"
 #include "lang/texttables.h"
 #include "lang/translate.h"
 #include "lang/utf.h"
@@ -27,13 +31,8 @@ std::vector<SReportRow> reportMainSettings(const CLPGSettings& s) {
     for (ESettingsRow which : kRows) {
         const SSettingsRow& row = settingsRow(which);
         std::string label;
-        try {
-            label = labels.text(row.labelId);
-        } catch (IError* e) {
-            logCaughtError("report label", e);
-            delete e;
+        if (!runLogged("report label", [&] { label = labels.text(row.labelId); }))
             label = std::string(row.key);
-        }
         const std::optional<double> value = rowValue(s, which);
         rows.push_back({label, value ? listValueText(row, *value) : std::string("\u2014")});
     }
@@ -105,20 +104,45 @@ std::vector<std::string> reportErrorLinesOf(const std::string& decoded) {
     return lines;
 }
 
-bool reportDataFromDocument(CLPGDevDoc& doc, SReportData& data) {
-    using G = CLPGDevDoc::ESettingsGroup;
-    if (!doc.requireGroups({G::DevInfo, G::Sensors, G::Base, G::Adv, G::MainCorr, G::SetupTimes, G::InjMap,
-                            G::Extended}))
+bool reportDataFromDocument(IDeviceSession& session, SReportData& data) {
+    CLPGDevice& device = session.device();
+    if (!session.requireGroups(settingsGroups()))
         return false;
     // The working times for the inspection reminder; without them the
     // reminder is counted from what the connection read.
-    if (!doc.readStatistic())
+    if (!device.readStatistic())
         q385log::info("report: the working-time counters could not be read; the reminder counts from those of the connection");
-    fillReportFromSettings(data, doc.settings());
+    fillReportFromSettings(data, device.settings());
     std::string decoded;
-    if (doc.readErrors(decoded))
+    if (session.readErrors(decoded))
         data.errors = reportErrorLinesOf(decoded);
     else
         data.errors.reset();
     return true;
+}
+
+SReportDriveAnalysis reportDriveAnalysis(const SDiagnosis& d) {
+    SReportDriveAnalysis a;
+    a.minutes = d.seconds / 60.0;
+    a.gas = d.coverage.gas;
+    a.petrol = d.coverage.petrol;
+    for (const SFinding& f : d.findings) {
+        if (f.severity == EFindingSeverity::Info)
+            continue;
+        std::string line = translateMessage(findingSeverityMessage(f.severity));
+        if (f.cylinder)
+            line += ", " + filledText(translateMessage(msg::kDiagCylinder), {std::to_string(*f.cylinder)});
+        char span[64];
+        std::snprintf(span, sizeof span, ", %.0f-%.0f s: ", f.fromS, f.toS);
+        a.findings.push_back(line + span + noticeText(f.advice));
+    }
+    return a;
+}
+
+void fillReportDriveAnalysis(SReportData& data, const TDrive& drive, const CLPGSettings& settings) {
+    if (drive.empty())
+        return;
+    SDiagnosisContext context;
+    context.settings = settings;
+    data.driveAnalysis = reportDriveAnalysis(diagnoseDrive(drive, context, readDiagnosisThresholds()));
 }

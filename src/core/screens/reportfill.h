@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "data/lpgsettings.h"
+#include "workshop/drivesample.h"
 #include "workshop/report.h"
 
-class CLPGDevDoc;
+class IDeviceSession;
+struct SDiagnosis;
 
 // The settings rows the report shows as its main settings, in order.
 std::vector<SReportRow> reportMainSettings(const CLPGSettings& s);
@@ -21,6 +23,14 @@ std::vector<SReportRow> reportMainSettings(const CLPGSettings& s);
 // and the next inspection (the record's own gas working time counts). The
 // header, the vehicle, the calibration and the errors are left as they are.
 void fillReportFromSettings(SReportData& data, const CLPGSettings& s);
+
+// The drive analysis of the report from a diagnosis of the visit's drive, in
+// the current language: each finding of severity warning or fault as
+// "severity, cylinder N, from-to s: what to check", and the map coverage.
+SReportDriveAnalysis reportDriveAnalysis(const SDiagnosis& d);
+// The drive analysis of a visit's kept drive, diagnosed with the settings and
+// the configured thresholds; nothing is added when the drive is empty.
+void fillReportDriveAnalysis(SReportData& data, const TDrive& drive, const CLPGSettings& settings);
 
 // The workshop and the installer from the program's configuration ("Workshop
 // Name", "Installer Name"), and today's date.
@@ -34,4 +44,4 @@ std::vector<std::string> reportErrorLinesOf(const std::string& decoded);
 // report shows must be read; false, said, when one cannot be), the working
 // time counters and the errors read now (when they cannot be read the report
 // says they were not).
-bool reportDataFromDocument(CLPGDevDoc& doc, SReportData& data);
+bool reportDataFromDocument(IDeviceSession& session, SReportData& data);

@@ -10,8 +10,8 @@ bool inspectionReminderOn(const CAdvancedSetup& a) { return (a.m_advancedFlags &
 
 SOtherFuel otherFuelOffered(uint8_t fuelState) {
     if (fuelState == CDiag::kFuelLpg)
-        return {CLPGDevDoc::EFuelSwitch::Petrol, msg::kPetrol};
-    return {CLPGDevDoc::EFuelSwitch::Lpg, msg::kLpg};
+        return {EFuelSwitch::Petrol, msg::kPetrol};
+    return {EFuelSwitch::Lpg, msg::kLpg};
 }
 
 int calibBarCells(int injCount) {
@@ -32,7 +32,9 @@ SChartLaneRange chartLaneRange(EChartAxis axis, const std::vector<std::pair<doub
             hi = std::max(hi, h);
         }
     }
-    const double minSpan = axis == EChartAxis::Speed ? 200 : axis == EChartAxis::Voltage ? 1 : 2;
+    const double minSpan = axis == EChartAxis::Speed                                   ? 200
+                           : axis == EChartAxis::Voltage || axis == EChartAxis::Lambda ? 1
+                                                                                       : 2;
     if (hi - lo < minSpan) {
         const double mid = (hi + lo) / 2;
         lo = mid - minSpan / 2;

@@ -9,7 +9,7 @@
 #include <vector>
 #include <string_view>
 
-#include "app/lpgdevdoc.h"
+#include "app/docresults.h"
 #include "data/lpgsettings.h"
 #include "screens/livechart.h"
 #include "workshop/workshopdb.h"
@@ -20,7 +20,7 @@ bool inspectionReminderOn(const CAdvancedSetup& a);
 // The map-correction screen's fuel button always offers the other fuel: petrol
 // while the engine runs on gas (fuel state 3), LPG otherwise.
 struct SOtherFuel {
-    CLPGDevDoc::EFuelSwitch target;
+    EFuelSwitch target;
     std::string_view caption;  // Polish key
 };
 SOtherFuel otherFuelOffered(uint8_t fuelState);
@@ -33,7 +33,7 @@ int calibCorrectionRows(int injCount);
 
 // The value range of one lane of the live chart, from the ranges of the traces
 // it shows. The ticks cover them all (0 .. 1 with none), widened about their middle to the axis's least
-// span (200 rpm, 1 V, 2 of the others); the lane draws 8 % more on each side.
+// span (200 rpm, 1 V of the supply or of lambda, 2 of the others); the lane draws 8 % more on each side.
 struct SChartLaneRange {
     double tickLo, tickHi;  // the labelled ticks stand within these
     double lo, hi;          // the lane's bottom and top

@@ -1,6 +1,7 @@
 #include "screens/settingseditor.h"
 
-#include "app/lpgdevdoc.h"
+#include "app/devicesession.h"
+#include "link/lpgdevice.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include <set>
 
 #include "data/protocol.h"
-#include "errors/ierror.h"
+#include "errors/caught.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/texttables.h"
@@ -17,90 +18,50 @@
 
 namespace {
 
-bool runStep(CLPGDevice& device, EWriteStep step) {
-    switch (step) {
-    case EWriteStep::PetrolWait: return device.switchToPetrolAndWait();
-    case EWriteStep::WriteBase: return device.writeBase();
-    case EWriteStep::WriteAdv: return device.writeAdv();
-    case EWriteStep::WriteAdvancedSetup: return device.writeAdvancedSetup();
-    case EWriteStep::WriteSensorsSetup: return device.writeSensorsSetup();
-    case EWriteStep::Reset: return device.resetDevice();
+bool runStep(CLPGDevice& device, SWriteStep step) {
+    switch (step.kind) {
+    case SWriteStep::EKind::PetrolWait: return device.switchToPetrolAndWait();
+    case SWriteStep::EKind::Write: return device.writeBlock(step.block);
+    case SWriteStep::EKind::Reset: return device.resetDevice();
     }
     return false;
-}
-
-bool readGroup(CLPGDevice& device, ESettingsGroup group) {
-    switch (group) {
-    case ESettingsGroup::Base: return device.readBase();
-    case ESettingsGroup::Adv: return device.readAdv();
-    case ESettingsGroup::AdvancedSetup: return device.readAdvancedSetup();
-    case ESettingsGroup::SensorsSetup: return device.readSensorsSetup();
-    }
-    return false;
-}
-
-void restoreGroup(CLPGSettings& s, const CLPGSettings& before, ESettingsGroup group) {
-    switch (group) {
-    case ESettingsGroup::Base: s.m_base = before.m_base; break;
-    case ESettingsGroup::Adv: s.m_adv = before.m_adv; break;
-    case ESettingsGroup::AdvancedSetup: s.m_advancedSetup = before.m_advancedSetup; break;
-    case ESettingsGroup::SensorsSetup: s.m_sensorsSetup = before.m_sensorsSetup; break;
-    }
 }
 
 // Runs `work`; an error object or any other exception counts as failure and
-// leaves its text in `message` (when given).
+// leaves its message in `raised` (when given).
 template <class F>
-bool guarded(F&& work, std::string* message, EMsgIcon* icon) {
+bool guarded(F&& work, CNotice* raised) {
     try {
-        return work();
-    } catch (IError* e) {
-        if (message)
-            *message = e ? translateMessage(e->describe()) : translateMessage(msg::kCriticalError);
-        if (icon)
-            *icon = EMsgIcon::None;
-        delete e;
+        auto r = catchError(std::forward<F>(work));
+        if (r)
+            return *r;
+        if (raised)
+            *raised = CNotice(raisedMessageId(r.error().get()), EMsgIcon::None);
     } catch (const std::exception&) {
-        if (message)
-            *message = translateMessage(msg::kCriticalError);
-        if (icon)
-            *icon = EMsgIcon::None;
+        if (raised)
+            *raised = CNotice(msg::kCriticalError, EMsgIcon::None);
     }
     return false;
 }
 
 }  // namespace
 
-std::string_view writeStepMessage(EWriteStep step) {
-    return step == EWriteStep::Reset ? msg::kResetFailed : msg::kSettingsWriteFailed;
+std::string_view writeStepMessage(SWriteStep step) {
+    return step == kResetStep ? msg::kResetFailed : msg::kSettingsWriteFailed;
 }
 
 namespace {
 
-// The document's name for a group the screen writes.
-CLPGDevDoc::ESettingsGroup documentGroup(ESettingsGroup g) {
-    switch (g) {
-    case ESettingsGroup::Base: return CLPGDevDoc::ESettingsGroup::Base;
-    case ESettingsGroup::Adv: return CLPGDevDoc::ESettingsGroup::Adv;
-    case ESettingsGroup::AdvancedSetup: return CLPGDevDoc::ESettingsGroup::Extended;
-    case ESettingsGroup::SensorsSetup: return CLPGDevDoc::ESettingsGroup::Sensors;
-    }
-    return CLPGDevDoc::ESettingsGroup::Base;
-}
-
 // The row's label in the current language (its key where the language lacks it).
 std::string rowLabel(const SSettingsRow& meta) {
-    try {
+    std::string text(meta.key);
+    runLogged("settings label", [&] {
         CSettingsTexts labels;
-        std::string text = labels.text(meta.labelId);
+        text = labels.text(meta.labelId);
         while (!text.empty() && (text.back() == ':' || text.back() == ' '))
             text.pop_back();
-        return text;
-    } catch (IError* e) {
-        logCaughtError("settings label", e);
-        delete e;
-        return std::string(meta.key);
-    }
+    });
+    return text;
 }
 
 // Reads the written groups back while the link is up, so the record holds what
@@ -109,31 +70,34 @@ std::string rowLabel(const SSettingsRow& meta) {
 // One group that does not come back is enough: the link is poor, and every
 // further read would wait through its attempts too.
 template <class F>
-bool readBack(CLPGDevDoc& device, const std::vector<ESettingsGroup>& groups, F&& unread) {
+bool readBack(IDeviceSession& session, const std::vector<EBlock>& groups, F&& unread) {
+    CLPGDevice& device = session.device();
     bool readable = device.isConnected();
     bool allRead = true;
-    for (ESettingsGroup g : groups) {
+    for (EBlock g : groups) {
         bool read = false;
         if (readable) {
-            read = guarded([&] { return readGroup(device, g); }, nullptr, nullptr);
+            read = guarded([&] { return device.readBlock(g); }, nullptr);
             readable = read && device.isConnected();
         }
         if (!read) {
             allRead = false;
-            device.noteGroupWritten(documentGroup(g), false);
+            session.noteGroupWritten(g, false);
             unread(g);
         }
     }
+    // What follows the record follows what it holds now, restored groups included.
     device.settingsChanged();
-    for (ESettingsGroup g : groups)
-        if (g == ESettingsGroup::AdvancedSetup)
+    for (EBlock g : groups)
+        if (blockEntry(g).effects & kBlockSetsCngSwitch)
             setCngSwitch((device.settings().m_advancedSetup.m_advancedFlags & proto::kAdvancedFlagCng) != 0);
     return allRead && !groups.empty();
 }
 
 }  // namespace
 
-SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value) {
+SSettingChange changeSetting(IDeviceSession& session, ESettingsRow row, double value) {
+    CLPGDevice& device = session.device();
     const SSettingsRow& meta = settingsRow(row);
     SSettingChange r;
     r.row = row;
@@ -141,12 +105,11 @@ SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value)
     // A controller without the extended block acknowledges none of its writes:
     // say so at once rather than after every retry, and send nothing (canned
     // answers acknowledge every write).
-    const std::vector<ESettingsGroup> touched = writtenGroups(meta);
-    if (!keepsExtendedBlock(device.settings()) && !device.controllerTraits().cannedAnswers &&
-        std::find(touched.begin(), touched.end(), ESettingsGroup::AdvancedSetup) != touched.end()) {
+    const std::vector<EBlock> touched = writtenGroups(meta);
+    const auto absent = [&device](EBlock g) { return !blockExists(g, device.settings()); };
+    if (!device.controllerTraits().cannedAnswers && std::any_of(touched.begin(), touched.end(), absent)) {
         r.outcome = SSettingChange::EOutcome::Failed;
-        r.message = extendedSettingRefusal(rowLabel(meta), device.settings().m_devInfo.m_version);
-        r.icon = EMsgIcon::Error;
+        r.notice = extendedSettingRefusalNotice(rowLabel(meta), device.settings().m_devInfo.m_version);
         return r;
     }
     if (meta.control != ESettingsControl::CheckBox) {
@@ -167,15 +130,13 @@ SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value)
     // settings are not read from it counts every group as read).
     {
         std::string missing;
-        for (ESettingsGroup g : writtenGroups(meta)) {
-            const CLPGDevDoc::ESettingsGroup dg = documentGroup(g);
-            if (!device.isGroupRead(dg) && !guarded([&] { return device.readGroup(dg); }, nullptr, nullptr))
-                missing += (missing.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(dg));
+        for (EBlock g : writtenGroups(meta)) {
+            if (!session.isGroupRead(g) && !guarded([&] { return session.readGroup(g); }, nullptr))
+                missing += (missing.empty() ? "" : ", ") + std::string(blockEntry(g).name);
         }
         if (!missing.empty()) {
             r.outcome = SSettingChange::EOutcome::Failed;
-            r.message = translateMessage(msg::kKeptGroupsNotRead) + missing;
-            r.icon = EMsgIcon::Error;
+            r.notice = CNotice(msg::kKeptGroupsNotRead, EMsgIcon::Error).verbatim(missing);
             return r;
         }
     }
@@ -188,34 +149,31 @@ SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value)
     std::snprintf(number, sizeof number, "%g", value);
     // From the first byte on, a cut that nothing catches leaves the change begun in the record.
     device.recordStart("write", std::string(meta.key) + " = " + number);
-    std::set<ESettingsGroup> written;
+    std::set<EBlock> written;
     bool failed = false;
-    for (EWriteStep step : meta.steps) {
-        std::string raised;
-        EMsgIcon icon = EMsgIcon::Error;
-        const bool ok = guarded([&] { return runStep(device, step); }, &raised, &icon);
+    for (SWriteStep step : meta.steps) {
+        CNotice raised;
+        const bool ok = guarded([&] { return runStep(device, step); }, &raised);
         if (ok) {
-            if (stepWritesGroup(step))
-                written.insert(groupOfStep(step));
+            if (step.writes())
+                written.insert(step.block);
             continue;
         }
         failed = true;
         if (!raised.empty()) {
-            r.message = raised;
-            r.icon = icon;
+            r.notice = raised;
         } else {
             r.failedStep = step;
-            r.message = translateMessage(writeStepMessage(step));
-            r.icon = EMsgIcon::Error;
+            r.notice = CNotice(writeStepMessage(step), EMsgIcon::Error);
         }
         break;
     }
     {
         // The workshop record: the setting, the groups written and not written.
         std::string done, notDone;
-        for (ESettingsGroup g : writtenGroups(meta)) {
+        for (EBlock g : writtenGroups(meta)) {
             std::string& to = written.count(g) ? done : notDone;
-            to += (to.empty() ? "" : ", ") + std::string(CLPGDevDoc::groupName(documentGroup(g)));
+            to += (to.empty() ? "" : ", ") + std::string(blockEntry(g).name);
         }
         std::string detail = std::string(meta.key) + " = " + number + "; written: " + done;
         if (!notDone.empty())
@@ -227,16 +185,16 @@ SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value)
         // What the controller took: the written groups read back, so the record
         // (and every face made from it) shows what the controller holds, not
         // what was asked. A group that does not come back keeps the written value.
-        r.readBack = readBack(device, writtenGroups(meta), [](ESettingsGroup) {});
+        r.readBack = readBack(session, writtenGroups(meta), [](EBlock) {});
         return r;
     }
     r.outcome = SSettingChange::EOutcome::Failed;
 
     // What the controller holds now: read back while the link is up; a group
     // that cannot be read and was never written keeps its earlier value.
-    r.readBack = readBack(device, writtenGroups(meta), [&](ESettingsGroup g) {
+    r.readBack = readBack(session, writtenGroups(meta), [&](EBlock g) {
         if (!written.count(g))
-            restoreGroup(device.settings(), before, g);
+            blockEntry(g).copy(device.settings(), before);
     });
     return r;
 }
@@ -248,12 +206,9 @@ SChangeNotice changeNotice(const SSettingChange& change, std::string_view rowNam
         return n;
     n.reload = true;
     n.fuelChanged = change.row == ESettingsRow::FuelType;
-    if (change.outcome == O::Failed) {
-        n.text = change.message;
-        n.icon = change.icon;
-    } else if (!change.readBack) {
-        n.text = translateMessage(msg::kSetNotReadBack) + std::string(rowName);
-        n.icon = EMsgIcon::Warning;
-    }
+    if (change.outcome == O::Failed)
+        n.notice = change.notice;
+    else if (!change.readBack)
+        n.notice = CNotice(msg::kSetNotReadBack, EMsgIcon::Warning).verbatim(std::string(rowName));
     return n;
 }

@@ -19,10 +19,11 @@
 #include <optional>
 #include <string>
 
+#include "lang/notice.h"
 #include "platform/uihost.h"
 #include "screens/settingstable.h"
 
-class CLPGDevDoc;
+class IDeviceSession;
 
 struct SSettingChange {
     enum class EOutcome {
@@ -35,11 +36,13 @@ struct SSettingChange {
     ESettingsRow row = ESettingsRow::FuelType;
     double value = 0;
     // The step that failed; nothing when an error object ended the sequence.
-    std::optional<EWriteStep> failedStep;
-    // Translated: "Nie powiodło się wpisanie ustawień do urządzenia!", "Nie
-    // powiodło się zresetowanie urządzenia!", or an error object's text.
-    std::string message;
-    EMsgIcon icon = EMsgIcon::Error;
+    std::optional<SWriteStep> failedStep;
+    // What a failure says, with its icon (put into words at the face): "Nie
+    // powiodło się wpisanie ustawień do urządzenia!", "Nie powiodło się
+    // zresetowanie urządzenia!", an error object's text, the groups a write
+    // keeps that could not be read, or a setting the controller does not keep.
+    // Empty, with the error icon, when nothing failed (or the link was down).
+    CNotice notice = CNotice(EMsgIcon::Error);
     // Every group of the sequence was read back from the controller after the
     // write (written or failed): the record holds what the controller holds.
     bool readBack = false;
@@ -48,13 +51,13 @@ struct SSettingChange {
 };
 
 // The procedure for one row and value (a value the row offers; 1 or 0 for a
-// check box). The document keeps the ledger of the groups read in this
+// check box). The session keeps the ledger of the groups read in this
 // connection: a group the write keeps is read first, a group not read back is
 // noted as not known.
-SSettingChange changeSetting(CLPGDevDoc& device, ESettingsRow row, double value);
+SSettingChange changeSetting(IDeviceSession& session, ESettingsRow row, double value);
 
 // The message of a failing step.
-std::string_view writeStepMessage(EWriteStep step);
+std::string_view writeStepMessage(SWriteStep step);
 
 // What the settings screen does after a change has run: show the record again
 // (unless a list changed nothing: it keeps the new selection until the next
@@ -63,8 +66,7 @@ std::string_view writeStepMessage(EWriteStep step);
 // the installation's fuel after a fuel change.
 struct SChangeNotice {
     bool reload = false;
-    std::string text;  // nothing to say when empty
-    EMsgIcon icon = EMsgIcon::Error;
+    CNotice notice = CNotice(EMsgIcon::Error);  // nothing to say when empty
     bool fuelChanged = false;
 };
 // `rowName` is the row's label as the screen shows it.

@@ -15,7 +15,6 @@
 
 namespace {
 
-using W = EWriteStep;
 using R = ESettingsRow;
 using C = ESettingsControl;
 
@@ -200,23 +199,11 @@ void storeRowValue(CLPGSettings& s, ESettingsRow row, double value) {
         r.derive(s, value);
 }
 
-bool stepWritesGroup(EWriteStep step) { return step != W::PetrolWait && step != W::Reset; }
-
-ESettingsGroup groupOfStep(EWriteStep step) {
-    switch (step) {
-    case W::WriteAdv: return ESettingsGroup::Adv;
-    case W::WriteAdvancedSetup: return ESettingsGroup::AdvancedSetup;
-    case W::WriteSensorsSetup: return ESettingsGroup::SensorsSetup;
-    default: return ESettingsGroup::Base;
-    }
-}
-
-std::vector<ESettingsGroup> writtenGroups(const SSettingsRow& row) {
-    std::vector<ESettingsGroup> out;
-    for (ESettingsGroup g : {ESettingsGroup::SensorsSetup, ESettingsGroup::Base, ESettingsGroup::Adv,
-                             ESettingsGroup::AdvancedSetup})
-        for (EWriteStep s : row.steps)
-            if (stepWritesGroup(s) && groupOfStep(s) == g) {
+std::vector<EBlock> writtenGroups(const SSettingsRow& row) {
+    std::vector<EBlock> out;
+    for (EBlock g : settingsGroups())
+        for (const SWriteStep& s : row.steps)
+            if (s.writes() && s.block == g) {
                 out.push_back(g);
                 break;
             }

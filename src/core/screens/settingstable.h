@@ -22,9 +22,6 @@
 #include "data/lpgsettings.h"
 #include "data/parammeta.h"
 
-// The settings groups (controller blocks) the screen writes.
-enum class ESettingsGroup : uint8_t { Base, Adv, AdvancedSetup, SensorsSetup };
-
 // A row of the screen is a row of the parameter table (data/parammeta.h) that
 // has a control: the table holds its label, offered values, unit, decimals,
 // write steps and derived fields.
@@ -75,11 +72,10 @@ std::optional<double> rowValue(const CLPGSettings& s, ESettingsRow row);
 // injection pattern masked by the injector count. A check box's value is 1 or 0.
 void storeRowValue(CLPGSettings& s, ESettingsRow row, double value);
 
-// The groups a row's write sequence writes, in the order a read-back takes them
-// (sensors first: the temperature fields are converted with its columns).
-std::vector<ESettingsGroup> writtenGroups(const SSettingsRow& row);
-ESettingsGroup groupOfStep(EWriteStep step);
-bool stepWritesGroup(EWriteStep step);
+// The groups (blocks) a row's write sequence writes, in the order a read-back
+// takes them: the block table's connect order (sensors first: the temperature
+// fields are converted with its columns).
+std::vector<EBlock> writtenGroups(const SSettingsRow& row);
 
 // ---- q385ctl's values --------------------------------------------------------------------
 // The values the command line accepts for a row, in list order: the token of a

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "data/rawrules.h"
+#include "lang/messages.h"
+
 namespace {
 
 const SStripValueMeta kMetas[kStripValueCount] = {
@@ -79,11 +82,69 @@ EFuelShown fuelShownFromState(uint8_t fuelState) {
     return fuelState == 2 ? EFuelShown::Petrol : EFuelShown::LPG;
 }
 
-const char* fuelButtonCaption(CLPGDevDoc::EFuelSwitch button) {
+const char* fuelButtonCaption(EFuelSwitch button) {
     switch (button) {
-    case CLPGDevDoc::EFuelSwitch::Petrol: return "BENZYNA";
-    case CLPGDevDoc::EFuelSwitch::Auto: return "AUTOMAT";
-    case CLPGDevDoc::EFuelSwitch::Lpg: return "LPG";
+    case EFuelSwitch::Petrol: return "BENZYNA";
+    case EFuelSwitch::Auto: return "AUTOMAT";
+    case EFuelSwitch::Lpg: return "LPG";
     }
     return "";
+}
+
+std::vector<SLambdaReading> lambdaReadings(const SLiveValues& v) {
+    // The side is that of the voltage as shown (to 0.01 V), so that a read-out
+    // never says "0.80 V" rich or "0.20 V" lean on a 0-1 V probe.
+    const SLambdaScale scale = lambdaScale(v.lambdaType);
+    auto reading = [&](int probe, double volts) {
+        const double shown = round2(volts);
+        return SLambdaReading{probe, shown, lambdaSide(shown, scale)};
+    };
+    std::vector<SLambdaReading> out{reading(1, v.lambda1V)};
+    if (v.lambdaSecond)
+        out.push_back(reading(2, v.lambda2V));
+    return out;
+}
+
+std::string formatLambdaVolts(double volts) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", volts);
+    return buf;
+}
+
+std::string_view lambdaSideWord(ELambdaSide side) {
+    switch (side) {
+    case ELambdaSide::Lean: return msg::kLambdaLean;
+    case ELambdaSide::Rich: return msg::kLambdaRich;
+    case ELambdaSide::Between: break;
+    }
+    return {};
+}
+
+const char* lambdaSideName(ELambdaSide side) {
+    switch (side) {
+    case ELambdaSide::Lean: return "lean";
+    case ELambdaSide::Rich: return "rich";
+    case ELambdaSide::Between: break;
+    }
+    return "between";
+}
+
+std::string lambdaReadingText(const SLambdaReading& r, std::string_view sideWord) {
+    std::string text = formatLambdaVolts(r.volts) + " V";
+    if (r.side != ELambdaSide::Between && !sideWord.empty())
+        text.append(" ").append(sideWord);
+    return text;
+}
+
+std::string_view lambdaCaption(int probe) { return probe == 2 ? msg::kLambda2 : msg::kLambda1; }
+
+SFieldLook lambdaLook(ELambdaSide side) {
+    using namespace stripcolors;
+    const std::string word(lambdaSideWord(side));
+    switch (side) {
+    case ELambdaSide::Lean: return {word, kLambdaLean, kBlack};
+    case ELambdaSide::Rich: return {word, kLambdaRich, kWhite};
+    case ELambdaSide::Between: break;
+    }
+    return {word, kValueBackground, kBlack};
 }

@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/lpgdevdoc.h"
+#include "analysis/lambda.h"
+#include "app/docresults.h"
 #include "screens/livevalues.h"
 
 struct SRgb {
@@ -72,7 +75,35 @@ inline constexpr SRgb kNoFault{195, 195, 195};
 inline constexpr SRgb kValueBackground{255, 250, 250};
 inline constexpr SRgb kBlack{0, 0, 0};
 inline constexpr SRgb kWhite{255, 255, 255};
+// The lambda read-out and the chart's lambda lane: lean orange, rich violet,
+// between the plain value field. Neither is a fuel's colour.
+inline constexpr SRgb kLambdaLean{235, 120, 0};
+inline constexpr SRgb kLambdaRich{130, 40, 170};
 }  // namespace stripcolors
 
+// The lambda read-out: lambda 1 always, lambda 2 when the settings fit it, in
+// volts with the side of the mixture by the probe type (analysis/lambda.h).
+struct SLambdaReading {
+    int probe = 1;  // 1 or 2
+    double volts = 0.0;  // to 0.01 V, as shown; the side is that of this voltage
+    ELambdaSide side = ELambdaSide::Between;
+};
+inline constexpr int kLambdaProbeCount = 2;
+// The probes a sample shows, lambda 1 first.
+std::vector<SLambdaReading> lambdaReadings(const SLiveValues& v);
+// The voltage as the read-outs show it: two decimals ("0.84").
+std::string formatLambdaVolts(double volts);
+// The side's word (a Polish key, "ubogo" or "bogato"); empty between the two.
+std::string_view lambdaSideWord(ELambdaSide side);
+// The side's name in machine-read output: "lean", "between" or "rich".
+const char* lambdaSideName(ELambdaSide side);
+// The read-out's text, "0.84 V bogato", with the side's word as the face
+// translated it (no word between the sides).
+std::string lambdaReadingText(const SLambdaReading& r, std::string_view sideWord);
+// The caption of a probe (a Polish key): "Lambda 1" or "Lambda 2".
+std::string_view lambdaCaption(int probe);
+// The look of a read-out by its side; the text is the side's word.
+SFieldLook lambdaLook(ELambdaSide side);
+
 // Caption (Polish key) of a fuel button.
-const char* fuelButtonCaption(CLPGDevDoc::EFuelSwitch button);
+const char* fuelButtonCaption(EFuelSwitch button);

@@ -16,6 +16,7 @@
 #include "data/lpgsettings.h"
 #include "link/diagdata.h"
 #include "screens/devinfo.h"
+#include "screens/drivesave.h"
 #include "screens/fuelsensor.h"
 #include "screens/workshopscreen.h"
 
@@ -36,6 +37,8 @@ public:
     virtual std::optional<CDiag> newestSample() const = 0;
     // The workshop database the connections are recorded in; empty when none is.
     virtual std::string databasePath() const = 0;
+    // The visit being recorded now; 0 when none (not connected, or no database).
+    virtual int64_t currentVisit() const { return 0; }
 
     // ---- device information ------------------------------------------------------------
     virtual bool readStatistic() = 0;                                // worker
@@ -64,6 +67,11 @@ public:
     // Writes the backup kept with a visit of the database at `path`, after the
     // question, and tells what the controller holds. Worker.
     virtual CWorkshopScreen::ERestoreResult restoreVisitBackup(const std::string& path, int64_t visit) = 0;
+
+    // ---- the kept drive ------------------------------------------------------------------
+    // The newest span of the drive kept with the current visit written to a
+    // recording file (screens/drivesave.h). Worker.
+    virtual SDriveSave saveKeptDrive(EDriveSpan span, const std::string& path) = 0;
 
     // ---- auto-calibration ---------------------------------------------------------------
     // The procedure on this document; its commands are runCalibCommand's.

@@ -12,7 +12,8 @@
 #include <map>
 #include <unistd.h>
 
-#include "app/lpgdevdoc.h"
+#include "app/devicesession.h"
+#include "link/lpgdevice.h"
 #include "app/settingsbackup.h"
 #include "data/settingsfile.h"
 #include "errors/ierror.h"
@@ -67,14 +68,6 @@ std::optional<std::string> textField(const std::string& text) {
     return t;
 }
 
-// The groups a settings file holds, each read back after a write.
-constexpr CLPGDevDoc::ESettingsGroup kAllGroups[] = {
-    CLPGDevDoc::ESettingsGroup::DevInfo, CLPGDevDoc::ESettingsGroup::Sensors,
-    CLPGDevDoc::ESettingsGroup::Base,    CLPGDevDoc::ESettingsGroup::Adv,
-    CLPGDevDoc::ESettingsGroup::MainCorr, CLPGDevDoc::ESettingsGroup::SetupTimes,
-    CLPGDevDoc::ESettingsGroup::InjMap,  CLPGDevDoc::ESettingsGroup::Extended,
-};
-
 // A backup's content in a file of its own for the load-and-write, removed
 // when it goes out of scope.
 class CTempSettingsFile {
@@ -121,8 +114,7 @@ private:
 CWorkshopScreen::CWorkshopScreen(std::string dbPath) : m_path(std::move(dbPath)) {}
 CWorkshopScreen::~CWorkshopScreen() = default;
 
-std::string CWorkshopScreen::databasePathOf(const CLPGDevDoc& doc) {
-    const IWorkshopRecord* record = doc.workshopRecord();
+std::string CWorkshopScreen::databasePathOf(const IWorkshopRecord* record) {
     return record ? record->databasePath() : std::string();
 }
 
@@ -314,7 +306,30 @@ bool CWorkshopScreen::reportOfVisit(int64_t visitId, SReportData& data) {
                 if (std::optional<SWorkshopEvent> e = m_db->latestEvent(v->serial, workshop_kind::kCalibration);
                     e && e->ok && e->time <= end)
                     r.lastCalibration = e->detail;
+            // What the drive kept with the visit says, with the visit's settings.
+            fillReportDriveAnalysis(r, m_db->drive(visitId), settings);
             data = std::move(r);
+            return true;
+        },
+        false)
+}
+
+bool CWorkshopScreen::visitDrive(int64_t visitId, TDrive& drive, std::optional<CLPGSettings>& settings) {
+    Q385_WS_TRY(
+        {
+            if (!m_db->visit(visitId)) {
+                m_problem = tr(msg::kDiagVisitUnknown) + std::to_string(visitId);
+                return false;
+            }
+            settings.reset();
+            if (const std::optional<std::string> snapshot = m_db->visitSnapshot(visitId)) {
+                CLPGSettings read;
+                if (readSettingsText(*snapshot, read) == ESettingsLoad::Ok) {
+                    applyBackupExtras(readBackupExtrasText(*snapshot), read);
+                    settings = read;
+                }
+            }
+            drive = m_db->drive(visitId);
             return true;
         },
         false)
@@ -531,9 +546,10 @@ SVehicleForm CWorkshopScreen::formOf(const std::optional<SWorkshopVehicle>& vehi
 
 // ---- restoring a visit's backup --------------------------------------------------------------
 
-CWorkshopScreen::SRestoreOutcome CWorkshopScreen::restoreVisitBackup(CLPGDevDoc& doc, int64_t visitId) {
+CWorkshopScreen::SRestoreOutcome CWorkshopScreen::restoreVisitBackup(IDeviceSession& session, int64_t visitId) {
     SRestoreOutcome out;
-    IUiHost& host = doc.uiHost();
+    CLPGDevice& device = session.device();
+    IUiHost& host = device.uiHost();
     std::optional<SWorkshopBackup> backup;
     if (ready()) {
         try {
@@ -544,30 +560,32 @@ CWorkshopScreen::SRestoreOutcome CWorkshopScreen::restoreVisitBackup(CLPGDevDoc&
         }
     }
     if (!m_problem.empty()) {
-        host.messageBox(m_problem, EMsgIcon::Error, EMsgButtons::Ok);
+        // The screen's own problem line (problem()), already in words.
+        host.tell(CNotice(EMsgIcon::Error).verbatim(m_problem));
         return out;
     }
     if (!backup) {
-        host.messageBox(tr(msg::kWsNoBackup), EMsgIcon::Information, EMsgButtons::Ok);
+        host.tell(CNotice(msg::kWsNoBackup, EMsgIcon::Information));
         out.result = ERestoreResult::NoBackup;
         return out;
     }
     // A backup changed since it was kept is never programmed.
     if (const std::string now = workshopSha256(backup->content); now != backup->sha256) {
-        host.messageBox(workshopBackupChangedText(visitId, backup->sha256, now), EMsgIcon::Error, EMsgButtons::Ok);
+        host.tell(workshopBackupChangedNotice(visitId, backup->sha256, now));
         out.result = ERestoreResult::Changed;
         return out;
     }
-    if (!doc.isConnected()) {
-        host.messageBox(tr(msg::kNoConnection), EMsgIcon::Error, EMsgButtons::Ok);
+    if (!device.isConnected()) {
+        host.tell(CNotice(msg::kNoConnection, EMsgIcon::Error));
         out.result = ERestoreResult::NotConnected;
         return out;
     }
-    std::string question = tr(msg::kRestoreBackupQuestion) + localText(backup->time, "%Y-%m-%d %H:%M:%S") + "?";
-    const std::string connected = doc.settings().m_devInfo.m_serial;
+    CNotice question(EMsgIcon::Question);
+    const std::string connected = device.settings().m_devInfo.m_serial;
     if (backup->serial != connected)
-        question = tr(msg::kWsOtherController) + backup->serial + "\n\n" + question;
-    if (host.messageBox(question, EMsgIcon::Question, EMsgButtons::YesNo) != EMsgResult::Yes) {
+        question.message(msg::kWsOtherController).verbatim(backup->serial + "\n\n");
+    question.message(msg::kRestoreBackupQuestion).verbatim(localText(backup->time, "%Y-%m-%d %H:%M:%S") + "?");
+    if (host.ask(question, EMsgButtons::YesNo) != EMsgResult::Yes) {
         out.result = ERestoreResult::Declined;
         return out;
     }
@@ -577,36 +595,37 @@ CWorkshopScreen::SRestoreOutcome CWorkshopScreen::restoreVisitBackup(CLPGDevDoc&
     std::string problem;
     if (!file.write(visitId, backup->content, problem)) {
         q385log::info("workshop screen: temporary backup file: {}", problem);
-        host.messageBox(tr(msg::kWsTempFileFailed) + problem, EMsgIcon::Error, EMsgButtons::Ok);
+        host.tell(CNotice(msg::kWsTempFileFailed, EMsgIcon::Error).verbatim(problem));
         return out;
     }
-    const CLPGDevDoc::ELoadWriteResult written = doc.loadAndWriteSettingsResult(file.path());
-    if (written == CLPGDevDoc::ELoadWriteResult::Declined) {
+    const ELoadWriteResult written = session.loadAndWriteSettingsResult(file.path());
+    if (written == ELoadWriteResult::Declined) {
         out.result = ERestoreResult::Declined;
         return out;
     }
-    out.result = written == CLPGDevDoc::ELoadWriteResult::Done ? ERestoreResult::Done : ERestoreResult::Failed;
+    out.result = written == ELoadWriteResult::Done ? ERestoreResult::Done : ERestoreResult::Failed;
     // Written or not (a failure has been said), what the controller holds now.
-    if (!doc.isConnected())
+    if (!device.isConnected())
         return out;
     CLPGSettings kept;
     if (readSettingsText(backup->content, kept) != ESettingsLoad::Ok)
         return out;
     std::vector<std::string> unread;
-    for (CLPGDevDoc::ESettingsGroup g : kAllGroups)
-        if (!doc.readGroup(g))
-            unread.push_back(CLPGDevDoc::groupName(g));
+    // Every settings group, each read back after the write.
+    for (EBlock g : settingsGroups())
+        if (!session.readGroup(g))
+            unread.push_back(blockEntry(g).name);
     out.readBack = unread.empty();
     if (!out.readBack) {
         std::string names;
         for (const std::string& n : unread)
             names += (names.empty() ? "" : ", ") + n;
-        host.messageBox(tr(msg::kWsRestoreNotRead) + names, EMsgIcon::Warning, EMsgButtons::Ok);
+        host.tell(CNotice(msg::kWsRestoreNotRead, EMsgIcon::Warning).verbatim(names));
         return out;
     }
     // The identity is the controller's own: a settings file never replaces it.
     std::string keys;
-    for (const SSettingsDifference& d : settingsDifferences(kept, doc.settings())) {
+    for (const SSettingsDifference& d : settingsDifferences(kept, device.settings())) {
         if (d.key.rfind("m_devInfo.", 0) == 0)
             continue;
         out.differences.push_back(d.key);
@@ -614,10 +633,9 @@ CWorkshopScreen::SRestoreOutcome CWorkshopScreen::restoreVisitBackup(CLPGDevDoc&
     }
     if (out.result != ERestoreResult::Done)
         return out;
-    if (out.differences.empty()) {
-        host.messageBox(tr(msg::kWsRestoreHolds), EMsgIcon::Information, EMsgButtons::Ok);
-    } else {
-        host.messageBox(tr(msg::kWsRestoreDiffers) + keys, EMsgIcon::Warning, EMsgButtons::Ok);
-    }
+    if (out.differences.empty())
+        host.tell(CNotice(msg::kWsRestoreHolds, EMsgIcon::Information));
+    else
+        host.tell(CNotice(msg::kWsRestoreDiffers, EMsgIcon::Warning).verbatim(keys));
     return out;
 }

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "workshop/drivesample.h"
 #include "workshop/report.h"
 #include "workshop/workshopdb.h"
 
-class CLPGDevDoc;
+class IDeviceSession;
+class IWorkshopRecord;
 
 // The longest lists the screen shows; a search narrows them.
 inline constexpr int kWorkshopControllerLimit = 200;
@@ -38,8 +40,8 @@ public:
     CWorkshopScreen(const CWorkshopScreen&) = delete;
     CWorkshopScreen& operator=(const CWorkshopScreen&) = delete;
 
-    // The database file of the document's record; empty when the document keeps none.
-    static std::string databasePathOf(const CLPGDevDoc& doc);
+    // The database file of a workshop record; empty when there is none.
+    static std::string databasePathOf(const IWorkshopRecord* record);
 
     const std::string& path() const { return m_path; }
     // The last failure as a translated text (empty after a success): what the
@@ -101,6 +103,10 @@ public:
     // installer from the configuration. False: problem() says why (a visit
     // without a full read has nothing to report).
     bool reportOfVisit(int64_t visitId, SReportData& data);
+    // The drive kept with a visit (empty when it keeps none) and the settings
+    // snapshot kept with it, when there is one that reads. False: problem()
+    // says why (the database, or no such visit).
+    bool visitDrive(int64_t visitId, TDrive& drive, std::optional<CLPGSettings>& settings);
     static SReportVehicle reportVehicle(const std::optional<SWorkshopVehicle>& vehicle);
 
     // ---- restoring a visit's backup ---------------------------------------------------
@@ -121,12 +127,12 @@ public:
         bool readBack = false;
     };
     // Asks "Czy wpisać do sterownika kopię ustawień z <date>?" (with a warning
-    // when the backup is of another controller) through the document's UI
+    // when the backup is of another controller) through the device's UI
     // host, then programs the backup's content exactly as loading a settings
-    // file does (the document's load-and-write of the content, written to a
+    // file does (the session's load-and-write of the content, written to a
     // temporary file), reads every group back and tells the user what the
     // controller holds. Runs on the worker: it talks to the controller.
-    SRestoreOutcome restoreVisitBackup(CLPGDevDoc& doc, int64_t visitId);
+    SRestoreOutcome restoreVisitBackup(IDeviceSession& session, int64_t visitId);
 
 private:
     // Opens the database when it is not open yet; false: problem() says why.

@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "data/protocol.h"
+#include "data/blocktable.h"
 #include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
@@ -19,6 +20,21 @@
 #include "workshop/reportlayout.h"
 
 std::string reportText(int language, std::string_view polish) { return translateMessageIn(language, polish); }
+
+EReportFormat reportFormatOf(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size() ||
+        dot == 0 || (slash != std::string::npos && dot == slash + 1))
+        return EReportFormat::None;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == "pdf")
+        return EReportFormat::Pdf;
+    if (ext == "html" || ext == "htm")
+        return EReportFormat::Html;
+    return EReportFormat::None;
+}
 
 std::string htmlEscaped(const std::string& text) {
     std::string out;
@@ -98,7 +114,7 @@ std::vector<SReportRow> reportInstallationRows(const SReportData& d, int languag
     const SReportInstallation& i = d.installation;
     if (!i.present) {
         // Firmware older than the extended block has no installation data at all.
-        if (proto::withoutExtendedBlock(d.settings.m_devInfo.m_version))
+        if (withoutExtendedBlock(d.settings.m_devInfo.m_version))
             return {{filledText(reportText(language, msg::kFirmwareHasNoMountData), {d.firmware}), ""}};
         return {{reportText(language, msg::kNoMountData), ""}};
     }
@@ -226,6 +242,34 @@ std::string mapTable(const SReportData& d, int language) {
     return out + "</tbody>\n</table>\n";
 }
 
+// The coverage grid: one small square a map cell, gas cells green, cells
+// visited on petrol only grey; the sentence under it counts them.
+std::string coverageGrid(const SReportDriveAnalysis& a, int language) {
+    std::string out = "<table class=\"coverage\">\n<tr><th></th>";
+    for (int p = 0; p < kPetrolBands; ++p)
+        out += "<th scope=\"col\">" + std::to_string(p + kPetrolBandFirstMs) + "</th>";
+    out += "</tr>\n";
+    int gasCells = 0, petrolCells = 0;
+    for (int s = 0; s < kSpeedBands; ++s) {
+        out += "<tr><th scope=\"row\">" + std::to_string(rpmOfSpeedBand(s)) + "</th>";
+        for (int p = 0; p < kPetrolBands; ++p) {
+            const int g = a.gas[static_cast<size_t>(s)][static_cast<size_t>(p)];
+            const int b = a.petrol[static_cast<size_t>(s)][static_cast<size_t>(p)];
+            gasCells += g > 0;
+            petrolCells += b > 0;
+            char style[64];
+            std::snprintf(style, sizeof style, " style=\"background:#%06x\"", coverageCellColour(g, b));
+            out += "<td" + std::string(style) + " title=\"" + std::to_string(g) + " / " + std::to_string(b) + "\"></td>";
+        }
+        out += "</tr>\n";
+    }
+    out += "</table>\n<p class=\"coverage\">" +
+           htmlEscaped(filledText(reportText(language, msg::kDiagCoverage),
+                                  {std::to_string(gasCells), std::to_string(petrolCells)})) +
+           "</p>\n";
+    return out;
+}
+
 const char* kCss = R"(
 @page { size: A4; margin: 12mm; }
 * { box-sizing: border-box; }
@@ -248,6 +292,11 @@ table.map th, table.map td { border: 0.5pt solid #bbb; padding: 1pt 2pt; text-al
 table.map th { background: #eef2f7; font-weight: normal; }
 table.map th.axis { font-weight: bold; }
 ul.errors { margin: 0; padding-left: 14pt; }
+ul.drive { margin: 0 0 3pt; padding-left: 14pt; }
+table.coverage { border-collapse: collapse; font-size: 6pt; }
+table.coverage th { font-weight: normal; color: #555; padding: 0 2pt; }
+table.coverage td { border: 0.5pt solid #ccc; width: 9pt; height: 6pt; }
+p.coverage { font-size: 8pt; color: #555; margin: 2pt 0 0; }
 section.unfinished { margin-bottom: 8pt; }
 section.unfinished h2 { color: #b00000; border-bottom-color: #b00000; }
 ul.unfinished { margin: 0; padding-left: 14pt; color: #b00000; font-weight: bold; }
@@ -302,29 +351,52 @@ std::string renderReportHtml(const SReportData& d, int language) {
     errors += "</ul>\n";
     out += "<div>\n" + section(reportText(language, msg::kReportErrors), errors);
     out += section(reportText(language, msg::kReportNextInspection), "<p>" + htmlEscaped(dash(d.nextInspection)) + "</p>\n");
+    if (d.driveAnalysis) {
+        std::string drive = "<ul class=\"drive\">\n";
+        for (const std::string& line : reportDriveLines(*d.driveAnalysis, language))
+            drive += "<li>" + htmlEscaped(line) + "</li>\n";
+        drive += "</ul>\n" + coverageGrid(*d.driveAnalysis, language);
+        out += section(reportText(language, msg::kDiagDriveAnalysis), drive);
+    }
     out += "<div class=\"signature\">" + htmlEscaped(reportText(language, msg::kReportSignature)) + "</div>\n</div>\n";
     out += "</div>\n</body>\n</html>\n";
     return out;
 }
 
+std::vector<std::string> reportDriveLines(const SReportDriveAnalysis& a, int language) {
+    if (!a.findings.empty())
+        return a.findings;
+    char minutes[32];
+    std::snprintf(minutes, sizeof minutes, "%.0f", a.minutes);
+    return {filledText(reportText(language, msg::kDiagNothingFound), {minutes})};
+}
+
+unsigned coverageCellColour(int gasSamples, int petrolSamples) {
+    if (gasSamples > 0)
+        return 0x3c9a5f;
+    return petrolSamples > 0 ? 0xb8bec6 : 0xffffff;
+}
+
 // ---- writing --------------------------------------------------------------------------------
 
-SReportWrite writeReportFile(const std::string& path, const std::string& bytes, int language) {
+CNotice reportWriteFailure(const std::string& path, const CNotice& why) {
+    CNotice n(msg::kReportWriteFailed, EMsgIcon::Error);
+    n.verbatim(path + ": ").append(why).verbatim("\n");
+    return n.message(msg::kReportFileUnchanged);
+}
+
+SReportWrite writeReportFile(const std::string& path, const std::string& bytes) {
     SReportWrite r;
-    auto fail = [&](const std::string& why) {
-        r.ok = false;
-        r.message = reportText(language, msg::kReportWriteFailed) + path + ": " + why + "\n" +
-                    reportText(language, msg::kReportFileUnchanged);
-        return r;
-    };
     // A report names the car's owner: a new one is for its owner's eyes only.
     const SFileResult written = writeOutputFile(path, bytes, EFileAccess::Private);
-    if (!written.ok())
-        return fail(fileResultText(written));
+    if (!written.ok()) {
+        r.notice = reportWriteFailure(path, fileResultNotice(written));
+        return r;
+    }
     r.ok = true;
     return r;
 }
 
 SReportWrite writeReportHtml(const SReportData& data, const std::string& path, int language) {
-    return writeReportFile(path, renderReportHtml(data, language), language);
+    return writeReportFile(path, renderReportHtml(data, language));
 }

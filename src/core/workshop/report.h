@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "data/lpgsettings.h"
+#include "lang/notice.h"
 
 // A label and its value, both as shown.
 struct SReportRow {
@@ -41,6 +42,17 @@ struct SReportInstallation {
 };
 
 inline constexpr int kReportCurveBands = kSetupTimeCount;
+
+// The analysis of the drive kept with the visit: what the diagnosis found,
+// already in words, and the map cells the drive visited.
+struct SReportDriveAnalysis {
+    double minutes = 0;  // the drive's length
+    // One line per finding of severity warning or fault, worst first; empty:
+    // no fault was found.
+    std::vector<std::string> findings;
+    // Samples per map cell [speedBand][petrolBand] on gas and on petrol.
+    std::array<std::array<int, kPetrolBands>, kSpeedBands> gas{}, petrol{};
+};
 
 struct SReportData {
     // Header.
@@ -86,17 +98,34 @@ struct SReportData {
     // cut where nothing could complete it), one a line naming when and what;
     // empty: none.
     std::vector<std::string> unfinished;
+
+    // The drive analysis; nothing when the visit has no kept drive.
+    std::optional<SReportDriveAnalysis> driveAnalysis;
 };
+
+// The drive analysis's lines as the report prints them: its findings, or that
+// no fault was found in its minutes of driving.
+std::vector<std::string> reportDriveLines(const SReportDriveAnalysis& a, int language);
+// The colour of a map cell in the coverage grid: visited on gas, on petrol
+// only, or not at all. 0xRRGGBB.
+unsigned coverageCellColour(int gasSamples, int petrolSamples);
 
 // The report as one HTML5 document (UTF-8, inline CSS, every text escaped).
 // `language` is the program's language number of the captions.
 std::string renderReportHtml(const SReportData& data, int language);
 
+// The format a report's file name asks for by its extension (.pdf, .html or
+// .htm, in any case); None for anything else.
+enum class EReportFormat { None, Pdf, Html };
+EReportFormat reportFormatOf(const std::string& path);
+
 // Writes the report as a one-page A4 PDF, or as HTML when `html` is set.
 // The file is replaced atomically: it is complete or left as it was.
 struct SReportWrite {
     bool ok = false;
-    std::string message;  // translated, with what was left and the way out; empty when ok
+    // What failed, what was left and the way out (put into words at the
+    // face, in its language); empty when ok.
+    CNotice notice;
 };
 SReportWrite writeReportPdf(const SReportData& data, const std::string& path, int language);
 SReportWrite writeReportHtml(const SReportData& data, const std::string& path, int language);

@@ -19,5 +19,7 @@ std::string reportCalibrationText(const SReportData& d, int language);
 int reportCurveRange(const SReportData& d);
 
 // Writes the bytes to a temporary file beside `path` and renames it over the
-// target; on failure the target is left as it was and the message says so.
-SReportWrite writeReportFile(const std::string& path, const std::string& bytes, int language);
+// target; on failure the target is left as it was and the notice says so.
+SReportWrite writeReportFile(const std::string& path, const std::string& bytes);
+// A report that could not be written to `path`, why, and that the file is unchanged.
+CNotice reportWriteFailure(const std::string& path, const CNotice& why);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "lang/messages.h"
+#include "lang/translate.h"
 #include "workshop/report.h"
 #include "workshop/reportlayout.h"
 
@@ -226,6 +227,52 @@ double drawMap(CPdfPainter& p, const SReportData& d, int language, double y) {
     return titleHeight + 2 * headerHeight + bodyHeight;
 }
 
+// The findings of the kept drive (or that none was found), then the map
+// cells it visited as a small grid beside the sentence that counts them.
+double drawDriveAnalysis(CPdfPainter& p, const SReportDriveAnalysis& a, int language, double y) {
+    const double top = y;
+    y += p.heading(reportText(language, msg::kDiagDriveAnalysis), kMargin, y, kContentWidth);
+    STextStyle line;
+    line.maxLines = 3;
+    for (const std::string& text : reportDriveLines(a, language))
+        y += p.text("\u2022 " + text, kMargin, y, kContentWidth, line) + 1;
+    y += 4;
+    STextStyle tick;
+    tick.size = 5.6;
+    tick.colour = kGrey;
+    tick.maxLines = 1;
+    const double label = 20, cw = 8.5, ch = 5.2;
+    p.fill(kMargin + label, y, cw * kPetrolBands, ch + 1, kHeaderFill);
+    for (int b = 0; b < kPetrolBands; b += 2)
+        p.cellText(std::to_string(b + kPetrolBandFirstMs), kMargin + label + b * cw, y, cw, ch + 1, tick);
+    y += ch + 1;
+    int gasCells = 0, petrolCells = 0;
+    for (int s = 0; s < kSpeedBands; ++s) {
+        if (s % 2 == 0)
+            p.cellText(std::to_string(rpmOfSpeedBand(s)), kMargin, y + s * ch, label - 2, ch, tick);
+        for (int b = 0; b < kPetrolBands; ++b) {
+            const int g = a.gas[static_cast<size_t>(s)][static_cast<size_t>(b)];
+            const int f = a.petrol[static_cast<size_t>(s)][static_cast<size_t>(b)];
+            gasCells += g > 0;
+            petrolCells += f > 0;
+            p.fill(kMargin + label + b * cw, y + s * ch, cw, ch, colourOf(coverageCellColour(g, f)));
+        }
+    }
+    for (int b = 0; b <= kPetrolBands; ++b)
+        p.line(kMargin + label + b * cw, y, kMargin + label + b * cw, y + kSpeedBands * ch, kRule, 0.3);
+    for (int s = 0; s <= kSpeedBands; ++s)
+        p.line(kMargin + label, y + s * ch, kMargin + label + kPetrolBands * cw, y + s * ch, kRule, 0.3);
+    STextStyle caption;
+    caption.colour = kGrey;
+    caption.size = 8;
+    caption.maxLines = 3;
+    const double textX = kMargin + label + kPetrolBands * cw + 12;
+    p.text(filledText(reportText(language, msg::kDiagCoverage), {std::to_string(gasCells), std::to_string(petrolCells)}),
+           textX, y, kMargin + kContentWidth - textX, caption);
+    y += kSpeedBands * ch;
+    return y - top;
+}
+
 double drawCurve(CPdfPainter& p, const SReportData& d, int language, double x, double y, double w) {
     const double titleHeight = p.heading(reportText(language, msg::kTimeCorrectionsTitle), x, y, w);
     y += titleHeight;
@@ -410,8 +457,13 @@ double drawReport(cairo_t* cairo, const SReportData& d, int language) {
     inspection.maxLines = 2;
     at += p.text(d.nextInspection.empty() ? "\u2014" : d.nextInspection, right, at, kColumnWidth, inspection);
 
+    // The drive analysis across the page, under both columns.
+    double end = std::max(bottomTop + curveHeight, at);
+    if (d.driveAnalysis)
+        end += 10 + drawDriveAnalysis(p, *d.driveAnalysis, language, end + 10);
+
     // The signature line under whichever column ends lower.
-    const double signY = std::max(bottomTop + curveHeight, at) + 24;
+    const double signY = end + 24;
     const double signX = kMargin + kContentWidth - 190;
     p.line(signX, signY, kMargin + kContentWidth, signY, kInk, 0.7);
     STextStyle sign;
@@ -493,9 +545,8 @@ SReportWrite writeReportPdf(const SReportData& data, const std::string& path, in
     const std::string bytes = renderReportPdf(data, language, why);
     if (bytes.empty()) {
         SReportWrite r;
-        r.message = reportText(language, msg::kReportWriteFailed) + path + ": " + why + "\n" +
-                    reportText(language, msg::kReportFileUnchanged);
+        r.notice = reportWriteFailure(path, CNotice(EMsgIcon::Error).verbatim(why));
         return r;
     }
-    return writeReportFile(path, bytes, language);
+    return writeReportFile(path, bytes);
 }

@@ -82,6 +82,7 @@ bool isValidVin(const std::string& vin) {
 
 #include "log/log.h"
 #include "platform/regularfile.h"
+#include "workshop/drivechunk.h"
 
 namespace {
 
@@ -144,6 +145,18 @@ CREATE TABLE snapshots(
     // handler runs leaves it begun. Every event of an older file is complete.
     R"SQL(
 ALTER TABLE events ADD COLUMN finished INTEGER NOT NULL DEFAULT 1;
+)SQL",
+    // 3: the drive kept with a visit, in compressed chunks of timed samples
+    // (ms since the visit began), each covering [from_ms, to_ms).
+    R"SQL(
+CREATE TABLE IF NOT EXISTS drive_chunks(
+    id INTEGER PRIMARY KEY,
+    visit_id INTEGER NOT NULL REFERENCES visits(id) ON DELETE CASCADE,
+    from_ms INTEGER NOT NULL,
+    to_ms INTEGER NOT NULL CHECK (to_ms >= from_ms),
+    samples INTEGER NOT NULL,
+    data BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS drive_chunks_visit ON drive_chunks(visit_id, from_ms);
 )SQL",
 };
 static_assert(std::size(kMigrations) == CWorkshopDb::kSchemaVersion);
@@ -973,13 +986,18 @@ std::vector<SWorkshopEvent> CWorkshopDb::eventsOf(int64_t visitId) {
 }
 
 namespace {
-const char* const kVisitSelect =
-    "SELECT vi.id, c.serial, vi.started, vi.ended, vi.program, vi.port, vi.firmware, v.controller_id, "
-    "v.plate, v.vin, v.make, v.model, v.engine, v.year, v.odometer, v.owner, v.phone, "
-    "EXISTS(SELECT 1 FROM backups b WHERE b.visit_id = vi.id), "
-    "EXISTS(SELECT 1 FROM snapshots s WHERE s.visit_id = vi.id) "
-    "FROM visits vi JOIN controllers c ON c.id = vi.controller_id "
-    "LEFT JOIN vehicles v ON v.controller_id = c.id ";
+// The visits with their controller and vehicle; `drives`: the file has kept drives.
+std::string visitSelect(bool drives) {
+    return std::string(
+               "SELECT vi.id, c.serial, vi.started, vi.ended, vi.program, vi.port, vi.firmware, v.controller_id, "
+               "v.plate, v.vin, v.make, v.model, v.engine, v.year, v.odometer, v.owner, v.phone, "
+               "EXISTS(SELECT 1 FROM backups b WHERE b.visit_id = vi.id), "
+               "EXISTS(SELECT 1 FROM snapshots s WHERE s.visit_id = vi.id), ") +
+           (drives ? "(SELECT coalesce(sum(d.to_ms - d.from_ms), 0) FROM drive_chunks d WHERE d.visit_id = vi.id) "
+                   : "0 ") +
+           "FROM visits vi JOIN controllers c ON c.id = vi.controller_id "
+           "LEFT JOIN vehicles v ON v.controller_id = c.id ";
+}
 
 SWorkshopVisit visitAt(SQLite::Statement& s) {
     SWorkshopVisit v;
@@ -993,6 +1011,7 @@ SWorkshopVisit visitAt(SQLite::Statement& s) {
     v.vehicle = vehicleAt(s, 8, 7, v.serial);
     v.hasBackup = s.getColumn(17).getInt() != 0;
     v.hasSnapshot = s.getColumn(18).getInt() != 0;
+    v.driveMs = s.getColumn(19).getInt64();
     return v;
 }
 }  // namespace
@@ -1005,7 +1024,7 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
         // controller index: a query on a plate does not walk every visit.
         std::string sql;
         if (query.empty()) {
-            sql = std::string(kVisitSelect);
+            sql = visitSelect(m_version >= 3);
         } else {
             // CROSS JOIN keeps the matching controllers the outer loop, so
             // their visits come through the controller index.
@@ -1013,7 +1032,7 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
             sql = std::string("WITH m(id) AS (SELECT id FROM controllers WHERE serial LIKE ?2 ESCAPE '\\'"
                               " UNION SELECT controller_id FROM vehicles WHERE plate LIKE ?2 ESCAPE '\\'"
                               " OR vin LIKE ?2 ESCAPE '\\' OR q385_fold(owner) LIKE q385_fold(?2) ESCAPE '\\') ") +
-                  kVisitSelect;
+                  visitSelect(m_version >= 3);
             const std::string from = "FROM visits vi ";
             sql.replace(sql.find(from), from.size(), "FROM m CROSS JOIN visits vi ON vi.controller_id = m.id ");
         }
@@ -1034,7 +1053,7 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
 std::optional<SWorkshopVisit> CWorkshopDb::visit(int64_t visitId) {
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopVisit> {
-        SQLite::Statement s(database(), std::string(kVisitSelect) + "WHERE vi.id = ?");
+        SQLite::Statement s(database(), visitSelect(m_version >= 3) + "WHERE vi.id = ?");
         s.bind(1, visitId);
         if (!s.executeStep())
             return std::nullopt;
@@ -1276,4 +1295,90 @@ std::vector<std::string> CWorkshopDb::integrityCheck() {
             findings.push_back("foreign key: " + f.getColumn(0).getString() + " row " + f.getColumn(1).getString());
         return findings;
     });
+}
+
+// ---- kept drives --------------------------------------------------------------------------
+
+bool CWorkshopDb::addDriveChunk(int64_t visitId, int64_t fromMs, int64_t toMs, const TDrive& samples,
+                                int64_t keepMs) {
+    if (samples.empty() || !driveEngineRan(samples))
+        return false;
+    // Packed before the lock: the database waits for nobody's zlib.
+    const std::string blob = encodeDriveChunk(samples);
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        if (blob.empty())
+            throw CWorkshopError(CWorkshopError::EKind::Other, m_path + ": a drive chunk could not be compressed");
+        CWriteTransaction t(database());
+        SQLite::Statement s(*m_db, "INSERT INTO drive_chunks(visit_id, from_ms, to_ms, samples, data)"
+                                   " VALUES(?, ?, ?, ?, ?)");
+        s.bind(1, visitId);
+        s.bind(2, fromMs);
+        s.bind(3, std::max(toMs, fromMs));
+        s.bind(4, static_cast<int64_t>(samples.size()));
+        s.bind(5, blob.data(), static_cast<int>(blob.size()));
+        s.exec();
+        // The newest keepMs of the visit stay; older chunks go, oldest first.
+        SQLite::Statement d(*m_db, "DELETE FROM drive_chunks WHERE visit_id = ?1 AND from_ms <"
+                                   " (SELECT max(to_ms) FROM drive_chunks WHERE visit_id = ?1) - ?2");
+        d.bind(1, visitId);
+        d.bind(2, std::max<int64_t>(keepMs, 0));
+        d.exec();
+        t.commit();
+        return true;
+    });
+}
+
+TDrive CWorkshopDb::drive(int64_t visitId, int64_t fromMs, int64_t toMs) const {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        TDrive samples;
+        if (!m_db)
+            throw CWorkshopError(CWorkshopError::EKind::CannotOpen, "workshop database not open");
+        if (m_version < 3 || m_noSchema)
+            return samples;
+        SQLite::Statement s(*m_db, "SELECT id, data FROM drive_chunks WHERE visit_id = ? AND to_ms >= ?"
+                                   " AND from_ms <= ? ORDER BY from_ms, id");
+        s.bind(1, visitId);
+        s.bind(2, fromMs);
+        s.bind(3, toMs);
+        TDrive chunk;
+        while (s.executeStep()) {
+            const SQLite::Column data = s.getColumn(1);
+            const std::string blob(static_cast<const char*>(data.getBlob()), static_cast<size_t>(data.getBytes()));
+            chunk.clear();
+            if (!decodeDriveChunk(blob, chunk)) {
+                q385log::info("workshop database {}: drive chunk {} of visit {} cannot be read; left out", m_path,
+                              s.getColumn(0).getInt64(), visitId);
+                continue;
+            }
+            for (const STimedRecord& r : chunk)
+                if (r.ms >= fromMs && r.ms <= toMs && (samples.empty() || r.ms >= samples.back().ms))
+                    samples.push_back(r);
+        }
+        return samples;
+    });
+}
+
+std::vector<std::pair<int64_t, int64_t>> CWorkshopDb::driveChunkSpans(int64_t visitId) const {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<std::pair<int64_t, int64_t>> spans;
+        if (!m_db)
+            throw CWorkshopError(CWorkshopError::EKind::CannotOpen, "workshop database not open");
+        if (m_version < 3 || m_noSchema)
+            return spans;
+        SQLite::Statement s(*m_db, "SELECT from_ms, to_ms FROM drive_chunks WHERE visit_id = ? ORDER BY from_ms, id");
+        s.bind(1, visitId);
+        while (s.executeStep())
+            spans.emplace_back(s.getColumn(0).getInt64(), s.getColumn(1).getInt64());
+        return spans;
+    });
+}
+
+int64_t CWorkshopDb::driveLengthMs(int64_t visitId) const {
+    int64_t length = 0;
+    for (const auto& [from, to] : driveChunkSpans(visitId))
+        length += to - from;
+    return length;
 }

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "workshop/drivesample.h"
+
 namespace SQLite {
 class Database;
 }
@@ -100,6 +102,7 @@ struct SWorkshopVisit {
     std::vector<SWorkshopEvent> events;       // oldest first
     bool hasBackup = false;            // a backup is kept with the visit
     bool hasSnapshot = false;          // the settings of a full read are kept
+    int64_t driveMs = 0;               // the length of the drive kept with it (CWorkshopDb::driveLengthMs)
 };
 
 struct SWorkshopBackup {
@@ -167,7 +170,7 @@ bool isValidVin(const std::string& vin);
 
 class CWorkshopDb {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // PRAGMA application_id of our files: "Q385" in ASCII. A file made before
     // the mark is recognised by its tables and marked when opened to write.
     static constexpr int32_t kApplicationId = 0x51333835;
@@ -231,6 +234,25 @@ public:
                       const std::string& content, const std::string& detail);
     // The settings (.ssf text) of the visit's last full read; replaces an earlier one.
     void setSnapshot(int64_t visitId, int64_t time, const std::string& ssfText);
+
+    // ---- kept drives ----------------------------------------------------------------
+    // A drive is kept with its visit in chunks of about 30 s: the timed samples
+    // (ms since the visit began) of the span [fromMs, toMs), compressed
+    // (drivechunk.h). Chunks of one visit follow each other in time.
+    //
+    // Keeps the chunk of `samples` (times ascending, within the span) and drops
+    // the visit's chunks that begin more than keepMs before the end of the
+    // newest, oldest first, in one transaction. A chunk in which the engine
+    // never turned (rpm 0 throughout) is not kept: false.
+    bool addDriveChunk(int64_t visitId, int64_t fromMs, int64_t toMs, const TDrive& samples, int64_t keepMs);
+    // The samples kept with the visit whose time lies in [fromMs, toMs], in
+    // time order; empty when the visit keeps no drive. A chunk that cannot be
+    // read back (damaged) is left out and logged.
+    TDrive drive(int64_t visitId, int64_t fromMs = 0, int64_t toMs = INT64_MAX) const;
+    // How much driving the visit keeps: the spans of its chunks added up, ms.
+    int64_t driveLengthMs(int64_t visitId) const;
+    // The visit's chunks: their spans, oldest first (for tests and the check).
+    std::vector<std::pair<int64_t, int64_t>> driveChunkSpans(int64_t visitId) const;
 
     // ---- the vehicle ----------------------------------------------------------------
     // Attaches or changes the vehicle of a recorded controller: the fields set

@@ -67,10 +67,15 @@ std::string workshopWayOutText(const CWorkshopError& error) {
     return translateMessage(msg::kWorkshopCannotOpenAdvice);
 }
 
+CNotice workshopBackupChangedNotice(int64_t visitId, const std::string& keptSha256, const std::string& nowSha256) {
+    CNotice n(msg::kBackupAltered, EMsgIcon::Error);
+    n.verbatim(std::to_string(visitId)).message(msg::kBackupAlteredKept).verbatim(keptSha256);
+    n.message(msg::kBackupAlteredNow).verbatim(nowSha256 + ".\n").message(msg::kBackupAlteredNothing);
+    return n;
+}
+
 std::string workshopBackupChangedText(int64_t visitId, const std::string& keptSha256, const std::string& nowSha256) {
-    return translateMessage(msg::kBackupAltered) + std::to_string(visitId) + translateMessage(msg::kBackupAlteredKept) +
-           keptSha256 + translateMessage(msg::kBackupAlteredNow) + nowSha256 + ".\n" +
-           translateMessage(msg::kBackupAlteredNothing);
+    return noticeText(workshopBackupChangedNotice(visitId, keptSha256, nowSha256));
 }
 
 namespace {
@@ -96,6 +101,20 @@ CWorkshopRecord::CWorkshopRecord(std::string path, std::string program, Workshop
 
 CWorkshopRecord::~CWorkshopRecord() {
     disconnected();
+    // Its thread writes what is left of the drive before it goes.
+    m_keeper.reset();
+}
+
+IDriveSink* CWorkshopRecord::driveSink() {
+    // Made before the first visit: the sink the device holds stays the same
+    // object for the record's life.
+    if (!m_keeper && !m_path.empty())
+        m_keeper = std::make_unique<CDriveKeeper>(m_path, CDriveKeeper::keepMsOfRun(), CDriveKeeper::chunkMsOfRun());
+    return m_keeper.get();
+}
+
+bool CWorkshopRecord::keepDriveNow(std::chrono::milliseconds bound) {
+    return m_keeper ? m_keeper->keepNow(bound) : true;
 }
 
 bool CWorkshopRecord::ready(bool throwBusy) {
@@ -160,6 +179,10 @@ void CWorkshopRecord::write(const SEntry& e) {
             return;
         m_db->upsertController(e.controller, e.time);
         m_visitId = m_db->beginVisit(e.controller.serial, e.time, m_program, e.port, e.controller.firmware);
+        // The drive is kept with the visit from now on.
+        if (!m_keeper)
+            m_keeper = std::make_unique<CDriveKeeper>(m_path, CDriveKeeper::keepMsOfRun(), CDriveKeeper::chunkMsOfRun());
+        m_keeper->begin(m_visitId, e.time);
         return;
     case W::Started:
         if (m_visitId != 0 && m_db)
@@ -184,6 +207,9 @@ void CWorkshopRecord::write(const SEntry& e) {
             m_db->setSnapshot(m_visitId, e.time, e.text);
         return;
     case W::Ended:
+        // The drive's last chunk goes first: the visit it belongs to ends.
+        if (m_keeper)
+            m_keeper->end();
         if (m_visitId != 0 && m_db)
             m_db->endVisit(m_visitId, e.time);
         m_visitId = 0;

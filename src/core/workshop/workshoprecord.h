@@ -21,6 +21,7 @@
 // then, without waiting again; else the user is told once that it was not
 // recorded.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/notice.h"
+#include "workshop/drivekeeper.h"
 #include "workshop/workshopdb.h"
 
 class IWorkshopRecord {
@@ -65,6 +68,17 @@ public:
     virtual std::string databasePath() const = 0;
     // False once the database turned out unusable in this run.
     virtual bool usable() const = 0;
+    // Where the live samples of the visit go to be kept with it (the device
+    // hands each one over on its polling thread); none: no drive is kept. The
+    // same object for the record's life; samples outside a visit are dropped.
+    virtual IDriveSink* driveSink() { return nullptr; }
+    // The samples handed to the sink so far written into the database now
+    // (waits at most `bound`); false when that did not finish in time. A
+    // record that keeps no drive has nothing pending.
+    virtual bool keepDriveNow(std::chrono::milliseconds bound) {
+        (void)bound;
+        return true;
+    }
 };
 
 // A failure of the database in the user's words: what it is (a phrase that
@@ -78,6 +92,8 @@ std::string workshopWayOutText(const CWorkshopError& error);
 // A kept backup whose content no longer has the SHA-256 kept with it, refused:
 // "The settings backup of visit N has changed since it was kept: SHA-256 kept
 // K, now F.\nNothing was written to the controller; choose another backup."
+// The notice (an error) for the UI host; the text as the current language says it.
+CNotice workshopBackupChangedNotice(int64_t visitId, const std::string& keptSha256, const std::string& nowSha256);
 std::string workshopBackupChangedText(int64_t visitId, const std::string& keptSha256, const std::string& nowSha256);
 
 // What a record says to the user: one translated text, once per run.
@@ -99,6 +115,8 @@ public:
     int64_t visitId() const override { return m_visitId; }
     std::string databasePath() const override { return m_path; }
     bool usable() const override { return !m_failed; }
+    IDriveSink* driveSink() override;
+    bool keepDriveNow(std::chrono::milliseconds bound) override;
 
     void setNotice(WorkshopNotice notice) { m_notice = std::move(notice); }
 
@@ -155,4 +173,6 @@ private:
     // end of a kept record only a moment.
     static constexpr int kEndWaitMs = 200;
     int m_waitMs = CWorkshopDb::kBusyTimeoutMs;
+    // The drive of the visit being recorded; made with the first visit.
+    std::unique_ptr<CDriveKeeper> m_keeper;
 };

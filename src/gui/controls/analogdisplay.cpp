@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "controls/lambdareadout.h"
 #include "lang/messages.h"
 #include "qtscale.h"
 #include "screens/scales.h"
@@ -15,6 +16,9 @@ CAnalogDisplay::CAnalogDisplay(QWidget* parent)
       m_scaleBox(new QComboBox(m_bars)) {
     m_bars->setRange(0, 30);
     m_bars->setDecorated(true);
+    for (int i = 0; i < kLambdaProbeCount; ++i)
+        m_lambda[i] = new CLambdaReadout(i + 1, false, m_bars);
+    m_lambda[1]->hide();
     m_scaleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_scaleBox->addItem(QString(), 0.0);
     for (double s : kBarScales)
@@ -41,6 +45,18 @@ void CAnalogDisplay::setBarScale(double choice) {
 void CAnalogDisplay::retranslate() {
     m_scaleLabel->setText(uiText(msg::kBarScaleLabel));
     m_scaleBox->setItemText(0, uiText(msg::kBarScaleFitted));
+    for (CLambdaReadout* r : m_lambda)
+        r->retranslate();
+}
+
+void CAnalogDisplay::setLambda(const std::vector<SLambdaReading>& readings) {
+    const bool second = readings.size() > 1;
+    if (second == m_lambda[1]->isHidden()) {
+        m_lambda[1]->setVisible(second);
+        layoutDisplay(m_bars->cellCount());
+    }
+    for (size_t i = 0; i < readings.size() && i < m_lambda.size(); ++i)
+        m_lambda[i]->showReading(readings[i]);
 }
 
 void CAnalogDisplay::layoutDisplay(int cellCount) {
@@ -67,6 +83,38 @@ void CAnalogDisplay::layoutDisplay(int cellCount) {
     m_scaleBox->setGeometry(right - boxW, row.top() + (row.height() - boxH) / 2, boxW, boxH);
     const int labelW = m_scaleLabel->fontMetrics().horizontalAdvance(m_scaleLabel->text()) + 8;
     m_scaleLabel->setGeometry(right - boxW - 6 - labelW, row.top(), labelW, row.height());
+    // The lambda read-outs stand between the legend and the scale choice,
+    // lambda 1 first; where their long captions do not fit they take the short
+    // ones, and where those do not either they share the room.
+    QFont bold = f;
+    bold.setBold(true);
+    const int end = right - boxW - 6 - labelW - gap;
+    const int room = std::max(0, end - m_bars->legendEnd());
+    std::vector<CLambdaReadout*> shown;
+    for (CLambdaReadout* r : m_lambda) {
+        r->setFonts(f, bold);
+        if (!r->isHidden())
+            shown.push_back(r);
+    }
+    auto needed = [&] {
+        int w = 0;
+        for (CLambdaReadout* r : shown)
+            w += r->preferredWidth() + gap;
+        return w;
+    };
+    for (CLambdaReadout* r : shown)
+        r->setShortCaption(false);
+    if (needed() > room)
+        for (CLambdaReadout* r : shown)
+            r->setShortCaption(true);
+    const bool squeezed = needed() > room;
+    int x = end;
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const int w = squeezed ? room / static_cast<int>(shown.size()) - gap : (*it)->preferredWidth();
+        x -= std::max(0, w);
+        (*it)->setGeometry(x, row.top() + (row.height() - boxH) / 2, std::max(0, w), boxH);
+        x -= gap;
+    }
     update();
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // The dashboard's drawing: three dials in a row (engine speed, gas temperature, gas
-// pressure) and the injection-time bars of every cylinder below them.
+// pressure), the injection-time bars of every cylinder below them and the lambda
+// read-outs in the bars' legend row.
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "controls/bardisplay.h"
 #include "controls/clock.h"
+#include "screens/stripformat.h"
 
+class CLambdaReadout;
 class QComboBox;
 class QLabel;
 
@@ -28,6 +33,11 @@ public:
     bool setCylinder(int cell, double petrolMs, double lpgMs) {
         return m_bars->setValues(cell, petrolMs, lpgMs);
     }
+
+    // The lambda read-outs in the bars' legend row: lambda 1, and lambda 2 when
+    // the readings hold it.
+    void setLambda(const std::vector<SLambdaReading>& readings);
+    CLambdaReadout* lambdaReadout(int probe) const { return m_lambda[probe == 2 ? 1 : 0]; }
 
     CRPMClock* rpmClock() const { return m_rpm; }
     CTemprLPGClock* temprClock() const { return m_tempr; }
@@ -52,6 +62,7 @@ private:
     CInjTimesBarDisplay* m_bars;
     QLabel* m_scaleLabel;
     QComboBox* m_scaleBox;
+    std::array<CLambdaReadout*, kLambdaProbeCount> m_lambda{};
     double m_ownChoice = 0.0;  // fitted to the values until a choice
     double* m_choice = &m_ownChoice;
 };

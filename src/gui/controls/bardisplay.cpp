@@ -92,6 +92,14 @@ QRect CBarDisplayBase::legendArea() const {
                  m_decorated ? fontMetrics().height() + 6 : 0);
 }
 
+int CBarDisplayBase::legendEnd() const {
+    const QFontMetrics fm(font());
+    int x = legendArea().left() + screenInfo().scaleX(m_gap);
+    for (const auto& entry : legend())
+        x += fm.height() * 2 / 3 + 4 + fm.horizontalAdvance(entry.second) + fm.height();
+    return x;
+}
+
 QRect CBarDisplayBase::numberArea() const {
     QRect b = barArea();
     return QRect(0, b.bottom() + 1, width(), numberHeight());

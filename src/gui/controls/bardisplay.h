@@ -31,6 +31,8 @@ public:
     bool decorated() const { return m_decorated; }
     QRect axisArea() const;
     QRect legendArea() const;
+    // Where the legend's last entry ends in the legend row (its left with none).
+    int legendEnd() const;
     // Under each cell: its cylinder number (exposed for the tests).
     QRect numberArea() const;
     // Number of cells; the values start at 0.
