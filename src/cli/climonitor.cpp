@@ -5,7 +5,9 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "lang/messages.h"
 #include "data/rawrules.h"
 #include "lang/texttables.h"
+#include "lang/utf.h"
 #include "link/diagrecording.h"
 #include "link/samplerecorder.h"
 #include "platform/regularfile.h"
@@ -70,15 +73,30 @@ void addMonitorCommands(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
         ->transform(typedNumberInput())
         ->check(CLI::Validator(CLI::Range(0.01, 1000.0)).description(""));
     replay->add_flag("--fast", o.replayFast, "As fast as possible")->excludes(speed);
+    replay->add_option("--from", o.logFrom, "From S seconds after the recording's start (default: its start)")
+        ->type_name("S")
+        ->transform(typedNumberInput())
+        ->check(CLI::NonNegativeNumber);
+    replay->add_option("--to", o.logTo, "To S seconds after the recording's start (default: its end)")
+        ->type_name("S")
+        ->transform(typedNumberInput())
+        ->check(CLI::NonNegativeNumber);
     replay->footer(
         "\nNo controller is needed. Damaged lines are skipped; their count is told at\n"
         "the end. Exit status 4 when the file cannot be read or holds no sample.\n"
+        "A recording has no clock: sample N is at (N - 1) / 8 s, as diagnose times it;\n"
+        "--from and --to keep the samples of that span, with their own numbers\n"
+        "(exit status 1 when the span holds none).\n"
         "A recording holds no settings: lambda is read as a 0-1 V probe, and lambda 2\n"
         "is shown when the recording holds its voltage.");
 
 }
 
-bool convertFormat(const SCliParseTexts& t, SCliOptions& o, std::ostream&) {
+bool convertFormat(const SCliParseTexts& t, SCliOptions& o, std::ostream& err) {
+    if (o.command == "replay" && o.logFrom && o.logTo && *o.logTo < *o.logFrom) {
+        err << "replay: --to must not come before --from\n";
+        return false;
+    }
     o.format = t.format == "tsv" ? EMonitorFormat::Tsv
              : t.format == "json" ? EMonitorFormat::Json
              : t.format == "csv" ? EMonitorFormat::Csv
@@ -241,6 +259,22 @@ int runMonitor(CCliSession& s) {
     return kExitOk;
 }
 
+// Samples [first, last) of a recording of `count` samples whose times, (N - 1) / 8 s
+// for sample N, lie within [from, to] seconds.
+struct SReplaySpan {
+    size_t first = 0;
+    size_t last = 0;
+};
+SReplaySpan replaySpan(size_t count, std::optional<double> fromS, std::optional<double> toS) {
+    const double step = CDiagRecording::kSampleIntervalMs / 1000.0;
+    SReplaySpan span{0, count};
+    if (fromS)
+        span.first = std::min(count, static_cast<size_t>(std::ceil(*fromS / step - 1e-9)));
+    if (toS)
+        span.last = std::min(count, static_cast<size_t>(std::floor(*toS / step + 1e-9)) + 1);
+    return span;
+}
+
 int runReplay(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
@@ -258,10 +292,17 @@ int runReplay(CCliSession& s) {
     // probe is read as a 0-1 V one.
     const bool lambdaSecond = std::any_of(recording.records().begin(), recording.records().end(),
                                           [](const SDiagRecord& r) { return r.lambda2V != 0.0; });
+    // The span asked for, by the recording's clock of eight samples a second.
+    const SReplaySpan span = replaySpan(recording.size(), o.logFrom, o.logTo);
+    if (span.first >= span.last) {
+        host.messageBox(tr(msg::kReplayNoneInSpan) + utf8Escaped(o.file), EMsgIcon::Error);
+        return kExitFailed;
+    }
     int status = kExitOk;
-    for (size_t i = 0; i < recording.size() && !cliInterrupted(); ++i) {
+    for (size_t i = span.first; i < span.last && !cliInterrupted(); ++i) {
         if (!o.replayFast) {
-            const auto due = start + std::chrono::microseconds(static_cast<int64_t>(i * intervalMs * 1000.0));
+            const auto due =
+                start + std::chrono::microseconds(static_cast<int64_t>((i - span.first) * intervalMs * 1000.0));
             while (!cliInterrupted() && std::chrono::steady_clock::now() < due)
                 std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now() + 50ms));
             if (cliInterrupted())

@@ -142,3 +142,40 @@ TEST_F(CtlReplayTest, FileErrorsAndUsageErrors) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
 }
+
+// Sample N of a recording is at (N - 1) / 8 s: a span keeps its samples under
+// their own numbers; an empty span fails and a span the wrong way round is a
+// usage error.
+TEST_F(CtlReplayTest, ASpanKeepsItsSamplesUnderTheirOwnNumbers) {
+    const auto recorded = linesOf(readFile(s_recording));
+    ASSERT_EQ(recorded.size(), 16u);
+    SRunResult r = runCtl(*s_home, {"replay", s_recording, "--format", "tsv", "--fast", "--from", "0.5", "--to", "1.25"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string expected;
+    for (size_t i = 4; i <= 10; ++i)
+        expected += recorded[i] + "\n";
+    EXPECT_EQ(r.out, expected);
+
+    r = runCtl(*s_home, {"replay", s_recording, "--format", "csv", "--fast", "--from", "1.3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto csv = linesOf(r.out);
+    ASSERT_EQ(csv.size(), 1u + 5u);  // the header, samples 12..16
+    EXPECT_EQ(csv[1].rfind("12,", 0), 0u) << csv[1];
+    EXPECT_EQ(csv.back().rfind("16,", 0), 0u) << csv.back();
+
+    struct SCase {
+        std::vector<std::string> span;
+        int status;
+        const char* says;
+    };
+    for (const SCase& c : {SCase{{"--from", "2.5"}, 1, "The recording holds no sample in the given span of time"},
+                           SCase{{"--from", "1", "--to", "0.5"}, 2, "--to must not come before --from"},
+                           SCase{{"--to", "-1"}, 2, "--to"}}) {
+        std::vector<std::string> args{"--lang", "en", "replay", s_recording, "--fast"};
+        args.insert(args.end(), c.span.begin(), c.span.end());
+        r = runCtl(*s_home, args);
+        EXPECT_EQ(r.status, c.status) << c.span[0] << " " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
