@@ -66,6 +66,11 @@ grep -q "Vers" info.txt
 if [ $gui = 1 ]; then
   QT_QPA_PLATFORM=offscreen "$prefix/bin/q385" --lang zh --screenshots "$tmp/shots" > shots.log 2>&1
   ls "$tmp/shots"/*.png > /dev/null
+  # Drawn off screen without the platform's warnings about windows it cannot
+  # raise, nor the run's own workshop database going before its last drive.
+  if grep -E "This plugin does not support|is not kept" shots.log; then
+    echo "the pictures' run warns"; exit 1
+  fi
 fi
 INNER
 unshare -m bash "$tmp/run.sh"
