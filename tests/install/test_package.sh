@@ -30,9 +30,11 @@ for f in usr/share/doc/orbina-q385/copyright usr/share/doc/orbina-q385/changelog
 done
 for program in "$tmp"/root/usr/bin/*; do
   for tree in "$src" "$build"; do
-    if grep -aqF "$tree" "$program"; then
+    # Its texts in 8 bits and in UTF-16 (Qt's string literals).
+    found=$({ strings -a "$program"; strings -a -el "$program"; } | grep -F "$tree" | head -5 || true)
+    if [ -n "$found" ]; then
       echo "$(basename "$program") names $tree:"
-      strings "$program" | grep -F "$tree" | head -5
+      echo "$found"
       status=1
     fi
   done
@@ -44,7 +46,7 @@ dpkg-deb --field "$deb" Suggests | grep -qw qt6-translations-l10n \
 root=()
 [ "$(id -u)" = 0 ] && root=(--allow-root)
 set +e
-lintian "${root[@]}" --fail-on error -I --no-tag-display-limit "$deb" > "$tmp/lintian.log" 2>&1
+lintian "${root[@]}" --fail-on error -I --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1
 judged=$?
 set -e
 sed 's/^/lintian: /' "$tmp/lintian.log"
