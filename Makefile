@@ -14,7 +14,7 @@ DEB_PACKAGES = cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev g
   libcli11-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libssl-dev \
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev libpango1.0-dev libcairo2-dev poppler-utils \
   fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig python3-html5lib \
-  clang libclang-rt-14-dev ccache dpkg-dev desktop-file-utils
+  clang libclang-rt-14-dev ccache dpkg-dev desktop-file-utils lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -73,6 +73,9 @@ void addFirmwareCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         "live diagnostics are stopped, the controller is put into programming mode,\n"
         "the pages are sent (a progress line on stderr: about half a minute for a\n"
         "full 90 KB image), the controller is restarted and found again.\n"
+        "The progress counts the pages sent: only the image's 128-byte pages at bytes\n"
+        "256..511 and 8192..90111 are programmed, the others are never written, so an\n"
+        "image fwinfo gives 157 pages sends 95.\n"
         "\n"
         "An image with a lower version than the controller's firmware is programmed\n"
         "only with --yes; without it the question is answered no and nothing is\n"
@@ -104,7 +107,10 @@ void addFirmwareCommands(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
         "valid firmware image the controller can take. Status 0 for a valid file,\n"
         "4 otherwise. With --json one object with the keys file, valid, status,\n"
         "version, versionNumber, family, formatMark, freeText, payloadLength, size,\n"
-        "pages, storedCheck and computedCheck (null where the file did not get that far).");
+        "pages, storedCheck and computedCheck (null where the file did not get that far).\n"
+        "Pages counts every 128-byte page of the image (its size / 128, rounded up);\n"
+        "flash sends only those at bytes 256..511 and 8192..90111, and its progress\n"
+        "counts those: 95 for an image of 157 pages.");
 
 }
 

@@ -176,10 +176,14 @@ int runBackups(CCliSession& s) {
 void addDiffCommand(CLI::App& app, SCliOptions& o, SCliParseTexts&) {
     CLI::App* diff = app.add_subcommand(
         "diff", "Compare a settings file with the controller, or two settings files");
-    diff->add_option("files", o.diffFiles, "FILE (against the controller) or FILE1 FILE2")
-        ->type_name("FILE")
-        ->expected(1, 2)
+    // Two positionals rather than one of one or two values, so that the usage
+    // line reads "FILE [FILE2]"; they are taken in their order.
+    const auto take = [&o](const std::string& file) { o.diffFiles.push_back(file); };
+    diff->add_option_function<std::string>("FILE", take, "Settings file, compared with the controller")
+        ->type_name("")
         ->required();
+    diff->add_option_function<std::string>("FILE2", take, "A second settings file, compared with FILE instead")
+        ->type_name("");
     diff->footer(
         "\nPrints KEY<TAB>value in the file<TAB>value in the controller (or in FILE2)\n"
         "for every settings-file key whose values differ, in the settings-file order\n"

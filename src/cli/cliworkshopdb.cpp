@@ -358,7 +358,9 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
         ->type_name("V");
     vehicle->add_option("--make", o.make, "Make")->type_name("M");
     vehicle->add_option("--model", o.model, "Model")->type_name("M");
-    vehicle->add_option("--engine", o.engine, "Engine capacity in cm3")->type_name("CM3")->check(CLI::Range(1, 20000));
+    vehicle->add_option("--engine", o.engine, "Engine capacity in cm3")
+        ->type_name("CM3")
+        ->check(CLI::Range(kLeastEngineCapacity, kMostEngineCapacity));
     vehicle->add_option("--year", o.year, "Year of production")->type_name("Y")->check(CLI::Range(1900, 2100));
     vehicle->add_option("--odometer", o.odometer, "Odometer reading in km")
         ->type_name("KM")

@@ -172,7 +172,27 @@ void CLPGDevApp::startDevice() {
     m_device = std::make_unique<CDocDeviceActions>(*m_door);
 }
 
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// Drawing off screen, the platform warns of every window the pictures raise or
+// size that it cannot do so: true, and of no use to whoever draws them. Every
+// other message goes on as before.
+void withoutOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+}  // namespace
+
 bool CLPGDevApp::renderPictures() {
+    if (platformName() == QLatin1String("offscreen"))
+        g_qtMessages = qInstallMessageHandler(withoutOffscreenWarnings);
     QList<int> languages;
     if (m_options.allLanguages)
         for (int i = 0; i < kLanguageCount; ++i)

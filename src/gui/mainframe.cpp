@@ -46,6 +46,7 @@
 #include "lang/messages.h"
 #include "uitext.h"
 #include "lang/language.h"
+#include "lang/resources.h"
 #include "lang/texttables.h"
 #include "lang/catalogue.h"
 #include "lang/translate.h"
@@ -53,15 +54,12 @@
 
 namespace {
 
-// The manual folder: beside the program, then the installed share, then the sources.
+// The manual folder: beside the program (the build's copy with its pictures),
+// then the installed share, then the build tree's link to the sources.
 QString documentationDirectory() {
-    QString app = QCoreApplication::applicationDirPath();
-    QStringList candidates = {app + QStringLiteral("/Doc"),
-                              app + QStringLiteral("/../share/orbina-q385/Doc"),
-                              QStringLiteral(Q385_SOURCE_DIR "/share/Doc")};
-    for (const QString& c : candidates)
-        if (QFileInfo(c).isDir())
-            return QDir(c).absolutePath();
+    for (const std::string& c : resourceCandidates("Doc"))
+        if (QFileInfo(QString::fromStdString(c)).isDir())
+            return QDir(QString::fromStdString(c)).absolutePath();
     return QString();
 }
 

@@ -621,12 +621,13 @@ void shootLanguage(SShooter& s, const QSize& client) {
     CPortCatalogue catalogue;
     catalogue.setNoScan(true);
     catalogue.setSimulatorPath(port);
+    // The workshop database of this run: its own file, filled with examples below.
+    // Its folder outlives the door, whose drive keeper writes the last chunk when it goes.
+    QTemporaryDir workshopDir;
     {
         CQtUiHost host;
         CDeviceDoor door(catalogue);
         door.setUiHost(&host);
-        // The workshop database of this run: its own file, filled with examples below.
-        QTemporaryDir workshopDir;
         const std::string workshopDb = workshopDir.filePath(QStringLiteral("workshop.db")).toStdString();
         door.setWorkshopRecord(std::make_unique<CWorkshopRecord>(workshopDb, "q385"));
         CDocDeviceActions device(door);

@@ -418,6 +418,12 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
         EXPECT_EQ(r.status, 2) << vin << ": " << r.err;
         EXPECT_NE(r.err.find("A VIN has 17 characters"), std::string::npos) << r.err;
     }
+    // The engine capacities the workshop screen takes, 50 .. 20000 cm3, no others.
+    for (const char* engine : {"1", "49", "20001"}) {
+        SRunResult r = ctl({"--no-scan", "--port", "/nonexistent/tty", "vehicle", "set", "--engine", engine});
+        EXPECT_EQ(r.status, 2) << engine << ": " << r.err;
+        EXPECT_NE(r.err.find("--engine"), std::string::npos) << r.err;
+    }
     EXPECT_FALSE(fs::exists(dbPath()));
     // Without a database: history is empty, and needs no port.
     SRunResult r = ctl({"history", "--json"});

@@ -16,20 +16,22 @@ cmake --install "$build" --prefix "$prefix" > "$tmp/install.log"
 
 for f in bin/q385ctl bin/q385-sim share/orbina-q385/OB_Lang/PORTUGAL.csv \
          share/orbina-q385/OB_Lang/CHINESSE.csv share/orbina-q385/Doc/index.html \
-         share/orbina-q385/Firmware share/man/man1/q385ctl.1 share/man/man1/q385-sim.1; do
+         share/orbina-q385/Firmware share/man/man1/q385ctl.1.gz share/man/man1/q385-sim.1.gz \
+         share/doc/orbina-q385/copyright share/doc/orbina-q385/changelog.gz; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # The manual pages name the folder the shared files went to, not a fixed one.
-grep -q "$prefix/share/orbina-q385/" "$prefix/share/man/man1/q385ctl.1" \
+page=$(gzip -dc "$prefix/share/man/man1/q385ctl.1.gz")
+grep -q "$prefix/share/orbina-q385/" <<< "$page" \
   || { echo "q385ctl.1 does not name $prefix/share/orbina-q385/"; exit 1; }
-if grep -q "@Q385_\|/usr/share/orbina-q385" "$prefix/share/man/man1/q385ctl.1"; then
+if grep -q "@Q385_\|/usr/share/orbina-q385" <<< "$page"; then
   echo "q385ctl.1 names another prefix"; exit 1
 fi
 gui=0
 if [ -x "$prefix/bin/q385" ]; then
   gui=1
   for f in share/applications/orbina-q385.desktop share/icons/hicolor/scalable/apps/orbina-q385.svg \
-           share/man/man1/q385.1; do
+           share/man/man1/q385.1.gz; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
   done
 fi
@@ -64,6 +66,11 @@ grep -q "Vers" info.txt
 if [ $gui = 1 ]; then
   QT_QPA_PLATFORM=offscreen "$prefix/bin/q385" --lang zh --screenshots "$tmp/shots" > shots.log 2>&1
   ls "$tmp/shots"/*.png > /dev/null
+  # Drawn off screen without the platform's warnings about windows it cannot
+  # raise, nor the run's own workshop database going before its last drive.
+  if grep -E "This plugin does not support|is not kept" shots.log; then
+    echo "the pictures' run warns"; exit 1
+  fi
 fi
 INNER
 unshare -m bash "$tmp/run.sh"

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "lang/language.h"
 #include "platform/directories.h"
 #include "platform/machinestamp.h"
 #include "platform/portcatalogue.h"
@@ -274,6 +275,24 @@ TEST_F(ConfigStore, SettingsDirectoryIsCreatedOnDemand) {
 
 // ------------------------------------------------------ resource directories
 
+// A program of the build tree finds the manual, the language files and the
+// firmware in the tree's share/, the first two made or linked by the build.
+TEST(Directories, ProgramsOfTheBuildTreeFindEveryResourceInIt) {
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {{"Doc", "en/index.html"}, {"OB_Lang", "PORTUGAL.csv"}, {"Firmware", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = resourceDirectory(c.name);
+        EXPECT_EQ(dir, std::string(Q385_BIN_DIR) + "/share/" + c.name + "/");
+        EXPECT_TRUE(fs::is_directory(dir));
+        if (*c.file)
+            EXPECT_TRUE(fs::is_regular_file(dir + c.file));
+    }
+    EXPECT_EQ(defaultLanguageDirectory(), std::string(Q385_BIN_DIR) + "/share/OB_Lang");
+}
+
 TEST(Directories, ResourcesAreLookedUpBesideTheProgramThenInShare) {
     const fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
     EXPECT_EQ(executableDirectory(), exeDir.string() + "/");
@@ -285,7 +304,9 @@ TEST(Directories, ResourcesAreLookedUpBesideTheProgramThenInShare) {
     ASSERT_EQ(candidates.size(), 3u);
     EXPECT_EQ(candidates[0], beside.string() + "/");
     EXPECT_EQ(candidates[1], shared.lexically_normal().string() + "/");
-    EXPECT_EQ(candidates[2], std::string(Q385_SOURCE_DIR) + "/share/" + name + "/");
+    // Run from the build tree: its share/ last, found by the tree's mark, not compiled in.
+    EXPECT_EQ(buildTreeDirectory(), std::string(Q385_BIN_DIR) + "/");
+    EXPECT_EQ(candidates[2], std::string(Q385_BIN_DIR) + "/share/" + name + "/");
 
     EXPECT_EQ(resourceDirectory(name), candidates[0]);  // none exists: the first
     fs::create_directories(shared);

@@ -194,6 +194,11 @@ TEST_F(ReportTest, PdfIsOnePageWithEmbeddedFontsAndItsTextsInEachLanguage) {
             EXPECT_NE(line.find(" yes yes "), std::string::npos) << line;
         }
         EXPECT_GT(listed, 0);
+        // Chinese in the Simplified Chinese face, never the Japanese one's shapes.
+        if (language == kChinese) {
+            EXPECT_NE(fonts.out.find("NotoSansCJKsc"), std::string::npos) << fonts.out;
+            EXPECT_EQ(fonts.out.find("NotoSansCJKjp"), std::string::npos) << fonts.out;
+        }
 
         // pdftotext splits Thai clusters with spaces now and then: compared without them.
         const SCommand text = run("pdftotext -enc UTF-8 " + quoted(path) + " -");

@@ -7,6 +7,7 @@
 
 #include "errors/ierror.h"
 #include "lang/langfile.h"
+#include "lang/resources.h"
 
 namespace {
 
@@ -138,8 +139,14 @@ std::string applyFuelName(std::string text) {
     return text;
 }
 
-// The language files are made by the build, from the catalogues, in the build tree.
-std::string defaultLanguageDirectory() { return std::string(Q385_BINARY_DIR) + "/share/OB_Lang"; }
+// The language files are made by the build, from the catalogues, into the build
+// tree's share/OB_Lang, and installed with the program.
+std::string defaultLanguageDirectory() {
+    std::string dir = resourceDirectory("OB_Lang");
+    if (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
 
 void setLanguageDirectory(const std::string& directory) {
     SLanguageFiles& f = files();

@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kProductDir = "orbina-q385";
 
-std::string withSlash(std::string path) {
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    return path;
-}
-
 // XDG base directory variables count only when set to an absolute path.
 std::string xdgOr(const char* variable, const char* fallbackUnderHome) {
     const char* v = std::getenv(variable);
@@ -79,39 +73,4 @@ std::string privateTemporaryFile(const std::string& stem, const std::string& suf
     std::string name = dataDirectory() + "/" + stem + "-XXXXXX" + suffix;
     fd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
     return fd >= 0 ? name : std::string();
-}
-
-std::string executableDirectory() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty())
-        return {};
-    return withSlash(exe.parent_path().string());
-}
-
-std::vector<std::string> resourceCandidates(std::string_view name) {
-    std::vector<std::string> out;
-    const std::string exeDir = executableDirectory();
-    if (!exeDir.empty()) {
-        out.push_back(withSlash(exeDir + std::string(name)));
-        const fs::path shared = fs::path(exeDir + "../share/" + kProductDir) / std::string(name);
-        out.push_back(withSlash(shared.lexically_normal().string()));
-    }
-#if defined(Q385_SOURCE_DIR) && defined(Q385_BINARY_DIR)
-    // The language files are made by the build; the other resources are sources.
-    const bool made = name == "OB_Lang";
-    out.push_back(withSlash(std::string(made ? Q385_BINARY_DIR : Q385_SOURCE_DIR) + "/share/" +
-                            std::string(name)));
-#endif
-    return out;
-}
-
-std::string resourceDirectory(std::string_view name) {
-    const std::vector<std::string> candidates = resourceCandidates(name);
-    for (const std::string& c : candidates) {
-        std::error_code ec;
-        if (fs::is_directory(c, ec))
-            return c;
-    }
-    return candidates.empty() ? withSlash(std::string(name)) : candidates.front();
 }

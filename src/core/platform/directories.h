@@ -1,10 +1,11 @@
 #pragma once
 // Where the program keeps its files on this system: the per-user base
-// directories, the settings directory and the program's resource directories.
+// directories, the settings directory and, from lang/resources.h, the
+// program's resource directories (manual, language files, firmware).
 
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "lang/resources.h"
 
 // $HOME, else the password database's home, else ".".
 std::string homeDirectory();
@@ -26,16 +27,3 @@ std::string privateTemporaryFile(const std::string& stem, const std::string& suf
 // $XDG_DATA_HOME/orbina-q385/Settings/ with the trailing slash. Created every
 // time it is asked for; a failure to create it is ignored.
 std::string settingsDirectory();
-
-// Directory of the running program (from /proc/self/exe), with a trailing
-// slash; empty when it cannot be found.
-std::string executableDirectory();
-
-// Where a resource directory ("Doc", "OB_Lang", "Firmware") is looked for, in
-// order: beside the program, ../share/orbina-q385/ from it, and the source
-// tree's share/ (the build tree's for "OB_Lang", which the build makes) so that
-// a program run from the build tree finds its files.
-// Each ends with a slash.
-std::vector<std::string> resourceCandidates(std::string_view name);
-// The first candidate that exists as a directory, else the first candidate.
-std::string resourceDirectory(std::string_view name);

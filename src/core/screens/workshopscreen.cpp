@@ -502,7 +502,7 @@ bool CWorkshopScreen::checkVehicle(const SVehicleForm& form, const std::string& 
     const std::time_t t = std::time(nullptr);
     localtime_r(&t, &now);
     const SNumber numbers[] = {
-        {form.engine, 50, 20000, msg::kWsEngineLabel},
+        {form.engine, kLeastEngineCapacity, kMostEngineCapacity, msg::kWsEngineLabel},
         {form.year, 1900, now.tm_year + 1900 + 1, msg::kWsYearLabel},
         {form.odometer, 0, 9999999, msg::kWsOdometerLabel},
     };

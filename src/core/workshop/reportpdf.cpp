@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "lang/language.h"
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "workshop/report.h"
@@ -59,9 +60,24 @@ std::string validUtf8(const std::string& text) {
     return out;
 }
 
+// The face of the page: the desktop's sans-serif, whose fallbacks fontconfig
+// picks for Thai. Chinese is drawn in the Simplified Chinese face, Latin
+// letters and figures included (it has them): left to the fallbacks, the Han
+// characters would come from the Japanese one, whose shapes differ.
+struct SPageFace {
+    const char* family;
+    const char* language;  // for pango's choice of glyphs; null: the locale's
+};
+
+SPageFace pageFace(int language) {
+    if (language == kChinese)
+        return {"Noto Sans CJK SC, Sans", "zh-cn"};
+    return {"Sans", nullptr};
+}
+
 class CPdfPainter {
 public:
-    explicit CPdfPainter(cairo_t* cr) : m_cr(cr) {}
+    CPdfPainter(cairo_t* cr, int language) : m_cr(cr), m_face(pageFace(language)) {}
 
     // Lays the text out in a box `width` wide at (x, y); draws it unless only
     // measuring. The height it takes.
@@ -72,7 +88,10 @@ public:
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
         cairo_font_options_destroy(options);
-        PangoFontDescription* font = pango_font_description_from_string("Sans");
+        if (m_face.language)
+            pango_context_set_language(pango_layout_get_context(layout),
+                                       pango_language_from_string(m_face.language));
+        PangoFontDescription* font = pango_font_description_from_string(m_face.family);
         pango_font_description_set_absolute_size(font, st.size * PANGO_SCALE);
         pango_font_description_set_weight(font, st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_layout_set_font_description(layout, font);
@@ -162,6 +181,7 @@ public:
 
 private:
     cairo_t* m_cr;
+    SPageFace m_face;
 };
 
 // ---- the parts ------------------------------------------------------------------------------
@@ -366,7 +386,7 @@ using TCairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 // Draws the page at its natural size, in points from the sheet's top left
 // corner; where its lowest line ends.
 double drawReport(cairo_t* cairo, const SReportData& d, int language) {
-    CPdfPainter p(cairo);
+    CPdfPainter p(cairo, language);
 
     // Header: the title, then workshop, installer and date side by side.
     double y = kMargin;

@@ -48,13 +48,16 @@ struct SWorkshopController {
 
 // The vehicle a controller is fitted to (one per serial number). Every field
 // but the serial may be unset.
+// The engine capacities the workshop screen and q385ctl vehicle take, in cm3.
+inline constexpr int kLeastEngineCapacity = 50;
+inline constexpr int kMostEngineCapacity = 20000;
 struct SWorkshopVehicle {
     std::string serial;
     std::optional<std::string> plate;
     std::optional<std::string> vin;
     std::optional<std::string> make;
     std::optional<std::string> model;
-    std::optional<int> engine;       // capacity in cm3
+    std::optional<int> engine;       // capacity in cm3, kLeastEngineCapacity .. kMostEngineCapacity
     std::optional<int> year;
     std::optional<int64_t> odometer; // km
     std::optional<std::string> owner;
