@@ -151,7 +151,8 @@ TEST_F(CtlMapDriveTest, ApplyFromAVisitsKeptDriveSendsOneEditAndShowsWhatTheCont
     ASSERT_EQ(r.status, 0) << r.err;
     // Four cells of four values: four region set commands and one commit.
     EXPECT_EQ(count(r.err, "-> cmd 13 len 6:"), 4u) << r.err;
-    EXPECT_EQ(count(r.err, "-> cmd 19 "), 1u) << r.err;
+    // The commit is query 19 (0x13).
+    EXPECT_EQ(count(r.err, "-> cmd 2 len 6: AA 55 06 02 13 "), 1u) << r.err;
     EXPECT_EQ(count(r.err, "-> cmd 14 "), 0u) << "no cell commands";
     const json j = json::parse(r.out);
     EXPECT_EQ(j["applied"], true);
