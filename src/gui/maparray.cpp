@@ -229,7 +229,9 @@ void CMapArray::paintEvent(QPaintEvent*) {
             } else {
                 p.setPen(mapCellIsZero(v) ? faint : QColor(Qt::black));
             }
-            p.drawText(cr, Qt::AlignCenter, cellText(r, c));
+            // Under a proposal the cell's own value keeps the left half.
+            const bool proposed = m_proposal && (*m_proposal)[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            p.drawText(proposed ? cr.adjusted(2, 0, -cr.width() / 2, 0) : cr, Qt::AlignCenter, cellText(r, c));
         }
     }
     // The proposal layer: the cell's value moves to the left, the proposal stands
