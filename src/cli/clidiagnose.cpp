@@ -8,6 +8,7 @@
 
 #include "analysis/diagnosis.h"
 #include "cli/clicommand.h"
+#include "cli/clidrive.h"
 #include "cli/clijson.h"
 #include "cli/cliworkshopdb.h"
 #include "app/settingsbackup.h"
@@ -99,38 +100,6 @@ TCliJson diagnosisJson(const SDiagnosis& d, int skipped) {
     return j;
 }
 
-// The drive kept with a visit and, unless settings were given, the settings
-// snapshot kept with it; kExitOk or the status to end with (said).
-int visitDrive(const SCliOptions& o, CCliUiHost& host, TDrive& drive, SDiagnosisContext& context) {
-    const std::string id = std::to_string(o.diagnoseVisit);
-    CWorkshopDb db;
-    try {
-        db.openExisting(workshopDbPath(o), true);
-        if (!db.visit(o.diagnoseVisit)) {
-            host.messageBox(tr(msg::kDiagVisitUnknown) + id, EMsgIcon::Error);
-            return kExitFileError;
-        }
-        if (!context.settings) {
-            if (const std::optional<std::string> snapshot = db.visitSnapshot(o.diagnoseVisit)) {
-                CLPGSettings settings;
-                if (readSettingsText(*snapshot, settings) == ESettingsLoad::Ok) {
-                    applyBackupExtras(readBackupExtrasText(*snapshot), settings);
-                    context.settings = settings;
-                }
-            }
-        }
-        drive = db.drive(o.diagnoseVisit);
-    } catch (const CWorkshopError& e) {
-        host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
-        return kExitFileError;
-    }
-    if (drive.empty()) {
-        host.messageBox(tr(msg::kDiagVisitNoDrive) + id, EMsgIcon::Error);
-        return kExitFileError;
-    }
-    return kExitOk;
-}
-
 int runDiagnose(CCliSession& s) {
     const SCliOptions& o = s.options();
     SDiagnosisContext context;
@@ -140,22 +109,18 @@ int runDiagnose(CCliSession& s) {
             return failed;
         context.settings = settings;
     }
-    std::vector<SDiagRecord> records;
     int skipped = 0;
     TDrive drive;
-    if (o.diagnoseVisit != 0) {
-        if (int failed = visitDrive(o, s.host(), drive, context))
-            return failed;
-    } else {
-        // The files follow one another: their samples are timed as one drive.
-        for (const std::string& path : o.recordings) {
-            CDiagRecording recording;
-            if (int failed = s.loadRecording(path, recording))
-                return failed;
-            skipped += recording.damagedLines();
-            records.insert(records.end(), recording.records().begin(), recording.records().end());
+    std::optional<std::string> snapshot;
+    if (int failed = readDriveArgument(s, o.recordings, o.diagnoseVisit, drive, skipped, &snapshot))
+        return failed;
+    // Unless settings were given, the settings snapshot kept with the visit.
+    if (!context.settings && snapshot) {
+        CLPGSettings settings;
+        if (readSettingsText(*snapshot, settings) == ESettingsLoad::Ok) {
+            applyBackupExtras(readBackupExtrasText(*snapshot), settings);
+            context.settings = settings;
         }
-        drive = timedByNumber(records);
     }
     const SDiagnosis d = diagnoseDrive(drive, context, readDiagnosisThresholds());
     const bool printed = o.json ? s.print(cliJsonText(diagnosisJson(d, skipped)) + "\n") : s.print(diagnosisText(d, skipped));
@@ -167,6 +132,44 @@ int runDiagnose(CCliSession& s) {
 }
 
 }  // namespace
+
+int readDriveArgument(CCliSession& s, const std::vector<std::string>& files, long long visit, TDrive& drive,
+                      int& skipped, std::optional<std::string>* snapshot) {
+    skipped = 0;
+    if (visit == 0) {
+        // The files follow one another: their samples are timed as one drive.
+        std::vector<SDiagRecord> records;
+        for (const std::string& path : files) {
+            CDiagRecording recording;
+            if (int failed = s.loadRecording(path, recording))
+                return failed;
+            skipped += recording.damagedLines();
+            records.insert(records.end(), recording.records().begin(), recording.records().end());
+        }
+        drive = timedByNumber(records);
+        return kExitOk;
+    }
+    const std::string id = std::to_string(visit);
+    CWorkshopDb db;
+    try {
+        db.openExisting(workshopDbPath(s.options()), true);
+        if (!db.visit(visit)) {
+            s.host().messageBox(tr(msg::kDiagVisitUnknown) + id, EMsgIcon::Error);
+            return kExitFileError;
+        }
+        if (snapshot)
+            *snapshot = db.visitSnapshot(visit);
+        drive = db.drive(visit);
+    } catch (const CWorkshopError& e) {
+        s.host().messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
+        return kExitFileError;
+    }
+    if (drive.empty()) {
+        s.host().messageBox(tr(msg::kDiagVisitNoDrive) + id, EMsgIcon::Error);
+        return kExitFileError;
+    }
+    return kExitOk;
+}
 
 SCliCommand diagnoseCommand() {
     SCliCommand c;

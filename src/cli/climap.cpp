@@ -12,6 +12,7 @@
 #include "screens/devicedoor.h"
 #include "calib/injmap.h"
 #include "cli/clicommand.h"
+#include "cli/clidrive.h"
 #include "cli/clijson.h"
 #include "lang/messages.h"
 
@@ -58,6 +59,7 @@ void addMapCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     mapCell->add_option("value", t.mapValue, "Percent, -50..+50 (beyond counts as the limit)")
         ->type_name("VALUE")
         ->required();
+    addMapFromDriveCommand(*map, o);
 }
 // "1500-3000" or "2000": bands by their labels, inclusive. False with a reason.
 // `name` is how the command line calls the bands: "--rpm" and "--ms" for a
@@ -126,6 +128,8 @@ bool convertMap(const SCliParseTexts& t, SCliOptions& o, std::ostream& err) {
         ok = parseMapBands(t.rpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "--rpm") &&
              parseMapBands(t.ms, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "--ms") &&
              (op == EMapRegionOp::Clear || parseMapValue(t.mapValue, op, false, o, why));
+    } else if (a == "from-drive") {
+        ok = checkMapFromDrive(o, why);
     } else if (a == "cell") {
         ok = parseMapBands(t.cellRpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "RPM") &&
              parseMapBands(t.cellMs, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "MS") &&
@@ -185,6 +189,8 @@ int runMap(CCliSession& s) {
     const SCliOptions& o = s.options();
     CCliUiHost& host = s.host();
     CDeviceDoor& door = s.door();
+    if (o.mapAction == "from-drive")
+        return runMapFromDrive(s);
     if (int failed = s.connect(false))
         return failed;
     if (o.mapAction == "show") {

@@ -93,6 +93,11 @@ struct SCliOptions {
     // The installation report: report [QUERY] -o FILE [--workshop NAME] [--installer NAME].
     std::string reportQuery;
     std::optional<std::string> reportWorkshop, reportInstaller;
+    // Map corrections per cell from a drive: map from-drive FILE... | --visit ID
+    // [--apply] [--min-samples N]; the files go to `recordings`.
+    long long mapDriveVisit = 0;           // 0: from files
+    bool mapDriveApply = false;
+    int mapDriveMinSamples = 11;
 };
 
 // The steps of 0.01 ms that adjust's amounts add up to (negative: down);

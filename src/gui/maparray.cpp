@@ -38,6 +38,8 @@ constexpr double kLabelShare = 1.3;  // the row-label column is this many cells 
 // A cell the controller holds outside -50..+50: a yellow cell in a purple frame,
 // unlike any colour of the -50..+50 scale.
 const QColor kOutOfRangeFill(255, 232, 0);
+// The proposal from a drive: a dashed teal frame and the proposed value in the cell's corner.
+const QColor kProposalColor(0, 110, 120);
 const QColor kOutOfRangeColor(150, 0, 150);
 
 }  // namespace
@@ -227,8 +229,32 @@ void CMapArray::paintEvent(QPaintEvent*) {
             } else {
                 p.setPen(mapCellIsZero(v) ? faint : QColor(Qt::black));
             }
-            p.drawText(cr, Qt::AlignCenter, cellText(r, c));
+            // Under a proposal the cell's own value keeps the left half.
+            const bool proposed = m_proposal && (*m_proposal)[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            p.drawText(proposed ? cr.adjusted(2, 0, -cr.width() / 2, 0) : cr, Qt::AlignCenter, cellText(r, c));
         }
+    }
+    // The proposal layer: the cell's value moves to the left, the proposal stands
+    // in bold at the right, and the cell is framed dashed.
+    if (m_proposal) {
+        QFont small = f;
+        small.setBold(true);
+        for (int r = 0; r < kMapGridRows; ++r)
+            for (int c = 0; c < kMapGridCols; ++c) {
+                const std::optional<int>& v = (*m_proposal)[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                if (!v)
+                    continue;
+                const QRect cr = cellRect(r, c);
+                p.fillRect(cr.adjusted(cr.width() / 2, 1, -1, -1), QColor(255, 255, 255, 200));
+                p.setPen(QPen(kProposalColor, 2, Qt::DashLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(cr.adjusted(1, 1, -2, -2));
+                p.setFont(small);
+                p.setPen(kProposalColor);
+                p.drawText(cr.adjusted(cr.width() / 2, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                           QString::number(*v));
+                p.setFont(f);
+            }
     }
     // The selection: its outline, drawn where a selected cell meets one that is not.
     p.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap));
@@ -407,7 +433,35 @@ QMenu* CMapArray::buildContextMenu(QWidget* parent) {
     menu->addAction(tableText(t, MapId::kSubtract), this, [this] { onSubtract(); });
     menu->addAction(tableText(t, MapId::kSet), this, [this] { onSet(); });
     menu->addAction(tableText(t, MapId::kClear), this, [this] { onClear(); });
+    if (m_proposal) {
+        menu->addSeparator();
+        QAction* accept = menu->addAction(uiText(msg::kMapDriveAccept), this, [this] {
+            if (acceptProposalHandler)
+                acceptProposalHandler();
+        });
+        accept->setData(kAcceptProposalCommand);
+        accept->setEnabled(selectedProposals() > 0);
+        QAction* discard = menu->addAction(uiText(msg::kMapDriveDiscard), this, [this] {
+            if (discardProposalHandler)
+                discardProposalHandler();
+        });
+        discard->setData(kDiscardProposalCommand);
+    }
     return menu;
+}
+
+void CMapArray::setProposal(const std::optional<TMapProposalCells>& proposal) {
+    m_proposal = proposal;
+    update();
+}
+
+int CMapArray::selectedProposals() const {
+    int n = 0;
+    if (m_proposal)
+        for (int r = 0; r < kMapGridRows; ++r)
+            for (int c = 0; c < kMapGridCols; ++c)
+                n += m_grid.isSelected(r, c) && (*m_proposal)[static_cast<size_t>(r)][static_cast<size_t>(c)] ? 1 : 0;
+    return n;
 }
 
 void CMapArray::contextMenuEvent(QContextMenuEvent* e) {

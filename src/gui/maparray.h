@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/mapfromdrive.h"
 #include "calib/injmap.h"
 
 class QLabel;
@@ -71,6 +72,21 @@ public:
     // The operation with an amount already accepted (the dialogs' result).
     void applyRegion(EMapRegionOp op, int amount);
 
+    // ---- the proposal from a drive, a layer over the cells -----------------------------------
+    // Each cell with a proposal shows it in its corner, framed; the menu then
+    // offers to accept it for the selected cells (one cell, or many) or to drop it.
+    void setProposal(const std::optional<TMapProposalCells>& proposal);
+    const std::optional<TMapProposalCells>& proposal() const { return m_proposal; }
+    // The selected cells that have a proposal.
+    int selectedProposals() const;
+    // Called by the menu's "accept" (with the selection) and "drop".
+    std::function<void()> acceptProposalHandler;
+    std::function<void()> discardProposalHandler;
+    // The menu items' command ids (the screen's button is kMapDriveCommand).
+    static constexpr int kMapDriveCommand = 32940;
+    static constexpr int kAcceptProposalCommand = 32941;
+    static constexpr int kDiscardProposalCommand = 32942;
+
     // The context menu in the current language.
     QMenu* buildContextMenu(QWidget* parent);
     // Opens the in-place editor on a cell.
@@ -114,6 +130,7 @@ private:
     void typeIntoCell(const QString& typed);
 
     CInjMapGrid m_grid;
+    std::optional<TMapProposalCells> m_proposal;
     IUiHost* m_host = nullptr;
     int m_anchorRow = 0, m_anchorCol = 0;  // where a span starts
     int m_curRow = 0, m_curCol = 0;        // the keyboard's cell

@@ -5,22 +5,27 @@
 #include <algorithm>
 
 #include "commandrunner.h"
+#include "drivediagnosisdialog.h"
+#include "replaycontrol.h"
 #include "controls/bardisplay.h"
 #include "controls/colorstatic.h"
 #include "controls/fittext.h"
 #include "lang/messages.h"
 #include "lang/notice.h"
+#include "lang/translate.h"
 #include "maparray.h"
 #include "screens/screenrules.h"
 #include "screenstate.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
 #include "screens/edithistory.h"
+#include "screens/workshopactions.h"
 #include "uitext.h"
 
 CMapCorrView::CMapCorrView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::MapCorr, ctx, 2.6, 2.1, parent), m_array(new CMapArray(this)),
-      m_barCaption(new CColorStatic(this)), m_bar(new CGasTimesBarDisplay(this)), m_fuel(new QPushButton(this)) {
+      m_barCaption(new CColorStatic(this)), m_bar(new CGasTimesBarDisplay(this)), m_fuel(new QPushButton(this)),
+      m_fromDrive(new QPushButton(this)) {
     setDesignFontHeight(-13);
     m_array->setHost(m_ctx.host);
     m_barCaption->setTransparent(true);
@@ -30,6 +35,10 @@ CMapCorrView::CMapCorrView(const SViewContext& ctx, QWidget* parent)
     m_array->regionHandler = [this](EMapRegionOp op, int amount) { sendRegion(op, amount); };
     m_array->cellHandler = [this](int speedBand, int petrolBand, int value) { sendCell(speedBand, petrolBand, value); };
     QObject::connect(m_fuel, &QPushButton::clicked, this, [this] { onSwitchFuel(); });
+    m_fromDrive->setProperty("commandId", CMapArray::kMapDriveCommand);
+    QObject::connect(m_fromDrive, &QPushButton::clicked, this, [this] { onFromDrive(); });
+    m_array->acceptProposalHandler = [this] { acceptProposal(); };
+    m_array->discardProposalHandler = [this] { discardProposal(); };
     layoutView();
 }
 
@@ -43,7 +52,9 @@ void CMapCorrView::layoutView() {
     const int buttonH = std::max(22, h / 13);
     m_barCaption->setGeometry(x, margin, side, captionH);
     m_fuel->setGeometry(x, h - margin - buttonH, side, buttonH);
-    m_bar->setGeometry(x + side / 6, margin + captionH, side * 2 / 3, std::max(10, h - 3 * margin - captionH - buttonH));
+    m_fromDrive->setGeometry(x, h - 2 * (margin + buttonH), side, buttonH);
+    m_bar->setGeometry(x + side / 6, margin + captionH, side * 2 / 3,
+                       std::max(10, h - 4 * margin - captionH - 2 * buttonH));
 }
 
 void CMapCorrView::resizeEvent(QResizeEvent* e) {
@@ -64,6 +75,7 @@ void CMapCorrView::setChildText(int32_t id, const std::string& text) {
 void CMapCorrView::updateFuelCaption() {
     // The button always offers the other fuel.
     setFittedButtonText(m_fuel, uiText(otherFuelOffered(m_fuelState).caption), font());
+    setFittedButtonText(m_fromDrive, uiText(msg::kMapDriveButton), font());
 }
 
 void CMapCorrView::loadGrid() {
@@ -135,3 +147,81 @@ void CMapCorrView::sendRegion(EMapRegionOp op, int amount) {
 void CMapCorrView::sendCell(int speedBand, int petrolBand, int value) {
     finishEdit([&] { return m_ctx.device->sendMapCell(speedBand, petrolBand, value); });
 }
+
+// ---- corrections per cell from a drive --------------------------------------------------------
+
+void CMapCorrView::onFromDrive() {
+    // The proposal starts from the cells as the screen shows them.
+    const TMapValues current = m_array->grid().values();
+    IWorkshopActions* workshop = m_ctx.device ? m_ctx.device->workshop() : nullptr;
+    const std::string database = workshop ? workshop->databasePath() : std::string();
+    const int64_t visit = workshop ? workshop->currentVisit() : 0;
+    if (visit != 0 && !database.empty()) {
+        // Reading two hours of driving takes a moment: on the worker.
+        const std::optional<SMapDriveView> view = runReported(
+            [&] { return proposeFromVisitDrive(database, visit, current); }, uiText(msg::kMapDriveWait));
+        if (!view)
+            return;
+        if (!view->noDrive) {
+            showProposal(*view);
+            return;
+        }
+    }
+    // No visit, or one without a kept drive: a recording file instead.
+    const std::string path = chooseRecordingFile(this, uiText(msg::kMapDriveChooseFile));
+    if (path.empty())
+        return;
+    if (const std::optional<SMapDriveView> view =
+            runReported([&] { return proposeFromRecordingFile(path, current); }, uiText(msg::kMapDriveWait)))
+        showProposal(*view);
+}
+
+bool CMapCorrView::showProposal(const SMapDriveView& view, bool withText) {
+    if (!view.notice.empty() && m_ctx.host && withText)
+        m_ctx.host->messageBox(noticeText(view.notice), view.notice.icon(), EMsgButtons::Ok);
+    if (!view.ok)
+        return false;
+    const SMapProposal& m = view.proposal;
+    m_array->setProposal(m.cells.empty() ? std::nullopt : std::optional<TMapProposalCells>(m.proposed));
+    if (withText) {
+        // The evidence beside the layer, to read while accepting the cells.
+        auto* text = new CDriveDiagnosisDialog(
+            QString::fromStdString(mapProposalHeadline(m) + "\n\n" + translateMessage(msg::kMapDriveLayerHint) +
+                                   "\n\n" + mapProposalEvidence(m)),
+            this);
+        text->setWindowTitle(uiText(msg::kMapDriveButton));
+        text->setAttribute(Qt::WA_DeleteOnClose);
+        text->show();
+    }
+    return true;
+}
+
+void CMapCorrView::acceptProposal() {
+    const std::optional<TMapProposalCells>& proposal = m_array->proposal();
+    if (!proposal || m_array->selectedProposals() == 0)
+        return;
+    const TMapValues before = m_array->grid().values();
+    TMapValues after = before;
+    TMapProposalCells left = *proposal;
+    for (int r = 0; r < kMapGridRows; ++r)
+        for (int c = 0; c < kMapGridCols; ++c) {
+            std::optional<int>& v = left[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (!v || !m_array->grid().isSelected(r, c))
+                continue;
+            after[static_cast<size_t>(r)][static_cast<size_t>(c)] = *v;
+            m_array->grid().setCellValue(r, c, *v);
+            v.reset();
+        }
+    bool written = false;
+    finishEdit([&] { return written = m_ctx.device->sendMapChange(before, after, "from drive"); });
+    // Taken (or the link down, the grid alone holding it): the cells leave the layer.
+    if (written || !deviceConnected()) {
+        bool any = false;
+        for (const auto& row : left)
+            for (const auto& v : row)
+                any = any || v.has_value();
+        m_array->setProposal(any ? std::optional<TMapProposalCells>(left) : std::nullopt);
+    }
+}
+
+void CMapCorrView::discardProposal() { m_array->setProposal(std::nullopt); }

@@ -7,6 +7,7 @@
 
 #include "calib/injmap.h"
 #include "lang/texttables.h"
+#include "screens/mapdrive.h"
 #include "mainmenuview.h"
 
 class CMapArray;
@@ -26,6 +27,20 @@ public:
     QPushButton* fuelButton() const { return m_fuel; }
     CGasTimesBarDisplay* petrolBar() const { return m_bar; }
     uint8_t fuelState() const { return m_fuelState; }
+    QPushButton* fromDriveButton() const { return m_fromDrive; }
+
+    // "Poprawki z jazdy...": the drive kept with the current visit, else a
+    // recording file the fitter chooses, read on the worker; its proposal is
+    // laid over the grid and its evidence shown.
+    void onFromDrive();
+    // A proposal read: the layer over the grid and, with `withText`, the
+    // headline, the rule and each cell's evidence in a window. False when the
+    // drive could not be read (the failure said).
+    bool showProposal(const SMapDriveView& view, bool withText = true);
+    // The selected cells' proposals as one edit (one undo step); the cells
+    // taken leave the layer.
+    void acceptProposal();
+    void discardProposal();
     // Lays the controls out over the view's current size.
     void layoutView();
 
@@ -51,5 +66,6 @@ private:
     CColorStatic* m_barCaption;
     CGasTimesBarDisplay* m_bar;
     QPushButton* m_fuel;
+    QPushButton* m_fromDrive;
     uint8_t m_fuelState = 2;
 };

@@ -31,6 +31,9 @@
 #include "calib/injmap.h"
 #include "maparray.h"
 #include "mapcorrview.h"
+#include "analysis/mapfromdrive.h"
+#include "link/diagrecording.h"
+#include "workshop/drivesample.h"
 #include "autosetupview.h"
 #include "lang/messages.h"
 #include "mainframe.h"
@@ -313,6 +316,29 @@ void shootConnected(SShotRun& r) {
     }
 }
 
+// A drive that visited a few map cells on both fuels, the gas dose short or
+// long there by a few percent: twelve samples on each fuel per point.
+TDrive exampleMapDrive() {
+    const struct {
+        double rpm, ms, kPa, pct;
+    } points[] = {{2300, 4.4, 36, 6}, {2300, 4.4, 44, 8}, {2800, 5.6, 48, -4}, {3300, 6.5, 56, -9},
+                  {1700, 3.4, 30, 12}, {3800, 8.2, 64, -3}, {2800, 6.4, 52, 3}, {4300, 9.3, 70, 48}};
+    TDrive drive;
+    for (const auto& p : points)
+        for (int fuel : {2, 3})
+            for (int i = 0; i < 12; ++i) {
+                STimedRecord s;
+                s.ms = static_cast<int64_t>(drive.size()) * CDiagRecording::kSampleIntervalMs;
+                s.record.fuelState = fuel;
+                s.record.rpm = p.rpm;
+                s.record.manifoldKpa = p.kPa;
+                for (int c = 0; c < 4; ++c)
+                    s.record.petrolMs[c] = p.ms * (fuel == 2 ? 1.0 : 1.0 + p.pct / 100.0) * (i % 2 ? 0.99 : 1.01);
+                drive.push_back(s);
+            }
+    return drive;
+}
+
 // The map correction screen: a map with some corrections, an L-shaped
 // selection and the engine held at 2600 rpm / 5.5 ms.
 void shootMapCorrection(SShotRun& r) {
@@ -361,6 +387,24 @@ void shootMapCorrection(SShotRun& r) {
             dlg.show();
             s.shoot(&dlg, shotOf(EViewKind::MapCorr, "add"));
             dlg.hide();
+        }
+        // The proposal of a drive laid over the map, one cell selected to accept.
+        if (auto* v = dynamic_cast<CMapCorrView*>(frame.activeView()); v && s.wantsAny(shotOf(EViewKind::MapCorr, "fromdrive"))) {
+            SMapDriveView view;
+            view.ok = true;
+            view.proposal = proposeMapFromDrive(exampleMapDrive(), v->mapArray()->grid().values());
+            v->showProposal(view, false);
+            CInjMapGrid& g = v->mapArray()->grid();
+            g.clearSelection();
+            g.setSelected(4, 4, true);
+            v->mapArray()->update();
+            s.shoot(&frame, shotOf(EViewKind::MapCorr, "fromdrive"));
+            CMapArray* a = v->mapArray();
+            std::unique_ptr<QMenu> menu(a->buildContextMenu(&frame));
+            menu->popup(a->mapToGlobal(a->cellRect(4, 4).center()));
+            s.shoot(menu.get(), shotOf(EViewKind::MapCorr, "fromdrive-menu"));
+            menu->hide();
+            v->discardProposal();
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SSyntheticSample {
     double t = 0;  // seconds from the start
@@ -67,6 +68,51 @@ inline std::string syntheticDrive(const std::function<void(SSyntheticSample&)>& 
         if (plant)
             plant(s);
         text += syntheticLine(s);
+    }
+    return text;
+}
+
+// A drive that visits chosen map cells with a known gas dose error: each
+// planted point is held at one engine speed, one manifold pressure and one
+// petrol time, first for `samples` samples on petrol, then for as many on gas,
+// where the car's ECU commands the petrol time times (1 + gasPct / 100). The
+// petrol times spread 2 % either way around their value (evenly, so the mean
+// stays), and with `spike` the gas has one sample more at twice the time (a
+// gear change), which the 15 % rule must leave out. Between the points the engine idles at
+// 800 rpm on gas for `idleSamples` samples (a cell that never gets enough).
+struct SPlantedPoint {
+    double rpm = 2500;
+    double petrolMs = 4.5;
+    double manifoldKpa = 40;
+    double gasPct = 0;
+    int samples = 16;
+    bool spike = true;
+};
+
+inline std::string syntheticMapDrive(const std::vector<SPlantedPoint>& points, int idleSamples = 4) {
+    std::string text;
+    int i = 0;
+    auto add = [&](int fuel, double rpm, double petrolMs, double manifoldKpa) {
+        SSyntheticSample s = syntheticSample(i++ % kSyntheticSamples);
+        s.fuel = fuel;
+        s.rpm = rpm;
+        s.manifold = manifoldKpa;
+        for (int c = 0; c < 4; ++c) {
+            s.petrol[c] = petrolMs;
+            s.lpg[c] = petrolMs * kSyntheticGasRatio + 0.3;
+        }
+        text += syntheticLine(s);
+    };
+    for (const SPlantedPoint& p : points) {
+        for (int fuel : {2, 3}) {
+            const double t = fuel == 2 ? p.petrolMs : p.petrolMs * (1 + p.gasPct / 100.0);
+            for (int k = 0; k < p.samples; ++k)
+                add(fuel, p.rpm, t * (p.samples % 2 == 1 && k == 0 ? 1.0 : k % 2 == 0 ? 1.02 : 0.98), p.manifoldKpa);
+            if (p.spike && fuel == 3)
+                add(fuel, p.rpm, 2 * t, p.manifoldKpa);
+        }
+        for (int k = 0; k < idleSamples; ++k)
+            add(3, 800, 2.5, 30);
     }
     return text;
 }

@@ -337,6 +337,15 @@ bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& reg
     return ok || readBackAfterRefusal(device);
 }
 
+bool sendMapChange(CLPGDevice& device, const TMapValues& from, const TMapValues& to, const std::string& why) {
+    // A refusal reads the map back on its own; a taken write is read back
+    // here, so that the grid shows the controller's cells, not our idea of them.
+    const bool ok = sendMapSetRegions(device, mapRestoreRegions(from, to), why);
+    if (ok && device.isConnected())
+        device.readInjMapTable();
+    return ok;
+}
+
 void settleMapEdit(CInjMapGrid& grid, CLPGSettings& settings, bool written) {
     if (written)
         grid.copyToSettings(settings);

@@ -154,6 +154,10 @@ bool sendMapCell(CLPGDevice& device, int speedBand, int petrolBand, int value);
 // Nothing to send is no write (true). The write is recorded in the visit as a
 // "map" event whose detail starts with `why` ("undo", "redo").
 bool sendMapSetRegions(CLPGDevice& device, const std::vector<SMapSetRegion>& regions, const std::string& why);
+// Takes the cells where `from` and `to` differ to their `to` values as one edit
+// (sendMapSetRegions), then reads the map back when the write was taken, so
+// that the settings hold what the controller holds either way.
+bool sendMapChange(CLPGDevice& device, const TMapValues& from, const TMapValues& to, const std::string& why);
 
 // A whole region operation on one thread (q385ctl): the local change to the
 // selection, and when the link is up the commands and the settle below.

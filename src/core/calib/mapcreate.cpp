@@ -10,39 +10,6 @@
 #include "link/diagdata.h"
 #include "link/lpgdevice.h"
 
-// ---- bins -------------------------------------------------------------------------------------
-
-void PointBin::add(double petrolMs) {
-    points.push_back(petrolMs);
-    count = static_cast<int>(points.size());
-    double sum = 0.0;
-    for (double p : points)
-        sum += p;
-    mean = sum / count;
-}
-
-void PointBin::clear() {
-    points.clear();
-    count = 0;
-    mean = 0.0;
-}
-
-bool PointBin::accepts(double p) const { return std::fabs(p - mean) <= kMapAcceptShare * mean; }
-
-double PointBin::average() const {
-    if (count < kMapMinBinPoints)
-        return 0.0;
-    double sum = 0.0;
-    int n = 0;
-    for (double p : points)
-        if (accepts(p)) {
-            sum += p;
-            ++n;
-        }
-    // No accepted point: no data rather than 0/0.
-    return n > 0 ? sum / n : 0.0;
-}
-
 // ---- samples ----------------------------------------------------------------------------------
 
 SMapSample mapSampleOf(const CDiag& sample, const SDiagSettings& settings, int injCount) {
@@ -108,13 +75,6 @@ double loadBandStart(double v) {
     if (v > 140.0)
         v = 145.0;
     return std::round((v - 5.0) / 10.0) * 10.0;
-}
-
-int mapBinOf(double v) {
-    if (!(v >= 0.0) || v >= 1e6)
-        return -1;
-    int b = static_cast<int>(std::trunc(v)) / kMapBinKpa;
-    return b < kMapBinCount ? b : -1;
 }
 
 // ---- recording --------------------------------------------------------------------------------

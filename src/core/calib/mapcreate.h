@@ -16,35 +16,17 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/loadbins.h"
+
 class CDiag;
 class CLPGDevice;
 class CLPGSettings;
 struct SDiagSettings;
 
-inline constexpr int kMapBinCount = 75;           // bins of 2 kPa: 0 .. 150 kPa
-inline constexpr int kMapBinKpa = 2;
-inline constexpr int kMapMinBinPoints = 11;       // a bin counts with more than 10 points
-inline constexpr double kMapAcceptShare = 0.15;   // points within 15 % of the bin mean
-inline constexpr double kMapMinPetrolMs = 1.0;    // shorter (or equal) petrol times are not filed
 inline constexpr int kCorrBandCount = 20;         // petrol-time bands of 1 ms
 inline constexpr double kCorrLimit = 50.0;        // percent, either way
 inline constexpr uint8_t kVacuumSensorMinRaw = 5; // a lower raw byte: sensor missing
 inline constexpr int kMapRedrawTicks = 10;        // the chart is rebuilt every 10 filed samples
-
-// One bin: the petrol times filed in it.
-struct PointBin {
-    std::vector<double> points;
-    int count = 0;
-    double mean = 0.0;  // plain mean of all points
-
-    void add(double petrolMs);
-    void clear();
-    // Whether the point lies within 15 % of the bin mean.
-    bool accepts(double p) const;
-    // Mean of the accepted points; 0 (no data) when the bin holds 10 points or
-    // fewer, or when none is accepted.
-    double average() const;
-};
 
 // What map creation takes of one sample.
 struct SMapSample {
@@ -72,8 +54,6 @@ std::optional<SMapSample> mapSampleFromRecordingLine(const std::string& line);
 int petrolTimeBand(double petrolMs);
 // Left edge (kPa) of the chart's 10 kPa current-load band for a vacuum.
 double loadBandStart(double vacuumKpa);
-// Bin of a vacuum; -1 outside 0..74.
-int mapBinOf(double vacuumKpa);
 
 using TBandValues = std::array<double, kCorrBandCount>;
 

@@ -7,6 +7,7 @@
 bool IDeviceActions::sendMapRegions(const std::vector<SMapRect>&, EMapRegionOp, int) { return false; }
 
 bool IDeviceActions::sendMapCell(int, int, int) { return false; }
+bool IDeviceActions::sendMapChange(const TMapValues&, const TMapValues&, const std::string&) { return false; }
 
 void IDeviceActions::settleMapEdit(CInjMapGrid&, bool) {}
 

@@ -160,6 +160,9 @@ public:
     EMapEditResult mapCellOperation(CInjMapGrid& grid, int speedBand, int petrolBand, const std::string& editText);
     bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount);
     bool sendMapCell(int speedBand, int petrolBand, int value);
+    // The cells where `from` and `to` differ, to their `to` values, as one edit
+    // (recorded as one "map" event starting with `why`); the map is read back.
+    bool sendMapChange(const TMapValues& from, const TMapValues& to, const std::string& why);
     void settleMapEdit(CInjMapGrid& grid, bool written);
     SHistoryResult moveInHistory(CEditHistory& history, bool linkUp, EHistoryMove move, const THistoryRunner& run);
     ECorrectionsResult writeCorrections(const TBandValues& added);

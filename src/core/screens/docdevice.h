@@ -122,6 +122,9 @@ public:
     bool sendMapCell(int speedBand, int petrolBand, int value) override {
         return m_door.sendMapCell(speedBand, petrolBand, value);
     }
+    bool sendMapChange(const TMapValues& from, const TMapValues& to, const std::string& why) override {
+        return m_door.sendMapChange(from, to, why);
+    }
     void settleMapEdit(CInjMapGrid& grid, bool written) override { m_door.settleMapEdit(grid, written); }
     SHistoryResult moveInHistory(CEditHistory& history, bool linkUp, EHistoryMove move,
                                  const THistoryRunner& run) override {

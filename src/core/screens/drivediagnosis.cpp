@@ -88,30 +88,56 @@ std::string diagnosisText(const SDiagnosis& d, int skipped) {
     return out;
 }
 
-SDriveDiagnosisView diagnoseVisitDrive(const std::string& databasePath, int64_t visitId) {
+SDriveRead readVisitDrive(const std::string& databasePath, int64_t visitId) {
     CWorkshopScreen screen(databasePath);
-    TDrive drive;
+    SDriveRead r;
+    if (!screen.visitDrive(visitId, r.drive, r.settings)) {
+        r.notice = CNotice(EMsgIcon::Error).verbatim(screen.problem());
+        r.noDrive = screen.visit(visitId) == std::nullopt && screen.problem().empty();
+        return r;
+    }
+    if (r.drive.empty()) {
+        r.notice = CNotice(msg::kDiagVisitNoDrive, EMsgIcon::Error).verbatim(std::to_string(visitId));
+        r.noDrive = true;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+SDriveRead readRecordingDrive(const std::string& path) {
+    SDriveRead r;
+    CDiagRecording recording;
+    if (!recording.load(path)) {
+        r.notice = CNotice(msg::kCliRecordingUnreadable, EMsgIcon::Error).verbatim(fileProblemText(path, recording.problem()));
+        return r;
+    }
+    // An empty file and one of nothing but damaged lines hold no sample to use.
+    if (recording.size() == 0) {
+        r.notice = CNotice(msg::kReplayNoSamples, EMsgIcon::Error).verbatim(path);
+        return r;
+    }
+    r.ok = true;
+    r.drive = timedByNumber(recording.records());
+    r.skipped = recording.damagedLines();
+    return r;
+}
+
+SDriveDiagnosisView diagnoseVisitDrive(const std::string& databasePath, int64_t visitId) {
+    SDriveRead r = readVisitDrive(databasePath, visitId);
+    if (!r.ok) {
+        SDriveDiagnosisView v = failed(std::move(r.notice));
+        v.noDrive = r.noDrive;
+        return v;
+    }
     SDiagnosisContext context;
-    if (!screen.visitDrive(visitId, drive, context.settings)) {
-        SDriveDiagnosisView v = failed(CNotice(EMsgIcon::Error).verbatim(screen.problem()));
-        v.noDrive = screen.visit(visitId) == std::nullopt && screen.problem().empty();
-        return v;
-    }
-    if (drive.empty()) {
-        SDriveDiagnosisView v = failed(CNotice(msg::kDiagVisitNoDrive, EMsgIcon::Error).verbatim(std::to_string(visitId)));
-        v.noDrive = true;
-        return v;
-    }
-    return viewOf(drive, context, 0);
+    context.settings = std::move(r.settings);
+    return viewOf(r.drive, context, 0);
 }
 
 SDriveDiagnosisView diagnoseRecordingFile(const std::string& path) {
-    CDiagRecording recording;
-    if (!recording.load(path))
-        return failed(CNotice(msg::kCliRecordingUnreadable, EMsgIcon::Error)
-                          .verbatim(fileProblemText(path, recording.problem())));
-    // An empty file and one of nothing but damaged lines hold no sample to use.
-    if (recording.size() == 0)
-        return failed(CNotice(msg::kReplayNoSamples, EMsgIcon::Error).verbatim(path));
-    return viewOf(timedByNumber(recording.records()), SDiagnosisContext(), recording.damagedLines());
+    SDriveRead r = readRecordingDrive(path);
+    if (!r.ok)
+        return failed(std::move(r.notice));
+    return viewOf(r.drive, SDiagnosisContext(), r.skipped);
 }

@@ -6,9 +6,12 @@
 // recording file, and shows this text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "data/lpgsettings.h"
 #include "lang/notice.h"
+#include "workshop/drivesample.h"
 
 struct SDiagnosis;
 
@@ -24,6 +27,23 @@ struct SDriveDiagnosisView {
     bool noDrive = false;     // not ok: the visit is unknown or keeps no drive
     CNotice notice;         // the failure, or the damaged lines that were skipped
 };
+
+// A drive as the window reads it (on its worker): the samples, or (ok false)
+// what went wrong.
+struct SDriveRead {
+    bool ok = false;
+    TDrive drive;
+    std::optional<CLPGSettings> settings;  // the snapshot kept with the visit
+    int skipped = 0;                       // damaged lines of a recording
+    bool noDrive = false;                  // not ok: the visit is unknown or keeps no drive
+    CNotice notice;                        // the failure
+};
+// The drive kept with a visit; not ok when the database cannot be read, the
+// visit is unknown or keeps no drive (noDrive).
+SDriveRead readVisitDrive(const std::string& databasePath, int64_t visitId);
+// A recording file, its samples timed by their number; not ok when it cannot
+// be read or holds no sample.
+SDriveRead readRecordingDrive(const std::string& path);
 
 // The drive kept with a visit of the workshop database, diagnosed with the
 // settings snapshot kept with that visit when there is one. Not ok when the

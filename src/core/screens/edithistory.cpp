@@ -79,13 +79,8 @@ const TTimeCorrPoints& curveSource(const SEditStep& step, EHistoryMove move) {
 
 bool sendHistoryStep(CLPGDevice& device, const SEditStep& step, EHistoryMove move) {
     if (step.kind == EEditKind::Map) {
-        // A refusal reads the map back on its own; a taken write is read back
-        // here, so the grid shows the controller's cells, not our idea of them.
-        const bool ok = sendMapSetRegions(device, mapRestoreRegions(mapSource(step, move), mapTarget(step, move)),
-                                          move == EHistoryMove::Undo ? "undo" : "redo");
-        if (ok && device.isConnected())
-            device.readInjMapTable();
-        return ok;
+        return sendMapChange(device, mapSource(step, move), mapTarget(step, move),
+                             move == EHistoryMove::Undo ? "undo" : "redo");
     }
     std::array<std::optional<int>, kTimeCorrPoints> values{};
     const TTimeCorrPoints& from = curveSource(step, move);
