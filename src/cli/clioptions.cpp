@@ -225,6 +225,9 @@ void addGlobalOptions(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     app.add_option("--db", o.dbPath,
                    "Workshop database file (default: $XDG_DATA_HOME/orbina-q385/workshop.db)")
         ->type_name("PATH");
+    app.add_flag("--new-visit", o.newVisit,
+                 "Record this connection as a new visit in the workshop database (by default a "
+                 "connection within 30 minutes of the controller's last q385ctl visit goes on in it)");
     app.add_flag("--json", o.json, "Print results as JSON (ports, info, get, errors, fwinfo, map, corrections, set, calibrate, adjust, level-sensor, inspection, install-data, cylinders, backups, diff, vehicle, history, diagnose)");
 
 }

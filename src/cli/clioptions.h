@@ -30,6 +30,7 @@ struct SCliOptions {
     int language = -1;  // --lang; -1: from the user's locale
     bool json = false;
     std::string dbPath;  // --db PATH: the workshop database (default: in the data directory)
+    bool newVisit = false;  // --new-visit: this connection begins a visit of its own
 
     // The command and what belongs to it.
     std::string command;               // the command's name, as the families name it (cli/clicommand.h)
@@ -82,6 +83,9 @@ struct SCliOptions {
     std::string dbAction;                  // vehicle set|show|forget, workshop backup|check
     std::string query;                     // vehicle forget QUERY, history [QUERY]
     int limit = 0;                         // history --limit N (0: all)
+    std::string historyKind;               // history --kind KIND (an event kind)
+    std::string sinceText, untilText;      // history --since/--until DATE as typed
+    std::optional<long long> since, until; // converted: UTC seconds
     long long backupOf = 0;                // write --backup-of VISIT_ID (0: a file)
     std::optional<std::string> plate, vin, make, model, owner, phone;  // vehicle set
     std::optional<int> engine, year;

@@ -38,6 +38,13 @@
 
 namespace {
 
+// The event kinds history --kind takes.
+const char* const kEventKinds[] = {
+    workshop_kind::kRead,         workshop_kind::kWrite,     workshop_kind::kBackup,
+    workshop_kind::kCalibration,  workshop_kind::kMap,       workshop_kind::kCorrections,
+    workshop_kind::kErrors,       workshop_kind::kErrorsCleared, workshop_kind::kFirmware,
+    workshop_kind::kFactoryReset, workshop_kind::kInspection, workshop_kind::kInstallation};
+
 TCliJson optJson(const std::optional<std::string>& v) { return v ? TCliJson(utf8Escaped(*v)) : TCliJson(nullptr); }
 template <class T>
 TCliJson optNumber(const std::optional<T>& v) {
@@ -157,6 +164,19 @@ std::unique_ptr<CWorkshopDb> openNeededForReading(const SCliOptions& o, CCliUiHo
     return db;
 }
 
+// What history was asked to find, as typed: the query and the filters.
+std::string historyAsked(const SCliOptions& o) {
+    std::string asked = o.query;
+    auto add = [&](const char* option, const std::string& value) {
+        if (!value.empty())
+            asked += (asked.empty() ? "" : " ") + std::string(option) + " " + value;
+    };
+    add("--kind", o.historyKind);
+    add("--since", o.sinceText);
+    add("--until", o.untilText);
+    return printableText(asked);
+}
+
 int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     const CEndsOnSignals ends;
     bool missing = false;
@@ -164,10 +184,20 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
     if (!db && !missing)
         return kExitFileError;
     std::vector<SWorkshopVisit> visits;
+    bool any = false;  // the file holds a visit at all
     // A file another program is creating this moment holds no visit yet.
     if (db && !db->holdsNoSchema()) {
         try {
-            visits = db->search(o.query, o.limit);
+            SWorkshopVisitFilter filter;
+            filter.query = o.query;
+            filter.kind = o.historyKind;
+            if (o.since)
+                filter.since = *o.since;
+            if (o.until)
+                filter.until = *o.until;
+            filter.limit = o.limit;
+            visits = db->search(filter);
+            any = !visits.empty() || db->hasVisits();
         } catch (const CWorkshopError& e) {
             host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
             return kExitFileError;
@@ -181,8 +211,11 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
         return kExitOk;
     }
     if (visits.empty()) {
-        host.messageBox(missing ? tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o))
-                                : tr(msg::kWorkshopNoVisits),
+        // Visits kept, none of them asked for: what was asked is named.
+        const std::string asked = historyAsked(o);
+        host.messageBox(missing           ? tr(msg::kWorkshopDbMissing) + utf8Escaped(workshopDbPath(o))
+                        : any && !asked.empty() ? tr(msg::kWorkshopNoVisitMatches) + asked
+                                          : tr(msg::kWorkshopNoVisits),
                         EMsgIcon::Information);
         return kExitOk;
     }
@@ -194,7 +227,8 @@ int history(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
         out += std::to_string(v.id) + "\t" + workshopTimeText(v.started) + "\t" +
                (v.ended ? workshopTimeText(*v.ended) : std::string("-")) + "\t" + textFrom8bit(v.serial) + "\t" +
                plate + "\t" + printableText(v.program) + "\t" + printableText(v.port) + "\t" +
-               printableText(v.firmware) + "\t" + driveLengthText(v.driveMs) + "\n";
+               printableText(v.firmware) + "\t" + driveLengthText(v.driveMs) + "\t" +
+               (v.hasBackup ? "backup" : "-") + "\n";
         for (const SWorkshopEvent& e : v.events)
             out += "\t" + workshopTimeText(e.time) + "\t" + printableText(e.kind) + "\t" +
                    (!e.finished ? "unfinished" : e.ok ? "ok" : "failed") + "\t" + printableText(e.detail) + "\n";
@@ -384,12 +418,30 @@ void addWorkshopDbCommands(CLI::App& app, SCliOptions& o) {
     hist->add_option("query", o.query, "Serial number, plate, VIN or owner, or a part of it (any case)")
         ->type_name("QUERY");
     hist->add_option("--limit", o.limit, "At most N visits (default: all)")->type_name("N")->check(CLI::PositiveNumber);
+    hist->add_option("--kind", o.historyKind, "Only the visits with an event of this kind")
+        ->type_name("KIND")
+        ->check(CLI::Validator(CLI::IsMember(std::vector<std::string>(std::begin(kEventKinds), std::end(kEventKinds))))
+                    .description(""));
+    hist->add_option("--since", o.sinceText, "Only the visits busy from DATE on (YYYY-MM-DD or an ISO 8601 time)")
+        ->type_name("DATE");
+    hist->add_option("--until", o.untilText, "Only the visits busy up to DATE (a day: to its end)")
+        ->type_name("DATE");
     hist->footer(
         "\nThe visits of every controller whose serial number, plate, VIN or owner\n"
-        "contains QUERY, newest first; without QUERY every visit. Opens no port.\n"
+        "contains QUERY, newest first; without QUERY every visit. Plates and VINs\n"
+        "match ignoring spaces, hyphens and case (wx1234 finds \"WX 1234A\"). Opens no\n"
+        "port. --kind KIND keeps the visits with an event of that kind; --since and\n"
+        "--until (YYYY-MM-DD, a whole day, or an ISO 8601 time YYYY-MM-DDTHH:MM[:SS]\n"
+        "in local time, or with Z or +HH:MM) keep the visits that began in the span or\n"
+        "have an event in it (with --kind: an event of that kind in it). A date that\n"
+        "is none is a usage error (status 2). Nothing found: \"No visit matches: ...\"\n"
+        "(status 0). One run of q385ctl on a controller within 30 minutes (registry\n"
+        "value \"Visit Join Minutes\", 0 to 1440, 0: never) of its last q385ctl visit\n"
+        "goes on in that visit; --new-visit begins one.\n"
         "Prints ID<TAB>STARTED<TAB>ENDED<TAB>SERIAL<TAB>PLATE<TAB>PROGRAM<TAB>PORT<TAB>FIRMWARE\n"
-        "<TAB>DRIVE per visit ('-' for what is not known; DRIVE: the length of the drive\n"
-        "kept with the visit as H:MM:SS, see log), then one line per event:\n"
+        "<TAB>DRIVE<TAB>BACKUP per visit ('-' for what is not known; DRIVE: the length\n"
+        "of the drive kept with the visit as H:MM:SS, see log; BACKUP: 'backup' when\n"
+        "a settings backup is kept with it, see write --backup-of), then one line per event:\n"
         "<TAB>TIME<TAB>KIND<TAB>ok|failed|unfinished<TAB>DETAIL. Times in ISO 8601 with\n"
         "the offset. A write, factory-reset or firmware event is kept as begun before\n"
         "the first byte goes to the controller: one that the program never finished\n"
@@ -502,6 +554,26 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
         }
         return true;
     }
+    if (c == "history") {
+        const std::pair<const char*, const std::string*> dates[] = {{"--since", &o.sinceText},
+                                                                    {"--until", &o.untilText}};
+        for (const auto& [name, text] : dates) {
+            if (text->empty())
+                continue;
+            const std::optional<int64_t> t = parseWorkshopTime(*text, text == &o.untilText);
+            if (!t) {
+                chooseLanguageEarly(o);
+                err << tr(msg::kWorkshopBadDate) << name << " " << printableText(*text) << "\n";
+                return false;
+            }
+            (text == &o.untilText ? o.until : o.since) = *t;
+        }
+        if (o.since && o.until && *o.until < *o.since) {
+            err << "history: --until must not come before --since\n";
+            return false;
+        }
+        return true;
+    }
     if (c == "log" && o.logFrom && o.logTo && *o.logTo < *o.logFrom) {
         err << "log: --to must not come before --from\n";
         return false;
@@ -522,9 +594,12 @@ bool checkWorkshopDbOptions(SCliOptions& o, std::ostream& err) {
 std::string workshopDbPath(const SCliOptions& o) { return o.dbPath.empty() ? defaultWorkshopDbPath() : o.dbPath; }
 
 std::unique_ptr<IWorkshopRecord> makeCliWorkshopRecord(const SCliOptions& o, CCliUiHost& host) {
-    return std::make_unique<CWorkshopRecord>(workshopDbPath(o), "q385ctl", [&host](const std::string& text) {
+    auto record = std::make_unique<CWorkshopRecord>(workshopDbPath(o), "q385ctl", [&host](const std::string& text) {
         host.messageBox(text, EMsgIcon::Warning);
     });
+    // One car's commands of a morning are one visit, unless a new one is asked for.
+    record->setJoinSeconds(o.newVisit ? 0 : CWorkshopRecord::joinSecondsOfRun());
+    return record;
 }
 
 int runWorkshopDbOffline(const SCliOptions& o, CCliUiHost& host, const TCliPrint& print) {
@@ -558,6 +633,7 @@ int runVehicleCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host,
     }
     CWorkshopDb db;
     std::optional<SWorkshopVehicle> vehicle;
+    std::vector<std::string> vinElsewhere;  // other controllers with the VIN set
     try {
         db.openExisting(record->databasePath(), !set);
         if (set) {
@@ -573,11 +649,20 @@ int runVehicleCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host,
             v.owner = o.owner;
             v.phone = o.phone;
             db.setVehicle(v);
+            if (o.vin)
+                vinElsewhere = db.vinHolders(*o.vin, serial);
         }
         vehicle = db.vehicle(serial);
     } catch (const CWorkshopError& e) {
         host.messageBox(dbProblemText(set ? msg::kVehicleNotSaved : msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
         return set ? kExitFailed : kExitFileError;
+    }
+    // Said, not refused: the car's controller may have been replaced.
+    if (!vinElsewhere.empty()) {
+        std::string serials;
+        for (const std::string& other : vinElsewhere)
+            serials += (serials.empty() ? "" : ", ") + textFrom8bit(other);
+        host.messageBox(tr(msg::kVehicleVinElsewhere) + serials, EMsgIcon::Warning);
     }
     if (o.json) {
         print(cliJsonText(vehicleJson(serial, vehicle)) + "\n");
@@ -603,6 +688,7 @@ int runVehicleCommand(CDeviceDoor& door, const SCliOptions& o, CCliUiHost& host,
 std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& status) {
     status = kExitFileError;
     std::optional<SWorkshopBackup> backup;
+    bool visitExists = false;
     {
         const CEndsOnSignals ends;
         bool missing = false;
@@ -614,14 +700,17 @@ std::string backupOfVisitFile(const SCliOptions& o, CCliUiHost& host, int& statu
         if (!db)
             return {};
         try {
-            backup = db->visitBackup(o.backupOf);
+            backup = db->holdsNoSchema() ? std::nullopt : db->visitBackup(o.backupOf);
+            visitExists = backup || (!db->holdsNoSchema() && db->visit(o.backupOf));
         } catch (const CWorkshopError& e) {
             host.messageBox(dbProblemText(msg::kWorkshopDbUnreadable, e), EMsgIcon::Error);
             return {};
         }
     }
     if (!backup) {
-        host.messageBox(tr(msg::kWorkshopVisitNoBackup) + std::to_string(o.backupOf), EMsgIcon::Error);
+        host.messageBox(tr(visitExists ? msg::kWorkshopVisitNoBackup : msg::kDriveNoSuchVisit) +
+                            std::to_string(o.backupOf),
+                        EMsgIcon::Error);
         return {};
     }
     // The content must be what was kept: one changed since (disk rot, a bad

@@ -112,7 +112,9 @@ TEST_P(DriveDiagnosis, TheDriveNamesItsFault) {
     const std::string recording = m_home.file("drive.tsv");
     SRunResult watched;
     std::thread watch([&] {
-        watched = ctl(at(sim, {"monitor", "-n", kDriveSamples, "--format", "tsv", "--record", recording}), 90s);
+        // A visit of its own: the drive it keeps is this monitor's alone.
+        watched = ctl(at(sim, {"--new-visit", "monitor", "-n", kDriveSamples, "--format", "tsv", "--record", recording}),
+                      90s);
     });
     std::this_thread::sleep_for(8s);
     EXPECT_EQ(sim.command("point 6000 8"), "OK");

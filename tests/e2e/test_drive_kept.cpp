@@ -111,9 +111,9 @@ TEST_F(DriveKept, LogRefusesWhatItCannotGive) {
     }
     EXPECT_TRUE(readAll(out).empty()) << "no file written";
 
-    // A visit without a running engine keeps no drive.
+    // A visit (of its own) without a running engine keeps no drive.
     ASSERT_EQ(m_sim.command("engine off"), "OK");
-    SRunResult still = ctl(::at(m_sim, {"monitor", "-n", "40", "--format", "tsv"}));
+    SRunResult still = ctl(::at(m_sim, {"--new-visit", "monitor", "-n", "40", "--format", "tsv"}));
     ASSERT_EQ(still.status, 0) << still.err;
     const json visits = history();
     ASSERT_EQ(visits.size(), 2u);

@@ -109,8 +109,8 @@ TEST_F(ShownTextsE2E, ControlCharactersStoredByAnotherProgramShowAsHexInHistoryA
     SRunResult r = runCtl(m_home, {"history"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(hasControlByte(r.out)) << r.out;
-    // One line per visit (nine fields, the kept drive's length last) and per event (a TAB,
-    // then four fields): none forged.
+    // One line per visit (ten fields, the kept drive's length and the backup's
+    // mark last) and per event (a TAB, then four fields): none forged.
     const std::vector<std::string> lines = linesOf(r.out);
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
@@ -118,7 +118,7 @@ TEST_F(ShownTextsE2E, ControlCharactersStoredByAnotherProgramShowAsHexInHistoryA
         if (line.rfind("\t", 0) == 0)
             EXPECT_EQ(tabs, 4u) << line;
         else
-            EXPECT_EQ(tabs, 8u) << line;
+            EXPECT_EQ(tabs, 9u) << line;
         EXPECT_NE(line.rfind("99", 0), 0u) << line;
     }
     EXPECT_NE(r.out.find("\tORB3210002\t" + plateShown + "\t"), std::string::npos) << r.out;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <ctime>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "e2e_harness.h"
+#include "platform/registry.h"
 #include "workshop/workshopdb.h"
 
 using nlohmann::json;
@@ -119,7 +121,10 @@ TEST_F(WorkshopDbE2E, EveryCommandLeavesItsVisitAndEvents) {
     int visits = 1;  // the read above
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        SRunResult r = ctl(sim, c.args);
+        // Each command a visit of its own.
+        std::vector<std::string> args = c.args;
+        args.push_back("--new-visit");
+        SRunResult r = ctl(sim, args);
         ASSERT_EQ(r.status, 0) << r.err;
         ++visits;
         const json all = history();
@@ -159,12 +164,12 @@ TEST_F(WorkshopDbE2E, AVisitsBackupIsWrittenBackAsAFileIs) {
     CSimProcess sim({"--serial", "ORB5550002"});
     ASSERT_FALSE(sim.port().empty());
     auto switchRpm = [&] {
-        SRunResult r = ctl(sim, {"get", "m_base.m_switchRPM"});
+        SRunResult r = ctl(sim, {"--new-visit", "get", "m_base.m_switchRPM"});
         EXPECT_EQ(r.status, 0) << r.err;
         return r.out;
     };
     const std::string before = switchRpm();
-    ASSERT_EQ(ctl(sim, {"set", "m_base.m_switchRPM=1700"}).status, 0);
+    ASSERT_EQ(ctl(sim, {"--new-visit", "set", "m_base.m_switchRPM=1700"}).status, 0);
     ASSERT_NE(switchRpm(), before);
     const json visit = history("ORB5550002")[1];  // the set's visit (the get came after)
     ASSERT_TRUE(visit["backup"].get<bool>()) << visit.dump(2);
@@ -172,7 +177,7 @@ TEST_F(WorkshopDbE2E, AVisitsBackupIsWrittenBackAsAFileIs) {
 
     // The file is gone: the database still has it.
     fs::remove_all(m_home.path() + "/data/orbina-q385/Backups");
-    SRunResult r = ctl(sim, {"write", "--backup-of", std::to_string(id)});
+    SRunResult r = ctl(sim, {"--new-visit", "write", "--backup-of", std::to_string(id)});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(switchRpm(), before);
     const json written = history("ORB5550002")[1];
@@ -192,14 +197,16 @@ TEST_F(WorkshopDbE2E, AVisitsBackupIsWrittenBackAsAFileIs) {
         found = found || (b.value("source", "") == "database" && b["visit"] == id && b["sha256"].get<std::string>().size() == 64);
     EXPECT_TRUE(found) << r.out;
 
-    // A visit without a backup, and one that does not exist: a file error, nothing sent.
+    // A visit without a backup, and one that does not exist (said as such): a
+    // file error, nothing sent.
     const int64_t plain = history("ORB5550002")[0]["id"];
-    for (int64_t missing : {plain, int64_t{99999}}) {
+    const std::pair<int64_t, std::string> refused[] = {
+        {plain, "This visit has no settings backup in the workshop database: "},
+        {99999, "The workshop database has no such visit: "}};
+    for (const auto& [missing, said] : refused) {
         r = ctl(sim, {"write", "--backup-of", std::to_string(missing)});
         EXPECT_EQ(r.status, 4) << r.err;
-        EXPECT_NE(r.err.find("This visit has no settings backup in the workshop database: " + std::to_string(missing)),
-                  std::string::npos)
-            << r.err;
+        EXPECT_NE(r.err.find(said + std::to_string(missing)), std::string::npos) << r.err;
     }
 }
 
@@ -255,7 +262,8 @@ TEST_F(WorkshopDbE2E, ABusyDatabaseCostsTheRunOneWait) {
             std::this_thread::sleep_for(2ms);
         }
     });
-    SRunResult r = ctl(sim, {"write", file});
+    // A visit of its own: the moment it is in the file is seen by the count.
+    SRunResult r = ctl(sim, {"--new-visit", "write", file});
     running = false;
     taker.join();
     ASSERT_TRUE(locked.load()) << "the lock came too late: " << r.err;
@@ -298,14 +306,18 @@ TEST_F(WorkshopDbE2E, TwoProgramsOnTwoControllersRecordAtOnce) {
     b.join();
     EXPECT_EQ(failuresA, 0);
     EXPECT_EQ(failuresB, 0);
+    // Each controller's runs, one after another within minutes, are its one
+    // visit, whatever the other program records meanwhile.
     for (const char* serial : {"ORB6660001", "ORB6660002"}) {
         const json visits = history(serial);
-        ASSERT_EQ(visits.size(), static_cast<size_t>(kRounds)) << serial;
-        for (const json& v : visits) {
-            const json* w = eventOf(v, "write");
-            ASSERT_TRUE(w) << v.dump(2);
-            EXPECT_TRUE((*w)["ok"].get<bool>());
-        }
+        ASSERT_EQ(visits.size(), 1u) << serial;
+        int writes = 0;
+        for (const json& e : visits[0]["events"])
+            if (e["kind"] == "write") {
+                ++writes;
+                EXPECT_TRUE(e["ok"].get<bool>()) << e.dump();
+            }
+        EXPECT_EQ(writes, kRounds) << visits[0].dump(2);
     }
     EXPECT_EQ(ctl({"workshop", "check"}).status, 0);
 }
@@ -446,7 +458,7 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
                     "Jan Kowalski", "--phone", "+48 600 100 200"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(ctl(second, {"info"}).status, 0);
-    r = ctl(first, {"vehicle", "show", "--json"});
+    r = ctl(first, {"--new-visit", "vehicle", "show", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const json vehicle = json::parse(r.out);
     const json want = {{"serial", "ORB9990001"}, {"plate", "WX 1234A"}, {"vin", "1HGCM82633A004352"},
@@ -454,11 +466,12 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
                        {"year", 2015},           {"odometer", 182000},  {"owner", "Jan Kowalski"},
                        {"phone", "+48 600 100 200"}};
     EXPECT_EQ(vehicle, want);
-    r = ctl(second, {"vehicle", "show", "--json"});
+    r = ctl(second, {"--new-visit", "vehicle", "show", "--json"});
     EXPECT_EQ(json::parse(r.out)["plate"], nullptr) << r.out;
 
     // Found by a part of the plate, the VIN, the owner or the serial, in any case.
-    for (const char* query : {"wx 12", "a004352", "KOWALSKI", "9990001"}) {
+    // The plate and the VIN also as typed without spaces or hyphens.
+    for (const char* query : {"wx 12", "a004352", "KOWALSKI", "9990001", "wx1234", "WX-1234a", "1hgcm-82633 a0"}) {
         const json visits = history(query);
         ASSERT_EQ(visits.size(), 2u) << query;  // the vehicle's visit and its show
         EXPECT_EQ(visits[0]["vehicle"], want);
@@ -482,6 +495,13 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
     EXPECT_EQ(forgotten["vin"], "1HGCM82633A004352");
     EXPECT_EQ(history("kowalski").size(), 0u);
     EXPECT_EQ(ctl({"vehicle", "forget", "nobody"}).status, 1);
+    // Text: the car as a fitter types it, and a query that finds nothing.
+    r = ctl({"history", "wx1234"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\tORB9990001\tWX 1234A\t"), std::string::npos) << r.out;
+    r = ctl({"history", "wx1235"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "No visit in the workshop database matches: wx1235\n");
 
     // A consistent copy, and the check.
     const std::string copy = m_home.file("copy.db");
@@ -493,6 +513,17 @@ TEST_F(WorkshopDbE2E, VehicleHistoryAndKeepingTheFile) {
     r = ctl({"workshop", "backup", m_home.file("missing/dir/copy.db")});
     EXPECT_EQ(r.status, 4) << r.err;
     EXPECT_FALSE(fs::exists(m_home.file("missing")));
+
+    // The VIN of the first controller's car given to the second (the car's
+    // controller replaced): said with the other controller, and saved.
+    r = ctl(second, {"vehicle", "set", "--vin", "1HGCM82633A004352"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("This VIN is already attached to another controller"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ORB9990001"), std::string::npos) << r.err;
+    r = ctl(second, {"vehicle", "show", "--json"});
+    EXPECT_EQ(json::parse(r.out)["vin"], "1HGCM82633A004352") << r.out;
+    r = ctl(first, {"vehicle", "set", "--plate", "WX 1234A"});
+    EXPECT_EQ(r.err.find("VIN"), std::string::npos) << "no VIN given, none said: " << r.err;
 }
 
 TEST_F(WorkshopDbE2E, TheWindowAndTheCommandLineRecordInOneFileAtOnce) {
@@ -515,7 +546,7 @@ TEST_F(WorkshopDbE2E, TheWindowAndTheCommandLineRecordInOneFileAtOnce) {
     }
     int commandLineRuns = 0;
     for (int i = 0; i < 3; ++i) {
-        SRunResult r = ctl(sim, {"set", "m_base.m_switchRPM=" + std::to_string(1300 + 100 * i)});
+        SRunResult r = ctl(sim, {"--new-visit", "set", "m_base.m_switchRPM=" + std::to_string(1300 + 100 * i)});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("workshop database"), std::string::npos) << r.err;
         commandLineRuns += r.status == 0;
@@ -554,4 +585,89 @@ TEST_F(WorkshopDbE2E, AStoredVehiclesReportNeedsNoController) {
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("No vehicle in the workshop database matches: nobody"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(m_home.file("none.html")));
+}
+
+// One car's morning: eight commands of q385ctl on one controller are one
+// visit with every event; --new-visit begins another, and so does every
+// connection once "Visit Join Minutes" is 0. history finds the calibration by
+// its kind and time, marks the visit that keeps a backup, and refuses a date
+// that is none.
+TEST_F(WorkshopDbE2E, AMorningOfOneCarIsOneVisit) {
+    CSimProcess sim({"--serial", "ORB5550009", "--right-correction", "1.85", "--trim-settle", "0.1", "--seed", "3"});
+    ASSERT_FALSE(sim.port().empty());
+    const std::time_t began = std::time(nullptr);
+    const std::string file = m_home.file("car.ssf");
+    const std::vector<std::vector<std::string>> morning = {
+        {"info"},
+        {"read", "-o", file},
+        {"get", "m_base.m_switchRPM"},
+        {"set", "m_base.m_switchRPM=1500"},
+        {"errors"},
+        {"calibrate", "--yes"},
+        {"inspection", "set", "10000"},
+        {"errors", "--clear"},
+    };
+    for (const auto& args : morning) {
+        SRunResult r = ctl(sim, args);
+        ASSERT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    }
+    json all = history();
+    ASSERT_EQ(all.size(), 1u) << all.dump(2);
+    EXPECT_TRUE(all[0]["ended"].is_string());
+    EXPECT_TRUE(all[0]["backup"].get<bool>());
+    for (const char* kind : {"read", "write", "backup", "errors", "calibration", "inspection", "errors-cleared"})
+        EXPECT_TRUE(eventOf(all[0], kind)) << kind << "\n" << all[0].dump(2);
+    const int64_t morningId = all[0]["id"];
+
+    // The calibration, by its kind and time; the text line marks the backup.
+    char since[32];
+    std::tm utc{};
+    const std::time_t before = began - 60;
+    gmtime_r(&before, &utc);
+    std::strftime(since, sizeof since, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    SRunResult r = ctl({"history", "--kind", "calibration", "--since", since});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string line = r.out.substr(0, r.out.find('\n'));
+    EXPECT_EQ(line.rfind(std::to_string(morningId) + "\t", 0), 0u) << r.out;
+    EXPECT_EQ(line.substr(line.size() - 7), "\tbackup") << line;
+    EXPECT_NE(r.out.find("\tcalibration\tok\t"), std::string::npos) << r.out;
+    r = ctl({"history", "--json", "ORB5550009", "--kind", "calibration", "--since", "2020-01-01", "--until", "2099-12-31"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out).size(), 1u) << r.out;
+    r = ctl({"history", "--kind", "calibration", "--since", "2099-01-01"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out + r.err, "No visit in the workshop database matches: --kind calibration --since 2099-01-01\n");
+    r = ctl({"history", "--kind", "firmware"});
+    EXPECT_EQ(r.out + r.err, "No visit in the workshop database matches: --kind firmware\n");
+
+    // Dates that are none, and a kind that is none: usage errors.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"history", "--since", "2026-02-30"},
+             {"history", "--until", "14.12.2026"},
+             {"history", "--since", "2026-12-14T25:00"}}) {
+        r = ctl(args);
+        EXPECT_EQ(r.status, 2) << args.back() << ": " << r.err;
+        EXPECT_NE(r.err.find("This is no date YYYY-MM-DD"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(args[1] + " " + args[2]), std::string::npos) << r.err;
+    }
+    r = ctl({"--lang", "pl", "history", "--since", "jutro"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("To nie jest data RRRR-MM-DD"), std::string::npos) << r.err;
+    EXPECT_EQ(ctl({"history", "--kind", "lunch"}).status, 2);
+    EXPECT_EQ(ctl({"history", "--since", "2026-12-14", "--until", "2026-12-13"}).status, 2);
+
+    // A new visit when asked for; the next command goes on in that one.
+    ASSERT_EQ(ctl(sim, {"--new-visit", "info"}).status, 0);
+    ASSERT_EQ(ctl(sim, {"errors"}).status, 0);
+    all = history();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]["id"], morningId);
+    EXPECT_TRUE(eventOf(all[0], "errors")) << all[0].dump(2);
+    EXPECT_FALSE(eventOf(all[0], "calibration")) << all[0].dump(2);
+    // Joining switched off in the registry: every connection its own visit.
+    fs::create_directories(m_home.path() + "/config/orbina-q385");
+    ASSERT_TRUE(CRegistryStore(m_home.path() + "/config/orbina-q385/registry.ini").setString("Visit Join Minutes", "0"));
+    ASSERT_EQ(ctl(sim, {"info"}).status, 0);
+    ASSERT_EQ(ctl(sim, {"info"}).status, 0);
+    EXPECT_EQ(history().size(), 4u);
 }

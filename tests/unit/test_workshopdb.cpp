@@ -167,6 +167,12 @@ TEST_F(WorkshopDbTest, SearchFindsSerialPlateVinAndOwnerInAnyCaseNewestFirst) {
         {"_", {c1}},                   // LIKE's wildcards are plain characters
         {"50%", {c1}},
         {"nobody", {}},
+        // Plates and VINs as a fitter types them: no spaces or hyphens, any case.
+        {"wx1234", {a2, a1}},
+        {"Wx-1234a", {a2, a1}},
+        {"1hgcm 8263-3a", {a2, a1}},
+        {"kr777", {b1}},
+        {"wx1235", {}},
     };
     for (const SCase& c : cases) {
         std::vector<int64_t> ids;
@@ -626,6 +632,159 @@ TEST_F(WorkshopDbTest, AFileOfTheFirstSchemaIsReadAsItIsAndBroughtForward) {
     db.startEvent(visits[0].id, 150, workshop_kind::kWrite, "file x.ssf");
     EXPECT_EQ(db.unfinishedEvents("S1").size(), 1u);
     EXPECT_TRUE(db.integrityCheck().empty());
+}
+
+TEST_F(WorkshopDbTest, AVisitIsFoundByTheKindAndTheTimeOfItsEvents) {
+    CWorkshopDb db;
+    db.open(path());
+    // a: began at 1000, calibrated at 2900 (joined later in the day);
+    // b: began at 2000, only read; c: another controller, calibrated at 5000.
+    const int64_t a = visit(db, "ORB1", 1000);
+    db.addEvent(a, 2900, workshop_kind::kCalibration, true, "correction 1.8");
+    const int64_t b = visit(db, "ORB1", 2000);
+    const int64_t c = visit(db, "ORB2", 5000);
+    db.addEvent(c, 5000, workshop_kind::kCalibration, true, "correction 1.7");
+    struct SCase {
+        std::string query, kind;
+        std::optional<int64_t> since, until;
+        std::vector<int64_t> visits;
+    };
+    const SCase cases[] = {
+        {"", "calibration", {}, {}, {c, a}},
+        {"", "calibration", 2500, {}, {c, a}},   // the calibration, not the visit's start, is since 2500
+        {"", "calibration", 3000, {}, {c}},
+        {"", "calibration", {}, 4999, {a}},
+        {"", "read", 1500, 2500, {b}},           // a's read was at 1000
+        {"", "", 1500, 2500, {b}},               // began in the span
+        {"", "", 2800, 3000, {a}},               // an event in the span
+        {"", "", 3001, 4999, {}},
+        {"orb1", "calibration", 2000, {}, {a}},
+        {"", "firmware", {}, {}, {}},
+    };
+    for (const SCase& x : cases) {
+        SWorkshopVisitFilter f;
+        f.query = x.query;
+        f.kind = x.kind;
+        f.since = x.since;
+        f.until = x.until;
+        std::vector<int64_t> ids;
+        for (const SWorkshopVisit& v : db.search(f))
+            ids.push_back(v.id);
+        EXPECT_EQ(ids, x.visits) << x.query << " kind " << x.kind << " since " << x.since.value_or(-1) << " until "
+                                 << x.until.value_or(-1);
+    }
+    EXPECT_TRUE(db.hasVisits());
+}
+
+TEST_F(WorkshopDbTest, AConnectionSoonAfterTheSameProgramsVisitGoesOnInIt) {
+    CWorkshopDb db;
+    db.open(path());
+    const int64_t first = visit(db, "ORB1", 1000);
+    db.endVisit(first, 1100);
+    db.addEvent(first, 1200, workshop_kind::kWrite, true, "late event");  // busy until 1200
+    struct SCase {
+        const char* what;
+        std::string serial, program;
+        int64_t now, within;
+        bool joins;
+    };
+    const SCase cases[] = {
+        {"within the span of its last event", "ORB1", "q385ctl", 1200 + 1800, 1800, true},
+        {"a second too late", "ORB1", "q385ctl", 1200 + 1801, 1800, false},
+        {"joining switched off", "ORB1", "q385ctl", 1300, 0, false},
+        {"the window's own visits never join", "ORB1", "q385", 1300, 1800, false},
+        {"another controller", "ORB2", "q385ctl", 1300, 1800, false},
+    };
+    db.upsertController(controllerOf("ORB2"), 1000);
+    for (const SCase& c : cases) {
+        const std::optional<SWorkshopJoined> j = db.joinVisit(c.serial, c.program, c.now, c.within);
+        EXPECT_EQ(j.has_value(), c.joins) << c.what;
+        if (j) {
+            EXPECT_EQ(j->visitId, first) << c.what;
+            EXPECT_EQ(j->started, 1000) << c.what;
+            EXPECT_FALSE(db.visit(first)->ended) << c.what << ": the visit goes on";
+        }
+    }
+    // The window's visit in between: the next q385ctl connection is a visit of its own.
+    const int64_t window = db.beginVisit("ORB1", 1400, "q385", "/dev/ttyUSB0", "3.0");
+    db.endVisit(window, 1500);
+    EXPECT_FALSE(db.joinVisit("ORB1", "q385ctl", 1600, 1800));
+}
+
+TEST_F(WorkshopDbTest, AVinOnAnotherControllerIsFoundWhateverItsSpacing) {
+    CWorkshopDb db;
+    db.open(path());
+    for (const char* serial : {"ORB1", "ORB2", "ORB3"})
+        db.upsertController(controllerOf(serial), 1000);
+    SWorkshopVehicle v;
+    v.serial = "ORB1";
+    v.vin = "1HGCM82633A004352";
+    db.setVehicle(v);
+    v.serial = "ORB3";
+    v.vin = "1hgcm-82633 a004352";  // as another program kept it
+    db.setVehicle(v);
+    EXPECT_EQ(db.vinHolders("1HGCM82633A004352", "ORB2"), (std::vector<std::string>{"ORB1", "ORB3"}));
+    EXPECT_EQ(db.vinHolders("1HGCM82633A004352", "ORB1"), std::vector<std::string>{"ORB3"});
+    EXPECT_TRUE(db.vinHolders("WVWZZZ1JZXW000001", "ORB2").empty());
+}
+
+TEST(WorkshopRecord, TheSameControllersConnectionsJoinOneVisitUnlessSwitchedOff) {
+    CTempDir dir;
+    const std::string path = dir.path() + "/workshop.db";
+    auto connection = [&](int64_t joinSeconds, const std::string& kind) {
+        CWorkshopRecord record(path, "q385ctl");
+        record.setJoinSeconds(joinSeconds);
+        record.connected(controllerOf("S1"), "/dev/ttyUSB0");
+        record.event(kind, true, kind);
+        return record.visitId();
+    };
+    const int64_t first = connection(1800, workshop_kind::kRead);
+    EXPECT_EQ(connection(1800, workshop_kind::kWrite), first);
+    EXPECT_EQ(connection(1800, workshop_kind::kCalibration), first);
+    const int64_t own = connection(0, workshop_kind::kErrors);
+    EXPECT_NE(own, first);
+    CWorkshopDb db;
+    db.openExisting(path);
+    const std::vector<SWorkshopVisit> visits = db.search("S1");
+    ASSERT_EQ(visits.size(), 2u);
+    std::vector<std::string> kinds;
+    for (const SWorkshopEvent& e : visits[1].events)
+        kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"read", "write", "calibration"}));
+    EXPECT_TRUE(visits[1].ended);
+}
+
+TEST(WorkshopTime, ADateOrAnIsoTimeTypedIsReadAndAnythingElseRefused) {
+    CScopedEnv env;
+    env.set("TZ", "CET-1");
+    tzset();
+    // 2026-12-13T00:00:00+01:00 is 1797116400.
+    struct SCase {
+        const char* text;
+        bool endOfDay;
+        std::optional<int64_t> utc;
+    };
+    const SCase cases[] = {
+        {"2026-12-13", false, 1797116400},
+        {"2026-12-13", true, 1797116400 + 86399},
+        {"2026-12-13T16:00", false, 1797116400 + 16 * 3600},
+        {"2026-12-13 16:00:30", true, 1797116400 + 16 * 3600 + 30},
+        {"2026-12-13T15:00:00Z", false, 1797116400 + 16 * 3600},
+        {"2026-12-13T11:30:00-03:30", false, 1797116400 + 16 * 3600},
+        {"2026-02-29", false, std::nullopt},
+        {"2026-13-01", false, std::nullopt},
+        {"2026-12-13T24:00", false, std::nullopt},
+        {"2026-12-13T16", false, std::nullopt},
+        {"13.12.2026", false, std::nullopt},
+        {"2026-12-13x", false, std::nullopt},
+        {"2026-12-13T16:00+01", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"yesterday", false, std::nullopt},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(parseWorkshopTime(c.text, c.endOfDay), c.utc) << c.text;
+    env.restore();
+    tzset();
 }
 
 TEST(WorkshopTime, IsIso8601WithTheLocalOffset) {

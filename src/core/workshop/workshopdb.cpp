@@ -63,6 +63,99 @@ bool isValidVin(const std::string& vin) {
     return true;
 }
 
+std::string workshopPlateKey(const std::string& text) {
+    std::string key;
+    key.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ' || c == '-')
+            continue;
+        key += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return key;
+}
+
+namespace {
+
+// Digits at text[at, at+n) as a number; nothing when any is not a digit.
+std::optional<int> digitsAt(const std::string& text, size_t at, size_t n) {
+    if (at + n > text.size())
+        return std::nullopt;
+    int value = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<int64_t> parseWorkshopTime(const std::string& text, bool endOfDay) {
+    const auto year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
+    if (!year || !month || !day || text[4] != '-' || text[7] != '-' || *year < 1970 || *month < 1 || *month > 12 ||
+        *day < 1 || *day > 31)
+        return std::nullopt;
+    std::tm fields{};
+    fields.tm_year = *year - 1900;
+    fields.tm_mon = *month - 1;
+    fields.tm_mday = *day;
+    // No 30 February: the day must exist in its month.
+    {
+        std::tm check = fields;
+        const std::time_t t = timegm(&check);
+        std::tm back{};
+        gmtime_r(&t, &back);
+        if (back.tm_mday != *day || back.tm_mon != *month - 1)
+            return std::nullopt;
+    }
+    size_t at = 10;
+    const bool dateOnly = text.size() == at;
+    if (!dateOnly) {
+        if (text[at] != 'T' && text[at] != 't' && text[at] != ' ')
+            return std::nullopt;
+        const auto hour = digitsAt(text, at + 1, 2), minute = digitsAt(text, at + 4, 2);
+        if (!hour || !minute || text[at + 3] != ':' || *hour > 23 || *minute > 59)
+            return std::nullopt;
+        fields.tm_hour = *hour;
+        fields.tm_min = *minute;
+        at += 6;
+        if (at < text.size() && text[at] == ':') {
+            const auto second = digitsAt(text, at + 1, 2);
+            if (!second || *second > 59)
+                return std::nullopt;
+            fields.tm_sec = *second;
+            at += 3;
+        }
+    }
+    std::optional<int64_t> offset;  // seconds east of UTC, when the text gives it
+    if (!dateOnly && at < text.size()) {
+        if ((text[at] == 'Z' || text[at] == 'z') && at + 1 == text.size()) {
+            offset = 0;
+        } else if (text[at] == '+' || text[at] == '-') {
+            const auto hours = digitsAt(text, at + 1, 2), minutes = digitsAt(text, at + 4, 2);
+            if (!hours || !minutes || text[at + 3] != ':' || at + 6 != text.size() || *hours > 23 || *minutes > 59)
+                return std::nullopt;
+            offset = (text[at] == '-' ? -1 : 1) * (int64_t{*hours} * 3600 + *minutes * 60);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (offset) {
+        std::tm utc = fields;
+        return static_cast<int64_t>(timegm(&utc)) - *offset;
+    }
+    // Local time; the end of a day is the second before the next one begins.
+    std::tm local = fields;
+    if (dateOnly && endOfDay)
+        ++local.tm_mday;
+    local.tm_isdst = -1;
+    const std::time_t t = std::mktime(&local);
+    if (t == static_cast<std::time_t>(-1))
+        return std::nullopt;
+    return static_cast<int64_t>(t) - (dateOnly && endOfDay ? 1 : 0);
+}
+
 // ---- the database ----------------------------------------------------------------------------
 
 #include <SQLiteCpp/Backup.h>
@@ -280,9 +373,25 @@ std::string dateStamp() {
 // The controllers matching a query (the condition on c and v).
 // ?1 is the query, ?2 its LIKE pattern. LIKE ignores the case of ASCII letters
 // only; names are compared through fold(), so "łukasz" finds "Łukasz".
+// Plates and VINs are also compared as keys (workshopPlateKey: no spaces, no
+// hyphens; LIKE ignores the case): ?3 is the LIKE pattern of the query's key,
+// NULL when the query has none.
+#define Q385_KEY(column) "replace(replace(" column ", ' ', ''), '-', '')"
 const char* const kMatch =
     "(?1 = '' OR c.serial LIKE ?2 ESCAPE '\\' OR v.plate LIKE ?2 ESCAPE '\\'"
-    " OR v.vin LIKE ?2 ESCAPE '\\' OR q385_fold(v.owner) LIKE q385_fold(?2) ESCAPE '\\')";
+    " OR v.vin LIKE ?2 ESCAPE '\\' OR " Q385_KEY("v.plate") " LIKE ?3 ESCAPE '\\'"
+    " OR " Q385_KEY("v.vin") " LIKE ?3 ESCAPE '\\' OR q385_fold(v.owner) LIKE q385_fold(?2) ESCAPE '\\')";
+
+// Binds ?1, ?2 and ?3 of kMatch.
+void bindMatch(SQLite::Statement& s, const std::string& query) {
+    s.bind(1, query);
+    s.bind(2, likePattern(query));
+    const std::string key = workshopPlateKey(query);
+    if (key.empty())
+        s.bind(3);
+    else
+        s.bind(3, likePattern(key));
+}
 
 // Lower case of every letter of a UTF-8 text (C.UTF-8's rules); bytes that are
 // not UTF-8 stay as they are.
@@ -770,6 +879,38 @@ void CWorkshopDb::endVisit(int64_t visitId, int64_t ended) {
     });
 }
 
+std::optional<SWorkshopJoined> CWorkshopDb::joinVisit(const std::string& serial, const std::string& program,
+                                                      int64_t now, int64_t withinSeconds) {
+    if (withinSeconds <= 0)
+        return std::nullopt;
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&]() -> std::optional<SWorkshopJoined> {
+        CWriteTransaction t(database());
+        // The controller's newest visit and when it was last busy.
+        SQLite::Statement s(*m_db,
+                            "SELECT vi.id, vi.started, vi.program, max(vi.started, coalesce(vi.ended, vi.started),"
+                            " coalesce((SELECT max(e.time) FROM events e WHERE e.visit_id = vi.id), vi.started))"
+                            " FROM visits vi JOIN controllers c ON c.id = vi.controller_id WHERE c.serial = ?"
+                            " ORDER BY vi.started DESC, vi.id DESC LIMIT 1");
+        s.bind(1, serial);
+        if (!s.executeStep())
+            return std::nullopt;
+        SWorkshopJoined joined;
+        joined.visitId = s.getColumn(0).getInt64();
+        joined.started = s.getColumn(1).getInt64();
+        const std::string madeBy = s.getColumn(2).getString();
+        const int64_t lastBusy = s.getColumn(3).getInt64();
+        if (madeBy != program || now - lastBusy > withinSeconds)
+            return std::nullopt;
+        s.reset();
+        SQLite::Statement u(*m_db, "UPDATE visits SET ended = NULL WHERE id = ?");
+        u.bind(1, joined.visitId);
+        u.exec();
+        t.commit();
+        return joined;
+    });
+}
+
 int64_t CWorkshopDb::insertEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
                                  const std::string& detail, bool finished) {
     SQLite::Statement s(*m_db,
@@ -921,6 +1062,24 @@ std::optional<SWorkshopVehicle> CWorkshopDb::vehicle(const std::string& serial) 
     });
 }
 
+std::vector<std::string> CWorkshopDb::vinHolders(const std::string& vin, const std::string& exceptSerial) {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        std::vector<std::string> serials;
+        const std::string key = workshopPlateKey(vin);
+        if (key.empty())
+            return serials;
+        SQLite::Statement s(database(), "SELECT c.serial FROM vehicles v JOIN controllers c ON c.id = v.controller_id"
+                                        " WHERE " Q385_KEY("v.vin") " = ? COLLATE NOCASE AND c.serial <> ?"
+                                        " ORDER BY c.serial");
+        s.bind(1, key);
+        s.bind(2, exceptSerial);
+        while (s.executeStep())
+            serials.push_back(s.getColumn(0).getString());
+        return serials;
+    });
+}
+
 std::vector<std::string> CWorkshopDb::forgetOwner(const std::string& query) {
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&] {
@@ -931,8 +1090,7 @@ std::vector<std::string> CWorkshopDb::forgetOwner(const std::string& query) {
             SQLite::Statement s(*m_db, std::string("SELECT c.id, c.serial FROM controllers c"
                                                    " JOIN vehicles v ON v.controller_id = c.id WHERE ") +
                                            kMatch + " ORDER BY c.serial");
-            s.bind(1, query);
-            s.bind(2, likePattern(query));
+            bindMatch(s, query);
             while (s.executeStep()) {
                 ids.push_back(s.getColumn(0).getInt64());
                 serials.push_back(s.getColumn(1).getString());
@@ -1017,9 +1175,17 @@ SWorkshopVisit visitAt(SQLite::Statement& s) {
 }  // namespace
 
 std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int limit) {
+    SWorkshopVisitFilter filter;
+    filter.query = query;
+    filter.limit = limit;
+    return search(filter);
+}
+
+std::vector<SWorkshopVisit> CWorkshopDb::search(const SWorkshopVisitFilter& filter) {
     std::lock_guard lock(m_lock);
     return guarded(m_path, m_db.get(), [&] {
         std::vector<SWorkshopVisit> visits;
+        const std::string& query = filter.query;
         // The matching controllers first (a few), then their visits through the
         // controller index: a query on a plate does not walk every visit.
         std::string sql;
@@ -1031,22 +1197,53 @@ std::vector<SWorkshopVisit> CWorkshopDb::search(const std::string& query, int li
             // Two plain scans (no lookup per row): the serials, and the vehicles.
             sql = std::string("WITH m(id) AS (SELECT id FROM controllers WHERE serial LIKE ?2 ESCAPE '\\'"
                               " UNION SELECT controller_id FROM vehicles WHERE plate LIKE ?2 ESCAPE '\\'"
-                              " OR vin LIKE ?2 ESCAPE '\\' OR q385_fold(owner) LIKE q385_fold(?2) ESCAPE '\\') ") +
+                              " OR vin LIKE ?2 ESCAPE '\\' OR " Q385_KEY("plate") " LIKE ?3 ESCAPE '\\'"
+                              " OR " Q385_KEY("vin") " LIKE ?3 ESCAPE '\\'"
+                              " OR q385_fold(owner) LIKE q385_fold(?2) ESCAPE '\\') ") +
                   visitSelect(m_version >= 3);
             const std::string from = "FROM visits vi ";
             sql.replace(sql.find(from), from.size(), "FROM m CROSS JOIN visits vi ON vi.controller_id = m.id ");
         }
+        // ?4 the kind, ?5 and ?6 the span (the widest there is when not given).
+        const bool span = filter.since || filter.until;
+        if (!filter.kind.empty())
+            sql += "WHERE EXISTS(SELECT 1 FROM events e WHERE e.visit_id = vi.id AND e.kind = ?4"
+                   " AND e.time BETWEEN ?5 AND ?6) ";
+        else if (span)
+            sql += "WHERE (vi.started BETWEEN ?5 AND ?6 OR EXISTS(SELECT 1 FROM events e WHERE e.visit_id = vi.id"
+                   " AND e.time BETWEEN ?5 AND ?6)) ";
         sql += "ORDER BY vi.started DESC, vi.id DESC";
-        if (limit > 0)
-            sql += " LIMIT " + std::to_string(limit);
+        if (filter.limit > 0)
+            sql += " LIMIT " + std::to_string(filter.limit);
         SQLite::Statement s(database(), sql);
-        if (!query.empty())
+        if (!query.empty()) {
             s.bind(2, likePattern(query));
+            const std::string key = workshopPlateKey(query);
+            if (key.empty())
+                s.bind(3);
+            else
+                s.bind(3, likePattern(key));
+        }
+        if (!filter.kind.empty() || span) {
+            if (!filter.kind.empty())
+                s.bind(4, filter.kind);
+            s.bind(5, filter.since.value_or(std::numeric_limits<int64_t>::min()));
+            s.bind(6, filter.until.value_or(std::numeric_limits<int64_t>::max()));
+        }
         while (s.executeStep())
             visits.push_back(visitAt(s));
         for (auto& v : visits)
             v.events = eventsOf(v.id);
         return visits;
+    });
+}
+
+bool CWorkshopDb::hasVisits() {
+    std::lock_guard lock(m_lock);
+    return guarded(m_path, m_db.get(), [&] {
+        if (m_noSchema)
+            return false;
+        return database().execAndGet("SELECT EXISTS(SELECT 1 FROM visits)").getInt() != 0;
     });
 }
 
@@ -1078,8 +1275,7 @@ std::vector<SWorkshopControllerEntry> CWorkshopDb::controllers(const std::string
         if (limit > 0)
             sql += " LIMIT " + std::to_string(limit);
         SQLite::Statement s(database(), sql);
-        s.bind(1, query);
-        s.bind(2, likePattern(query));
+        bindMatch(s, query);
         while (s.executeStep()) {
             SWorkshopControllerEntry e;
             e.controller.id = s.getColumn(0).getInt64();

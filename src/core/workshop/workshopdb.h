@@ -170,6 +170,32 @@ int64_t workshopNow();
 std::string workshopSha256(const std::string& bytes);
 // A VIN: 17 characters of 0-9 and A-Z without I, O and Q.
 bool isValidVin(const std::string& vin);
+// A plate or VIN as it is compared: without spaces and hyphens, upper case
+// ("wx-1234 a" -> "WX1234A"). The database compares with the same rule in SQL.
+std::string workshopPlateKey(const std::string& text);
+// A date or time typed by the user, as UTC seconds: "YYYY-MM-DD" (local
+// midnight; with `endOfDay` the last second of that day), or a full ISO 8601
+// time "YYYY-MM-DDTHH:MM[:SS]" (a space may stand for the T) in local time, or
+// with "Z" or an offset "+HH:MM". Nothing for anything else (no such date).
+std::optional<int64_t> parseWorkshopTime(const std::string& text, bool endOfDay = false);
+
+// Which visits a search lists. Every condition given must hold.
+struct SWorkshopVisitFilter {
+    // The controller's serial, plate, VIN or owner contains it (see CWorkshopDb::search).
+    std::string query;
+    // The visit holds an event of this kind (workshop_kind); empty: any.
+    std::string kind;
+    // The visit began in the span or holds an event in it (with `kind`: an
+    // event of that kind in it), UTC seconds, both ends included.
+    std::optional<int64_t> since, until;
+    int limit = 0;  // at most (0: all), newest first
+};
+
+// The visit a connection joined (CWorkshopDb::joinVisit).
+struct SWorkshopJoined {
+    int64_t visitId = 0;
+    int64_t started = 0;  // UTC seconds: the visit's own start
+};
 
 class CWorkshopDb {
 public:
@@ -222,6 +248,13 @@ public:
     int64_t beginVisit(const std::string& serial, int64_t started, const std::string& program,
                        const std::string& port, const std::string& firmware);
     void endVisit(int64_t visitId, int64_t ended);
+    // The controller's newest visit when `program` made it and it was last busy
+    // (its end, its newest event, else its start) at most `withinSeconds` before
+    // `now`: it goes on (its end cleared) and is returned. Nothing when the
+    // controller's newest visit is another program's, older, or there is none
+    // (begin one), or withinSeconds is 0 or less.
+    std::optional<SWorkshopJoined> joinVisit(const std::string& serial, const std::string& program, int64_t now,
+                                             int64_t withinSeconds);
     int64_t addEvent(int64_t visitId, int64_t time, const std::string& kind, bool ok,
                      const std::string& detail);
     // Work on the controller that begins: an event kept as started (not
@@ -263,6 +296,9 @@ public:
     // when the serial is not recorded.
     void setVehicle(const SWorkshopVehicle& vehicle);
     std::optional<SWorkshopVehicle> vehicle(const std::string& serial);
+    // The serials of the other controllers whose vehicle has this VIN
+    // (ignoring spaces, hyphens and case), by serial.
+    std::vector<std::string> vinHolders(const std::string& vin, const std::string& exceptSerial);
     // Erases the owner's name and phone of every vehicle matching the query
     // (as search); the serial numbers of the vehicles changed.
     std::vector<std::string> forgetOwner(const std::string& query);
@@ -273,7 +309,12 @@ public:
     // The visits of every controller whose serial, plate, VIN or owner contains
     // `query` (case-insensitive; empty: every visit), newest first, at most
     // `limit` (0: all), each with its events and vehicle.
+    // Plates and VINs match ignoring spaces, hyphens and case ("wx1234" finds
+    // "WX 1234A").
     std::vector<SWorkshopVisit> search(const std::string& query, int limit = 0);
+    std::vector<SWorkshopVisit> search(const SWorkshopVisitFilter& filter);
+    // True when the file holds at least one visit.
+    bool hasVisits();
     std::optional<SWorkshopVisit> visit(int64_t visitId);
     // The controllers matching the query (as search), the one seen last first.
     std::vector<SWorkshopControllerEntry> controllers(const std::string& query, int limit = 0);

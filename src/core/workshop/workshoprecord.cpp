@@ -5,6 +5,7 @@
 #include "lang/messages.h"
 #include "lang/translate.h"
 #include "log/log.h"
+#include "platform/registry.h"
 
 std::string workshopReasonText(const CWorkshopError& error) {
     switch (error.kind()) {
@@ -96,6 +97,15 @@ std::string noticeWayOut(const CWorkshopError& error) {
 
 }  // namespace
 
+int64_t CWorkshopRecord::joinSecondsOfRun() {
+    const std::optional<std::string> text = CRegistryStore().getString("Visit Join Minutes");
+    int64_t minutes = kDefaultJoinMinutes;
+    if (text && !text->empty() && text->size() <= 4 &&
+        text->find_first_not_of("0123456789") == std::string::npos && std::stoll(*text) <= 1440)
+        minutes = std::stoll(*text);
+    return minutes * 60;
+}
+
 CWorkshopRecord::CWorkshopRecord(std::string path, std::string program, WorkshopNotice notice)
     : m_path(std::move(path)), m_program(std::move(program)), m_notice(std::move(notice)) {}
 
@@ -167,6 +177,7 @@ const char* CWorkshopRecord::during(SEntry::EWhat what) {
 
 void CWorkshopRecord::write(const SEntry& e) {
     using W = SEntry::EWhat;
+    int64_t startedOfVisit = 0;
     switch (e.what) {
     case W::Connected:
         if (m_visitId != 0) {
@@ -178,11 +189,18 @@ void CWorkshopRecord::write(const SEntry& e) {
         if (!ready(true))
             return;
         m_db->upsertController(e.controller, e.time);
-        m_visitId = m_db->beginVisit(e.controller.serial, e.time, m_program, e.port, e.controller.firmware);
+        if (const auto joined = m_db->joinVisit(e.controller.serial, m_program, e.time, m_joinSeconds)) {
+            // The controller's visit of a moment ago goes on; its drive's clock too.
+            m_visitId = joined->visitId;
+            startedOfVisit = joined->started;
+        } else {
+            m_visitId = m_db->beginVisit(e.controller.serial, e.time, m_program, e.port, e.controller.firmware);
+            startedOfVisit = e.time;
+        }
         // The drive is kept with the visit from now on.
         if (!m_keeper)
             m_keeper = std::make_unique<CDriveKeeper>(m_path, CDriveKeeper::keepMsOfRun(), CDriveKeeper::chunkMsOfRun());
-        m_keeper->begin(m_visitId, e.time);
+        m_keeper->begin(m_visitId, startedOfVisit);
         return;
     case W::Started:
         if (m_visitId != 0 && m_db)

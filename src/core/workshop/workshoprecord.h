@@ -119,6 +119,15 @@ public:
     bool keepDriveNow(std::chrono::milliseconds bound) override;
 
     void setNotice(WorkshopNotice notice) { m_notice = std::move(notice); }
+    // A connection made at most this long after the controller's last visit
+    // of the same program was last busy goes on in that visit (q385ctl: one
+    // car's commands of a morning are one visit); 0 (the default): every
+    // connection begins its own.
+    void setJoinSeconds(int64_t seconds) { m_joinSeconds = seconds; }
+    // The join of q385ctl's connections by the configuration ("Visit Join
+    // Minutes" in the registry, 0 to 1440, 0: never; else kDefaultJoinMinutes), s.
+    static constexpr int64_t kDefaultJoinMinutes = 30;
+    static int64_t joinSecondsOfRun();
 
 private:
     // One piece of the record, as it is written or kept while the file is busy.
@@ -157,6 +166,7 @@ private:
     bool m_failed = false;
     bool m_told = false;
     int64_t m_visitId = 0;
+    int64_t m_joinSeconds = 0;
     std::string m_serial;
     // A visit is open in this run (written, or kept in memory while the file is busy).
     bool m_visitOpen = false;
