@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/docresults.h"
+#include "calib/injmap.h"
 #include "calib/mapcreate.h"
 #include "calib/timecorr.h"
 #include "data/lpgsettings.h"
@@ -87,6 +88,9 @@ public:
     // False: not written, or nothing to write to.
     virtual bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount);
     virtual bool sendMapCell(int speedBand, int petrolBand, int value);
+    // An edit on a selection: the fewest commands from `from` to `to`, the
+    // commit and the read-back (worker thread). LocalOnly where nothing is behind.
+    virtual EMapEditResult sendMapEdit(const TMapValues& from, const TMapValues& to, const std::string& what);
     // After the controller answered a map edit (UI thread): written, the record
     // takes the grid's cells; not written, the grid shows the record again.
     virtual void settleMapEdit(CInjMapGrid& grid, bool written);

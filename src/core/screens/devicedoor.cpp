@@ -263,6 +263,11 @@ bool CDeviceDoor::sendMapCell(int speedBand, int petrolBand, int value) {
     return ::sendMapCell(m_doc, speedBand, petrolBand, value);
 }
 
+EMapEditResult CDeviceDoor::sendMapEdit(const TMapValues& from, const TMapValues& to, const std::string& what) {
+    CWork work(*this);
+    return ::sendMapEdit(m_doc, from, to, what);
+}
+
 void CDeviceDoor::settleMapEdit(CInjMapGrid& grid, bool written) {
     // Not written (or not sent: another command may still own the record): the
     // grid shows the published record again, without waiting for anyone.
