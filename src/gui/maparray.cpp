@@ -42,6 +42,25 @@ constexpr double kLabelShare = 1.3;  // the row-label column is this many cells 
 const QColor kOutOfRangeFill(255, 232, 0);
 const QColor kOutOfRangeColor(150, 0, 150);
 
+// A value dialog: its field row above OK and Cancel (texts empty: the usual
+// ones). Returns the Cancel button.
+QPushButton* layOutValueDialog(QDialog* dlg, QHBoxLayout* row, const QString& ok, const QString& cancel) {
+    auto* okButton = new QPushButton(ok.isEmpty() ? QStringLiteral("OK") : ok, dlg);
+    okButton->setDefault(true);
+    QObject::connect(okButton, &QPushButton::clicked, dlg, &QDialog::accept);
+    auto* cancelButton = new QPushButton(cancel.isEmpty() ? uiText(msg::kCancel) : cancel, dlg);
+    QObject::connect(cancelButton, &QPushButton::clicked, dlg, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    auto* all = new QVBoxLayout(dlg);
+    all->addLayout(row);
+    all->addLayout(buttons);
+    return cancelButton;
+}
+
 }  // namespace
 
 // ---- CMapEdit ---------------------------------------------------------------------------------
@@ -100,20 +119,8 @@ CMapValueDlg::CMapValueDlg(EMapRegionOp op, IUiHost* host, QWidget* parent)
     m_field->selectAll();
     row->addWidget(m_field);
     row->addWidget(new QLabel(QStringLiteral("%"), this));
-    auto* button = new QPushButton(ok.isEmpty() ? QStringLiteral("OK") : ok, this);
-    button->setDefault(true);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
     // Cancel leaves the map as it is (so does Esc).
-    m_cancel = new QPushButton(cancel.isEmpty() ? uiText(msg::kCancel) : cancel, this);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(button);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch();
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(row);
-    all->addLayout(buttons);
+    m_cancel = layOutValueDialog(this, row, ok, cancel);
 }
 
 void CMapValueDlg::accept() {
@@ -149,19 +156,7 @@ CMapScaleDlg::CMapScaleDlg(IUiHost* host, QWidget* parent) : QDialog(parent), m_
     m_field->selectAll();
     row->addWidget(m_field);
     row->addWidget(new QLabel(QStringLiteral("%"), this));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(uiText(msg::kCancel), this);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(row);
-    all->addLayout(buttons);
+    layOutValueDialog(this, row, QString(), QString());
 }
 
 void CMapScaleDlg::accept() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "calib/injmap.h"
+#include "calib/mapedit.h"
 #include "lang/texttables.h"
 #include "mainmenuview.h"
 
