@@ -27,7 +27,7 @@ using json = nlohmann::ordered_json;
 
 void addMapCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     CLI::App* map = app.add_subcommand(
-        "map", "Show the injection map, or change a region or one cell of it");
+        "map", "Show the injection map, change, interpolate, smooth or scale a region, copy and paste blocks");
     map->require_subcommand(1);
     map->footer(
         "\nThe map holds a correction of the gas injection time in percent (-50..+50)\n"

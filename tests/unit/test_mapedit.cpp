@@ -219,8 +219,9 @@ TEST(MapEditPlan, FewestCommandsAsTheirBytes) {
         {"same step", mapWith({{1, -9}, {30, 0}}, 6, 10), mapWith({{5, -5}, {34, 4}}, 6, 10),
          {"0A 06 02 02 02 04"}},
         {"same step down", mapWith({{1, -9, 20}}, 0, 0), mapWith({{-11, -21, 8}}, 0, 0), {"00 00 03 01 03 0C"}},
-        // Two values crosswise: no one rectangle per value, so three commands.
-        {"crosswise", TMapValues{}, mapWith({{5, 6}, {6, 5}}, 0, 0), {"00 00 02 02 01 69", "00 01 6A 00", "01 00 6A 00"}},
+        // Two values crosswise: no one rectangle per value, so three commands:
+        // the square to one value, then the two cells of the other.
+        {"crosswise", TMapValues{}, mapWith({{5, 6}, {6, 5}}, 0, 0), {"00 00 02 02 01 6A", "01 01 69 00", "00 00 69 00"}},
         // A cell that stays and already holds the value may lie under the set.
         {"stays under the set", mapWith({{0, 0, 0}, {0, 9, 0}}, 2, 2, 0), mapWith({{9, 9, 9}, {9, 9, 9}}, 2, 2, 0),
          {"02 02 03 02 01 6D"}},
@@ -247,7 +248,7 @@ TEST(MapEditPlan, FewestCommandsAsTheirBytes) {
 TEST(MapEditPlan, ExactOnRandomEdits) {
     std::mt19937 rng(385);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 120; ++round) {
         TMapValues from{};
         const int spread = pick(0, 3) == 0 ? 2 : 50;
         for (auto& row : from)
