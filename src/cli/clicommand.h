@@ -37,6 +37,7 @@ struct SCliParseTexts {
     std::string lang;                            // --lang
     std::string format = "text";                 // monitor/replay --format
     std::string mapValue, rpm, ms, cellRpm, cellMs;  // map add|sub|set|clear|cell
+    std::string along = "both";                      // map interpolate --along
     std::vector<std::string> bandAssignments;   // corrections set BAND=PCT ...
 };
 
@@ -78,7 +79,7 @@ SCliCommand fuelCommand();          // fuel
 SCliCommand errorsCommand();        // errors
 SCliCommand monitorCommands();      // monitor, replay
 SCliCommand firmwareCommands();     // flash, fwinfo
-SCliCommand mapCommand();           // map show|add|sub|set|clear|cell
+SCliCommand mapCommand();           // map show|add|sub|set|clear|cell|interpolate|smooth|scale|copy|paste
 SCliCommand correctionsCommand();   // corrections show|set|compute
 SCliCommand setCommand();           // set KEY=VALUE ..., set --list
 SCliCommand calibrationCommands();  // calibrate, adjust

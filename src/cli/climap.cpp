@@ -1,5 +1,9 @@
 // q385ctl map: the injection map shown, a region of it or one cell changed.
 
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -10,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "screens/devicedoor.h"
+#include "screens/docdevice.h"
 #include "calib/injmap.h"
+#include "calib/mapedit.h"
 #include "cli/clicommand.h"
 #include "cli/clidrive.h"
 #include "cli/clijson.h"
@@ -22,7 +28,7 @@ using json = nlohmann::ordered_json;
 
 void addMapCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     CLI::App* map = app.add_subcommand(
-        "map", "Show the injection map, or change a region or one cell of it");
+        "map", "Show the injection map, change, interpolate, smooth or scale a region, copy and paste blocks");
     map->require_subcommand(1);
     map->footer(
         "\nThe map holds a correction of the gas injection time in percent (-50..+50)\n"
@@ -35,7 +41,10 @@ void addMapCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
     mapShow->footer(
         "\nWith --json one object: rpm (row labels), ms (column labels), map (rows of values).\n"
         "A map that cannot be read, or fails its check value after a cut write, is not\n"
-        "shown: the group is named and the status is 1 (writing a settings file repairs it).");
+        "shown: the group is named and the status is 1 (writing a settings file repairs it).\n"
+        "A label is the upper edge of the band it covers: 2500 covers 2000-2499 rpm, 6 covers 5.00-5.99 ms.\n"
+        "The engine's last operating point (one live sample) is named under the map with its cell;\n"
+        "with --json \"operating_point\": the cell's labels and the sample (null when none came).");
     const char* regionFooter =
         "\n--rpm and --ms name bands by their labels, inclusive (1500-3000, or one value).\n"
         "add and sub take 0..50 (more counts as 50, a negative number is refused);\n"
@@ -53,6 +62,57 @@ void addMapCommand(CLI::App& app, SCliOptions& o, SCliParseTexts& t) {
         sub->add_option("--ms", t.ms, "Petrol-time columns, e.g. 3-6")->type_name("C-D")->required();
         sub->footer(regionFooter);
     }
+    const std::string resultFooter =
+        "Every result is rounded half away from zero to a whole percent and brought into\n"
+        "-50..+50; each cell that had to be brought in is named before the map.\n"
+        "The edit is sent as the fewest region and cell commands that give exactly the\n"
+        "computed cells, then one commit; the map printed is read back from the controller.\n"
+        "With --json the map as map show --json prints it, and \"brought_in\": the cells\n"
+        "brought in (rpm, ms, computed, value).";
+    const std::string selectionFooter =
+        "\n--rpm and --ms name bands by their labels, inclusive (1500-3000, or one value).\n" + resultFooter;
+    CLI::App* interpolate = map->add_subcommand(
+        "interpolate", "Fill a region straight between its edge cells");
+    interpolate->add_option("--rpm", t.rpm, "Engine-speed rows, e.g. 1500-3000")->type_name("A-B")->required();
+    interpolate->add_option("--ms", t.ms, "Petrol-time columns, e.g. 3-6")->type_name("C-D")->required();
+    interpolate->add_option("--along", t.along, "both (default): bilinear from the four corners; rows: each row "
+                                                "between its first and last cell; columns: each column between "
+                                                "its lowest- and highest-rpm cell")
+        ->type_name("both|rows|columns")
+        ->check(CLI::IsMember({"both", "rows", "columns"}));
+    interpolate->footer(selectionFooter);
+    CLI::App* smooth = map->add_subcommand(
+        "smooth", "Each inner cell of a region becomes the mean of its 3 x 3 neighbourhood");
+    smooth->add_option("--rpm", t.rpm, "Engine-speed rows, e.g. 1500-3000")->type_name("A-B")->required();
+    smooth->add_option("--ms", t.ms, "Petrol-time columns, e.g. 3-6")->type_name("C-D")->required();
+    smooth->footer("\nThe means are taken from the values before the edit; the cells on the\n"
+                   "region's edge stay as they are." + selectionFooter);
+    CLI::App* scale = map->add_subcommand("scale", "Multiply every cell of a region by (1 + PCT / 100)");
+    scale->add_option("pct", t.mapValue, "Percent, e.g. 20 or -12.5 (-100..1000, two decimals at most)")
+        ->type_name("PCT")
+        ->required();
+    scale->add_option("--rpm", t.rpm, "Engine-speed rows, e.g. 1500-3000")->type_name("A-B")->required();
+    scale->add_option("--ms", t.ms, "Petrol-time columns, e.g. 3-6")->type_name("C-D")->required();
+    scale->footer(selectionFooter);
+    CLI::App* copy = map->add_subcommand(
+        "copy", "Print a region as tab-separated whole percentages, one line per engine speed");
+    copy->add_option("--rpm", t.rpm, "Engine-speed rows, e.g. 1500-3000")->type_name("A-B")->required();
+    copy->add_option("--ms", t.ms, "Petrol-time columns, e.g. 3-6")->type_name("C-D")->required();
+    copy->footer(
+        "\nLines go from the lowest rpm up, as map show orders its rows; values from the\n"
+        "shortest petrol time on. map paste reads the same text. With --json the block\n"
+        "as map show --json prints the map: rpm, ms (its labels) and map (its rows).");
+    CLI::App* paste = map->add_subcommand(
+        "paste", "Put a block read on standard input with its first value on the cell RPM x MS");
+    paste->add_option("rpm", t.cellRpm, "Row label of the block's first line, 1000..8000")
+        ->type_name("RPM")
+        ->required();
+    paste->add_option("ms", t.cellMs, "Column label of the block's first value, 2..20")->type_name("MS")->required();
+    paste->footer(
+        "\nThe block is what map copy prints: whole percentages separated by tabs, one\n"
+        "line per engine speed from RPM up, every line as long as the first. A block that\n"
+        "is not such text or does not fit in the map from RPM x MS ends with status 2\n"
+        "and nothing is sent.\n" + resultFooter);
     CLI::App* mapCell = map->add_subcommand("cell", "Set one cell: map cell RPM MS VALUE");
     mapCell->add_option("rpm", t.cellRpm, "Row label, 1000..8000")->type_name("RPM")->required();
     mapCell->add_option("ms", t.cellMs, "Column label, 2..20")->type_name("MS")->required();
@@ -113,6 +173,9 @@ bool parseMapValue(const std::string& text, EMapRegionOp op, bool cell, SCliOpti
     return true;
 }
 
+// A whole map as text is under 2 KiB; far more is no block.
+constexpr size_t kMaxBlockText = 64 * 1024;
+
 // The map action and its bands and value, from their texts.
 bool convertMap(const SCliParseTexts& t, SCliOptions& o, std::ostream& err) {
     // The action is the command's own subcommand.
@@ -130,6 +193,43 @@ bool convertMap(const SCliParseTexts& t, SCliOptions& o, std::ostream& err) {
              (op == EMapRegionOp::Clear || parseMapValue(t.mapValue, op, false, o, why));
     } else if (a == "from-drive") {
         ok = checkMapFromDrive(o, why);
+    } else if (a == "interpolate" || a == "smooth" || a == "scale" || a == "copy") {
+        ok = parseMapBands(t.rpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "--rpm") &&
+             parseMapBands(t.ms, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "--ms");
+        o.mapAlong = t.along;
+        if (ok && a == "scale") {
+            std::optional<int> pct = parseMapPercent(t.mapValue);
+            if (!pct) {
+                ok = false;
+                why = "PCT must be a percent within -100..1000 with two decimals at most, got '" + t.mapValue + "'";
+            } else {
+                o.mapPctHundredths = *pct;
+            }
+        }
+    } else if (a == "paste") {
+        ok = parseMapBands(t.cellRpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "RPM") &&
+             parseMapBands(t.cellMs, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "MS");
+        if (ok && (o.mapFirstSpeedBand != o.mapLastSpeedBand || o.mapFirstPetrolBand != o.mapLastPetrolBand)) {
+            ok = false;
+            why = "map paste takes one engine speed and one petrol time";
+        }
+        if (ok) {
+            // The block comes before any port is opened: one that is not a block,
+            // or does not fit, sends nothing.
+            std::string text;
+            for (int c; text.size() <= kMaxBlockText && (c = std::cin.get()) != std::char_traits<char>::eof();)
+                text += static_cast<char>(c);
+            ok = text.size() <= kMaxBlockText;
+            if (!ok)
+                why = "standard input holds more than a map's block";
+            ok = ok && parseMapBlock(text, o.mapBlock, why);
+            if (ok && !mapBlockFits(o.mapBlock, o.mapFirstSpeedBand, o.mapFirstPetrolBand)) {
+                ok = false;
+                why = "a block of " + std::to_string(o.mapBlock.size()) + " x " +
+                      std::to_string(o.mapBlock.front().size()) + " does not fit in the map from " + t.cellRpm +
+                      " rpm x " + t.cellMs + " ms (the map ends at 8000 rpm and 20 ms); nothing was sent";
+            }
+        }
     } else if (a == "cell") {
         ok = parseMapBands(t.cellRpm, true, o.mapFirstSpeedBand, o.mapLastSpeedBand, why, "RPM") &&
              parseMapBands(t.cellMs, false, o.mapFirstPetrolBand, o.mapLastPetrolBand, why, "MS") &&
@@ -146,28 +246,68 @@ bool convertMap(const SCliParseTexts& t, SCliOptions& o, std::ostream& err) {
     return true;
 }
 
-bool printMap(CCliSession& s) {
+json mapJson(const TMapValues& values, const SMapRect& rect) {
+    json j;
+    json rpm = json::array(), ms = json::array(), rows = json::array();
+    for (int speedBand = rect.speedBand; speedBand < rect.speedBand + rect.speedBands; ++speedBand)
+        rpm.push_back(rpmOfSpeedBand(speedBand));
+    for (int petrolBand = rect.petrolBand; petrolBand < rect.petrolBand + rect.petrolBands; ++petrolBand)
+        ms.push_back(petrolBand + kPetrolBandFirstMs);
+    for (int speedBand = rect.speedBand; speedBand < rect.speedBand + rect.speedBands; ++speedBand)
+        rows.push_back(json(std::vector<int>(values[speedBand].begin() + rect.petrolBand,
+                                             values[speedBand].begin() + rect.petrolBand + rect.petrolBands)));
+    j["rpm"] = rpm;
+    j["ms"] = ms;
+    j["map"] = rows;
+    return j;
+}
+
+const SMapRect kWholeMap{0, 0, kMapGridRows, kMapGridCols};
+
+// The map the settings hold; after an edit the cells it had to bring in are
+// named first (text) or listed as "brought_in" (--json).
+// `marked`: the grid's marked cell is the engine's last operating point.
+// The engine's last operating point: what the sample said and the cell it falls in.
+struct SOperatingPoint {
+    double rpm = 0, petrolMs = 0;
+    CInjMapGrid grid;  // its marked cell
+};
+
+bool printMap(CCliSession& s, const std::vector<SMapBroughtIn>* broughtIn = nullptr,
+              const SOperatingPoint* point = nullptr) {
     const SCliOptions& o = s.options();
     CDeviceDoor& door = s.door();
     CInjMapGrid grid;
     grid.loadFromSettings(door.record());
     auto values = grid.values();
     if (o.json) {
-        json j;
-        json rpm = json::array(), ms = json::array(), rows = json::array();
-        for (int speedBand = 0; speedBand < kSpeedBands; ++speedBand)
-            rpm.push_back(rpmOfSpeedBand(speedBand));
-        for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand)
-            ms.push_back(petrolBand + kPetrolBandFirstMs);
-        for (const auto& row : values)
-            rows.push_back(json(std::vector<int>(row.begin(), row.end())));
-        j["rpm"] = rpm;
-        j["ms"] = ms;
-        j["map"] = rows;
+        json j = mapJson(values, kWholeMap);
+        if (!broughtIn)
+            j["operating_point"] = point ? json{{"rpm", rpmOfSpeedBand(point->grid.markedSpeedBand())},
+                                                {"ms", point->grid.markedPetrolBand() + kPetrolBandFirstMs},
+                                                {"sample_rpm", point->rpm},
+                                                {"sample_ms", point->petrolMs}}
+                                         : json(nullptr);
+        if (broughtIn) {
+            json list = json::array();
+            for (const auto& b : *broughtIn)
+                list.push_back({{"rpm", rpmOfSpeedBand(b.speedBand)},
+                                {"ms", b.petrolBand + kPetrolBandFirstMs},
+                                {"computed", b.computed},
+                                {"value", b.kept}});
+            j["brought_in"] = list;
+        }
         return s.print(cliJsonText(j, -1) + "\n");
     }
+    std::string out;
+    if (broughtIn && !broughtIn->empty()) {
+        out += tr(msg::kMapBroughtIn) + "\n";
+        for (const auto& b : *broughtIn)
+            out += "  " + mapRectLabel({b.speedBand, b.petrolBand, 1, 1}) + ": " + std::to_string(b.computed) +
+                   " -> " + std::to_string(b.kept) + "\n";
+    }
     // rpm down the left, ms across the top, each value right-aligned in 4.
-    std::string out = "rpm\\ms";
+    out += "rpm\\ms";
     for (int petrolBand = 0; petrolBand < kPetrolBands; ++petrolBand) {
         std::string label = mapPetrolLabel(petrolBand);
         out += std::string(4 - label.size(), ' ') + label;
@@ -182,7 +322,72 @@ bool printMap(CCliSession& s) {
         }
         out += "\n";
     }
+    // The cell marked, with the sample it comes from (the rule: the band whose
+    // label is the next one up).
+    if (point) {
+        char sample[64];
+        std::snprintf(sample, sizeof sample, "%.0f rpm, %.2f ms", point->rpm, point->petrolMs);
+        out += tr(msg::kMapOperatingPoint) + " " + sample + " -> " +
+               mapRectLabel({point->grid.markedSpeedBand(), point->grid.markedPetrolBand(), 1, 1}) + "\n";
+    }
     return s.print(out);
+}
+
+// The edit an action names, computed on the map the controller holds.
+SMapComputed computeSelectionEdit(const SCliOptions& o, const TMapValues& before, SMapRect& rect, std::string& what) {
+    rect = {o.mapFirstSpeedBand, o.mapFirstPetrolBand, o.mapLastSpeedBand - o.mapFirstSpeedBand + 1,
+            o.mapLastPetrolBand - o.mapFirstPetrolBand + 1};
+    const std::string& a = o.mapAction;
+    if (a == "paste") {
+        rect = mapBlockRect(o.mapBlock, o.mapFirstSpeedBand, o.mapFirstPetrolBand);
+        what = "paste " + mapRectLabel(rect);
+        return mapPaste(before, o.mapFirstSpeedBand, o.mapFirstPetrolBand, o.mapBlock);
+    }
+    if (a == "smooth") {
+        what = "smooth " + mapRectLabel(rect);
+        return mapSmooth(before, rect);
+    }
+    if (a == "scale") {
+        what = "scale " + mapPercentText(o.mapPctHundredths) + " " + mapRectLabel(rect);
+        return mapScale(before, rect, o.mapPctHundredths);
+    }
+    const EMapAlong along = o.mapAlong == "rows"      ? EMapAlong::Rows
+                            : o.mapAlong == "columns" ? EMapAlong::Columns
+                                                      : EMapAlong::Both;
+    what = "interpolate " + (along == EMapAlong::Both ? std::string() : o.mapAlong + " ") + mapRectLabel(rect);
+    return mapInterpolate(before, rect, along);
+}
+
+// An edit on a selection: computed on the map read from the controller, sent,
+// committed, read back; the map printed is what the controller holds.
+int runSelectionEdit(CCliSession& s) {
+    const SCliOptions& o = s.options();
+    CDeviceDoor& door = s.door();
+    const TMapValues before = mapValuesOf(door.record());
+    SMapRect rect;
+    std::string what;
+    const SMapComputed edit = computeSelectionEdit(o, before, rect, what);
+    const EMapEditResult result = door.sendMapEdit(before, edit.cells, what);
+    if (result != EMapEditResult::Written) {
+        s.host().messageBox(tr(msg::kMapWriteFailed) + "\n" +
+                                tr(result == EMapEditResult::CommitUnconfirmed ? msg::kMapCutCommitUnconfirmed
+                                                                                : msg::kMapCutRegionUnconfirmed) +
+                                "\n" + tr(msg::kMapSelectionWayOut),
+                            EMsgIcon::Error);
+        return kExitFailed;
+    }
+    return printMap(s, &edit.broughtIn) ? kExitOk : kExitFailed;
+}
+
+// map copy: the block as text, or as map show --json prints the map.
+bool printBlock(CCliSession& s) {
+    const SCliOptions& o = s.options();
+    const TMapValues values = mapValuesOf(s.door().record());
+    const SMapRect rect{o.mapFirstSpeedBand, o.mapFirstPetrolBand, o.mapLastSpeedBand - o.mapFirstSpeedBand + 1,
+                        o.mapLastPetrolBand - o.mapFirstPetrolBand + 1};
+    if (o.json)
+        return s.print(cliJsonText(mapJson(values, rect), -1) + "\n");
+    return s.print(mapBlockText(values, rect));
 }
 
 int runMap(CCliSession& s) {
@@ -191,12 +396,36 @@ int runMap(CCliSession& s) {
     CDeviceDoor& door = s.door();
     if (o.mapAction == "from-drive")
         return runMapFromDrive(s);
-    if (int failed = s.connect(false))
+    if (int failed = s.connect(o.mapAction == "show"))
         return failed;
     if (o.mapAction == "show") {
         if (!door.requireGroups({EBlock::InjMap}))
             return kExitFailed;
-        return printMap(s) ? kExitOk : kExitFailed;
+        // The engine's last operating point, when a live sample comes within a second.
+        std::optional<CDiag> sample;
+        for (int waited = 0; !o.demo && waited < 1000 && !(sample = door.newestSample()); waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (o.demo)
+            sample = door.newestSample();
+        SOperatingPoint point;
+        if (sample) {
+            const SLiveValues v = liveValuesOf(*sample, door.diagSettings());
+            point.rpm = v.rpm;
+            point.petrolMs = v.petrolTimeMs;
+            point.grid.markOperatingPoint(v.rpm, v.petrolTimeMs);
+        }
+        return printMap(s, nullptr, sample ? &point : nullptr) ? kExitOk : kExitFailed;
+    }
+    if (o.mapAction == "copy") {
+        if (!door.requireGroups({EBlock::InjMap}))
+            return kExitFailed;
+        return printBlock(s) ? kExitOk : kExitFailed;
+    }
+    if (o.mapAction == "interpolate" || o.mapAction == "smooth" || o.mapAction == "scale" ||
+        o.mapAction == "paste") {
+        if (!door.requireGroups({EBlock::InjMap}))
+            return kExitFailed;
+        return runSelectionEdit(s);
     }
 
     CInjMapGrid grid;

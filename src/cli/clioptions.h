@@ -52,6 +52,11 @@ struct SCliOptions {
     int mapValue = 0;                  // the accepted amount (add, sub, set) or cell value
     int mapFirstSpeedBand = 0, mapLastSpeedBand = 0;
     int mapFirstPetrolBand = 0, mapLastPetrolBand = 0;
+    // map interpolate --along (both, rows, columns); map scale PCT in hundredths;
+    // map paste: the block read from standard input (first cell at the first bands).
+    std::string mapAlong = "both";
+    int mapPctHundredths = 0;
+    std::vector<std::vector<int>> mapBlock;
     // The time-correction curve.
     std::string correctionsAction;                 // the command's action: corrections show, set or compute
                                                    // (and map's, copied to mapAction)

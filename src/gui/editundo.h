@@ -13,6 +13,7 @@ class CCommandRunner;
 class CQtUiHost;
 class IDeviceActions;
 class QAction;
+class QMenu;
 
 class CEditUndo {
 public:
@@ -27,10 +28,14 @@ public:
 
     CEditUndo(IDeviceActions& device, CQtUiHost& host, CCommandRunner& runner, CEditHistory& history);
     void setHooks(SHooks hooks) { m_hooks = std::move(hooks); }
-    // The menu items (enabled when there is a step to take).
-    void setActions(QAction* undo, QAction* redo);
+    // The menu items (enabled when there is a step to take, named after it),
+    // and the menu that lists the steps an undo would take by name.
+    void setActions(QAction* undo, QAction* redo, QMenu* list = nullptr);
 
     void move(EHistoryMove move);
+    // Undoes the newest `steps` edits, one after the other; stops at the first
+    // that is not taken.
+    void undoSteps(size_t steps);
     // The connected controller owns the history: another one empties it.
     void noteController();
     // A whole settings image was written (or tried): the steps before it would
@@ -46,4 +51,5 @@ private:
     SHooks m_hooks;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QMenu* m_list = nullptr;
 };

@@ -25,6 +25,12 @@
     /* undo and redo of map and curve edits */       \
     X(kCmdUndo, 32910)                               \
     X(kCmdRedo, 32911)                               \
+    /* edits on the map screen's selection */        \
+    X(kCmdMapInterpolate, 32920)                     \
+    X(kCmdMapSmooth, 32921)                          \
+    X(kCmdMapScale, 32922)                           \
+    X(kCmdMapCopy, 32923)                            \
+    X(kCmdMapPaste, 32924)                           \
     X(kCmdAbout, MainMenuId::kAbout)                 \
     X(kCmdExit, MainMenuId::kExit)
 

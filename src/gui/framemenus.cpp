@@ -96,6 +96,13 @@ QIcon flagIcon(const char* code) {
     return icon;
 }
 
+// The map screen's edits on its selection, in the Edit menu.
+const std::pair<int, std::string_view> kMapEditCommands[] = {
+    {kCmdMapInterpolate, msg::kMapInterpolateMenu}, {kCmdMapSmooth, msg::kMapSmoothMenu},
+    {kCmdMapScale, msg::kMapScaleMenu},             {kCmdMapCopy, msg::kMapCopyMenu},
+    {kCmdMapPaste, msg::kMapPasteMenu},
+};
+
 }  // namespace
 
 int languageCommandId(int language) {
@@ -174,6 +181,17 @@ CFrameMenus::CFrameMenus(QMainWindow& window, SHooks hooks) : m_window(window), 
         a->setProperty("ownText", true);
         a->setProperty("message", QByteArray(text.data(), text.size()));
     }
+    // The steps an undo would take, by name (filled by the edit history).
+    m_undoList = m_editMenu->addMenu(QString());
+    m_undoList->menuAction()->setProperty("message",
+                                          QByteArray(msg::kUndoListTitle.data(), qsizetype(msg::kUndoListTitle.size())));
+    // The map screen's edits on its selection (enabled while it is shown).
+    m_editMenu->addSeparator();
+    for (const auto& [id, text] : kMapEditCommands) {
+        QAction* a = add(m_editMenu, id);
+        a->setProperty("ownText", true);
+        a->setProperty("message", QByteArray(text.data(), text.size()));
+    }
 
     for (int i = 0; i < kLanguageCount; ++i) {
         const SLanguageItem& item = kLanguageItems[i];
@@ -225,6 +243,9 @@ void CFrameMenus::retranslate(IUiHost& host) {
     m_editMenu->setTitle(uiText(msg::kEditMenu));
     commandAction(kCmdUndo)->setText(uiText(msg::kUndo));
     commandAction(kCmdRedo)->setText(uiText(msg::kRedo));
+    m_undoList->setTitle(uiText(msg::kUndoListTitle));
+    for (const auto& [id, text] : kMapEditCommands)
+        commandAction(id)->setText(uiText(text));
     for (const SScreenRow& row : screenTable().rows())
         if (row.place == EScreenPlace::FileMenu)
             if (QAction* a = commandAction(row.command))

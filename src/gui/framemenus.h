@@ -36,6 +36,8 @@ public:
     QAction* languageAction(int language) const { return m_langActions[language]; }
     QMenu* topMenu(int position) const { return m_menus[position]; }
     QMenu* editMenu() const { return m_editMenu; }
+    // The Edit menu's list of the steps an undo would take.
+    QMenu* undoList() const { return m_undoList; }
     CThemeMenu* themeMenu() const { return m_themeMenu; }
 
     // The keys of the menu's items.
@@ -54,6 +56,7 @@ private:
     CMainMenuTexts m_menuTexts;
     std::array<QMenu*, 4> m_menus{};
     QMenu* m_editMenu = nullptr;
+    QMenu* m_undoList = nullptr;
     CThemeMenu* m_themeMenu = nullptr;
     QAction* m_restoreAction = nullptr;  // "Przywróć kopię ustawień...": a message text
     std::array<QAction*, 10> m_langActions{};

@@ -21,6 +21,8 @@
 #include "aboutdialog.h"
 #include "drivediagnosisdialog.h"
 #include "framemenus.h"
+#include "maparray.h"
+#include "mapcorrview.h"
 #include "backuprestore.h"
 #include "bottomview.h"
 #include "commandrunner.h"
@@ -209,7 +211,14 @@ void CMainFrame::buildPieces() {
                     switchView(kind);
             },
     });
-    m_undo->setActions(commandAction(kCmdUndo), commandAction(kCmdRedo));
+    m_undo->setActions(commandAction(kCmdUndo), commandAction(kCmdRedo), m_menus->undoList());
+    // The selection's edits act on the map screen only.
+    connect(m_menus->editMenu(), &QMenu::aboutToShow, this, [this] {
+        const bool map = dynamic_cast<CMapCorrView*>(m_view.data()) != nullptr;
+        for (int id : {kCmdMapInterpolate, kCmdMapSmooth, kCmdMapScale, kCmdMapCopy, kCmdMapPaste})
+            if (QAction* a = commandAction(id))
+                a->setEnabled(map);
+    });
 
     m_backupRestore = std::make_unique<CBackupRestore>(m_device, m_host, *m_runner, this);
     m_backupRestore->setHooks({
@@ -408,6 +417,11 @@ void CMainFrame::onCommand(int id) {
     case kCmdDriveDiagnosis: diagnoseDrive(); break;
     case kCmdUndo: undoEdit(); break;
     case kCmdRedo: redoEdit(); break;
+    case kCmdMapInterpolate:
+    case kCmdMapSmooth:
+    case kCmdMapScale:
+    case kCmdMapCopy:
+    case kCmdMapPaste: mapSelectionCommand(id); break;
     default:
         if (const int language = languageOfCommand(id); language >= 0)
             onLanguage(language);
@@ -450,6 +464,21 @@ void CMainFrame::refreshTexts() {
 
 
 void CMainFrame::updateEditActions() { m_undo->updateActions(); }
+
+void CMainFrame::mapSelectionCommand(int id) {
+    auto* view = dynamic_cast<CMapCorrView*>(m_view.data());
+    if (!view)
+        return;
+    CMapArray* grid = view->mapArray();
+    switch (id) {
+    case kCmdMapInterpolate: grid->onInterpolate(EMapAlong::Both); break;
+    case kCmdMapSmooth: grid->onSmooth(); break;
+    case kCmdMapScale: grid->onScale(); break;
+    case kCmdMapCopy: grid->onCopy(); break;
+    case kCmdMapPaste: grid->onPaste(); break;
+    default: break;
+    }
+}
 
 void CMainFrame::undoEdit() { m_undo->move(EHistoryMove::Undo); }
 

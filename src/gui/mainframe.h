@@ -136,6 +136,8 @@ public:
     // Undo and redo of the map and curve edits; the history outlives the screens.
     CEditHistory& editHistory() { return m_screens.editHistory; }
     void undoEdit();
+    // An edit of the map screen's selection (the Edit menu).
+    void mapSelectionCommand(int id);
     void redoEdit();
     // The menu items follow the history (enabled when there is a step).
     void updateEditActions();

@@ -1,5 +1,7 @@
 #include "maparray.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -42,6 +44,25 @@ const QColor kOutOfRangeFill(255, 232, 0);
 const QColor kProposalColor(0, 110, 120);
 const QColor kOutOfRangeColor(150, 0, 150);
 
+// A value dialog: its field row above OK and Cancel (texts empty: the usual
+// ones). Returns the Cancel button.
+QPushButton* layOutValueDialog(QDialog* dlg, QHBoxLayout* row, const QString& ok, const QString& cancel) {
+    auto* okButton = new QPushButton(ok.isEmpty() ? QStringLiteral("OK") : ok, dlg);
+    okButton->setDefault(true);
+    QObject::connect(okButton, &QPushButton::clicked, dlg, &QDialog::accept);
+    auto* cancelButton = new QPushButton(cancel.isEmpty() ? uiText(msg::kCancel) : cancel, dlg);
+    QObject::connect(cancelButton, &QPushButton::clicked, dlg, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    auto* all = new QVBoxLayout(dlg);
+    all->addLayout(row);
+    all->addLayout(buttons);
+    return cancelButton;
+}
+
 }  // namespace
 
 // ---- CMapEdit ---------------------------------------------------------------------------------
@@ -76,18 +97,20 @@ void CMapEdit::focusOutEvent(QFocusEvent* e) {
 
 CMapValueDlg::CMapValueDlg(EMapRegionOp op, IUiHost* host, QWidget* parent)
     : QDialog(parent), m_op(op), m_host(host) {
-    QString caption, label, ok;
-    auto fill = [&](const CMultiLangText& t, int32_t captionId, int32_t labelId, int32_t okId) {
+    QString caption, label, ok, cancel;
+    auto fill = [&](const CMultiLangText& t, int32_t captionId, int32_t labelId, int32_t okId, int32_t cancelId) {
         caption = tableText(t, captionId);
         label = tableText(t, labelId);
         ok = tableText(t, okId);
+        cancel = tableText(t, cancelId);
     };
     if (op == EMapRegionOp::Add)
-        fill(CMapAddDlgTexts(), MapAddDlgId::kCaption, MapAddDlgId::kLabel, MapAddDlgId::kOk);
+        fill(CMapAddDlgTexts(), MapAddDlgId::kCaption, MapAddDlgId::kLabel, MapAddDlgId::kOk, MapAddDlgId::kCancel);
     else if (op == EMapRegionOp::Subtract)
-        fill(CMapSubbDlgTexts(), MapSubbDlgId::kCaption, MapSubbDlgId::kLabel, MapSubbDlgId::kOk);
+        fill(CMapSubbDlgTexts(), MapSubbDlgId::kCaption, MapSubbDlgId::kLabel, MapSubbDlgId::kOk,
+             MapSubbDlgId::kCancel);
     else
-        fill(CMapSetDlgTexts(), MapSetDlgId::kCaption, MapSetDlgId::kLabel, MapSetDlgId::kOk);
+        fill(CMapSetDlgTexts(), MapSetDlgId::kCaption, MapSetDlgId::kLabel, MapSetDlgId::kOk, MapSetDlgId::kCancel);
     setWindowTitle(caption);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(label, this));
@@ -98,12 +121,8 @@ CMapValueDlg::CMapValueDlg(EMapRegionOp op, IUiHost* host, QWidget* parent)
     m_field->selectAll();
     row->addWidget(m_field);
     row->addWidget(new QLabel(QStringLiteral("%"), this));
-    auto* button = new QPushButton(ok.isEmpty() ? QStringLiteral("OK") : ok, this);
-    button->setDefault(true);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(row);
-    all->addWidget(button, 0, Qt::AlignCenter);
+    // Cancel leaves the map as it is (so does Esc).
+    m_cancel = layOutValueDialog(this, row, ok, cancel);
 }
 
 void CMapValueDlg::accept() {
@@ -124,6 +143,33 @@ void CMapValueDlg::accept() {
         return;
     }
     m_amount = a;
+    QDialog::accept();
+}
+
+// ---- the percent of scale -------------------------------------------------------------------------
+
+CMapScaleDlg::CMapScaleDlg(IUiHost* host, QWidget* parent) : QDialog(parent), m_host(host) {
+    setWindowTitle(uiText(msg::kMapScaleMenu));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(uiText(msg::kMapScaleLabel), this));
+    m_field = new QLineEdit(this);
+    m_field->setAlignment(Qt::AlignRight);
+    m_field->setText(QStringLiteral("0"));
+    m_field->selectAll();
+    row->addWidget(m_field);
+    row->addWidget(new QLabel(QStringLiteral("%"), this));
+    layOutValueDialog(this, row, QString(), QString());
+}
+
+void CMapScaleDlg::accept() {
+    m_pct = parseMapPercent(m_field->text().trimmed().toStdString());
+    if (!m_pct) {
+        if (m_host)
+            m_host->messageBox(uiText(msg::kMapScaleRefused).toStdString(), EMsgIcon::Warning, EMsgButtons::Ok);
+        m_field->setFocus();
+        m_field->selectAll();
+        return;
+    }
     QDialog::accept();
 }
 
@@ -396,6 +442,23 @@ void CMapArray::keyPressEvent(QKeyEvent* e) {
         m_grid.clearSelection();
         update();
         return;
+    case Qt::Key_I:
+    case Qt::Key_G:
+    case Qt::Key_K:
+    case Qt::Key_C:
+    case Qt::Key_V:
+        if (e->modifiers() & Qt::ControlModifier) {
+            switch (e->key()) {
+            case Qt::Key_I: onInterpolate(EMapAlong::Both); break;
+            case Qt::Key_G: onSmooth(); break;
+            case Qt::Key_K: onScale(); break;
+            case Qt::Key_C: onCopy(); break;
+            default: onPaste(); break;
+            }
+            return;
+        }
+        QWidget::keyPressEvent(e);
+        return;
     case Qt::Key_Menu: {
         QMenu* menu = buildContextMenu(this);
         menu->exec(mapToGlobal(cellRect(m_curRow, m_curCol).center()));
@@ -433,6 +496,23 @@ QMenu* CMapArray::buildContextMenu(QWidget* parent) {
     menu->addAction(tableText(t, MapId::kSubtract), this, [this] { onSubtract(); });
     menu->addAction(tableText(t, MapId::kSet), this, [this] { onSet(); });
     menu->addAction(tableText(t, MapId::kClear), this, [this] { onClear(); });
+    // The edits on a rectangle of cells.
+    menu->addSeparator();
+    const bool rect = selectionRect().has_value();
+    auto item = [&](std::string_view text, QKeySequence keys, auto f) {
+        QAction* a = menu->addAction(uiText(text), this, f);
+        a->setShortcut(keys);
+        a->setEnabled(rect);
+        return a;
+    };
+    item(msg::kMapInterpolateMenu, QKeySequence(Qt::CTRL | Qt::Key_I), [this] { onInterpolate(EMapAlong::Both); });
+    item(msg::kMapInterpolateRowsMenu, QKeySequence(), [this] { onInterpolate(EMapAlong::Rows); });
+    item(msg::kMapInterpolateColumnsMenu, QKeySequence(), [this] { onInterpolate(EMapAlong::Columns); });
+    item(msg::kMapSmoothMenu, QKeySequence(Qt::CTRL | Qt::Key_G), [this] { onSmooth(); });
+    item(msg::kMapScaleMenu, QKeySequence(Qt::CTRL | Qt::Key_K), [this] { onScale(); });
+    menu->addSeparator();
+    item(msg::kMapCopyMenu, QKeySequence(Qt::CTRL | Qt::Key_C), [this] { onCopy(); });
+    item(msg::kMapPasteMenu, QKeySequence(Qt::CTRL | Qt::Key_V), [this] { onPaste(); })->setEnabled(m_grid.hasSelection());
     if (m_proposal) {
         menu->addSeparator();
         QAction* accept = menu->addAction(uiText(msg::kMapDriveAccept), this, [this] {
@@ -462,6 +542,91 @@ int CMapArray::selectedProposals() const {
             for (int c = 0; c < kMapGridCols; ++c)
                 n += m_grid.isSelected(r, c) && (*m_proposal)[static_cast<size_t>(r)][static_cast<size_t>(c)] ? 1 : 0;
     return n;
+}
+
+std::optional<SMapRect> CMapArray::selectionRect() const {
+    const std::vector<SMapRect> rects = m_grid.selectionRectangles();
+    if (rects.size() != 1)
+        return std::nullopt;
+    return rects.front();
+}
+
+void CMapArray::say(const QString& text, EMsgIcon icon) {
+    if (m_host) {
+        m_host->messageBox(text.toStdString(), icon, EMsgButtons::Ok);
+        return;
+    }
+    std::unique_ptr<QMessageBox> box(CQtUiHost::buildMessageBox(this, text, icon, EMsgButtons::Ok));
+    box->exec();
+}
+
+std::optional<SMapRect> CMapArray::requireRect() {
+    std::optional<SMapRect> rect = selectionRect();
+    if (!rect)
+        say(uiText(msg::kMapNeedsRectangle), EMsgIcon::Information);
+    return rect;
+}
+
+void CMapArray::onInterpolate(EMapAlong along) {
+    const std::optional<SMapRect> rect = requireRect();
+    if (!rect || !selectionEditHandler)
+        return;
+    const std::string how = along == EMapAlong::Rows ? "rows " : along == EMapAlong::Columns ? "columns " : "";
+    selectionEditHandler(mapInterpolate(m_grid.values(), *rect, along), "interpolate " + how + mapRectLabel(*rect));
+}
+
+void CMapArray::onSmooth() {
+    const std::optional<SMapRect> rect = requireRect();
+    if (!rect || !selectionEditHandler)
+        return;
+    selectionEditHandler(mapSmooth(m_grid.values(), *rect), "smooth " + mapRectLabel(*rect));
+}
+
+void CMapArray::onScale() {
+    if (!requireRect())
+        return;
+    CMapScaleDlg dlg(m_host, this);
+    if (dlg.exec() != QDialog::Accepted || !dlg.pctHundredths())
+        return;
+    applyScale(*dlg.pctHundredths());
+}
+
+void CMapArray::applyScale(int pctHundredths) {
+    const std::optional<SMapRect> rect = requireRect();
+    if (!rect || !selectionEditHandler)
+        return;
+    selectionEditHandler(mapScale(m_grid.values(), *rect, pctHundredths),
+                         "scale " + mapPercentText(pctHundredths) + " " + mapRectLabel(*rect));
+}
+
+void CMapArray::onCopy() {
+    if (const std::optional<SMapRect> rect = requireRect())
+        QApplication::clipboard()->setText(QString::fromStdString(mapBlockText(m_grid.values(), *rect)));
+}
+
+void CMapArray::onPaste() { pasteText(QApplication::clipboard()->text().toStdString()); }
+
+void CMapArray::pasteText(const std::string& text) {
+    if (!m_grid.hasSelection() || !selectionEditHandler)
+        return;
+    const SMapRect first = m_grid.selectionRectangles().front();
+    std::vector<std::vector<int>> rows;
+    std::string why;
+    if (!parseMapBlock(text, rows, why)) {
+        say(uiText(msg::kMapPasteNotBlock), EMsgIcon::Warning);
+        return;
+    }
+    if (!mapBlockFits(rows, first.speedBand, first.petrolBand)) {
+        say(uiText(msg::kMapPasteDoesNotFit), EMsgIcon::Warning);
+        return;
+    }
+    const SMapRect rect = mapBlockRect(rows, first.speedBand, first.petrolBand);
+    m_grid.clearSelection();
+    m_grid.selectSpan(rect.speedBand, rect.petrolBand, rect.speedBand + rect.speedBands - 1,
+                      rect.petrolBand + rect.petrolBands - 1);
+    update();
+    selectionEditHandler(mapPaste(m_grid.values(), first.speedBand, first.petrolBand, rows),
+                         "paste " + mapRectLabel(rect));
 }
 
 void CMapArray::contextMenuEvent(QContextMenuEvent* e) {

@@ -6,9 +6,13 @@
 // the edits to the controller (regionHandler, cellHandler).
 // Keys: the arrows move the cell (with Shift they span), Enter or a typed
 // number opens the editor, + and - step the selection by 1, Esc clears the
-// selection, the menu key opens "Poprawki".
+// selection, the menu key opens "Poprawki". On a rectangle: Ctrl+I interpolates,
+// Ctrl+G smooths, Ctrl+K scales, Ctrl+C copies it as text, Ctrl+V pastes text
+// with its first value on the selection's first cell.
 
 #include <QDialog>
+
+#include "platform/uihost.h"
 #include <QLineEdit>
 #include <QWidget>
 
@@ -18,10 +22,27 @@
 
 #include "analysis/mapfromdrive.h"
 #include "calib/injmap.h"
+#include "calib/mapedit.h"
 
 class QLabel;
 class QMenu;
+class QPushButton;
 class IUiHost;
+
+// The percent of scale: a number with two decimals at most, OK and Cancel.
+class CMapScaleDlg : public QDialog {
+public:
+    CMapScaleDlg(IUiHost* host, QWidget* parent);
+    // Hundredths of a percent once closed with OK.
+    std::optional<int> pctHundredths() const { return m_pct; }
+    QLineEdit* field() const { return m_field; }
+    void accept() override;
+
+private:
+    IUiHost* m_host;
+    QLineEdit* m_field;
+    std::optional<int> m_pct;
+};
 
 // The in-place editor of one cell: Enter commits, Esc cancels.
 class CMapEdit : public QLineEdit {
@@ -42,12 +63,14 @@ public:
     // The accepted amount once closed with OK.
     std::optional<int> amount() const { return m_amount; }
     QLineEdit* field() const { return m_field; }
+    QPushButton* cancelButton() const { return m_cancel; }
     void accept() override;
 
 private:
     EMapRegionOp m_op;
     IUiHost* m_host;
     QLineEdit* m_field;
+    QPushButton* m_cancel = nullptr;
     std::optional<int> m_amount;
 };
 
@@ -86,6 +109,19 @@ public:
     static constexpr int kMapDriveCommand = 32940;
     static constexpr int kAcceptProposalCommand = 32941;
     static constexpr int kDiscardProposalCommand = 32942;
+    // An edit on the selection, computed on the cells the grid shows, with its
+    // name ("smooth 2000–3500 rpm × 4–7 ms"); the hosting view sends it.
+    std::function<void(const SMapComputed& edit, const std::string& what)> selectionEditHandler;
+    // The selection as one rectangle; nothing for none or another shape.
+    std::optional<SMapRect> selectionRect() const;
+    void onInterpolate(EMapAlong along);
+    void onSmooth();
+    void onScale();  // the percent dialog first
+    void applyScale(int pctHundredths);
+    void onCopy();
+    void onPaste();
+    // Pastes a copied block with its first value on the selection's first cell.
+    void pasteText(const std::string& text);
 
     // The context menu in the current language.
     QMenu* buildContextMenu(QWidget* parent);
@@ -118,6 +154,9 @@ protected:
 
 private:
     void runRegion(EMapRegionOp op);
+    // The selection as one rectangle, or the message that one is needed.
+    std::optional<SMapRect> requireRect();
+    void say(const QString& text, EMsgIcon icon);
     // Row and column under a point: -1 for the label strip, nothing outside.
     bool hit(const QPoint& p, int& row, int& col) const;
     double cellW() const;

@@ -34,6 +34,9 @@ CMapCorrView::CMapCorrView(const SViewContext& ctx, QWidget* parent)
     m_bar->setCellCount(1);
     m_array->regionHandler = [this](EMapRegionOp op, int amount) { sendRegion(op, amount); };
     m_array->cellHandler = [this](int speedBand, int petrolBand, int value) { sendCell(speedBand, petrolBand, value); };
+    m_array->selectionEditHandler = [this](const SMapComputed& edit, const std::string& what) {
+        sendSelectionEdit(edit, what);
+    };
     QObject::connect(m_fuel, &QPushButton::clicked, this, [this] { onSwitchFuel(); });
     m_fromDrive->setProperty("commandId", CMapArray::kMapDriveCommand);
     QObject::connect(m_fromDrive, &QPushButton::clicked, this, [this] { onFromDrive(); });
@@ -119,7 +122,7 @@ void CMapCorrView::onSwitchFuel() {
                [](const SFuelSwitchResult& r) { return r.done ? SFailureText() : SFailureText(noticeText(r.notice), r.notice.icon()); });
 }
 
-void CMapCorrView::finishEdit(const std::function<bool()>& work) {
+void CMapCorrView::finishEdit(const std::function<bool()>& work, const std::string& name) {
     const std::optional<CLPGSettings> held = m_ctx.device ? m_ctx.device->settingsRecord() : std::nullopt;
     // With the link down the grid alone holds the change.
     if (!held || !deviceConnected() || !m_ctx.runner)
@@ -133,7 +136,7 @@ void CMapCorrView::finishEdit(const std::function<bool()>& work) {
     m_ctx.device->settleMapEdit(m_array->grid(), written);
     if (written) {
         const CLPGSettings now = m_ctx.device->settingsRecord().value_or(*held);
-        state().editHistory.recordMap(now.m_devInfo.m_serial, before, mapValuesOf(now));
+        state().editHistory.recordMap(now.m_devInfo.m_serial, before, mapValuesOf(now), name);
         emit editRecorded();
     }
     m_array->update();
@@ -141,11 +144,51 @@ void CMapCorrView::finishEdit(const std::function<bool()>& work) {
 
 void CMapCorrView::sendRegion(EMapRegionOp op, int amount) {
     std::vector<SMapRect> rects = m_array->grid().selectionRectangles();
-    finishEdit([&] { return m_ctx.device->sendMapRegions(rects, op, amount); });
+    const char* verb = op == EMapRegionOp::Add        ? "add "
+                       : op == EMapRegionOp::Subtract ? "sub "
+                       : op == EMapRegionOp::Set      ? "set "
+                                                      : "clear";
+    std::string name = verb + (op == EMapRegionOp::Clear ? std::string() : std::to_string(amount));
+    for (size_t i = 0; i < rects.size(); ++i)
+        name += (i ? ", " : " ") + mapRectLabel(rects[i]);
+    finishEdit([&] { return m_ctx.device->sendMapRegions(rects, op, amount); }, name);
 }
 
 void CMapCorrView::sendCell(int speedBand, int petrolBand, int value) {
-    finishEdit([&] { return m_ctx.device->sendMapCell(speedBand, petrolBand, value); });
+    finishEdit([&] { return m_ctx.device->sendMapCell(speedBand, petrolBand, value); },
+               "cell " + mapRectLabel({speedBand, petrolBand, 1, 1}) + " = " + std::to_string(value));
+}
+
+void CMapCorrView::sendSelectionEdit(const SMapComputed& edit, const std::string& what) {
+    // The cells brought into -50..+50, named before anything is sent.
+    if (!edit.broughtIn.empty() && m_ctx.host) {
+        std::string text = uiString(msg::kMapBroughtIn);
+        for (const SMapBroughtIn& b : edit.broughtIn)
+            text += "\n" + mapRectLabel({b.speedBand, b.petrolBand, 1, 1}) + ": " + std::to_string(b.computed) +
+                    " -> " + std::to_string(b.kept);
+        m_ctx.host->messageBox(text, EMsgIcon::Information, EMsgButtons::Ok);
+    }
+    const std::optional<CLPGSettings> held = m_ctx.device ? m_ctx.device->settingsRecord() : std::nullopt;
+    if (!held || !deviceConnected() || !m_ctx.runner) {
+        // With the link down the grid alone holds the change.
+        for (int r = 0; r < kMapGridRows; ++r)
+            for (int p = 0; p < kMapGridCols; ++p)
+                if (edit.cells[r][p] != m_array->grid().values()[r][p])
+                    m_array->grid().setCellValue(r, p, edit.cells[r][p]);
+        m_array->update();
+        return;
+    }
+    const TMapValues before = mapValuesOf(*held);
+    const std::optional<bool> ok = runChecked(
+        [&] { return m_ctx.device->sendMapEdit(before, edit.cells, what) == EMapEditResult::Written; },
+        failsWith(uiString(msg::kMapWriteFailed) + "\n" + uiString(msg::kMapEditReadBack)));
+    // Whatever came of it, the record holds what was read back from the controller.
+    loadGrid();
+    if (ok && *ok) {
+        const CLPGSettings now = m_ctx.device->settingsRecord().value_or(*held);
+        state().editHistory.recordMap(now.m_devInfo.m_serial, before, mapValuesOf(now), what);
+        emit editRecorded();
+    }
 }
 
 // ---- corrections per cell from a drive --------------------------------------------------------

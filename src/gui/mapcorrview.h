@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "calib/injmap.h"
+#include "calib/mapedit.h"
 #include "lang/texttables.h"
 #include "screens/mapdrive.h"
 #include "mainmenuview.h"
@@ -57,8 +58,11 @@ private:
     void loadGrid();
     void sendRegion(EMapRegionOp op, int amount);
     void sendCell(int speedBand, int petrolBand, int value);
+    // An edit on the selection: sent as the fewest commands, then the grid
+    // shows what the controller holds; the cells brought in are named.
+    void sendSelectionEdit(const SMapComputed& edit, const std::string& what);
     // The edit's device work on the worker; the grid then follows the outcome.
-    void finishEdit(const std::function<bool()>& work);
+    void finishEdit(const std::function<bool()>& work, const std::string& name);
     void updateFuelCaption();
 
     CMapTexts m_texts;

@@ -315,7 +315,7 @@ void CMapCreateView::onComputeCorrections() {
         });
     if (!r || *r != ECorrectionsResult::Written)
         return;
-    state().editHistory.recordCurve(m_ctx.device->controllerSerial(), before, wholePoints());
+    state().editHistory.recordCurve(m_ctx.device->controllerSerial(), before, wholePoints(), "corrections compute");
     emit editRecorded();
     // Computing again would add the same corrections twice: wait for the next drive.
     session().onComputed();

@@ -320,7 +320,7 @@ void CCorrView::storePoint(int index, double value, bool keyPause) {
             return w == EStoreResult::WriteFailed ? uiString(msg::kSettingsWriteFailed) : std::string();
         });
     if (r && *r == EStoreResult::Written) {
-        state().editHistory.recordCurve(m_ctx.device->controllerSerial(), before, heldPoints());
+        state().editHistory.recordCurve(m_ctx.device->controllerSerial(), before, heldPoints(), "corrections");
         emit editRecorded();
     }
     // Nothing stored (an error shown, another command running) or a failed write

@@ -9,6 +9,10 @@ bool IDeviceActions::sendMapRegions(const std::vector<SMapRect>&, EMapRegionOp, 
 bool IDeviceActions::sendMapCell(int, int, int) { return false; }
 bool IDeviceActions::sendMapChange(const TMapValues&, const TMapValues&, const std::string&) { return false; }
 
+EMapEditResult IDeviceActions::sendMapEdit(const TMapValues&, const TMapValues&, const std::string&) {
+    return EMapEditResult::LocalOnly;
+}
+
 void IDeviceActions::settleMapEdit(CInjMapGrid&, bool) {}
 
 SHistoryResult IDeviceActions::moveInHistory(CEditHistory&, bool, EHistoryMove, const THistoryRunner&) { return {}; }

@@ -90,6 +90,9 @@ public:
     virtual bool sendMapCell(int speedBand, int petrolBand, int value);
     // The cells where `from` and `to` differ, to their `to` values, as one edit.
     virtual bool sendMapChange(const TMapValues& from, const TMapValues& to, const std::string& why);
+    // An edit on a selection: the fewest commands from `from` to `to`, the
+    // commit and the read-back (worker thread). LocalOnly where nothing is behind.
+    virtual EMapEditResult sendMapEdit(const TMapValues& from, const TMapValues& to, const std::string& what);
     // After the controller answered a map edit (UI thread): written, the record
     // takes the grid's cells; not written, the grid shows the record again.
     virtual void settleMapEdit(CInjMapGrid& grid, bool written);

@@ -32,6 +32,7 @@
 #include "app/groupledger.h"
 #include "data/blocktable.h"
 #include "calib/injmap.h"
+#include "calib/mapedit.h"
 #include "calib/mapcreate.h"
 #include "calib/timecorr.h"
 #include "data/lpgsettings.h"
@@ -164,6 +165,9 @@ public:
     // (recorded as one "map" event starting with `why`); the map is read back.
     bool sendMapChange(const TMapValues& from, const TMapValues& to, const std::string& why);
     void settleMapEdit(CInjMapGrid& grid, bool written);
+    // An edit on a selection (interpolate, smooth, scale, paste): the fewest
+    // commands from `from` to `to`, the commit, the read-back (sendMapEdit).
+    EMapEditResult sendMapEdit(const TMapValues& from, const TMapValues& to, const std::string& what);
     SHistoryResult moveInHistory(CEditHistory& history, bool linkUp, EHistoryMove move, const THistoryRunner& run);
     ECorrectionsResult writeCorrections(const TBandValues& added);
     EStoreResult storeSetupTime(int index, double value);

@@ -119,6 +119,9 @@ public:
     bool sendMapRegions(const std::vector<SMapRect>& rects, EMapRegionOp op, int amount) override {
         return m_door.sendMapRegions(rects, op, amount);
     }
+    EMapEditResult sendMapEdit(const TMapValues& from, const TMapValues& to, const std::string& what) override {
+        return m_door.sendMapEdit(from, to, what);
+    }
     bool sendMapCell(int speedBand, int petrolBand, int value) override {
         return m_door.sendMapCell(speedBand, petrolBand, value);
     }

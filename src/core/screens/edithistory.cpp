@@ -18,27 +18,38 @@ void CEditHistory::push(SEditStep step) {
         m_undo.pop_front();
 }
 
-void CEditHistory::recordMap(const std::string& serial, const TMapValues& before, const TMapValues& after) {
+void CEditHistory::recordMap(const std::string& serial, const TMapValues& before, const TMapValues& after,
+                             const std::string& name) {
     belongsTo(serial);
     if (before == after)
         return;
     SEditStep step;
     step.kind = EEditKind::Map;
+    step.name = name;
     step.mapBefore = before;
     step.mapAfter = after;
     push(std::move(step));
 }
 
 void CEditHistory::recordCurve(const std::string& serial, const TTimeCorrPoints& before,
-                               const TTimeCorrPoints& after) {
+                               const TTimeCorrPoints& after, const std::string& name) {
     belongsTo(serial);
     if (before == after)
         return;
     SEditStep step;
     step.kind = EEditKind::Curve;
+    step.name = name;
     step.curveBefore = before;
     step.curveAfter = after;
     push(std::move(step));
+}
+
+std::vector<std::string> CEditHistory::names(EHistoryMove move) const {
+    const auto& list = move == EHistoryMove::Undo ? m_undo : m_redo;
+    std::vector<std::string> out;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        out.push_back(it->name);
+    return out;
 }
 
 const SEditStep* CEditHistory::next(EHistoryMove move) const {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calib/injmap.h"
 #include "calib/timecorr.h"
@@ -29,6 +30,8 @@ enum class EHistoryMove { Undo, Redo };
 
 struct SEditStep {
     EEditKind kind = EEditKind::Map;
+    // What the edit did, as the fitter named it ("smooth 2000–3500 rpm × 4–7 ms").
+    std::string name;
     TMapValues mapBefore{}, mapAfter{};
     TTimeCorrPoints curveBefore{}, curveAfter{};
 };
@@ -45,8 +48,12 @@ public:
 
     // An edit the controller took. Nothing is kept when the values did not
     // change; otherwise the redo list is emptied.
-    void recordMap(const std::string& serial, const TMapValues& before, const TMapValues& after);
-    void recordCurve(const std::string& serial, const TTimeCorrPoints& before, const TTimeCorrPoints& after);
+    void recordMap(const std::string& serial, const TMapValues& before, const TMapValues& after,
+                   const std::string& name = {});
+    void recordCurve(const std::string& serial, const TTimeCorrPoints& before, const TTimeCorrPoints& after,
+                     const std::string& name = {});
+    // The names of the steps an undo (redo) would take, the next one first.
+    std::vector<std::string> names(EHistoryMove move) const;
 
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
