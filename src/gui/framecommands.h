@@ -25,6 +25,11 @@
     /* undo and redo of map and curve edits */       \
     X(kCmdUndo, 32910)                               \
     X(kCmdRedo, 32911)                               \
+    /* the connection menu */                        \
+    X(kCmdConnect, 32912)                            \
+    X(kCmdRescan, 32913)                             \
+    X(kCmdDemo, 32914)                               \
+    X(kCmdConnectionChecks, 32915)                   \
     X(kCmdAbout, MainMenuId::kAbout)                 \
     X(kCmdExit, MainMenuId::kExit)
 

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "lang/texttables.h"
+#include "screens/portstates.h"
 
 class CThemeMenu;
 class IUiHost;
@@ -27,6 +28,10 @@ public:
     struct SHooks {
         std::function<void(int id)> command;
         std::function<void(int language)> language;
+        // The connection menu opens: the frame gives it the ports (setPorts).
+        std::function<void()> connectionMenuShown;
+        // A port of the connection menu was chosen (its number).
+        std::function<void(int port)> portChosen;
     };
 
     // Builds the menu bar of `window`.
@@ -36,6 +41,11 @@ public:
     QAction* languageAction(int language) const { return m_langActions[language]; }
     QMenu* topMenu(int position) const { return m_menus[position]; }
     QMenu* editMenu() const { return m_editMenu; }
+    QMenu* connectionMenu() const { return m_connectionMenu; }
+    // The connection menu's ports, each with its state, the chosen one ticked.
+    void setPorts(const std::vector<SPortState>& ports, int chosen);
+    // The items of the ports (in the catalogue's order).
+    QList<QAction*> portActions() const;
     CThemeMenu* themeMenu() const { return m_themeMenu; }
 
     // The keys of the menu's items.
@@ -54,6 +64,8 @@ private:
     CMainMenuTexts m_menuTexts;
     std::array<QMenu*, 4> m_menus{};
     QMenu* m_editMenu = nullptr;
+    QMenu* m_connectionMenu = nullptr;
+    QAction* m_portsEnd = nullptr;  // the separator after the ports
     CThemeMenu* m_themeMenu = nullptr;
     QAction* m_restoreAction = nullptr;  // "Przywróć kopię ustawień...": a message text
     std::array<QAction*, 10> m_langActions{};
