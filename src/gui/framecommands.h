@@ -26,10 +26,10 @@
     X(kCmdUndo, 32910)                               \
     X(kCmdRedo, 32911)                               \
     /* the connection menu */                        \
-    X(kCmdConnect, 32912)                            \
-    X(kCmdRescan, 32913)                             \
-    X(kCmdDemo, 32914)                               \
-    X(kCmdConnectionChecks, 32915)                   \
+    X(kCmdConnect, 32913)                            \
+    X(kCmdRescan, 32914)                             \
+    X(kCmdDemo, 32915)                               \
+    X(kCmdConnectionChecks, 32916)                   \
     X(kCmdAbout, MainMenuId::kAbout)                 \
     X(kCmdExit, MainMenuId::kExit)
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+#include <QList>
+
 #include "lang/texttables.h"
 #include "screens/portstates.h"
 

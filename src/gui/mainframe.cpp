@@ -720,8 +720,9 @@ void CMainFrame::factorySettings() {
     if (!canLeaveView())
         return;
     // Where the backup is restored from: the file menu's item, as the menu names it.
-    const QString restore = plainMenuText(m_menus->topMenu(0)->title()) + QStringLiteral(" → ") +
-                            plainMenuText(commandAction(kCmdRestoreBackup)->text());
+    // (iconText: the text without its access key.)
+    const QString restore = m_menus->topMenu(0)->menuAction()->iconText() + QStringLiteral(" \u2192 ") +
+                            commandAction(kCmdRestoreBackup)->iconText();
     const std::string question = translateMessage(msg::kFactoryResetQuestion) + "\n\n" +
                                  filledText(translateMessage(msg::kFactoryResetBackupKept), {restore.toStdString()});
     EMsgResult answer = m_host.messageBox(question, EMsgIcon::Question, EMsgButtons::YesNoDefaultNo);

@@ -6,6 +6,7 @@
 #include "commandrunner.h"
 #include "connectionpanel.h"
 #include "framecommands.h"
+#include "screenstate.h"
 #include "controls/fittext.h"
 #include "controls/svgpicture.h"
 #include "qtuihost.h"

@@ -97,8 +97,11 @@ SPortAdvice portAdvice(const SPortState& port) {
                 t(msg::kPortStateBusyWayOut)};
     case EPortState::NoPermission: {
         const std::string group = port.group.empty() ? std::string("dialout") : port.group;
-        return {filledText(t(msg::kPortStateNoPermission), {group}),
-                filledText(t(msg::kPortStateNoPermissionWayOut), {group})};
+        // The way out names the group twice (%1 each time).
+        std::string wayOut = t(msg::kPortStateNoPermissionWayOut);
+        for (size_t at = wayOut.find("%1"); at != std::string::npos; at = wayOut.find("%1", at + group.size()))
+            wayOut.replace(at, 2, group);
+        return {filledText(t(msg::kPortStateNoPermission), {group}), wayOut};
     }
     case EPortState::NotSerial: return {t(msg::kPortStateNotSerial), t(msg::kPortStateNotSerialWayOut)};
     case EPortState::Missing: return {t(msg::kPortStateMissing), t(msg::kPortStateMissingWayOut)};
