@@ -236,7 +236,10 @@ void CBottomView::resetDisplay() {
         m_linkUp = false;
         applyLook(m_link, linkStatusLook(false), m_linkDownText);
     }
-    applyFuel(EFuelShown::Petrol);
+    if (m_device.isConnected())
+        applyFuel(EFuelShown::Petrol);
+    else
+        applyLook(m_fuel, fuelLookWithoutLink(), QString::fromUtf8(kNotHeldText));
     showEmptyValues(m_device.isConnected());
     if (m_faultPresent)
         applyLook(m_fault, deviceFaultLook(true), m_faultText);
@@ -267,6 +270,9 @@ void CBottomView::setConnectionState(bool linkUp) {
         showEmptyValues(false);
         setChosenFuel(std::nullopt);
     }
+    // Without a link the fuel is not known either.
+    if (!linkUp)
+        applyLook(m_fuel, fuelLookWithoutLink(), QString::fromUtf8(kNotHeldText));
     m_linkUp = linkUp;
     SFieldLook look = linkStatusLook(linkUp);
     // Up: the port in use, so the fitter knows which one answered.

@@ -75,6 +75,10 @@ void CErrCodesView::onReadErrors() {
 void CErrCodesView::onClearErrors() {
     if (!m_ctx.device)
         return;
+    // Clearing restarts the controller: asked first, No unless the fitter says otherwise.
+    if (m_ctx.host && m_ctx.host->messageBox(uiString(msg::kClearErrorsQuestion), EMsgIcon::Question,
+                                             EMsgButtons::YesNoDefaultNo) != EMsgResult::Yes)
+        return;
     // Cleared or not, the words read before say nothing of the controller now.
     if (!runChecked([&] { return m_ctx.device->resetDevice(); },
                     failsWith(uiString(msg::kErrorCodesClearFailed), EMsgIcon::None)))

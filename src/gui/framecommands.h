@@ -31,6 +31,11 @@
     X(kCmdMapScale, 32922)                           \
     X(kCmdMapCopy, 32923)                            \
     X(kCmdMapPaste, 32924)                           \
+    /* the connection menu */                        \
+    X(kCmdConnect, 32913)                            \
+    X(kCmdRescan, 32914)                             \
+    X(kCmdDemo, 32915)                               \
+    X(kCmdConnectionChecks, 32916)                   \
     X(kCmdAbout, MainMenuId::kAbout)                 \
     X(kCmdExit, MainMenuId::kExit)
 

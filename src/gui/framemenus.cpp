@@ -193,6 +193,25 @@ CFrameMenus::CFrameMenus(QMainWindow& window, SHooks hooks) : m_window(window), 
         a->setProperty("message", QByteArray(text.data(), text.size()));
     }
 
+    // The connection: the ports with their states (filled when it opens), then
+    // connecting, another scan, demonstration and the checks.
+    m_connectionMenu = new QMenu(&m_window);
+    m_connectionMenu->setToolTipsVisible(true);
+    bar->insertMenu(m_menus[1]->menuAction(), m_connectionMenu);
+    m_portsEnd = m_connectionMenu->addSeparator();
+    for (const auto& [id, text] : {std::pair<int, std::string_view>{kCmdConnect, msg::kConnectionConnect},
+                                   {kCmdRescan, msg::kConnectionRescan},
+                                   {kCmdDemo, msg::kDemo},
+                                   {kCmdConnectionChecks, msg::kConnectionChecksMenu}}) {
+        QAction* a = add(m_connectionMenu, id);
+        a->setProperty("ownText", true);
+        a->setProperty("message", QByteArray(text.data(), text.size()));
+    }
+    QObject::connect(m_connectionMenu, &QMenu::aboutToShow, &m_window, [this] {
+        if (m_hooks.connectionMenuShown)
+            m_hooks.connectionMenuShown();
+    });
+
     for (int i = 0; i < kLanguageCount; ++i) {
         const SLanguageItem& item = kLanguageItems[i];
         QAction* a = m_menus[1]->addAction(QString());
@@ -210,6 +229,37 @@ CFrameMenus::CFrameMenus(QMainWindow& window, SHooks hooks) : m_window(window), 
     m_menus[1]->addMenu(m_themeMenu);
     add(m_menus[2], kCmdDocumentation);
     add(m_menus[3], kCmdAbout);
+}
+
+void CFrameMenus::setPorts(const std::vector<SPortState>& ports, int chosen) {
+    for (QAction* a : portActions()) {
+        m_connectionMenu->removeAction(a);
+        a->deleteLater();
+    }
+    for (const SPortState& p : ports) {
+        const SPortAdvice advice = portAdvice(p);
+        // A path holds no access key: "&" is shown as it is.
+        QString label = QString::fromStdString(p.label).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* a = new QAction(label + QStringLiteral(" \u2014 ") + QString::fromStdString(advice.state), m_connectionMenu);
+        a->setCheckable(true);
+        a->setChecked(p.number == chosen);
+        a->setToolTip(QString::fromStdString(advice.wayOut));
+        a->setProperty("port", p.number);
+        const int number = p.number;
+        QObject::connect(a, &QAction::triggered, &m_window, [this, number] {
+            if (m_hooks.portChosen)
+                m_hooks.portChosen(number);
+        });
+        m_connectionMenu->insertAction(m_portsEnd, a);
+    }
+}
+
+QList<QAction*> CFrameMenus::portActions() const {
+    QList<QAction*> out;
+    for (QAction* a : m_connectionMenu->actions())
+        if (a->property("port").isValid())
+            out << a;
+    return out;
 }
 
 QAction* CFrameMenus::commandAction(int id) const {
@@ -241,6 +291,12 @@ void CFrameMenus::retranslate(IUiHost& host) {
     commandAction(kCmdReplayLeave)->setText(uiText(msg::kReplayLeave));
     commandAction(kCmdDriveDiagnosis)->setText(uiText(msg::kDiagWindowCommand));
     m_editMenu->setTitle(uiText(msg::kEditMenu));
+    m_connectionMenu->setTitle(uiText(msg::kConnectionMenu));
+    for (const auto& [id, text] : {std::pair<int, std::string_view>{kCmdConnect, msg::kConnectionConnect},
+                                   {kCmdRescan, msg::kConnectionRescan},
+                                   {kCmdDemo, msg::kDemo},
+                                   {kCmdConnectionChecks, msg::kConnectionChecksMenu}})
+        commandAction(id)->setText(uiText(text));
     commandAction(kCmdUndo)->setText(uiText(msg::kUndo));
     commandAction(kCmdRedo)->setText(uiText(msg::kRedo));
     m_undoList->setTitle(uiText(msg::kUndoListTitle));
@@ -282,6 +338,8 @@ void CFrameMenus::applyMnemonics() {
         std::optional<std::string_view> hint;
         if (a == m_editMenu->menuAction())
             hint = messageTranslation(kEnglish, msg::kEditMenu);
+        if (a == m_connectionMenu->menuAction())
+            hint = messageTranslation(kEnglish, msg::kConnectionMenu);
         for (int i = 0; i < int(m_menus.size()); ++i)
             if (a == m_menus[i]->menuAction())
                 hint = controlTranslation(kEnglish, ETextTable::MainMenu, i);
@@ -290,12 +348,14 @@ void CFrameMenus::applyMnemonics() {
     apply(titles, titleHints);
     std::vector<QMenu*> menus(m_menus.begin(), m_menus.end());
     menus.push_back(m_editMenu);
+    menus.push_back(m_connectionMenu);
     menus.push_back(m_themeMenu);
     for (QMenu* menu : menus) {
         QList<QAction*> items;
         std::vector<std::string> hints;
         for (QAction* a : menu->actions()) {
-            if (a->isSeparator())
+            // The ports' items are named by their paths, without access keys.
+            if (a->isSeparator() || a->property("port").isValid())
                 continue;
             items.push_back(a);
             hints.push_back(hintOf(a));

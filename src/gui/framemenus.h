@@ -9,7 +9,10 @@
 #include <functional>
 #include <map>
 
+#include <QList>
+
 #include "lang/texttables.h"
+#include "screens/portstates.h"
 
 class CThemeMenu;
 class IUiHost;
@@ -27,6 +30,10 @@ public:
     struct SHooks {
         std::function<void(int id)> command;
         std::function<void(int language)> language;
+        // The connection menu opens: the frame gives it the ports (setPorts).
+        std::function<void()> connectionMenuShown;
+        // A port of the connection menu was chosen (its number).
+        std::function<void(int port)> portChosen;
     };
 
     // Builds the menu bar of `window`.
@@ -38,6 +45,11 @@ public:
     QMenu* editMenu() const { return m_editMenu; }
     // The Edit menu's list of the steps an undo would take.
     QMenu* undoList() const { return m_undoList; }
+    QMenu* connectionMenu() const { return m_connectionMenu; }
+    // The connection menu's ports, each with its state, the chosen one ticked.
+    void setPorts(const std::vector<SPortState>& ports, int chosen);
+    // The items of the ports (in the catalogue's order).
+    QList<QAction*> portActions() const;
     CThemeMenu* themeMenu() const { return m_themeMenu; }
 
     // The keys of the menu's items.
@@ -57,6 +69,8 @@ private:
     std::array<QMenu*, 4> m_menus{};
     QMenu* m_editMenu = nullptr;
     QMenu* m_undoList = nullptr;
+    QMenu* m_connectionMenu = nullptr;
+    QAction* m_portsEnd = nullptr;  // the separator after the ports
     CThemeMenu* m_themeMenu = nullptr;
     QAction* m_restoreAction = nullptr;  // "Przywróć kopię ustawień...": a message text
     std::array<QAction*, 10> m_langActions{};

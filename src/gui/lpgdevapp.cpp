@@ -111,7 +111,11 @@ bool CLPGDevApp::initInstance() {
     const bool restored = restorePlacement(m_frame.get());
     if (!restored)
         m_frame->placeOnScreen(available);
-    m_frame->show();
+    // Later starts keep the placement they find (maximised or not).
+    if (!restored && firstStartMaximized(available.width()))
+        m_frame->showMaximized();
+    else
+        m_frame->show();
     // Once the window manager has put its frame round the window, the real title
     // bar replaces the guess.
     if (!restored)

@@ -26,6 +26,7 @@
 #include "backuprestore.h"
 #include "bottomview.h"
 #include "commandrunner.h"
+#include "connectionpanel.h"
 #include "controls/fittext.h"
 #include "controls/picturebutton.h"
 #include "controls/svgpicture.h"
@@ -90,6 +91,8 @@ CMainFrame::CMainFrame(IDeviceActions& device, CQtUiHost& host, QWidget* parent)
     m_menus = std::make_unique<CFrameMenus>(*this, CFrameMenus::SHooks{
                                                        .command = [this](int id) { onCommand(id); },
                                                        .language = [this](int language) { onLanguage(language); },
+                                                       .connectionMenuShown = [this] { updatePortMenu(); },
+                                                       .portChosen = [this](int port) { choosePort(port); },
                                                    });
     buildToolBar();
 
@@ -156,7 +159,13 @@ void CMainFrame::buildPieces() {
     m_reconnector = new CReconnector(m_device, this);
     m_reconnector->setHooks({
         .deviceBusy = [this] { return m_runner->isRunning() || m_errorPoller->busy(); },
-        .linkShown = [this](bool up) { m_bottomView->setConnectionState(up); },
+        .linkShown =
+            [this](bool up) {
+                m_bottomView->setConnectionState(up);
+                // The connection panel shows what this attempt's scan found.
+                if (m_view && m_view->kind() == EViewKind::Main)
+                    m_view->refreshView();
+            },
         .reconnected =
             [this] {
                 m_undo->noteController();
@@ -415,6 +424,10 @@ void CMainFrame::onCommand(int id) {
     case kCmdReplayOpen: m_replay->choose(this); break;
     case kCmdReplayLeave: leaveReplay(); break;
     case kCmdDriveDiagnosis: diagnoseDrive(); break;
+    case kCmdConnect: connectToChosenPort(); break;
+    case kCmdRescan: rescanPorts(); break;
+    case kCmdDemo: startDemo(); break;
+    case kCmdConnectionChecks: showConnectionChecks(); break;
     case kCmdUndo: undoEdit(); break;
     case kCmdRedo: redoEdit(); break;
     case kCmdMapInterpolate:
@@ -655,12 +668,91 @@ void CMainFrame::onLinkLost() {
     m_reconnector->afterLinkLoss();
 }
 
+// ---- the connection ---------------------------------------------------------------------------
+
+void CMainFrame::updatePortMenu() {
+    const std::vector<SPortState> ports = m_device.portStates();
+    m_screens.chosenPort = preferredPort(ports, m_screens.chosenPort);
+    m_menus->setPorts(ports, m_screens.chosenPort);
+}
+
+void CMainFrame::choosePort(int port) {
+    m_screens.chosenPort = port;
+    if (m_view && m_view->kind() == EViewKind::Main)
+        m_view->refreshView();
+    connectToChosenPort();
+}
+
+void CMainFrame::afterConnectionCommand() {
+    m_bottomView->resetDisplay();
+    m_bottomView->setConnectionState(m_device.isConnected());
+    m_undo->noteController();
+    if (m_view)
+        m_view->refreshView();
+    updateTitle();
+    if (m_device.isConnected())
+        startRefreshTimer();
+    else
+        m_reconnector->afterFailure();
+}
+
+void CMainFrame::connectToChosenPort() {
+    if (m_device.isReplaying())
+        return;
+    const int port = preferredPort(m_device.portStates(), m_screens.chosenPort);
+    if (port == 0) {
+        // Nothing to choose from yet: a scan of every port instead.
+        rescanPorts();
+        return;
+    }
+    m_screens.chosenPort = port;
+    m_reconnector->stop();
+    const std::optional<SPortState> found =
+        m_runner->runReported([this, port] { return m_device.connectPort(port); }, uiText(msg::kConnectionScanning));
+    afterConnectionCommand();
+    if (!found || found->state == EPortState::Connected)
+        return;
+    const SPortAdvice advice = portAdvice(*found);
+    m_host.messageBox(filledText(translateMessage(msg::kConnectionPortFailed),
+                                 {found->label.empty() ? std::to_string(port) : found->label, advice.state, advice.wayOut}),
+                      EMsgIcon::Warning, EMsgButtons::Ok);
+}
+
+void CMainFrame::rescanPorts() {
+    if (m_device.isReplaying())
+        return;
+    m_reconnector->stop();
+    m_runner->runReported([this] { return m_device.startUp(); }, uiText(msg::kConnectionScanning));
+    afterConnectionCommand();
+}
+
+void CMainFrame::startDemo() {
+    if (m_device.isReplaying() || m_device.isConnected())
+        return;
+    m_reconnector->stop();
+    m_runner->runReported([this] { m_device.startDemo(); });
+    refreshTexts();
+    afterConnectionCommand();
+}
+
+void CMainFrame::showConnectionChecks() {
+    std::string text = translateMessage(msg::kConnectionChecksTitle);
+    int i = 0;
+    for (const std::string& check : connectionChecks())
+        text += "\n" + std::to_string(++i) + ". " + check;
+    m_host.messageBox(text, EMsgIcon::Information, EMsgButtons::Ok);
+}
+
 void CMainFrame::factorySettings() {
     if (!canLeaveView())
         return;
-    EMsgResult answer = m_host.messageBox(
-        uiText(msg::kFactoryResetQuestion).toStdString(), EMsgIcon::Question,
-        EMsgButtons::YesNo);
+    // Where the backup is restored from: the file menu's item, as the menu names it.
+    // (iconText: the text without its access key.)
+    const QString restore = m_menus->topMenu(0)->menuAction()->iconText() + QStringLiteral(" \u2192 ") +
+                            commandAction(kCmdRestoreBackup)->iconText();
+    const std::string question = translateMessage(msg::kFactoryResetQuestion) + "\n\n" +
+                                 filledText(translateMessage(msg::kFactoryResetBackupKept), {restore.toStdString()});
+    EMsgResult answer = m_host.messageBox(question, EMsgIcon::Question, EMsgButtons::YesNoDefaultNo);
     if (answer != EMsgResult::Yes)
         return;
     m_runner->runReported([this] { return m_device.writeFactorySettings(); });

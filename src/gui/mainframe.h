@@ -106,6 +106,8 @@ public:
     QAction* languageAction(int language) const { return m_menus->languageAction(language); }
     QMenu* topMenu(int position) const { return m_menus->topMenu(position); }
     QMenu* editMenu() const { return m_menus->editMenu(); }
+    QMenu* connectionMenu() const { return m_menus->connectionMenu(); }
+    QList<QAction*> portActions() const { return m_menus->portActions(); }
     QAction* commandAction(int id) const;
     int upperPaneHeight() const;
     int lowerPaneHeight() const;
@@ -159,6 +161,14 @@ private:
     void fitToolBarCaptions();
     void layoutToolBar();
     void factorySettings();
+    // The connection menu and the start picture's panel.
+    void updatePortMenu();
+    void choosePort(int port);
+    void connectToChosenPort();
+    void rescanPorts();
+    void startDemo();
+    void showConnectionChecks();
+    void afterConnectionCommand();
     void loadSettings();
     void saveSettings();
     void openDocumentation();

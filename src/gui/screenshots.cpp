@@ -680,8 +680,16 @@ void shootLanguage(SShooter& s, const QSize& client) {
         frame.show();
         frame.refreshTexts();
 
-        // Before the controller answers: the start view with DEMO, the strip in red.
+        // Before the controller answers: the start view with the connection
+        // panel and DEMO, the strip in red; the connection menu with the ports.
         s.shoot(&frame, shotOf(EViewKind::Main));
+        if (s.wantsAny(QStringLiteral("menu-connection"))) {
+            QMenu* connection = frame.connectionMenu();
+            emit connection->aboutToShow();
+            connection->popup(frame.mapToGlobal(QPoint(60, 20)));
+            s.shoot(connection, QStringLiteral("menu-connection"));
+            connection->hide();
+        }
 
         SShotRun run{s, frame, door, sim, host, workshopDb};
         shootConnected(run);

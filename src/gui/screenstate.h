@@ -30,6 +30,8 @@ struct SScreenState {
     double barScale = 0.0;
     // The settings screen's advanced column switched on (kept while the program runs).
     bool settingsAdvanced = false;
+    // The port the fitter chose in the connection panel or menu (its number; 0: none).
+    int chosenPort = 0;
     // The live chart's histories (fed on every tick whatever screen is shown).
     CChartHistories chartHistories;
     // Undo and redo of the map and curve edits.

@@ -77,6 +77,8 @@ std::optional<SWindowPlacement> fitPlacement(const SWindowPlacement& p, const st
     return r;
 }
 
+bool firstStartMaximized(int workAreaWidth) { return workAreaWidth > 0 && workAreaWidth <= kSmallScreenWidth; }
+
 std::optional<SWindowPlacement> storedPlacement() {
     const std::optional<std::string> v = CRegistryStore().getString(kPlacementValue);
     if (!v)

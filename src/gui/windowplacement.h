@@ -30,6 +30,11 @@ struct SScreenArea {
 // no screen would show it (it is then placed as at a first start).
 std::optional<SWindowPlacement> fitPlacement(const SWindowPlacement& p, const std::vector<SScreenArea>& screens);
 
+// A first start (nothing stored) on a work area up to kSmallScreenWidth wide
+// opens maximised: the window's design size leaves no room to spare there.
+inline constexpr int kSmallScreenWidth = 1366;
+bool firstStartMaximized(int workAreaWidth);
+
 std::optional<SWindowPlacement> storedPlacement();
 void storePlacement(const SWindowPlacement& p);
 

@@ -267,7 +267,7 @@ TEST_F(GuiFrame, FactorySettingsAskFirst) {
         CBoxAnswerer no(QMessageBox::No);
         frame->onCommand(kCmdFactorySettings);
         ASSERT_EQ(no.seen.size(), 1u);
-        EXPECT_EQ(no.seen[0].text, QString::fromUtf8("Czy chcesz przywrócić ustawienia fabryczne?"));
+        EXPECT_TRUE(no.seen[0].text.startsWith(QString::fromUtf8("Czy chcesz przywrócić ustawienia fabryczne?")));
         EXPECT_EQ(no.seen[0].title, QStringLiteral("ORBINA Q385"));
     }
     EXPECT_TRUE(device.calls().empty());

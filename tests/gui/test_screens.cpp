@@ -226,11 +226,13 @@ TEST_F(GuiScreens, ErrorScreenClearEmptiesTheTextEvenWhenTheResetFails) {
     ASSERT_FALSE(view->shownText().isEmpty());
     device.resetOk = false;
     {
-        CBoxAnswerer answerer;
+        // Yes to the question first (the controller restarts), then the failure.
+        CBoxAnswerer answerer(QMessageBox::Yes);
         view->clearButton()->click();
-        ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8("Nie można skasować błędów urządzenia"));
-        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::NoIcon);
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
+        EXPECT_EQ(answerer.seen[1].text, QString::fromUtf8("Nie można skasować błędów urządzenia"));
+        EXPECT_EQ(answerer.seen[1].icon, QMessageBox::NoIcon);
     }
     EXPECT_EQ(view->shownText(), QString());
     EXPECT_EQ(device.resets.load(), 1);

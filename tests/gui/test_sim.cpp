@@ -258,7 +258,11 @@ TEST_F(GuiSim, ErrorBitsLightTheStripAndAppearDecoded) {
 
     // Cleared by restarting the controller: the text goes, and the next read finds nothing.
     sim->setErrors({0, 0, 0, 0});
-    view->clearButton()->click();
+    {
+        CBoxAnswerer yes(QMessageBox::Yes);
+        view->clearButton()->click();
+        EXPECT_EQ(yes.seen.size(), 1u) << "asked before the controller restarts";
+    }
     EXPECT_TRUE(view->shownText().isEmpty());
     for (int i = 0; i < 20; ++i)
         frame->onRefreshTick();

@@ -54,10 +54,11 @@ TEST(StripFormat, LooksByState) {
         SRgb bg, fg;
     } cases[] = {
         {linkStatusLook(true), "", {140, 180, 140}, kBlack},
-        {linkStatusLook(false), "Błąd komunikacji", {180, 0, 0}, kBlack},
+        {linkStatusLook(false), "Błąd komunikacji", {180, 0, 0}, kWhite},
         {deviceFaultLook(false), "", {195, 195, 195}, kBlack},
-        {deviceFaultLook(true), "BŁĄD", {180, 0, 0}, kBlack},
-        {fuelLook(EFuelShown::Petrol), "BENZYNA", {190, 0, 0}, kBlack},
+        {deviceFaultLook(true), "BŁĄD", {180, 0, 0}, kWhite},
+        {fuelLook(EFuelShown::Petrol), "BENZYNA", {190, 0, 0}, kWhite},
+        {fuelLookWithoutLink(), "—", {195, 195, 195}, kBlack},
         {fuelLook(EFuelShown::LPG), "LPG", {0, 0, 190}, {255, 255, 255}},
         {valueFieldLook(), "", {255, 250, 250}, kBlack},
     };
@@ -66,6 +67,24 @@ TEST(StripFormat, LooksByState) {
         EXPECT_EQ(c.look.background, c.bg) << c.text;
         EXPECT_EQ(c.look.foreground, c.fg) << c.text;
     }
+}
+
+TEST(StripFormat, ContrastRatioFollowsTheLuminanceRule) {
+    using namespace stripcolors;
+    EXPECT_NEAR(contrastRatio(kBlack, kWhite), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(kWhite, kBlack), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio({119, 119, 119}, kWhite), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(kAlarmRed, kBlack), 2.94, 0.01);  // the old black on red
+    EXPECT_NEAR(contrastRatio({128, 128, 128}, {128, 128, 128}), 1.0, 1e-9);
+}
+
+TEST(StripFormat, EveryFieldTextIsReadableOnItsGround) {
+    // The strip's fields keep their own colours in the light and the dark palette.
+    const SFieldLook looks[] = {linkStatusLook(true),   linkStatusLook(false),         deviceFaultLook(true),
+                                deviceFaultLook(false), fuelLook(EFuelShown::Petrol), fuelLook(EFuelShown::LPG),
+                                fuelLookWithoutLink(),  valueFieldLook()};
+    for (const SFieldLook& look : looks)
+        EXPECT_GE(contrastRatio(look.foreground, look.background), kReadableContrast) << look.text;
 }
 
 TEST(StripFormat, OnlyFuelState2IsPetrol) {

@@ -27,6 +27,20 @@ std::string probeResultName(const SPortProbe& p) {
     return "?";
 }
 
+// A port that answered the probe and then failed the connection, as the
+// connection's open left it.
+SPortProbe failedConnection(SPortProbe p, const CSerialPort& port) {
+    if (port.lastOpenError() != 0 && port.lastOpenPath() == p.path) {
+        p.result = EPortProbe::OpenFailed;
+        p.openError = port.lastOpenError();
+        p.busy = p.openError == EBUSY;
+        p.hint = port.lastOpenHint();
+    } else {
+        p.result = EPortProbe::NoAnswer;
+    }
+    return p;
+}
+
 }  // namespace
 
 CConnector::CConnector(CLPGDevice& device, const CPortCatalogue& ports, SHooks hooks)
@@ -68,12 +82,14 @@ bool CConnector::scanPorts(int limit) {
     std::string hint;
     std::vector<std::string> tried;
     std::vector<std::string> busy;
+    std::vector<SPortProbe> asked;
     bool found = false;
     {
         CPortScan scan(ports, order);
         while (std::optional<SPortProbe> p = scan.next()) {
             tried.push_back(p->path.empty() ? ports.label(p->number) : p->path);
             q385log::debug("scan: {}: {}", tried.back(), probeResultName(*p));
+            asked.push_back(*p);
             if (p->result == EPortProbe::OpenFailed) {
                 if (p->busy)
                     busy.push_back(p->path);
@@ -91,6 +107,8 @@ bool CConnector::scanPorts(int limit) {
                 found = true;
                 break;
             }
+            // It answered the probe but not the connection: what the open said, else silent.
+            asked.back() = failedConnection(*p, m_device.port());
             if (m_device.port().lastOpenError() == EBUSY)
                 busy.push_back(m_device.port().lastOpenPath());
             else if (hint.empty())
@@ -100,6 +118,7 @@ bool CConnector::scanPorts(int limit) {
     {
         std::lock_guard lock(m_scanLock);
         m_triedPorts = tried;
+        m_lastScan = asked;
     }
     if (found) {
         q385log::debug("scan: connected on {}", ports.label(m_portNumber));
@@ -137,6 +156,45 @@ void CConnector::showBusyPorts(const std::vector<std::string>& paths) {
 std::vector<std::string> CConnector::triedPorts() const {
     std::lock_guard lock(m_scanLock);
     return m_triedPorts;
+}
+
+std::vector<SPortProbe> CConnector::lastScan() const {
+    std::lock_guard lock(m_scanLock);
+    return m_lastScan;
+}
+
+SPortProbe CConnector::connectPort(int n) {
+    // The choice holds on this PC even when the controller is not there yet:
+    // every scan asks this port first.
+    setLastPort(m_ports, n);
+    closePort("connect: closing our port");
+    SPortProbe p;
+    p.number = n;
+    p.path = m_ports.path(n);
+    {
+        CPortScan scan(m_ports, {n});
+        if (std::optional<SPortProbe> asked = scan.next())
+            p = *asked;
+    }
+    q385log::debug("connect: {} chosen: {}", m_ports.label(n), probeResultName(p));
+    if (p.result == EPortProbe::OtherFamily)
+        m_device.foreignFamilyFound();
+    if (p.result == EPortProbe::Answered) {
+        if (tryPort(n)) {
+            m_busyShown.clear();
+            m_device.uiHost().setConnectionIndicator(true);
+        } else {
+            p = failedConnection(p, m_device.port());
+        }
+    }
+    std::lock_guard lock(m_scanLock);
+    auto same = std::find_if(m_lastScan.begin(), m_lastScan.end(),
+                             [&](const SPortProbe& q) { return q.path == p.path; });
+    if (same != m_lastScan.end())
+        *same = p;
+    else
+        m_lastScan.push_back(p);
+    return p;
 }
 
 bool CConnector::tryPort(int n) {

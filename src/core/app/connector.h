@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "link/portprobe.h"
+
 class CLPGDevice;
 class CPortCatalogue;
 
@@ -49,6 +51,15 @@ public:
     static std::vector<int> scanOrder(int last, int count, int limit);
     // The device paths the last scan asked, in its order.
     std::vector<std::string> triedPorts() const;
+    // What the last scan found on each port it asked, in its order (the ports
+    // after the one connected to were not asked); a port asked alone
+    // (connectPort) updates its entry.
+    std::vector<SPortProbe> lastScan() const;
+    // Connects on port n of the catalogue, the user's choice: the port is
+    // remembered as the one to try first whatever the outcome, then asked
+    // alone and, when our controller answers, taken (tryPort). The outcome
+    // found on it (Answered when connected).
+    SPortProbe connectPort(int n);
     // Opens COMn and runs the readAll hook; on success remembers n as the last
     // good port. Any failure of the port counts as "not the controller" and closes it.
     bool tryPort(int n);
@@ -75,4 +86,5 @@ private:
     std::string m_busyShown;
     mutable std::mutex m_scanLock;
     std::vector<std::string> m_triedPorts;
+    std::vector<SPortProbe> m_lastScan;
 };

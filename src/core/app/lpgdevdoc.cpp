@@ -58,6 +58,16 @@ bool CLPGDevDoc::connect() { return m_connector.connect(); }
 bool CLPGDevDoc::scanPorts(int limit) { return m_connector.scanPorts(limit); }
 std::vector<std::string> CLPGDevDoc::triedPorts() const { return m_connector.triedPorts(); }
 bool CLPGDevDoc::tryPort(int n) { return m_connector.tryPort(n); }
+std::vector<SPortProbe> CLPGDevDoc::lastScan() const { return m_connector.lastScan(); }
+
+SPortProbe CLPGDevDoc::connectPort(int n) {
+    // A polling thread still asking through the port ends before the port does.
+    stopDiagnostics();
+    SPortProbe p = m_connector.connectPort(n);
+    if (p.result == EPortProbe::Answered)
+        startLiveView();
+    return p;
+}
 
 bool CLPGDevDoc::readAllSettings() {
     if (!controllerTraits().readsSettings)

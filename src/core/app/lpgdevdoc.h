@@ -84,6 +84,11 @@ public:
     bool scanPorts(int limit = kStartupPortLimit);
     // The device paths the last scan asked, in its order.
     std::vector<std::string> triedPorts() const;
+    // What the last scan found on each port it asked (CConnector::lastScan).
+    std::vector<SPortProbe> lastScan() const;
+    // The user's port: remembered, asked alone and connected to when our
+    // controller answers there (the live view then starts); what it found.
+    SPortProbe connectPort(int n);
     // Opens COMn, runs readAllSettings; on success remembers n as the last good
     // port. Any failure of the port counts as "not the controller" and closes it.
     bool tryPort(int n);

@@ -26,7 +26,8 @@ SPortProbe probe(const CPortCatalogue& ports, int number, int stopFd, uint32_t f
     if (!runLogged("port probe: open", [&] { port.open(ports, number); })) {
         r.result = EPortProbe::OpenFailed;
         r.hint = port.lastOpenHint();
-        r.busy = port.lastOpenError() == EBUSY;
+        r.openError = port.lastOpenError();
+        r.busy = r.openError == EBUSY;
         return r;
     }
     const bool identified = runLogged("port probe: identify", [&] {

@@ -36,6 +36,7 @@ struct SPortProbe {
     EPortProbe result = EPortProbe::NoAnswer;
     std::string hint;  // the open failure's hint for the user (e.g. the dialout group)
     bool busy = false; // OpenFailed because another opener holds the port
+    int openError = 0; // OpenFailed: the errno value of the open (EBUSY when busy)
 };
 
 class CPortScan {

@@ -23,6 +23,7 @@
 #include "link/diagrecording.h"
 #include "platform/uihost.h"
 #include "screens/livevalues.h"
+#include "screens/portstates.h"
 #include "screens/settingseditor.h"
 
 class CEditHistory;
@@ -57,6 +58,17 @@ public:
     virtual bool startUp() = 0;          // connect at start and start the live view
     virtual bool reconnect() = 0;        // remembered port, then ports 1..7; live view on success
     virtual void startDemo() = 0;        // demonstration mode
+    // The serial ports the program knows, each with what the last scan found
+    // on it; none where no port is behind the window.
+    virtual std::vector<SPortState> portStates() const { return {}; }
+    // The user's port (its number in portStates): remembered on this PC, then
+    // connected to when the controller answers there, with the live view.
+    // Its state as found (Connected when connected).
+    virtual SPortState connectPort(int port) {
+        SPortState s;
+        s.number = port;
+        return s;
+    }
     virtual bool writeFactorySettings() = 0;
     virtual bool loadAndWriteSettings() = 0;
     virtual bool saveSettings() = 0;

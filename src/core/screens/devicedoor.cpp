@@ -81,6 +81,25 @@ std::string CDeviceDoor::portDescription() const { return m_doc.portDescription(
 std::string CDeviceDoor::portPath() const { return m_doc.portPath(); }
 std::string CDeviceDoor::portLabel(int port) const { return m_doc.ports().label(port); }
 std::vector<std::string> CDeviceDoor::triedPorts() const { return m_doc.triedPorts(); }
+std::vector<SPortState> CDeviceDoor::portStates() const {
+    return ::portStates(m_doc.ports(), m_doc.lastScan(), m_doc.portNumber());
+}
+
+SPortState CDeviceDoor::connectPort(int port) {
+    CWork work(*this);
+    if (refused()) {
+        SPortState s;
+        s.number = port;
+        s.path = m_doc.ports().path(port);
+        s.label = m_doc.ports().label(port);
+        return s;
+    }
+    SPortState s = portStateFromProbe(m_doc.connectPort(port), m_doc.ports().label(port));
+    if (m_doc.portNumber() == port)
+        s.state = EPortState::Connected;
+    return s;
+}
+
 std::string CDeviceDoor::titleText(const std::string& title) const { return m_doc.titleText(title); }
 
 bool CDeviceDoor::connect() {

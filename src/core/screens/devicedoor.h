@@ -41,6 +41,7 @@
 #include "screens/devinfo.h"
 #include "screens/edithistory.h"
 #include "screens/fuelsensor.h"
+#include "screens/portstates.h"
 #include "screens/servicetools.h"
 #include "screens/settingseditor.h"
 #include "screens/workshopscreen.h"
@@ -91,6 +92,11 @@ public:
     std::string portPath() const;
     std::string portLabel(int port) const;
     std::vector<std::string> triedPorts() const;
+    // The ports of the catalogue with what the last scan found on each.
+    std::vector<SPortState> portStates() const;
+    // The user's port: remembered on this PC, asked, connected to when our
+    // controller answers there (with the live view); its state as found.
+    SPortState connectPort(int port);
     std::string titleText(const std::string& title) const;
 
     // Connect (scan), start-up (connect and the live view), one reconnection,

@@ -100,6 +100,8 @@ public:
     bool startUp() override { return m_door.startUp(); }
     bool reconnect() override { return m_door.reconnect(); }
     void startDemo() override { m_door.startDemo(); }
+    std::vector<SPortState> portStates() const override { return m_door.portStates(); }
+    SPortState connectPort(int port) override { return m_door.connectPort(port); }
     bool writeFactorySettings() override { return m_door.writeFactorySettings(); }
     bool loadAndWriteSettings() override { return m_door.loadAndWriteSettings() == ELoadWriteResult::Done; }
     bool saveSettings() override { return m_door.saveSettings(); }

@@ -1,5 +1,8 @@
 #include "screens/stripformat.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdio>
 
 #include "data/rawrules.h"
@@ -59,21 +62,33 @@ SFieldLook linkStatusLook(bool linkUp) {
     using namespace stripcolors;
     if (linkUp)
         return {"", kLinkUp, kBlack};
-    return {"Błąd komunikacji", kAlarmRed, kBlack};
+    return {"Błąd komunikacji", kAlarmRed, kWhite};
 }
 
 SFieldLook deviceFaultLook(bool faultPresent) {
     using namespace stripcolors;
     if (faultPresent)
-        return {"BŁĄD", kAlarmRed, kBlack};
+        return {"BŁĄD", kAlarmRed, kWhite};
     return {"", kNoFault, kBlack};
 }
 
 SFieldLook fuelLook(EFuelShown fuel) {
     using namespace stripcolors;
     if (fuel == EFuelShown::Petrol)
-        return {"BENZYNA", kPetrolRed, kBlack};
+        return {"BENZYNA", kPetrolRed, kWhite};
     return {"LPG", kLpgBlue, kWhite};
+}
+
+SFieldLook fuelLookWithoutLink() { return {kNotHeldText, stripcolors::kNoFault, stripcolors::kBlack}; }
+
+double contrastRatio(SRgb a, SRgb b) {
+    auto channel = [](uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](SRgb c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 SFieldLook valueFieldLook() { return {"", stripcolors::kValueBackground, stripcolors::kBlack}; }

@@ -62,6 +62,12 @@ SFieldLook linkStatusLook(bool linkUp);
 SFieldLook deviceFaultLook(bool faultPresent);
 SFieldLook fuelLook(EFuelShown fuel);
 SFieldLook valueFieldLook();
+// The fuel field while the link is down: nothing is known, kNotHeldText.
+SFieldLook fuelLookWithoutLink();
+// The contrast ratio of two colours (1 .. 21), by their relative luminance;
+// a text needs at least kReadableContrast against its ground.
+double contrastRatio(SRgb a, SRgb b);
+inline constexpr double kReadableContrast = 4.5;
 // Fuel state byte of a sample: 2 is petrol, every other value gas.
 EFuelShown fuelShownFromState(uint8_t fuelState);
 
