@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "screens/devicedoor.h"
-#include "screens/docdevice.h"
+#include "screens/livevalues.h"
 #include "calib/injmap.h"
 #include "calib/mapedit.h"
 #include "cli/clicommand.h"
@@ -409,7 +409,7 @@ int runMap(CCliSession& s) {
             sample = door.newestSample();
         SOperatingPoint point;
         if (sample) {
-            const SLiveValues v = liveValuesOf(*sample, door.diagSettings());
+            const SLiveValues v = liveValuesFromSample(*sample, door.diagSettings());
             point.rpm = v.rpm;
             point.petrolMs = v.petrolTimeMs;
             point.grid.markOperatingPoint(v.rpm, v.petrolTimeMs);

@@ -256,7 +256,7 @@ void CMapCorrView::acceptProposal() {
             v.reset();
         }
     bool written = false;
-    finishEdit([&] { return written = m_ctx.device->sendMapChange(before, after, "from drive"); });
+    finishEdit([&] { return written = m_ctx.device->sendMapChange(before, after, "from drive"); }, "from drive");
     // Taken (or the link down, the grid alone holding it): the cells leave the layer.
     if (written || !deviceConnected()) {
         bool any = false;

@@ -142,8 +142,9 @@ TEST_F(WorkshopDbE2E, EveryCommandLeavesItsVisitAndEvents) {
         EXPECT_TRUE((*e)["ok"].get<bool>()) << e->dump();
         EXPECT_NE((*e)["detail"].get<std::string>().find(c.detailHas), std::string::npos) << e->dump();
         // A write is preceded by the connection's backup, kept with the visit.
-        if (c.kind != "read" && c.kind != "errors" && c.kind != "errors-cleared")
+        if (c.kind != "read" && c.kind != "errors" && c.kind != "errors-cleared") {
             EXPECT_TRUE(eventOf(v, "backup")) << v.dump(2);
+        }
     }
 
     // The backups' content in the database equals the backup files.
@@ -415,7 +416,8 @@ TEST_F(WorkshopDbE2E, AProgramKilledWhileRecordingLeavesASoundFile) {
         SRunResult check = ctl({"workshop", "check"});
         EXPECT_EQ(check.status, 0) << after << ": " << check.err;
     }
-    SRunResult r = ctl(sim, {"info"});
+    // A visit of its own after the killed ones: it begins and ends soundly.
+    SRunResult r = ctl(sim, {"--new-visit", "info"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const json all = history("ORB8880001");

@@ -357,9 +357,9 @@ TEST_F(GuiFrame, LanguageSwitchRetranslatesMenuToolBarStripAndScreen) {
     EXPECT_EQ(strip->captionText(EStripValue::PetrolTime), QStringLiteral("Petrol time"));
     EXPECT_EQ(strip->linkText(), QStringLiteral("Communication error"));
     EXPECT_NE(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
-    EXPECT_EQ(strip->fuelText(), QStringLiteral("PETROL"));
-    EXPECT_NE(strip->fuelText(), QStringLiteral("BENZYNA"));
-    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));  // the link is down
+    // The link is down: no fuel and no value is known.
+    EXPECT_EQ(strip->fuelText(), QString::fromUtf8("—"));
+    EXPECT_EQ(strip->valueText(EStripValue::EngineSpeed), QString::fromUtf8("—"));
     EXPECT_EQ(strip->fuelButton(EFuel::Auto)->text(), QStringLiteral("AUTO"));
     auto* view = dynamic_cast<CSettingsView*>(frame->activeView());
     ASSERT_NE(view, nullptr);

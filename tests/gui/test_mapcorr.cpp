@@ -139,10 +139,14 @@ TEST_F(GuiMapScripted, MenuInEveryLanguage) {
     for (int lang : {0, 1, 9}) {
         setUiLanguage(lang);
         std::unique_ptr<QMenu> menu(view->mapArray()->buildContextMenu(nullptr));
-        ASSERT_EQ(menu->actions().size(), 4);
+        // The four region edits, then the five edits of a rectangle (three of them
+        // interpolations) and copy and paste, in groups split by two separators.
+        ASSERT_EQ(menu->actions().size(), 4 + 1 + 5 + 1 + 2);
         EXPECT_FALSE(menu->title().isEmpty());
         for (QAction* act : menu->actions())
-            EXPECT_FALSE(act->text().isEmpty()) << lang;
+            EXPECT_TRUE(act->isSeparator() || !act->text().isEmpty()) << lang;
+        EXPECT_TRUE(menu->actions()[4]->isSeparator());
+        EXPECT_TRUE(menu->actions()[10]->isSeparator());
         if (lang == 0) {
             EXPECT_EQ(menu->title(), QStringLiteral("Poprawki"));
             EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Dodaj..."));

@@ -73,8 +73,9 @@ TEST_F(GuiStrip, PlaceholdersAndRedLinkWhileDown) {
         EXPECT_EQ(strip->valueText(kAll[i]), QString::fromUtf8("—")) << i;
     EXPECT_EQ(strip->linkText(), QString::fromUtf8("Błąd komunikacji"));
     EXPECT_EQ(strip->linkField()->background(), QColor(180, 0, 0));
-    EXPECT_EQ(strip->fuelText(), QStringLiteral("BENZYNA"));
-    EXPECT_EQ(strip->fuelField()->background(), QColor(190, 0, 0));
+    // No fuel is known without the link: a dash on grey, not "BENZYNA" on red.
+    EXPECT_EQ(strip->fuelText(), QString::fromUtf8("—"));
+    EXPECT_EQ(strip->fuelField()->background(), QColor(195, 195, 195));
     EXPECT_EQ(strip->faultText(), QString());
     EXPECT_EQ(strip->faultField()->background(), QColor(195, 195, 195));
     EXPECT_EQ(strip->valueField(EStripValue::EngineSpeed)->background(), QColor(255, 250, 250));

@@ -285,6 +285,8 @@ bool CDeviceDoor::sendMapCell(int speedBand, int petrolBand, int value) {
 bool CDeviceDoor::sendMapChange(const TMapValues& from, const TMapValues& to, const std::string& why) {
     CWork work(*this);
     return ::sendMapChange(m_doc, from, to, why);
+}
+
 EMapEditResult CDeviceDoor::sendMapEdit(const TMapValues& from, const TMapValues& to, const std::string& what) {
     CWork work(*this);
     return ::sendMapEdit(m_doc, from, to, what);
