@@ -17,6 +17,7 @@
 #include "screens/scales.h"
 #include "qtscale.h"
 #include "uitext.h"
+#include "link/diagdata.h"
 
 namespace {
 
@@ -141,7 +142,20 @@ void CBottomView::setChosenFuel(std::optional<EFuelSwitch> chosen) {
         m_buttons[i]->setChecked(chosen && static_cast<int>(*chosen) == i);
 }
 
+void CBottomView::showValuesStale(bool stale) {
+    if (stale == m_valuesGreyed)
+        return;
+    m_valuesGreyed = stale;
+    const SFieldLook look = stale ? staleValueFieldLook() : valueFieldLook();
+    for (CColorStatic* v : m_values)
+        v->setColors(toColor(look.background), toColor(look.foreground));
+    for (CLambdaReadout* r : m_lambda)
+        r->setStale(stale);
+}
+
 void CBottomView::showEmptyValues(bool up) {
+    m_staleAge.clear();
+    showValuesStale(false);
     for (int i = 0; i < kStripValueCount; ++i) {
         const char* t = stripEmptyText(static_cast<EStripValue>(i), up);
         m_values[i]->setText(up ? uiText(t) : QString::fromUtf8(t));
@@ -248,6 +262,10 @@ void CBottomView::refreshFromSample() {
     std::optional<SLiveValues> v = m_device.newestValues();
     if (!v)
         return;
+    // Values that stopped coming stay, greyed, with their age; the link field says so.
+    const bool stale = liveValuesStale(*v, steadyClockMs());
+    m_staleAge = stale ? QString::fromStdString(liveAgeText(*liveValuesAgeMs(*v, steadyClockMs()))) : QString();
+    showValuesStale(stale);
     auto texts = stripFieldTexts(*v);
     for (int i = 0; i < kStripValueCount; ++i)
         m_values[i]->setText(QString::fromStdString(texts[i]));
@@ -267,13 +285,29 @@ void CBottomView::setConnectionState(bool linkUp) {
         showEmptyValues(false);
         setChosenFuel(std::nullopt);
     }
+    // Nobody can know the controller's faults while the link is down: the
+    // field shows none until the next read after the link is back.
+    if (!linkUp && m_linkUp && m_faultPresent)
+        setDeviceErrorState(false);
     m_linkUp = linkUp;
-    SFieldLook look = linkStatusLook(linkUp);
+    if (!linkUp)
+        m_staleAge.clear();
+    const bool demo = linkUp && m_device.controllerTraits().cannedAnswers;
+    m_linkShown = linkShown(linkUp, demo, !m_staleAge.isEmpty());
+    SFieldLook look = linkStatusLook(m_linkShown);
     // Up: the port in use, so the fitter knows which one answered.
-    QString text = linkUp ? QString::fromStdString(m_device.portDescription()) : m_linkDownText;
-    m_link->setToolTip(linkUp ? text : QString());
-    // While recording the field says so, with the time so far; the port stays in the tool tip.
-    if (!m_recordingText.isEmpty())
+    const QString port = linkUp ? QString::fromStdString(m_device.portDescription()) : QString();
+    QString text = port;
+    switch (m_linkShown) {
+    case ELinkShown::Down: text = m_linkDownText; break;
+    case ELinkShown::Demo: text = uiText(msg::kDemo); break;
+    case ELinkShown::Stale: text = uiText(msg::kLiveValuesStale).arg(m_staleAge); break;
+    case ELinkShown::Up: break;
+    }
+    m_link->setToolTip(port);
+    // While recording the field says so, with the time so far; the port stays
+    // in the tool tip. Values that stopped coming matter more.
+    if (!m_recordingText.isEmpty() && m_linkShown != ELinkShown::Stale)
         text = m_recordingText;
     applyLook(m_link, look, text);
 }

@@ -52,6 +52,10 @@ public:
         return m_buttons[static_cast<int>(b)];
     }
     bool linkUp() const { return m_linkUp; }
+    // What the link field tells now (the values stale, the demonstration).
+    ELinkShown linkShownState() const { return m_linkShown; }
+    // The age of the values shown when they are stale ("3 s"); empty while live.
+    const QString& staleAge() const { return m_staleAge; }
     const QString& recordingText() const { return m_recordingText; }
     bool faultShown() const { return m_faultPresent; }
     // The fuel mode the fitter chose with the buttons (shown checked); none
@@ -76,6 +80,8 @@ private:
     void setChosenFuel(std::optional<EFuelSwitch> chosen);
     // Every value field empty: "—" while the link is down, else the placeholders.
     void showEmptyValues(bool linkUp);
+    // The value fields greyed (stale) or in their live look.
+    void showValuesStale(bool stale);
     void retranslate();
     // The font of the strip's texts (captions, units, the three fields and the
     // fuel buttons): the window's caption rule at the strip's width.
@@ -100,6 +106,9 @@ private:
     // Texts of the current language that the fields show by state.
     QString m_linkDownText, m_petrolText, m_lpgText, m_faultText;
     bool m_linkUp = false;
+    ELinkShown m_linkShown = ELinkShown::Down;
+    QString m_staleAge;
+    bool m_valuesGreyed = false;
     QString m_recordingText;
     bool m_faultPresent = false;
     std::optional<EFuelSwitch> m_chosen;

@@ -18,6 +18,7 @@
 #include "bottomview.h"
 #include "controls/lambdareadout.h"
 #include "lang/messages.h"
+#include "data/fuelcolors.h"
 #include "link/diagdata.h"
 #include "screens/deviceactions.h"
 #include "screens/scales.h"
@@ -27,10 +28,13 @@
 
 namespace {
 
+QColor fuelColor(SRgb c) { return QColor(c.r, c.g, c.b); }
+
+// The two fuels' times in the fuels' own colours; no other trace takes red or blue.
 const QColor kTraceColors[kChartTraceCount] = {
-    QColor(200, 24, 24),   // engine speed
-    QColor(24, 72, 192),   // petrol times
-    QColor(16, 140, 48),   // gas times
+    QColor(16, 130, 48),   // engine speed
+    fuelColor(fuelcolors::kPetrol),  // petrol times
+    fuelColor(fuelcolors::kLpg),     // gas times
     QColor(128, 48, 160),  // gas pressure
     QColor(150, 90, 20),   // vacuum
     QColor(230, 120, 0),   // gas temperature
@@ -44,7 +48,9 @@ SLambdaScale shownLambdaScale(const CChartHistory& h) {
     return lambdaScale(h.empty() ? lambda_type::k0to1V : h.points().back().values.lambdaType);
 }
 
-const QColor kGasBand(246, 231, 168);
+// The time on gas: a faint wash of the gas colour. Where no samples came: grey hatching.
+const QColor kGasBand = blendColor(Qt::white, fuelColor(fuelcolors::kLpg), 0.16);
+const QColor kGapBand(150, 150, 150);
 
 // The unit of an axis as its label says it.
 QString axisUnit(EChartAxis axis) {
@@ -174,10 +180,12 @@ void CChartView::onTimerTick() {
         if (auto v = m_ctx.device->newestValues())
             m_ownHistories.current().add(*v);
     const CChartHistory& h = history();
-    if (m_paused || (h.points().size() == m_drawnPoints && h.latestSeconds() == m_drawnEnd))
+    // Live samples run on real time: while none come the axis moves on and the gap grows.
+    const double end = viewEnd();
+    if (m_paused || (h.points().size() == m_drawnPoints && std::abs(end - m_drawnEnd) < 0.1))
         return;
     m_drawnPoints = h.points().size();
-    m_drawnEnd = h.latestSeconds();
+    m_drawnEnd = end;
     m_plot->update();
 }
 
@@ -197,7 +205,7 @@ void CChartView::setSpanSeconds(int seconds) {
 
 void CChartView::setPaused(bool paused) {
     if (paused && !m_paused)
-        m_pausedEnd = history().latestSeconds();
+        m_pausedEnd = viewEnd();
     m_paused = paused;
     m_pause->setText(uiText(m_paused ? msg::kChartResume : msg::kChartPause));
     m_plot->update();
@@ -225,8 +233,24 @@ void CChartView::historyReplaced() {
     setPaused(false);
 }
 
-double CChartView::viewEnd() const {
-    return m_paused ? m_pausedEnd : history().latestSeconds();
+double CChartView::nowSeconds() const { return history().secondsAt(steadyClockMs()); }
+
+double CChartView::viewEnd() const { return m_paused ? m_pausedEnd : nowSeconds(); }
+
+std::vector<SChartGap> CChartView::shownGaps() const {
+    const double end = viewEnd();
+    return history().gaps(end - m_span, end, m_paused ? m_pausedEnd : nowSeconds());
+}
+
+QString CChartView::staleAge() const {
+    const CChartHistory& h = history();
+    if (h.empty())
+        return QString();
+    const SLiveValues& newest = h.points().back().values;
+    const int64_t now = steadyClockMs();
+    if (!liveValuesStale(newest, now))
+        return QString();
+    return QString::fromStdString(liveAgeText(*liveValuesAgeMs(newest, now)));
 }
 
 QStringList CChartView::cursorReadout() const {
@@ -337,6 +361,7 @@ void CChartPlot::paintEvent(QPaintEvent*) {
             }
 
     paintGasBand(p, f);
+    paintGaps(p, f);
     const int panels = static_cast<int>(axes.size());
     for (int k = 0; k < panels; ++k) {
         const int top = f.area.top() + k * f.area.height() / panels;
@@ -358,10 +383,43 @@ void CChartPlot::paintGasBand(QPainter& p, const SFrame& f) {
     for (auto it = f.first; it != pts.end() && it->seconds <= f.end; ++it) {
         if (fuelStateIsPetrol(it->values.fuelState))
             continue;
+        // Up to the next sample, never across a gap: nobody knows the fuel there.
+        const auto next = std::next(it);
+        const double until = next != pts.end() && !CChartHistory::gapBetween(*it, *next)
+                                 ? next->seconds
+                                 : it->seconds + CChartHistory::kSampleSeconds;
         const double x0 = std::max<double>(f.area.left(), f.xOf(it->seconds));
-        const double x1 = std::min<double>(f.area.right(), f.xOf(it->seconds + CChartHistory::kSampleSeconds));
+        const double x1 = std::min<double>(f.area.right(), f.xOf(until));
         if (x1 > x0)
             p.fillRect(QRectF(x0, f.area.top(), x1 - x0, f.area.height()), gasBand);
+    }
+}
+
+void CChartPlot::paintGaps(QPainter& p, const SFrame& f) {
+    // Where no samples came: a hatched grey band over the whole height, the
+    // newest one (values no longer coming) with their age.
+    const QFontMetrics fm(font());
+    const std::vector<SChartGap> gaps = m_view.shownGaps();
+    QColor wash = palette().color(QPalette::Mid);
+    wash.setAlpha(60);
+    for (const SChartGap& g : gaps) {
+        const double x0 = std::max<double>(f.area.left(), f.xOf(g.from));
+        const double x1 = std::min<double>(f.area.right(), f.xOf(g.to));
+        if (x1 <= x0)
+            continue;
+        const QRectF band(x0, f.area.top(), x1 - x0, f.area.height());
+        p.fillRect(band, wash);
+        p.fillRect(band, QBrush(inkOn(kGapBand, palette()), Qt::BDiagPattern));
+    }
+    const QString age = m_view.staleAge();
+    if (!age.isEmpty() && !gaps.empty()) {
+        const double x0 = std::max<double>(f.area.left(), f.xOf(gaps.back().from));
+        const QString text = uiText(msg::kLiveValuesStaleMark).arg(age);
+        const int tw = fm.horizontalAdvance(text) + 8;
+        const QRectF box(std::min<double>(x0 + 4, f.area.right() - tw), f.area.top() + 4, tw, fm.height() + 4);
+        p.fillRect(box, palette().color(QPalette::Base));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(box, Qt::AlignCenter, text);
     }
 }
 
@@ -441,12 +499,13 @@ void CChartPlot::paintTrace(QPainter& p, const SFrame& f, EChartTrace t, int cyl
     QPolygonF line;
     double lastX = -1e9;
     for (auto it = f.first; it != pts.end(); ++it) {
-        // A point that does not hold the value breaks the line.
-        if (!chartTraceHeld(t, it->values)) {
+        // A point that does not hold the value breaks the line, and so does a gap before it.
+        if (!chartTraceHeld(t, it->values) || (it != pts.begin() && CChartHistory::gapBetween(*std::prev(it), *it))) {
             p.drawPolyline(line);
             line.clear();
             lastX = -1e9;
-            continue;
+            if (!chartTraceHeld(t, it->values))
+                continue;
         }
         const double x = f.xOf(it->seconds);
         const bool last = std::next(it) == pts.end() || it->seconds > f.end;
@@ -496,6 +555,10 @@ void CChartPlot::paintLambdaTrace(QPainter& p, const SFrame& f, int line, const 
     };
     double lastX = -1e9;
     for (auto it = f.first; it != pts.end(); ++it) {
+        if (it != pts.begin() && CChartHistory::gapBetween(*std::prev(it), *it)) {
+            flush();
+            lastX = -1e9;
+        }
         if (line == 1 && !it->values.lambdaSecond) {
             flush();
             lastX = -1e9;
@@ -526,15 +589,24 @@ void CChartPlot::paintGasLegend(QPainter& p, const SFrame& f) {
     // The legend of the background: the time the engine ran on gas.
     const QFontMetrics fm(font());
     const QRect& a = f.area;
-    const QString text = uiText(msg::kChartGasBand);
+    // The legend of the background: the time on gas, and the time without samples.
     const int sw = fm.height() * 2 / 3;
-    const int tw = fm.horizontalAdvance(text);
-    const int x = a.right() - tw - sw - 6;
-    p.fillRect(QRect(x, (a.top() - sw) / 2, sw, sw), kGasBand);
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(QRect(x, (a.top() - sw) / 2, sw, sw));
-    p.setPen(palette().color(QPalette::Text));
-    p.drawText(QRect(x + sw + 6, 0, tw + 2, a.top()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    int right = a.right();
+    for (const bool gap : {false, true}) {
+        const QString text = uiText(gap ? msg::kChartGapBand : msg::kChartGasBand);
+        const int tw = fm.horizontalAdvance(text);
+        const int x = right - tw - sw - 6;
+        const QRect swatch(x, (a.top() - sw) / 2, sw, sw);
+        if (gap)
+            p.fillRect(swatch, QBrush(inkOn(kGapBand, palette()), Qt::BDiagPattern));
+        else
+            p.fillRect(swatch, kGasBand);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(swatch);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(x + sw + 6, 0, tw + 2, a.top()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        right = x - 3 * sw;
+    }
 }
 
 void CChartPlot::paintTimeAxis(QPainter& p, const SFrame& f) {

@@ -3,8 +3,10 @@
 // or 300 seconds on a few shared axes with units, each trace switchable, the
 // fuel in use as a band behind them, lambda coloured by the side of the
 // mixture, pause and resume, and a cursor that reads every value at a point
-// in time. Painted by hand: a repaint per new sample and nothing else keeps
-// the window's processor use low.
+// in time. The time axis is real time: where no samples came (a lost link, a
+// replay, polling paused) the traces break over a hatched band. Painted by
+// hand: a repaint per new sample, or per tick while none come, and nothing
+// else keeps the window's processor use low.
 
 #include <QStringList>
 
@@ -53,8 +55,15 @@ public:
 
     // The window's history; a chart without a window keeps its own.
     const CChartHistory& history() const;
-    // The time span drawn: [end - span, end]; the end stays where it was while paused.
+    // The time span drawn: [end - span, end]; the end is now for live samples
+    // (the newest replayed one in a replay) and stays where it was while paused.
     double viewEnd() const;
+    // The history's time now.
+    double nowSeconds() const;
+    // The stretches without samples in the span drawn.
+    std::vector<SChartGap> shownGaps() const;
+    // The age of the newest live sample when it is stale ("3 s"); empty else.
+    QString staleAge() const;
     CChartPlot* plot() const { return m_plot; }
     QPushButton* pauseButton() const { return m_pause; }
     QPushButton* spanButton(int i) const { return m_spanButtons[static_cast<size_t>(i)]; }
@@ -106,6 +115,7 @@ protected:
 private:
     struct SFrame;
     void paintGasBand(QPainter& p, const SFrame& f);
+    void paintGaps(QPainter& p, const SFrame& f);
     void paintLane(QPainter& p, const SFrame& f, EChartAxis axis, const QRect& panel);
     void paintTrace(QPainter& p, const SFrame& f, EChartTrace t, int cylinder,
                     const std::function<double(double)>& yOf);

@@ -4,6 +4,9 @@
 
 #include "controls/analogdisplay.h"
 #include "screens/deviceactions.h"
+#include "lang/messages.h"
+#include "link/diagdata.h"
+#include "uitext.h"
 
 CDisplayView::CDisplayView(const SViewContext& ctx, QWidget* parent)
     : CMainMenuView(EViewKind::Display, ctx, 2.8, 2.5, parent), m_display(new CAnalogDisplay(this)) {
@@ -32,10 +35,25 @@ void CDisplayView::showData() {
     m_display->update();
 }
 
+void CDisplayView::showLiveMark(const std::optional<SLiveValues>& newest) {
+    if (newest && newest->arrivedMs != 0)
+        m_shownArrivedMs = newest->arrivedMs;
+    else if (newest)
+        m_shownArrivedMs = 0;  // a replay's values: never old
+    SLiveValues shown;
+    shown.arrivedMs = m_shownArrivedMs;
+    const int64_t now = steadyClockMs();
+    const QString age = liveValuesStale(shown, now)
+                            ? uiText(msg::kLiveValuesStaleMark)
+                                  .arg(QString::fromStdString(liveAgeText(*liveValuesAgeMs(shown, now))))
+                            : QString();
+    const bool demo = deviceConnected() && m_ctx.device->controllerTraits().cannedAnswers;
+    m_display->setLiveMark(age, demo);
+}
+
 void CDisplayView::onTimerTick() {
-    if (!deviceConnected())
-        return;
-    std::optional<SLiveValues> v = m_ctx.device->newestValues();
+    std::optional<SLiveValues> v = deviceConnected() ? m_ctx.device->newestValues() : std::nullopt;
+    showLiveMark(v);
     if (!v)
         return;
     int n = updatedCylinderCount(m_ctx.device->injectorCount());

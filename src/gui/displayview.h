@@ -4,6 +4,10 @@
 
 #include "mainmenuview.h"
 
+#include <optional>
+
+#include "screens/livevalues.h"
+
 class CAnalogDisplay;
 
 class CDisplayView : public CMainMenuView {
@@ -19,5 +23,10 @@ protected:
 private:
     void translateTexts() override;
     void showData() override;
+    // Marks the values shown stale (with their age) or the demonstration.
+    void showLiveMark(const std::optional<SLiveValues>& newest);
     CAnalogDisplay* m_display;
+    // When the values the dials show came (0: none live yet); they stay
+    // shown, greyed with their age, when no more come.
+    int64_t m_shownArrivedMs = 0;
 };

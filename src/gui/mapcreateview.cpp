@@ -17,6 +17,7 @@
 #include "screenstate.h"
 #include "qtuihost.h"
 #include "screens/deviceactions.h"
+#include "data/fuelcolors.h"
 #include "uitext.h"
 #include "theme.h"
 
@@ -24,8 +25,9 @@ namespace {
 
 constexpr double kChartKpa = 150.0;
 constexpr double kChartMs = 20.0;
-const QColor kPetrolColour(30, 90, 200);
-const QColor kGasColour(220, 60, 30);
+// The fuels' colours of every screen.
+const QColor kPetrolColour(fuelcolors::kPetrol.r, fuelcolors::kPetrol.g, fuelcolors::kPetrol.b);
+const QColor kGasColour(fuelcolors::kLpg.r, fuelcolors::kLpg.g, fuelcolors::kLpg.b);
 
 }  // namespace
 

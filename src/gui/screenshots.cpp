@@ -419,6 +419,26 @@ void shootChart(SShotRun& r) {
             settleUntil([&] { return door.isConnected(); }, 8000);
         }
         QFile::remove(QString::fromStdString(recording));
+        // Back to live: the replay is a gap in the chart; then the controller
+        // falls silent for a few seconds, the values go stale.
+        if (!s.wants(shotOf(EViewKind::Chart, "stale")) && !s.wants(shotOf(EViewKind::Display, "stale")))
+            return;
+        if (auto* chart = dynamic_cast<CChartView*>(frame.activeView())) {
+            chart->setPaused(false);
+            chart->setSpanSeconds(30);
+        }
+        settle(2500);
+        sim.setSilent(true);
+        settle(3300);
+        frame.onRefreshTick();
+        s.shoot(&frame, shotOf(EViewKind::Chart, "stale"));
+        if (s.wants(shotOf(EViewKind::Display, "stale"))) {
+            frame.onCommand(kCmdDisplay);
+            frame.onRefreshTick();
+            s.shoot(&frame, shotOf(EViewKind::Display, "stale"));
+        }
+        sim.setSilent(false);
+        settleUntil([&] { return frame.bottomView()->linkShownState() != ELinkShown::Stale; }, 8000);
     }
 }
 

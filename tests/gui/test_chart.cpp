@@ -218,11 +218,13 @@ TEST_F(GuiChart, TheChartDrawsLivePausesAndReadsEveryValueAtTheCursor) {
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(frame->toolButton(kChartToolButton)->isChecked());
     ASSERT_TRUE(waitFor([&] { return chart->history().points().size() >= 8; }, 5000));
-    // Samples in order, eight to a second of the time axis.
+    // Samples in order, each at the time it came off the line.
     const auto& pts = chart->history().points();
     for (size_t i = 1; i < pts.size(); ++i) {
         EXPECT_GT(pts[i].values.sequence, pts[i - 1].values.sequence);
-        EXPECT_DOUBLE_EQ(pts[i].seconds - pts[i - 1].seconds, CChartHistory::kSampleSeconds);
+        ASSERT_NE(pts[i].values.arrivedMs, 0);
+        EXPECT_NEAR(pts[i].seconds - pts[i - 1].seconds,
+                    static_cast<double>(pts[i].values.arrivedMs - pts[i - 1].values.arrivedMs) / 1000.0, 1e-9);
     }
 
     chart->setPaused(true);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/fuelcolors.h"
+
 #include <malloc.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -493,8 +495,9 @@ TEST_F(ReportTest, TheDriveAnalysisShowsItsFindingsOrThatNoneWasFoundWithItsCove
         EXPECT_NE(html.find(std::string("<h2>") + c.heading + "</h2>"), std::string::npos);
         EXPECT_NE(html.find(std::string("<li>") + c.line + "</li>"), std::string::npos);
         EXPECT_NE(html.find(c.coverage), std::string::npos);
-        EXPECT_NE(html.find("style=\"background:#3c9a5f\" title=\"30 / 0\""), std::string::npos);
-        EXPECT_NE(html.find("style=\"background:#b8bec6\" title=\"0 / 40\""), std::string::npos);
+        // The cells in the fuels' colours of every screen: gas blue, petrol only red.
+        EXPECT_NE(html.find("style=\"background:#0000be\" title=\"30 / 0\""), std::string::npos);
+        EXPECT_NE(html.find("style=\"background:#be0000\" title=\"0 / 40\""), std::string::npos);
         if (c.findings.empty())
             EXPECT_EQ(html.find("check the reducer"), std::string::npos);
 
@@ -507,4 +510,6 @@ TEST_F(ReportTest, TheDriveAnalysisShowsItsFindingsOrThatNoneWasFoundWithItsCove
             EXPECT_NE(text.find(withoutSpaces(shown)), std::string::npos) << shown;
     }
     EXPECT_EQ(coverageCellColour(0, 0), 0xffffffu);
+    EXPECT_EQ(coverageCellColour(3, 9), rgbHex(fuelcolors::kLpg));
+    EXPECT_EQ(coverageCellColour(0, 9), rgbHex(fuelcolors::kPetrol));
 }

@@ -1,8 +1,14 @@
 #include "link/diagdata.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "data/rawrules.h"
+
+int64_t steadyClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // ---- CDiag ---------------------------------------------------------------------------
 

@@ -5,7 +5,8 @@
 // A sample is the 82-byte payload of reply command 1, already in host order
 // (the frame layer has swapped its big-endian words). The entry adds the
 // sequence number the polling thread counts, and marks of what the sample does
-// not hold (a sample rebuilt from a recording has no supply voltage).
+// not hold (a sample rebuilt from a recording has no supply voltage), and the
+// steady-clock time the sample came off the line (none for a replayed one).
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,10 @@
 #include "data/bytes.h"
 #include "data/protocol.h"
 #include "msglib/threadlib.h"
+
+// Milliseconds of the steady clock: what live samples are stamped with and
+// their age is measured against.
+int64_t steadyClockMs();
 
 // What turns a sample's raw bytes into physical values: a copy of the few
 // settings fields the conversions need. The polling thread works on such a
@@ -52,13 +57,18 @@ public:
 
     uint8_t* data() { return m_bytes.data(); }
     const uint8_t* data() const { return m_bytes.data(); }
-    // Clears the 82 sample bytes and the marks (the sequence number stays).
+    // Clears the 82 sample bytes, the marks and the arrival time (the sequence
+    // number stays).
     void clearSample() {
         std::memset(m_bytes.data(), 0, kSampleSize);
         m_bytes[kMarksOffset] = 0;
+        m_arrivedMs = 0;
     }
     // Clears the whole entry.
-    void clear() { m_bytes.fill(0); }
+    void clear() {
+        m_bytes.fill(0);
+        m_arrivedMs = 0;
+    }
     // Takes a reply payload; a longer one is cut to 82 bytes.
     void setSample(const uint8_t* payload, size_t length);
 
@@ -109,7 +119,13 @@ public:
     double lambda1Voltage() const;
     double lambda2Voltage() const;
 
-    bool operator==(const CDiag&) const = default;
+    // When the sample came off the line (steadyClockMs); 0: it is no live
+    // sample (a replayed one, one made up for a test).
+    int64_t arrivedMs() const { return m_arrivedMs; }
+    void setArrivedMs(int64_t ms) { m_arrivedMs = ms; }
+
+    // The same sample: the bytes of the entry; when it arrived is no part of it.
+    bool operator==(const CDiag& other) const { return m_bytes == other.m_bytes; }
 
 private:
     // The frame layer has put the sample's words in host order: little-endian.
@@ -118,6 +134,7 @@ private:
     void setWord(size_t offset, uint16_t v) { putLe16(m_bytes, offset, v); }
 
     std::array<uint8_t, kEntrySize> m_bytes;
+    int64_t m_arrivedMs = 0;
 };
 
 // The signed value of an LPG difference word, in ticks of kTickMs.

@@ -98,6 +98,8 @@ void CDiagRSThread::deliverSample(CDiag& entry) {
     if (m_records)
         m_device.sampleRecorder().record(entry, m_device.diagSettings());
     entry.setSequence(m_sequence);
+    // Each sample keeps the time it came: the window tells live values from old ones by it.
+    entry.setArrivedMs(steadyClockMs());
     m_device.keepSample(entry);
     m_store.addSample(entry);
 }

@@ -67,15 +67,33 @@ bool chartTraceHeld(EChartTrace trace, const SLiveValues& v) {
 }
 
 bool CChartHistory::add(const SLiveValues& v) {
-    if (!m_points.empty() && v.sequence == m_lastSequence)
+    if (m_timed && v.arrivedMs != 0) {
+        if (v.arrivedMs <= m_lastArrivedMs)
+            return false;
+    } else if (!m_points.empty() && v.sequence == m_lastSequence) {
         return false;
+    }
     push(v);
     return true;
 }
 
 void CChartHistory::push(const SLiveValues& v) {
     m_lastSequence = v.sequence;
-    m_points.push_back({static_cast<double>(m_count++) * kSampleSeconds, v});
+    const double next = m_points.empty() ? 0.0 : m_points.back().seconds + kSampleSeconds;
+    double seconds = next;
+    if (v.arrivedMs != 0) {
+        if (!m_timed) {
+            m_timed = true;
+            m_originMs = v.arrivedMs;
+            m_originSeconds = next;
+        }
+        m_lastArrivedMs = std::max(m_lastArrivedMs, v.arrivedMs);
+        seconds = m_originSeconds + static_cast<double>(v.arrivedMs - m_originMs) / 1000.0;
+        // Never before the point ahead of it, whatever the clock did.
+        if (!m_points.empty())
+            seconds = std::max(seconds, m_points.back().seconds + 0.001);
+    }
+    m_points.push_back({seconds, v});
     const double oldest = m_points.back().seconds - kKeepSeconds - 1.0;
     while (!m_points.empty() && m_points.front().seconds < oldest)
         m_points.pop_front();
@@ -84,6 +102,16 @@ void CChartHistory::push(const SLiveValues& v) {
 bool CChartHistory::addNewer(const std::vector<SLiveValues>& run) {
     if (run.empty())
         return false;
+    if (m_timed && run.back().arrivedMs != 0) {
+        // Live samples: the ones that came after the last one taken, whatever their numbers.
+        bool added = false;
+        for (const SLiveValues& v : run)
+            if (v.arrivedMs > m_lastArrivedMs) {
+                push(v);
+                added = true;
+            }
+        return added;
+    }
     if (m_points.empty() || run.back().sequence >= m_lastSequence) {
         bool added = false;
         for (const SLiveValues& v : run)
@@ -106,7 +134,34 @@ bool CChartHistory::addNewer(const std::vector<SLiveValues>& run) {
 void CChartHistory::clear() {
     m_points.clear();
     m_lastSequence = 0;
-    m_count = 0;
+    m_timed = false;
+    m_originMs = 0;
+    m_originSeconds = 0.0;
+    m_lastArrivedMs = 0;
+}
+
+double CChartHistory::secondsAt(int64_t steadyMs) const {
+    if (!m_timed)
+        return latestSeconds();
+    return std::max(latestSeconds(), m_originSeconds + static_cast<double>(steadyMs - m_originMs) / 1000.0);
+}
+
+std::vector<SChartGap> CChartHistory::gaps(double from, double to, double now) const {
+    std::vector<SChartGap> out;
+    if (!m_timed || m_points.empty())
+        return out;
+    // From the last point before `from`: a gap may begin before the span and reach into it.
+    auto it = std::lower_bound(m_points.begin(), m_points.end(), from,
+                               [](const SChartPoint& p, double s) { return p.seconds < s; });
+    if (it != m_points.begin())
+        --it;
+    for (; it != m_points.end() && std::next(it) != m_points.end() && it->seconds <= to; ++it)
+        if (gapBetween(*it, *std::next(it)) && std::next(it)->seconds >= from)
+            out.push_back({it->seconds, std::next(it)->seconds});
+    const double last = m_points.back().seconds;
+    if (now - last > kGapSeconds && last <= to && now >= from)
+        out.push_back({last, now});
+    return out;
 }
 
 void CChartHistories::setReplaying(bool replaying) {

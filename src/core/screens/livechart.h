@@ -1,8 +1,11 @@
 #pragma once
 // The live chart's data: which traces there are, on which shared axis each is
 // drawn and with which unit, and the rolling history of live values the chart
-// draws from. The history counts time in samples at the recorded rate, so a
-// recording replays with the same time axis as it was seen live.
+// draws from. Live samples stand at the time they came off the line, so where
+// none came (a lost link, a replay, polling paused for a command) the history
+// has a gap of that length. Samples without that time (a replay) are counted
+// at the recorded rate, so a recording replays with the time axis it was seen
+// live with.
 
 #include <cstddef>
 #include <deque>
@@ -53,6 +56,12 @@ double chartTraceValue(EChartTrace trace, const SLiveValues& v, int line = 0);
 // voltage): a trace is drawn, read at the cursor and scaled only where held.
 bool chartTraceHeld(EChartTrace trace, const SLiveValues& v);
 
+// A stretch of the chart's time without samples.
+struct SChartGap {
+    double from = 0.0;  // the last sample before it
+    double to = 0.0;    // the first one after it, or now
+};
+
 struct SChartPoint {
     double seconds = 0.0;  // from the start of the history
     SLiveValues values;
@@ -62,22 +71,38 @@ class CChartHistory {
 public:
     static constexpr double kSampleSeconds = 0.125;  // about eight samples a second
     static constexpr double kKeepSeconds = 300.0;    // the longest span shown
+    // Two live samples further apart than this (the values' stale age) have a gap between them.
+    static constexpr double kGapSeconds = static_cast<double>(kStaleAfterMs) / 1000.0;
 
-    // Adds a sample newer than the last one (by its sequence number); an older
-    // number means a new run of samples (the polling thread started again after
-    // a reconnection or a replay), which goes on after what is held: the history
-    // is only ever forgotten by clear(). Returns whether it was taken.
+    // Adds a sample newer than the last one: a live one that came later, else
+    // one of another sequence number (an older number means a new run of
+    // samples: the polling thread started again after a reconnection or a
+    // replay), which goes on after what is held: the history is only ever
+    // forgotten by clear(). Returns whether it was taken.
     bool add(const SLiveValues& v);
     // Adds the samples of a run (the store's newest, oldest first) that are newer
-    // than the last one taken; a run whose newest lies below the last number
-    // taken was counted afresh, and its newest rising stretch is added. Returns
-    // whether any was taken.
+    // than the last one taken: live ones by the time they came; others by their
+    // number, where a run whose newest lies below the last number taken was
+    // counted afresh, and its newest rising stretch is added. Returns whether
+    // any was taken.
     bool addNewer(const std::vector<SLiveValues>& run);
     void clear();
     const std::deque<SChartPoint>& points() const { return m_points; }
     bool empty() const { return m_points.empty(); }
     double latestSeconds() const { return m_points.empty() ? 0.0 : m_points.back().seconds; }
     uint32_t lastSequence() const { return m_lastSequence; }
+    // Whether the history holds live samples: its time is the real one.
+    bool timed() const { return m_timed; }
+    // The history's time at a steady-clock moment (steadyClockMs); the newest
+    // point's time for a history without live samples, whose time stands
+    // still while nothing comes.
+    double secondsAt(int64_t steadyMs) const;
+    // The stretches without samples that meet [from, to]: between two points
+    // more than kGapSeconds apart, and from the newest point to `now` once
+    // that is more than kGapSeconds. A history without live samples has none.
+    std::vector<SChartGap> gaps(double from, double to, double now) const;
+    // Whether the points a and b (a before b) have a gap between them.
+    static bool gapBetween(const SChartPoint& a, const SChartPoint& b) { return b.seconds - a.seconds > kGapSeconds; }
     // The point nearest to a time; none when the history is empty.
     const SChartPoint* nearest(double seconds) const;
     // Lowest and highest value of a trace over [from, to], every cylinder
@@ -92,7 +117,11 @@ private:
 
     std::deque<SChartPoint> m_points;
     uint32_t m_lastSequence = 0;
-    size_t m_count = 0;
+    // The real time of live samples: the first one's arrival and its place.
+    bool m_timed = false;
+    int64_t m_originMs = 0;
+    double m_originSeconds = 0.0;
+    int64_t m_lastArrivedMs = 0;
 };
 
 // The chart's two histories. The live one is fed on every tick of the window

@@ -1,5 +1,7 @@
 #include "screens/livevalues.h"
 
+#include <algorithm>
+
 #include "data/rawrules.h"
 #include "link/diagdata.h"
 #include "link/diagrecording.h"
@@ -52,6 +54,7 @@ SLiveValues liveValuesFromSample(const CDiag& d, const SDiagSettings& s) {
         v.cylinders[i] = cylinderTimes(d.petrolTicks(2 * i), d.lpgDifference(2 * i), d.petrolTicks(2 * i + 1),
                                        d.lpgDifference(2 * i + 1));
     v.sequence = d.sequence();
+    v.arrivedMs = d.arrivedMs();
     return v;
 }
 
@@ -87,4 +90,19 @@ SLiveValues liveValuesFromRecord(const SDiagRecord& r, uint32_t sequence, uint8_
         v.cylinders[i] = {r.petrolMs[i], r.lpgMs[i]};
     v.sequence = sequence;
     return v;
+}
+
+std::optional<int64_t> liveValuesAgeMs(const SLiveValues& v, int64_t nowMs) {
+    if (v.arrivedMs == 0)
+        return std::nullopt;
+    return std::max<int64_t>(0, nowMs - v.arrivedMs);
+}
+
+bool liveValuesStale(const SLiveValues& v, int64_t nowMs) {
+    const std::optional<int64_t> age = liveValuesAgeMs(v, nowMs);
+    return age && *age > kStaleAfterMs;
+}
+
+std::string liveAgeText(int64_t ageMs) {
+    return std::to_string(std::max<int64_t>(1, ageMs / 1000)) + " s";
 }

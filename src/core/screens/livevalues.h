@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class CDiag;
 struct SDiagSettings;
@@ -37,7 +39,20 @@ struct SLiveValues {
     // One pair per cylinder: the reading with the larger petrol time.
     std::array<SCylinderTimes, kMaxCylinders> cylinders{};
     uint32_t sequence = 0;        // sample number, to tell a new sample from the last one
+    // When the sample came off the line, steady-clock ms (steadyClockMs); 0: no
+    // live sample (a replay, a recording), which never grows old.
+    int64_t arrivedMs = 0;
 };
+
+// How old live values are. Values no newer than kStaleAfterMs are live; older
+// ones are stale: the screens grey them and say their age, well before the
+// polling gives the link up.
+inline constexpr int64_t kStaleAfterMs = 1000;
+// The age of the values at nowMs; none for values that are not live.
+std::optional<int64_t> liveValuesAgeMs(const SLiveValues& v, int64_t nowMs);
+bool liveValuesStale(const SLiveValues& v, int64_t nowMs);
+// The age as the screens write it: whole seconds, "3 s" (never below "1 s").
+std::string liveAgeText(int64_t ageMs);
 
 // Everything the strip and the dashboard show of one sample. The temperature
 // columns and the manifold sensor kind come from the settings copy (the sensors

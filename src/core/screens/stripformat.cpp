@@ -55,11 +55,25 @@ std::array<std::string, kStripValueCount> stripFieldTexts(const SLiveValues& v) 
     return texts;
 }
 
-SFieldLook linkStatusLook(bool linkUp) {
+SFieldLook linkStatusLook(ELinkShown shown) {
     using namespace stripcolors;
-    if (linkUp)
-        return {"", kLinkUp, kBlack};
+    switch (shown) {
+    case ELinkShown::Up: return {"", kLinkUp, kBlack};
+    case ELinkShown::Stale: return {std::string(msg::kLiveValuesStale), kStaleAmber, kBlack};
+    case ELinkShown::Demo: return {std::string(msg::kDemo), kDemoGround, kBlack};
+    case ELinkShown::Down: break;
+    }
     return {"Błąd komunikacji", kAlarmRed, kBlack};
+}
+
+SFieldLook linkStatusLook(bool linkUp) { return linkStatusLook(linkUp ? ELinkShown::Up : ELinkShown::Down); }
+
+ELinkShown linkShown(bool linkUp, bool demo, bool stale) {
+    if (demo)
+        return ELinkShown::Demo;
+    if (!linkUp)
+        return ELinkShown::Down;
+    return stale ? ELinkShown::Stale : ELinkShown::Up;
 }
 
 SFieldLook deviceFaultLook(bool faultPresent) {
@@ -77,6 +91,8 @@ SFieldLook fuelLook(EFuelShown fuel) {
 }
 
 SFieldLook valueFieldLook() { return {"", stripcolors::kValueBackground, stripcolors::kBlack}; }
+
+SFieldLook staleValueFieldLook() { return {"", stripcolors::kStaleGround, stripcolors::kStaleInk}; }
 
 EFuelShown fuelShownFromState(uint8_t fuelState) {
     return fuelState == 2 ? EFuelShown::Petrol : EFuelShown::LPG;

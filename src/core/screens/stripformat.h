@@ -10,12 +10,8 @@
 
 #include "analysis/lambda.h"
 #include "app/docresults.h"
+#include "data/fuelcolors.h"
 #include "screens/livevalues.h"
-
-struct SRgb {
-    uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const SRgb&, const SRgb&) = default;
-};
 
 // The eight value fields, in the order the strip lays them out.
 enum class EStripValue {
@@ -58,10 +54,19 @@ struct SFieldLook {
 
 enum class EFuelShown { Petrol, LPG };
 
+// What the link field tells: down, up with live values, up with values older
+// than kStaleAfterMs (the text takes the age for its %1), the demonstration.
+enum class ELinkShown { Down, Up, Stale, Demo };
+SFieldLook linkStatusLook(ELinkShown shown);
 SFieldLook linkStatusLook(bool linkUp);
+// What the link field shows: the demonstration whatever the samples; else the
+// link, and while it is up whether the newest values are stale.
+ELinkShown linkShown(bool linkUp, bool demo, bool stale);
 SFieldLook deviceFaultLook(bool faultPresent);
 SFieldLook fuelLook(EFuelShown fuel);
 SFieldLook valueFieldLook();
+// A value field whose value is stale: greyed.
+SFieldLook staleValueFieldLook();
 // Fuel state byte of a sample: 2 is petrol, every other value gas.
 EFuelShown fuelShownFromState(uint8_t fuelState);
 
@@ -69,8 +74,13 @@ namespace stripcolors {
 inline constexpr SRgb kFormBackground{192, 192, 192};
 inline constexpr SRgb kLinkUp{140, 180, 140};
 inline constexpr SRgb kAlarmRed{180, 0, 0};
-inline constexpr SRgb kPetrolRed{190, 0, 0};
-inline constexpr SRgb kLpgBlue{0, 0, 190};
+inline constexpr SRgb kPetrolRed = fuelcolors::kPetrol;
+inline constexpr SRgb kLpgBlue = fuelcolors::kLpg;
+// Values that stopped coming: the link field amber, the values greyed.
+inline constexpr SRgb kStaleAmber{235, 175, 60};
+inline constexpr SRgb kStaleGround{214, 214, 214};
+inline constexpr SRgb kStaleInk{110, 110, 110};
+inline constexpr SRgb kDemoGround{225, 205, 120};
 inline constexpr SRgb kNoFault{195, 195, 195};
 inline constexpr SRgb kValueBackground{255, 250, 250};
 inline constexpr SRgb kBlack{0, 0, 0};

@@ -1,5 +1,7 @@
 #include "workshop/report.h"
 
+#include "data/fuelcolors.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -372,9 +374,10 @@ std::vector<std::string> reportDriveLines(const SReportDriveAnalysis& a, int lan
 }
 
 unsigned coverageCellColour(int gasSamples, int petrolSamples) {
+    // The fuels' colours of every screen: cells run on gas, cells only on petrol.
     if (gasSamples > 0)
-        return 0x3c9a5f;
-    return petrolSamples > 0 ? 0xb8bec6 : 0xffffff;
+        return rgbHex(fuelcolors::kLpg);
+    return petrolSamples > 0 ? rgbHex(fuelcolors::kPetrol) : 0xffffff;
 }
 
 // ---- writing --------------------------------------------------------------------------------

@@ -4,16 +4,75 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "controls/lambdareadout.h"
 #include "lang/messages.h"
 #include "qtscale.h"
 #include "screens/scales.h"
 #include "uitext.h"
 
+// Drawn over the whole dashboard, letting the mouse through: a grey veil with
+// the age of values that stopped coming, and the demonstration's mark.
+class CLiveMark : public QWidget {
+public:
+    explicit CLiveMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    void setMark(const QString& staleText, bool demo) {
+        if (staleText == m_stale && demo == m_demo)
+            return;
+        m_stale = staleText;
+        m_demo = demo;
+        update();
+    }
+    const QString& staleText() const { return m_stale; }
+    bool demo() const { return m_demo; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_stale.isEmpty() && !m_demo)
+            return;
+        QPainter p(this);
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(std::max(12, height() / 22));
+        p.setFont(f);
+        const QFontMetrics fm(f);
+        const int pad = fm.height() / 3;
+        auto badge = [&](const QString& text, const QColor& ground, int x) {
+            const QRect box(x, pad, fm.horizontalAdvance(text) + 2 * pad, fm.height() + pad);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ground);
+            p.drawRect(box);
+            p.setPen(Qt::black);
+            p.drawText(box, Qt::AlignCenter, text);
+            return box;
+        };
+        if (!m_stale.isEmpty()) {
+            QColor veil = palette().color(QPalette::Window);
+            veil.setAlpha(150);
+            p.fillRect(rect(), veil);
+            const SRgb amber = stripcolors::kStaleAmber;
+            badge(m_stale, QColor(amber.r, amber.g, amber.b), pad);
+        }
+        if (m_demo) {
+            const QString text = uiText(msg::kDemo);
+            const SRgb ground = stripcolors::kDemoGround;
+            badge(text, QColor(ground.r, ground.g, ground.b), width() - fm.horizontalAdvance(text) - 3 * pad);
+        }
+    }
+
+private:
+    QString m_stale;
+    bool m_demo = false;
+};
+
 CAnalogDisplay::CAnalogDisplay(QWidget* parent)
     : QWidget(parent), m_rpm(new CRPMClock(this)), m_tempr(new CTemprLPGClock(this)),
       m_press(new CPressClock(this)), m_bars(new CInjTimesBarDisplay(this)), m_scaleLabel(new QLabel(m_bars)),
-      m_scaleBox(new QComboBox(m_bars)) {
+      m_scaleBox(new QComboBox(m_bars)), m_mark(new CLiveMark(this)) {
     m_bars->setRange(0, 30);
     m_bars->setDecorated(true);
     for (int i = 0; i < kLambdaProbeCount; ++i)
@@ -28,6 +87,21 @@ CAnalogDisplay::CAnalogDisplay(QWidget* parent)
     QObject::connect(m_scaleBox, &QComboBox::activated, this,
                      [this](int index) { setBarScale(m_scaleBox->itemData(index).toDouble()); });
 }
+
+void CAnalogDisplay::resizeEvent(QResizeEvent*) {
+    m_mark->setGeometry(rect());
+    m_mark->raise();
+}
+
+void CAnalogDisplay::setLiveMark(const QString& staleText, bool demo) {
+    m_mark->setGeometry(rect());
+    m_mark->raise();
+    m_mark->setMark(staleText, demo);
+}
+
+QString CAnalogDisplay::staleText() const { return m_mark->staleText(); }
+
+bool CAnalogDisplay::demoShown() const { return m_mark->demo(); }
 
 void CAnalogDisplay::useScaleStore(double& store) {
     m_choice = &store;

@@ -14,6 +14,7 @@
 #include "screens/stripformat.h"
 
 class CLambdaReadout;
+class CLiveMark;
 class QComboBox;
 class QLabel;
 
@@ -51,9 +52,15 @@ public:
     void useScaleStore(double& store);
     // Texts in the current language.
     void retranslate();
+    // The marks over the dials and bars: values that stopped coming greyed,
+    // with the text of their age (empty: live); the demonstration's mark.
+    void setLiveMark(const QString& staleText, bool demo);
+    QString staleText() const;
+    bool demoShown() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     CRPMClock* m_rpm;
@@ -63,6 +70,7 @@ private:
     QLabel* m_scaleLabel;
     QComboBox* m_scaleBox;
     std::array<CLambdaReadout*, kLambdaProbeCount> m_lambda{};
+    CLiveMark* m_mark;
     double m_ownChoice = 0.0;  // fitted to the values until a choice
     double* m_choice = &m_ownChoice;
 };

@@ -30,11 +30,20 @@ void CLambdaReadout::showReading(const SLambdaReading& r) {
 
 void CLambdaReadout::showEmpty() {
     m_reading.reset();
+    m_stale = false;
+    showLook();
+}
+
+void CLambdaReadout::setStale(bool stale) {
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
     showLook();
 }
 
 void CLambdaReadout::showLook() {
-    const SFieldLook look = lambdaLook(m_reading ? m_reading->side : ELambdaSide::Between);
+    const SFieldLook look = m_stale && m_reading ? staleValueFieldLook()
+                                                 : lambdaLook(m_reading ? m_reading->side : ELambdaSide::Between);
     m_field->setColors(toColor(look.background), toColor(look.foreground));
     if (!m_reading) {
         m_field->setText(QString::fromUtf8(kNotHeldText));

@@ -21,6 +21,9 @@ public:
     void showReading(const SLambdaReading& r);
     // Nothing measured: a dash on the plain field.
     void showEmpty();
+    // The reading stopped coming: greyed, whatever its side.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
     // Texts in the current language (the shown reading's side word too).
     void retranslate();
     void setFonts(const QFont& caption, const QFont& value);
@@ -45,6 +48,7 @@ private:
     CColorStatic* m_caption;
     CColorStatic* m_field;
     std::optional<SLambdaReading> m_reading;
+    bool m_stale = false;
 };
 
 // The colour of a side's read-out field (the plain field between the sides).
